@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/storage/BackgroundSaver.h"
 #include "platform/storage/Profile.h"
@@ -39,7 +40,7 @@ PreferenceStore::PreferenceStore(Profile& profile) : m_Profile(profile) {
   for (const auto& [key, json] : saved->Members()) m_Values.emplace(key, *ToValue(json));
 }
 
-PreferenceStore::~PreferenceStore() { Flush(); }
+PreferenceStore::~PreferenceStore() { SaveAndWait(); }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   const auto* value = std::get_if<int>(Find(key));
@@ -76,16 +77,17 @@ void PreferenceStore::DeleteAll() {
   m_Changed = true;
 }
 
-bool PreferenceStore::Flush() {
+bool PreferenceStore::SaveAndWait() {
   if (HasUnsavedChanges()) StartSaving();
   if (m_Saver) m_Saver->WaitUntilSaved();
   return !HasUnsavedChanges();
 }
 
 void PreferenceStore::EndFrame(double realSeconds) {
+  const bool flush = std::exchange(m_FlushRequested, false);
   if (!HasUnsavedChanges()) return;
   m_UnsavedSeconds += realSeconds;
-  if (m_UnsavedSeconds >= kSaveDelaySeconds) StartSaving();
+  if (flush || m_UnsavedSeconds >= kSaveDelaySeconds) StartSaving();
 }
 
 bool PreferenceStore::HasUnsavedChanges() const { return m_Changed || (m_Saver && m_Saver->HasFailed()); }

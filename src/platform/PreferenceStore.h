@@ -37,8 +37,10 @@ class PreferenceStore {
   void Delete(std::string_view key);
   void DeleteAll();
 
-  /// Saves now, and returns once the disk has it. False if it could not be saved.
-  bool Flush();
+  /// Has the changes saved as soon as this frame ends, without waiting for the disk.
+  void Flush() { m_FlushRequested = true; }
+  /// Saves now and waits for the disk, for when there may be no next frame. False if it could not be saved.
+  bool SaveAndWait();
   /// Starts saving in the background when a change is due. Called between frames, so that a purchase is
   /// never on disk without its price.
   void EndFrame(double realSeconds);
@@ -50,6 +52,7 @@ class PreferenceStore {
   Profile& m_Profile;
   std::map<std::string, Value, std::less<>> m_Values;
   bool m_Changed = false;
+  bool m_FlushRequested = false;
   double m_UnsavedSeconds = 0.0;
   /// Made by the first save.
   std::unique_ptr<BackgroundSaver> m_Saver;
