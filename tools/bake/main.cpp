@@ -6,6 +6,7 @@
 
 #include "bake/core/Job.h"
 #include "bake/pictures/PictureBaker.h"
+#include "bake/sounds/SoundBaker.h"
 
 namespace zelmar {
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   CLI::App app("Bakes the sources in art/ into the files that the game loads.");
   app.require_subcommand(1);
   AddBaker(app, "picture", "Bakes a drawing or a picture recipe to PNG", BakePicture);
+  AddBaker(app, "sound", "Bakes a sound recipe to WAV", BakeSound);
 
   try {
     app.parse(argc, argv);
