@@ -1,10 +1,9 @@
-#include "bake/sounds/SoundBaker.h"
-
 #include <fstream>
 #include <sstream>
 
 #include "bake/ArtFolder.h"
 #include "bake/sounds/Dynamics.h"
+#include "bake/sounds/SoundBaker.h"
 #include "bake/sounds/Wav.h"
 
 namespace zelmar {
@@ -49,7 +48,8 @@ TEST_F(SoundBakerTest, AToneHasItsPitchLengthAndLevel) {
   const Samples& samples = wav.signal.channels.front();
   ASSERT_EQ(samples.size(), 8000u);
   int rises = 0;
-  for (size_t frame = 1; frame < samples.size(); ++frame) rises += samples[frame - 1] <= 0 && samples[frame] > 0;
+  for (size_t frame = 1; frame < samples.size(); ++frame)
+    rises += samples[frame - 1] <= 0 && samples[frame] > 0;
   EXPECT_NEAR(rises, 440, 1);
   EXPECT_NEAR(Loudness(wav.signal, wav.rate), 0.1f, 0.002f);
 }

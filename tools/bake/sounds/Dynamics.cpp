@@ -48,7 +48,8 @@ void Limit(Signal& signal, const Timeline& timeline, float ceiling) {
   Samples reductions(timeline.frames);
   for (const Samples& channel : signal.channels) {
     for (int frame = 0; frame < timeline.frames; ++frame) {
-      reductions[frame] = std::max(reductions[frame], 1 - ceiling / std::max(ceiling, std::abs(channel[frame])));
+      reductions[frame] =
+          std::max(reductions[frame], 1 - ceiling / std::max(ceiling, std::abs(channel[frame])));
     }
   }
   Linger(reductions, timeline, kRecoverySeconds);

@@ -57,7 +57,8 @@ void Filter(const Recipe& effect, const Timeline& timeline, Signal& signal) {
     float lowState = 0;
     timeline.Run(channel, kFilterMemorySeconds, [&](float input, int frame) {
       const float step = steps[frame];
-      const float high = (input + kFloor - (damping + step) * bandState - lowState) / (1 + step * (damping + step));
+      const float high =
+          (input + kFloor - (damping + step) * bandState - lowState) / (1 + step * (damping + step));
       const float band = bandState + step * high;
       const float low = lowState + step * band;
       bandState = band + step * high + kFloor;
@@ -113,9 +114,11 @@ void Echo(const Recipe& effect, const Timeline& timeline, Signal& signal) {
 class Room {
  public:
   Room(const Timeline& timeline, float decaySeconds, float size) {
-    for (float seconds : {0.0047f, 0.0083f, 0.0131f}) m_Diffusers.emplace_back(timeline.FramesIn(seconds * size));
+    for (float seconds : {0.0047f, 0.0083f, 0.0131f})
+      m_Diffusers.emplace_back(timeline.FramesIn(seconds * size));
     for (float seconds : {0.0297f, 0.0371f, 0.0411f, 0.0497f, 0.0593f, 0.0677f, 0.0797f, 0.0893f}) {
-      m_Paths.push_back({DelayLine(timeline.FramesIn(seconds * size)), DecibelsToGain(-60 * seconds * size / decaySeconds)});
+      m_Paths.push_back({DelayLine(timeline.FramesIn(seconds * size)),
+                         DecibelsToGain(-60 * seconds * size / decaySeconds)});
     }
   }
 

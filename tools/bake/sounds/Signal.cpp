@@ -7,7 +7,7 @@ namespace zelmar {
 namespace {
 /// Functions are asked once in so many frames, and joined by straight lines.
 constexpr int kCurveStep = 32;
-}
+}  // namespace
 
 void Signal::Scale(float gain) {
   for (Samples& channel : channels) {
@@ -30,7 +30,8 @@ Samples Timeline::Curve(const Recipe& value) const {
   for (int start = 0; start < frames; start += kCurveStep) {
     const int count = std::min(kCurveStep, frames - start);
     const float to = valueAt(start + count);
-    for (int offset = 0; offset < count; ++offset) curve[start + offset] = from + (to - from) * offset / count;
+    for (int offset = 0; offset < count; ++offset)
+      curve[start + offset] = from + (to - from) * offset / count;
     from = to;
   }
   return curve;

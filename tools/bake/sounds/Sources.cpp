@@ -141,7 +141,8 @@ Samples Speak(const Recipe& layer, int rate) {
   const std::string text = layer["say"].Text();
   const std::string stretch = fmt::format("duration_stretch={}", 1 / layer["pace"].Number(1));
   try {
-    const Wav speech = DecodeWav(RunProgram({"flite", "-voice", voice, "--setf", stretch, "-t", text, "-o", "/dev/stdout"}));
+    const Wav speech =
+        DecodeWav(RunProgram({"flite", "-voice", voice, "--setf", stretch, "-t", text, "-o", "/dev/stdout"}));
     return Resample(TrimSilence(speech.signal.channels.front()), speech.rate, rate);
   } catch (const std::runtime_error& error) {
     layer["say"].Fail(error.what());

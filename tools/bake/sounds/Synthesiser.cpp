@@ -21,7 +21,8 @@ int ReadFrames(const Recipe& seconds, const Timeline& timeline) {
 /// A layer fills its parent, unless it has a length or a start of its own.
 Timeline TimelineOf(const Recipe& layer, const Timeline& parent) {
   if (!layer["length"].Exists() && !layer["at"].Exists()) return parent;
-  return {.rate = parent.rate, .frames = ReadFrames(layer["length"], parent), .loops = layer["loop"].Flag(false)};
+  return {
+      .rate = parent.rate, .frames = ReadFrames(layer["length"], parent), .loops = layer["loop"].Flag(false)};
 }
 
 /// What passes the end of a loop comes round to its start. A timeline without frames grows to fit.

@@ -16,7 +16,7 @@ class Synthesiser {
  private:
   Signal Gather(const Recipe& layer, Timeline& timeline);
 
-  /// A drum or a note that a tune plays a hundred times is rendered once. 
+  /// A drum or a note that a tune plays a hundred times is rendered once.
   std::map<const void*, Signal> m_Rendered;
   int m_NextSeed = 0;
 };

@@ -65,7 +65,8 @@ std::string EncodeWav(const Wav& wav) {
 
 Wav DecodeWav(std::string_view bytes) {
   const auto header = Take<Header>(bytes);
-  if (std::string_view(header.data, 4) != "data" || header.bits != 16 || header.channels == 0 || header.rate == 0) {
+  if (std::string_view(header.data, 4) != "data" || header.bits != 16 || header.channels == 0 ||
+      header.rate == 0) {
     throw std::runtime_error("not plain 16-bit WAV data");
   }
   Wav wav{.signal = {std::vector<Samples>(header.channels)}, .rate = static_cast<int>(header.rate)};
