@@ -36,7 +36,8 @@ end
 --- "D4:4 F4+A4:2 -:2 G4": notes, chords and rests with their steps. A length holds until the next is given.
 function Score:melody(instrument, text)
   local layers, position, steps = { at = 0 }, 0, 4
-      if word == "|" then
+  for _, word in ipairs(words(text)) do
+    if word == "|" then
       assert(position % 16 == 0, "a bar line is out of place in: " .. text)
     else
       local names, length = word:match "^([^:]+):?(%d*)$"
