@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "bake/core/Job.h"
+#include "bake/models/ModelBaker.h"
+#include "bake/models/preview/ReviewSheet.h"
 #include "bake/pictures/PictureBaker.h"
 #include "bake/sounds/SoundBaker.h"
 
@@ -25,6 +27,23 @@ void AddBaker(CLI::App& app, const std::string& name, const std::string& purpose
   });
 }
 
+void AddReviewSheet(CLI::App& app) {
+  auto sheet = std::make_shared<ReviewSheet>();
+  CLI::App* command = app.add_subcommand("sheet", "Draws models from several sides onto one picture");
+  command->add_option("picture", sheet->output, "The PNG file to write")->required();
+  command->add_option("models", sheet->sources, "Model descriptions")->required()->check(CLI::ExistingFile);
+  command->add_option("--art", sheet->artFolder, "The folder in which `require` looks")
+      ->capture_default_str();
+  command
+      ->add_option("--views", sheet->views,
+                   "top, bottom, side, front, quarter, chase, behind, parked, below, lod1, lod2")
+      ->delimiter(',');
+  command->add_option("--livery", sheet->livery, "The livery to wear");
+  command->add_option("--width", sheet->width, "Pixels across each view")->check(CLI::Range(16, 4096));
+  command->add_option("--columns", sheet->columns, "Views in each row");
+  command->callback([sheet] { sheet->Write(); });
+}
+
 }  // namespace
 }  // namespace zelmar
 
@@ -32,6 +51,8 @@ int main(int argc, char** argv) {
   using namespace zelmar;
   CLI::App app("Bakes the sources in art/ into the files that the game loads.");
   app.require_subcommand(1);
+  AddBaker(app, "model", "Bakes a model description to glTF, with its skins and thumbnails", BakeModel);
+  AddReviewSheet(app);
   AddBaker(app, "picture", "Bakes a drawing or a picture recipe to PNG", BakePicture);
   AddBaker(app, "sound", "Bakes a sound recipe to WAV", BakeSound);
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bake/core/Image.h"
+#include "bake/models/Model.h"
+
+namespace zelmar {
+
+/// How a model is looked at. It is always fitted to the picture.
+struct Pose {
+  /// From the model toward the camera.
+  glm::vec3 from{-1, 0.55f, 1};
+  /// The camera's distance in diagonals of the model: far away there is no perspective.
+  float distance = 1.5f;
+  glm::vec3 up{0, 1, 0};
+  int level = 0;
+  bool showStowed = false;
+};
+
+/// Draws a lit, smooth-edged picture of a model on a transparent ground. A model without paint needs no skin.
+Image DrawPortrait(const Model& model, const Image* skin, Pose pose, glm::ivec2 size);
+
+}  // namespace zelmar
