@@ -100,7 +100,7 @@ function strut(fields)
     local a, b = fields[i], fields[i + 1]
     local run = { b[1] - a[1], b[2] - a[2], b[3] - a[3] }
     local length = math.sqrt(run[1] ^ 2 + run[2] ^ 2 + run[3] ^ 2)
-    item[i] = lathe { { 0, radius }, { length, radius }, sides = sides, at = a, aim = run, crease = 95 }
+    item[i] = lathe { { 0, radius }, { length, radius }, sides = sides, at = a, aim = run, crease = 80 }
   end
   return item
 end
