@@ -1,0 +1,27 @@
+return {
+  physicsStep = 1 / 60,
+
+  layers = {
+    Default = 0,
+    UI = 5,
+    Player = 8,
+    Ally = 9,
+    Enemy = 10,
+    Bullet = 11,
+    Terrain = 12,
+    Sky = 13,
+    Ground = 14,
+    Hangar = 15,
+    RangeCollider = 16,
+    Boundary = 17,
+    Radar = 18,
+    Map = 19,
+  },
+
+  tags = {
+    "Untagged", "MainCamera", "Player", "Enemy", "Ally", "Missile", "Flare", "Destroyed", "WayPoint",
+    "BoundaryWall", "World Canvas",
+  },
+
+  scenes = {},
+}

@@ -1,0 +1,100 @@
+#include "engine/Engine.h"
+
+#include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
+#include "engine/data/Assets.h"
+#include "engine/math/Random.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/routines/Scheduler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "platform/Platform.h"
+
+namespace zelmar {
+namespace {
+
+std::vector<std::filesystem::path> DataFolders(const EngineOptions& options) {
+  std::vector<std::filesystem::path> folders = options.dataOverlays;
+  folders.push_back(ProgramFolder() / "data");
+  return folders;
+}
+
+}  // namespace
+
+/// Each may use those above it while it is made and destroyed.
+struct Engine::Systems {
+  explicit Systems(const EngineOptions& options) : assets(DataFolders(options), ProgramFolder() / "assets") {}
+
+  Assets assets;
+  World world;
+  SceneManager scenes;
+  Scheduler scheduler;
+};
+
+void EngineSettings::Describe(TypeInfo<EngineSettings>& type) {
+  type.Field("physicsStep", &EngineSettings::physicsStep)
+      .Field("layers", &EngineSettings::layers)
+      .Field("tags", &EngineSettings::tags)
+      .Field("scenes", &EngineSettings::scenes);
+}
+
+std::filesystem::path ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+Engine::Engine(Platform& platform, const EngineOptions& options) : m_Platform(platform) {
+  RegisterEngineTypes();
+  RunWideBase::ResetAll();
+  Random().Seed(platform.RandomSeed());
+  m_Systems = std::make_unique<Systems>(options);
+  m_Settings = FromValue<EngineSettings>(Assets::Files().Evaluate("engine"));
+  Time::BeginRun(m_Settings.physicsStep);
+}
+
+Engine::~Engine() {
+  m_Systems->world.TellQuit();
+  m_Systems->world.Clear(true);
+  m_Systems->world.EndFrame();
+  m_Systems->assets.EndRun();
+  m_Platform.Preferences().Flush();
+}
+
+void Engine::RunFrame() {
+  Systems& systems = *m_Systems;
+  const double realSeconds = m_Platform.NextFrame();
+  Time::BeginFrame(realSeconds);
+
+  HandleEvents();
+  systems.scenes.Advance();
+  systems.world.RunStarts();
+  RunPhysicsSteps();
+  systems.world.Run(Phase::Frame);
+  systems.scheduler.RunFrame();
+  systems.world.Run(Phase::LateFrame);
+  systems.scheduler.RunEndOfFrame();
+  systems.world.EndFrame();
+
+  m_Platform.Preferences().EndFrame(realSeconds);
+}
+
+void Engine::HandleEvents() {
+  for (const PlatformEvent& event : m_Platform.PollEvents()) {
+    if (std::holds_alternative<QuitEvent>(event)) {
+      Quit();
+    } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+      m_Systems->world.TellFocus(focus->focused);
+    } else if (const auto* background = std::get_if<BackgroundEvent>(&event)) {
+      m_Systems->world.TellBackground(background->inBackground);
+      if (background->inBackground) m_Platform.Preferences().Flush();
+    }
+  }
+}
+
+void Engine::RunPhysicsSteps() {
+  while (Time::NextPhysicsStep()) {
+    m_Systems->world.Run(Phase::PhysicsStep);
+    m_Systems->scheduler.RunPhysicsStep();
+  }
+}
+
+}  // namespace zelmar

@@ -1,0 +1,103 @@
+#include "engine/data/LuaValues.h"
+
+#include <fmt/core.h>
+#include <lua.hpp>
+
+#include "engine/reflection/TypeInfo.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kDeepestNesting = 150;
+constexpr int kStackPerLevel = 6;
+
+class Reader {
+ public:
+  Reader(lua_State* lua, std::map<const void*, Value>* descriptions)
+      : m_Lua(lua), m_Descriptions(descriptions) {}
+
+  Value Read(int index, const SourcePlace& place, int depth) {
+    switch (lua_type(m_Lua, index)) {
+      case LUA_TNIL: return {};
+      case LUA_TBOOLEAN: return lua_toboolean(m_Lua, index) != 0;
+      case LUA_TSTRING: return lua_tostring(m_Lua, index);
+      case LUA_TNUMBER:
+        return lua_isinteger(m_Lua, index) ? Value(lua_tointeger(m_Lua, index))
+                                           : Value(lua_tonumber(m_Lua, index));
+      case LUA_TTABLE: break;
+      default: throw DataError(fmt::format("a {} is not data", luaL_typename(m_Lua, index)), place);
+    }
+    if (depth > kDeepestNesting || !lua_checkstack(m_Lua, kStackPerLevel)) {
+      throw DataError("a table holds itself", place);
+    }
+    index = lua_absindex(m_Lua, index);
+    return IsDescription(index) ? ReadDescription(index, depth) : ReadEntries(index, place, depth);
+  }
+
+ private:
+  bool IsDescription(int index) {
+    if (!lua_getmetatable(m_Lua, index)) return false;
+    luaL_getmetatable(m_Lua, kDescriptionMetatable);
+    const bool same = lua_rawequal(m_Lua, -1, -2);
+    lua_pop(m_Lua, 2);
+    return same;
+  }
+
+  std::string TextField(int index, const char* field) {
+    lua_getfield(m_Lua, index, field);
+    std::string text = lua_isstring(m_Lua, -1) ? lua_tostring(m_Lua, -1) : "";
+    lua_pop(m_Lua, 1);
+    return text;
+  }
+
+  Value ReadDescription(int index, int depth) {
+    const void* identity = lua_topointer(m_Lua, index);
+    if (m_Descriptions && m_Descriptions->contains(identity)) return m_Descriptions->at(identity);
+
+    const SourcePlace place{TextField(index, "file"), std::atoi(TextField(index, "line").c_str())};
+    if (lua_getfield(m_Lua, index, "body") != LUA_TTABLE)
+      throw DataError("a description was tampered with", place);
+    Table table = ReadEntries(lua_gettop(m_Lua), place, depth);
+    lua_pop(m_Lua, 1);
+    table.kind = FromValue<Table::Kind>(TextField(index, "kind"));
+    table.name = TextField(index, "name");
+    table.type = TextField(index, "type");
+    table.place = place;
+
+    const Value value(std::move(table));
+    if (m_Descriptions) m_Descriptions->emplace(identity, value);
+    return value;
+  }
+
+  Table ReadEntries(int index, const SourcePlace& place, int depth) {
+    Table table;
+    lua_Integer itemCount = 0;
+    for (lua_pushnil(m_Lua); lua_next(m_Lua, index); lua_pop(m_Lua, 1)) {
+      if (lua_type(m_Lua, -2) == LUA_TSTRING) {
+        table.fields.emplace_back(lua_tostring(m_Lua, -2), Read(-1, place, depth + 1));
+      } else {
+        ++itemCount;
+      }
+    }
+    std::sort(table.fields.begin(), table.fields.end(), [](auto& a, auto& b) { return a.first < b.first; });
+
+    for (lua_Integer i = 1; i <= itemCount; ++i) {
+      if (lua_rawgeti(m_Lua, index, i) == LUA_TNIL)
+        throw DataError(fmt::format("item {} of a list is nil", i), place);
+      table.items.push_back(Read(-1, place, depth + 1));
+      lua_pop(m_Lua, 1);
+    }
+    return table;
+  }
+
+  lua_State* m_Lua;
+  std::map<const void*, Value>* m_Descriptions;
+};
+
+}  // namespace
+
+Value ReadLuaValue(lua_State* lua, int index, std::map<const void*, Value>* descriptions) {
+  return Reader(lua, descriptions).Read(index, {}, 0);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,174 @@
+#include "engine/data/DataCheck.h"
+#include "support/EngineTest.h"
+
+namespace zelmar {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Fuse { Contact, Proximity = 4 };
+
+struct Stock : DataAsset {
+  static void Describe(TypeInfo<Stock>& type) {
+    type.Field("count", &Stock::count).Field("partner", &Stock::partner).Operation("Add", &Stock::Add);
+  }
+  void Add(int amount) { count += amount; }
+  void OnEnable() override { partnerCountAtEnable = partner ? partner->count : 0; }
+
+  int count = 0;
+  int partnerCountAtEnable = 0;
+  Ref<Stock> partner;
+};
+
+struct Launcher : Component {
+  struct Rail {
+    static void Describe(TypeInfo<Rail>& type) {
+      type.Field("mount", &Rail::mount).Field("fuse", &Rail::fuse);
+    }
+    Ref<SceneObject> mount;
+    Fuse fuse = Fuse::Contact;
+  };
+
+  static void Describe(TypeInfo<Launcher>& type) {
+    type.Field("range", &Launcher::range)
+        .Field("tint", &Launcher::tint)
+        .Field("rails", &Launcher::rails)
+        .Field("stock", &Launcher::stock)
+        .Field("target", &Launcher::target)
+        .Field("onFired", &Launcher::onFired)
+        .Operation("Aim", &Launcher::Aim);
+  }
+  void Aim(Ref<SceneObject> at) { target = at; }
+
+  float range = 1;
+  Color tint;
+  List<Rail> rails;
+  Ref<Stock> stock;
+  Ref<SceneObject> target;
+  Event<int> onFired;
+};
+
+class Data : public EngineTest {
+ protected:
+  Data() {
+    RegisterType<Stock>();
+    RegisterType<Launcher>();
+    WriteData("assets/stocks", R"(return { Stock "Bay" { count = 5, partner = "Depot" },
+                                           Stock "Depot" { count = 9, partner = "Bay" } })");
+    WriteData("templates/pods", R"(return { Twin = object "Pod" {
+      Launcher {
+        range = 100, tint = "#FF000080", stock = "Bay",
+        rails = { { ref "Left", "Proximity" }, { mount = ref "Right" } },
+        onFired = { call(asset "Bay", "Stock.Add"), call("Left", "SetActive", false),
+                    call(".", "Launcher.Aim", ref "Right"), call(".", "Launcher.range", 7) },
+      },
+      object "Left", object "Right",
+    } })");
+  }
+};
+
+TEST_F(Data, ACopyOfATemplatePointsIntoItselfAndSharesAssets) {
+  const Ref<SceneObject> original = Assets::Template("pods/Twin");
+  original->GetComponent<Launcher>()->range = 250;
+  const Ref<SceneObject> copy = Instantiate(original);
+  const Ref<Launcher> launcher = copy->GetComponent<Launcher>();
+
+  EXPECT_EQ(copy->Name(), "Pod(Clone)");
+  EXPECT_EQ(launcher->range, 250);
+  EXPECT_EQ(launcher->tint, Color::FromHex(0xFF0000, 128 / 255.0f));
+  EXPECT_EQ(launcher->rails[0].mount, copy->Child(0));
+  EXPECT_EQ(launcher->rails[0].fuse, Fuse::Proximity);
+  EXPECT_THROW(launcher->rails[2], std::out_of_range);
+
+  launcher->onFired.Invoke(3);
+  EXPECT_EQ(Assets::Load<Stock>("Bay")->count, 8);
+  EXPECT_FALSE(copy->Child(0)->IsActive());
+  EXPECT_TRUE(original->Child(0)->IsActive());
+  EXPECT_EQ(launcher->target, copy->Child(1));
+  EXPECT_EQ(launcher->range, 7);
+}
+
+TEST_F(Data, AnInstanceOverridesOnlyWhatItNames) {
+  LoadScene(R"(return {
+    instance "pods/Twin" { name = "Port", Launcher { target = "/Starboard/Left" }, override "Left" { scale = 3 } },
+    instance "pods/Twin" { name = "Starboard", layer = "Enemy" },
+  })");
+  EXPECT_EQ(Find<Launcher>("Port")->range, 100);
+  EXPECT_EQ(Find<Launcher>("Port")->target, FindObject("Starboard/Left"));
+  EXPECT_EQ(Find<Launcher>("Starboard")->rails[1].mount, FindObject("Starboard/Right"));
+  EXPECT_EQ(FindObject("Port/Left")->LocalScale(), Vec3(3));
+  EXPECT_EQ(FindObject("Starboard")->Layer(), 10);
+}
+
+TEST_F(Data, AssetsAreEnabledOnceAllAreReadAndStartAfreshEachRun) {
+  const Ref<Stock> bay = Assets::Load<Stock>("Bay");
+  EXPECT_EQ(bay->partnerCountAtEnable, 9);
+  EXPECT_EQ(bay->partner->partnerCountAtEnable, 5);
+  EXPECT_FALSE(Assets::Find<Stock>("Hold"));
+  bay->Add(1);
+
+  Restart();
+  EXPECT_FALSE(bay);
+  EXPECT_EQ(Assets::Load<Stock>("Bay")->count, 5);
+}
+
+TEST_F(Data, ListenersMayLeaveAndRaiseAgainWhileAnEventIsRaised) {
+  const Ref<Stock> bay = Assets::Load<Stock>("Bay");
+  Event<int> event;
+  event += [&](int amount) {
+    event -= {bay.Get(), &Stock::Add};
+    if (amount == 1) event.Invoke(100);
+  };
+  event += {bay.Get(), &Stock::Add};
+  const Ref<Launcher> gone = Spawn("Gone")->AddComponent<Launcher>();
+  event += {gone.Get(), [](int) { ADD_FAILURE() << "the owner was destroyed"; }};
+  DestroyNow(gone);
+
+  event.Invoke(1);
+  event.Invoke(10);
+  EXPECT_EQ(bay->count, 6);
+}
+
+TEST_F(Data, EachFaultIsReportedWithFileLineAndCause) {
+  WriteData("templates/Loop", "return object 'Loop' {\n instance 'Loop' }");
+  const std::pair<const char*, const char*> kFaults[] = {
+      {"object 'A' { = }", "unexpected symbol"},
+      {"object 'A' { Lancher {} }", "there is no type Lancher"},
+      {"object 'A' { Stock {} }", "not a component"},
+      {"object 'A' { Launcher { rnage = 1 } }", "\"/A\": Launcher has no field \"rnage\""},
+      {"object 'A' { Launcher { range = 'far' } }", "Launcher.range: expected a number, found \"far\""},
+      {"object 'A' { Launcher { rails = { { fuse = 'Timed' } } } }", "one of \"Contact\" \"Proximity\""},
+      {"object 'A' { Launcher { target = ref 'B' } }", "there is no object \"B\""},
+      {"object 'A' { Launcher { target = 'B' }, object 'B', object 'B' }", "could be"},
+      {"object 'A' { Launcher { stock = 'Hold' } }", "there is no asset \"Hold\""},
+      {"object 'A' { Launcher { onFired = call('.', 'Launcher.Fire') } }", "no operation or field \"Fire\""},
+      {"object 'A' { Launcher { onFired = call('Bay', 'SetActive', 1) } }", "there is no object \"Bay\""},
+      {"object 'A' { Launcher { onFired = call('.', 'SetActive', 1) } }", "expected true or false"},
+      {"object 'A' { tag = 'Enemey' }", "there is no tag"},
+      {"object 'A' { object 'B', nil, object 'C' }", "item 2 of a list is nil"},
+      {"instance 'pods/Triple'", "there is no template"},
+      {"object(os.getenv 'HOME')", "unknown name 'os'"},
+      {"object(math.random())", "attempt to call a nil value"},
+  };
+  for (const auto& [lua, cause] : kFaults) {
+    LoadScene(std::string("return {\n") + lua + "\n}");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".lua:2: "), HasSubstr(cause)))) << lua;
+  }
+  LoadScene("return instance 'Loop'");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("templates/Loop.lua:2: "), HasSubstr("includes itself"))));
+}
+
+TEST_F(Data, TheCheckFindsFaultsInEveryKindOfFile) {
+  WriteData("assets/bad", "return Stock 'Bad' { count = 1.5 }");
+  WriteData("templates/Bad", "return object 'Bad' { Launcher { range = {}, tint = 'red' } }");
+  WriteData("scenes/Bad", "return object 'Bad' { speed = 1 }");
+  EXPECT_EQ(CheckData(), 4);
+  TakeErrors();
+}
+
+}  // namespace
+
+}  // namespace zelmar
