@@ -68,6 +68,14 @@ TEST_F(ModelBaker, ShapesEncloseTheirVolumeAndFaceOutwardOnBothSidesOfAMirror) {
   }
 }
 
+TEST_F(ModelBaker, DropsFacesInsideAnotherShapeUnlessTheyCanMoveOut) {
+  const std::string block =
+      R"(shape = { kind = "extrusion", from = 0, to = 2, rows = { {-1,-1}, {1,-1}, {1,1}, {-1,1} } })";
+  const std::string peg = "at = { 0, 0, 1.5 }, scale = 0.5, " + block;
+  EXPECT_EQ(Build("{ " + block + " }, { " + peg + " }").model.TriangleCount(0), 12 + 10);
+  EXPECT_EQ(Build("{ " + block + " }, { name = 'Peg', " + peg + " }").model.TriangleCount(0), 12 + 12);
+}
+
 TEST_F(ModelBaker, ControlSurfacesSwingTheSameWayOnBothWingsAboutTheirHinge) {
   const Model model = Build("{ mirror = true, " + std::string(kWing) + " }").model;
   for (const auto& [name, x] : {std::pair{"FlapR", 3.0f}, {"FlapL", -3.0f}}) {

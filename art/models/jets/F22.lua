@@ -12,9 +12,9 @@ local function nozzle_flap(name, up)
 end
 
 return jet.model {
-  centre = -11.2, radome = -2.1, muzzle = { 1.6, 0.4, -7.6 }, number = { "022", -3.6, 0.22 },
+  centre = -11.2, radome = -2.1, muzzle = { 1.6, 0.4, -7.6 }, number = { "022", -3, -0.25 },
   liveries = { "Camouflage", "Desert", "Arctic", "Dark" },
-  materials = { Canopy = { color = "#7A5A1CD0", metallic = 0.9, roughness = 0.08 } },
+  materials = { Canopy = { color = "#54400FD0", metallic = 0.9, roughness = 0.08 } },
 
   loft {
     tag = "body",
@@ -22,7 +22,7 @@ return jet.model {
     { -0.9, 0.36, -0.44, -0.15, 0.12 },
     { -2.2, 0.66, -0.66, -0.07, 0.45 },
     { -3.7, 0.84, -0.8, 0.02, 0.7 },
-    { -5.2, 0.92, -0.9, 0.1, 0.84, lower = FACET },
+    { -5.2, 0.9, -0.9, 0.12, 0.84, lower = FACET },
     { -6.6, 0.98, -0.92, 0.14, 1.02 },
     { -9, 1.1, -0.9, 0.1, 0.86 },
     { -12.5, 1, -0.8, 0, 0.62 },
@@ -32,19 +32,21 @@ return jet.model {
   -- The broad middle, flat underneath.
   loft {
     tag = "body",
-    { -5.3, 0.9, -0.85, 0.14, 0.3, upper = LENS, lower = FACET },
-    { -7, 1.9, -0.94, 0.14, 0.66 },
-    { -8.6, 2.3, -0.95, 0.1, 0.72 },
+    { -5, 0.88, 0.1, 0.18, 0.3, upper = LENS, lower = FACET },
+    { -6, 1.75, 0.08, 0.18, 0.56 },
+    { -6.7, 2, -0.1, 0.17, 0.66 },
+    { -7.5, 2.12, -0.94, 0.15, 0.7 },
+    { -8.8, 2.3, -0.95, 0.1, 0.72 },
     { -12, 2.3, -0.9, 0.05, 0.6 },
     { -14.6, 2.05, -0.6, 0, 0.38 },
     { -16.2, 1.85, -0.3, 0, 0.14 },
   },
   mirror {
     loft {
-      intake = 0.8, segments = 3, crease = 30,
-      { -5.45, 0.52, -0.82, -0.32, 0.2, x = 1.25, upper = SQUARE, lower = SQUARE, lean = 0.42, rake = { -0.75, 0.95 } },
-      { -7.4, 0.6, -0.9, -0.32, 0.28, x = 1.33 },
-      { -9.6, 0.5, -0.88, -0.32, 0.2, x = 1.3 },
+      intake = 0.45, segments = 2,
+      { -5.55, 0.5, -0.84, -0.33, 0.18, x = 1.2, upper = CORNER, lower = CORNER, lean = 0.45, rake = { -0.7, 0.9 } },
+      { -7.4, 0.62, -0.93, -0.38, 0.17, x = 1.25 },
+      { -10.5, 0.6, -0.9, -0.38, 0.1, x = 1.3 },
     },
     loft {
       segments = 3,
@@ -54,14 +56,14 @@ return jet.model {
     },
     loft {
       segments = 2,
-      { -13.5, 0.4, -0.3, 0, 0.3, x = 1.6, upper = LENS, lower = LENS }, { -16.4, 0.34, -0.2, 0, 0.2, x = 1.55 },
+      { -13.5, 0.3, -0.2, 0, 0.2, x = 1.6, upper = LENS, lower = LENS }, { -16.4, 0.34, -0.2, 0, 0.2, x = 1.55 },
       { -18, 0.1, -0.03, 0, 0.03, x = 1.45 },
     },
     group {
       at = { 0.66, 0, -16.15 }, material = "Trim",
       nozzle_flap("NozzleUp", 1), nozzle_flap("NozzleDown", -1),
       box { size = { 1, 0.6, 0.2 }, color = SOOT, last_level = 2 },
-      box { size = { 0.6, 0.14, 0.24 }, color = "#C8642A" },
+      box { size = { 0.6, 0.14, 0.24 }, color = "#FF8A38" },
       mirror { extrude { { 0, 0.36 }, { -0.85, 0.3 }, { -1.1, 0 }, { -0.85, -0.3 }, { 0, -0.36 }, axis = "x", from = 0.5, to = 0.54, color = "#45443F" } },
       marker("Nozzle2", { 0, 0, -0.9 }, "Nozzle1"),
     },
@@ -78,7 +80,7 @@ return jet.model {
     },
     pylons = { General = 4.5, Super = 3.2 },
   },
-  jet.bay { half_width = 0.85, y = -0.96, front = -7.3, back = -11.2 },
+  jet.bay { half_width = 0.8, y = -0.94, front = -7.6, back = -11.3 },
   jet.slabs("Elevator", { { 1.6, -0.02, -15.35, -18.1, 0.12 }, { 2.75, -0.02, -15.5, -18.9, 0.12 }, { 4.42, -0.02, -17, -18.35, 0.04 } }),
   jet.fins { { 1.5, 0.3, -12.75, -16.9, 0.2 }, { 2.98, 3.1, -14.1, -15.5, 0.06 }, rudder = { 0.06, 0.94, 0.27, 0.36 }, number = "Z22" },
   jet.gear { nose = { 0, -0.8, -5 }, main = { 1.4, -0.7, -11.6 }, track = 1.65, ground = -2 },

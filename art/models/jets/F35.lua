@@ -2,9 +2,9 @@
 local jet = require "models/kit/jet"
 
 return jet.model {
-  centre = -9.2, radome = -1.6, muzzle = { -1.3, 0.5, -5.6 }, number = { "035", -2.9, 0.17 },
+  centre = -9.2, radome = -1.6, muzzle = { -1.3, 0.5, -5.6 }, number = { "035", -2.5, -0.26 },
   liveries = { "Gray", "Light", "Dark", "Desert" },
-  materials = { Canopy = { color = "#5E4626D0", metallic = 0.9, roughness = 0.08 } },
+  materials = { Canopy = { color = "#3E2E1AD0", metallic = 0.9, roughness = 0.08 } },
 
   loft {
     tag = "body",
@@ -19,8 +19,9 @@ return jet.model {
   },
   loft {
     tag = "body",
-    { -4.6, 0.8, -0.9, 0.2, 0.45, upper = CHINE, lower = FACET },
-    { -6, 1.62, -1.05, 0.2, 0.8 },
+    { -4.6, 0.8, 0.2, 0.36, 0.55, upper = CHINE, lower = FACET },
+    { -5.4, 1.5, 0, 0.32, 0.72 },
+    { -6.3, 1.76, -1.05, 0.24, 0.82 },
     { -7.8, 1.92, -1.08, 0.16, 0.88 },
     { -10.6, 1.9, -1.04, 0.12, 0.7, upper = LENS },
     { -12.2, 1.7, -0.55, 0.1, 0.46 },
@@ -28,16 +29,18 @@ return jet.model {
   },
   mirror {
     loft {
-      intake = 0.6, segments = 3, crease = 30,
-      { -4.55, 0.4, -0.78, -0.2, 0.36, x = 1.08, upper = SQUARE, lower = SQUARE, lean = 0.34, rake = { 0.9, 0.3 } },
-      { -6.2, 0.54, -0.95, -0.2, 0.52, x = 1.12, upper = BOXY },
-      { -8.6, 0.5, -0.98, -0.2, 0.4, x = 1.1 },
+      intake = 0.5, segments = 2,
+      { -4.5, 0.42, -0.76, -0.2, 0.36, x = 1.1, upper = CORNER, lower = CORNER, lean = 0.34, rake = { 0.5, 0.35 } },
+      { -6.2, 0.52, -1, -0.3, 0.28, x = 1.1 },
+      { -9, 0.5, -1, -0.3, 0.2, x = 1.1 },
     },
     -- The swelling that steers air into the intake.
-    sphere { radius = 0.42, sides = 8, at = { 0.62, -0.25, -4.35 }, scale = { 0.75, 1, 2.2 }, crease = 70, last_level = 0 },
+    sphere { radius = 0.42, sides = 10, at = { 0.58, -0.25, -4.2 }, scale = { 0.72, 1, 2.2 }, crease = 70, last_level = 0 },
     loft {
       segments = 3,
-      { -10.5, 0.45, -0.5, 0.1, 0.5, x = 1.25, upper = CHINE, lower = CHINE }, { -13, 0.42, -0.26, 0.08, 0.38 },
+      { -9.5, 0.3, -0.3, 0.1, 0.3, x = 1.25, upper = CHINE, lower = CHINE },
+      { -11.6, 0.45, -0.45, 0.1, 0.46 },
+      { -13, 0.42, -0.26, 0.08, 0.38 },
       { -15.1, 0.1, 0.03, 0.06, 0.09, x = 1.1 },
     },
   },
@@ -52,7 +55,7 @@ return jet.model {
     surfaces = { { "Flap", 0.08, 0.72, 0.2, 0.28 }, { "Slat", 0.1, 0.98, 0.11, 0.22, leading = true } },
     pylons = { General = 4.3, Super = 3 },
   },
-  jet.bay { half_width = 0.95, y = -1.09, front = -6.4, back = -10.2 },
+  jet.bay { half_width = 0.8, y = -1.06, front = -6.4, back = -10 },
   jet.slabs("Elevator", { { 1.25, 0.06, -12.7, -15.65, 0.14 }, { 3.45, 0.04, -14.2, -15.08, 0.04 } }),
   jet.fins { { 1.35, 0.35, -11, -13.7, 0.17 }, { 2.28, 2.65, -13.05, -14.45, 0.06 }, rudder = { 0.06, 0.95, 0.26, 0.32 }, number = "35" },
   jet.nozzles { at = { 0, 0, -13.1 }, radius = 0.7, length = 1.2, exit = 0.76 },

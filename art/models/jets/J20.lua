@@ -2,9 +2,9 @@
 local jet = require "models/kit/jet"
 
 return jet.model {
-  centre = -12.6, radome = -2.2, muzzle = { 1.4, 0.4, -7 }, number = { "2017", -3.7, 0.22 },
-  liveries = { "Gray", "Storm", "Dark", "Digital" },
-  materials = { Canopy = { color = "#604A30D0", metallic = 0.9, roughness = 0.08 } },
+  centre = -12.6, radome = -2.2, muzzle = { 1.4, 0.4, -7 }, number = { "2017", -3.2, -0.22 },
+  liveries = { { "Gray", "Graphite" }, "Arctic", "Dark", "Digital" },
+  materials = { Canopy = { color = "#3E3020D0", metallic = 0.9, roughness = 0.08 } },
 
   loft {
     tag = "body",
@@ -20,8 +20,9 @@ return jet.model {
   },
   loft {
     tag = "body",
-    { -5.7, 0.8, -0.85, 0.26, 0.4, upper = LENS, lower = FACET },
-    { -7.2, 1.72, -0.95, 0.26, 0.7 },
+    { -5.5, 0.8, 0.2, 0.33, 0.45, upper = LENS, lower = FACET },
+    { -6.5, 1.62, 0.05, 0.32, 0.64 },
+    { -7.6, 1.82, -0.95, 0.28, 0.72 },
     { -10, 1.95, -0.96, 0.22, 0.74 },
     { -14, 2, -0.92, 0.16, 0.66 },
     { -17, 1.85, -0.62, 0.1, 0.46 },
@@ -29,19 +30,21 @@ return jet.model {
   },
   mirror {
     loft {
-      intake = 0.6, segments = 3, crease = 30,
-      { -5.6, 0.42, -0.8, -0.22, 0.33, x = 1.12, upper = SQUARE, lower = SQUARE, lean = 0.36, rake = { 0.6, 0.55 } },
-      { -7.4, 0.54, -0.9, -0.22, 0.4, x = 1.15 },
-      { -10, 0.5, -0.88, -0.22, 0.3, x = 1.1 },
+      intake = 0.5, segments = 2,
+      { -5.6, 0.43, -0.8, -0.22, 0.33, x = 1.12, upper = CORNER, lower = CORNER, lean = 0.36, rake = { 0.3, 0.55 } },
+      { -7.4, 0.54, -0.93, -0.3, 0.3, x = 1.1 },
+      { -10.5, 0.52, -0.92, -0.3, 0.2, x = 1.12 },
     },
-    sphere { radius = 0.42, sides = 8, at = { 0.6, -0.28, -5.4 }, scale = { 0.75, 1, 2.2 }, crease = 70, last_level = 0 },
+    sphere { radius = 0.42, sides = 10, at = { 0.52, -0.28, -5.3 }, scale = { 0.72, 1, 2.2 }, crease = 70, last_level = 0 },
     loft {
       segments = 4,
       { -12, 0.45, -0.4, 0, 0.5, x = 0.8 }, { -16, 0.68, -0.76, -0.02, 0.7, x = 0.72 }, { -19, 0.61, -0.64, -0.03, 0.58, x = 0.68 },
     },
     loft {
       segments = 2,
-      { -15.5, 0.35, -0.4, 0.1, 0.36, x = 1.62, upper = CHINE, lower = CHINE }, { -18.8, 0.3, -0.2, 0.08, 0.3 },
+      { -14.5, 0.2, -0.2, 0.1, 0.22, x = 1.62, upper = CHINE, lower = CHINE },
+      { -16.8, 0.35, -0.35, 0.1, 0.36 },
+      { -18.8, 0.3, -0.2, 0.08, 0.3 },
       { -20.6, 0.08, 0.03, 0.06, 0.09 },
     },
   },
@@ -58,7 +61,7 @@ return jet.model {
     },
     pylons = { General = 4.5, Super = 3.2 },
   },
-  jet.bay { half_width = 0.9, y = -0.97, front = -8.6, back = -13 },
+  jet.bay { half_width = 0.8, y = -0.945, front = -8.6, back = -13 },
   jet.fins { { 1.6, 0.25, -16.6, -19.3, 0.16 }, { 2.85, 2.5, -19.1, -20.2, 0.05 }, rudder = { 0.06, 0.97, 0.4, 0.45 }, number = "20" },
   jet.strakes { { 1.65, -0.1, -16.6, -19.5, 0.1 }, { 2.2, -1.15, -18.3, -19.7, 0.04 } },
   jet.nozzles { at = { 0.68, -0.03, -19 }, radius = 0.6, length = 1.3 },

@@ -55,7 +55,7 @@ return jet.model {
     { -6.5, 0.1, 1.16, 1.24 },
     frames = { -3.9, -5.6 }, seats = { { -4.75, 1.13 } },
   },
-  sphere { radius = 0.12, sides = 6, at = { 0.18, 0.6, -3.15 }, material = "Trim", color = "#2B3038" },
+  sphere { radius = 0.12, sides = 8, crease = 60, at = { 0.18, 0.6, -3.15 }, material = "Trim", color = "#2B3038" },
   jet.wings {
     { 1.7, 0.12, -8.05, -12.3, 0.25 }, { 5.5, -0.08, -11.45, -12.9, 0.07 }, { 5.68, -0.09, -11.85, -12.88, 0.04 },
     surfaces = { { "Flap", 0.07, 0.48, 0.2, 0.24 }, { "Aileron", 0.48, 0.87, 0.24, 0.3 } },

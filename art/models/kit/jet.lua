@@ -34,6 +34,29 @@ local function tip_band(tag, from, to, color)
   return through(tag, { { from, 0 }, { to, 0 }, { to, -30 }, { from, -30 }, color = color })
 end
 
+-- A rim keeps the number readable on any camouflage.
+local function serial(text, view, at, height, on)
+  return {
+    decals.text(text, view, at, height, { color = "marking_rim", width = height * 0.34, on = on }),
+    decals.text(text, view, at, height, { color = "marking", on = on }),
+  }
+end
+
+-- The small print that any service aircraft carries below its canopy: a warning triangle, a formation light, stencils.
+local function stencils(z, y)
+  local function mark(decal)
+    for i, point in ipairs(decal) do decal[i] = { z + point[1], y + point[2] } end
+    return decals.sides(with(decal, { on = "body" }))
+  end
+  return {
+    mark { { 0.11, 0.09 }, { -0.11, 0.09 }, { 0, -0.1 }, color = "#C8322A" },
+    mark { { 0.04, 0.05 }, { -0.04, 0.05 }, { 0, -0.02 }, color = "#F2F2EE" },
+    mark { { -0.25, 0.06 }, { -0.6, 0.06 }, width = 0.03, color = "marking", opacity = 0.6 },
+    mark { { -0.25, -0.02 }, { -0.5, -0.02 }, width = 0.03, color = "marking", opacity = 0.6 },
+    mark { { 0.1, -0.22 }, { -0.65, -0.22 }, width = 0.06, color = "#DDE6A8" },
+  }
+end
+
 local function light(at, color)
   return sphere { at = at, radius = 0.05, sides = 4, scale = { 1, 1, 2.5 }, material = "Trim", color = color }
 end
@@ -48,7 +71,12 @@ function jet.wings(fields)
   local flash = { color = "flash", width = 0.4 }
   for i, station in ipairs(fields) do flash[i] = { station[1], station[3] - 0.1 } end
 
-  local right = { wing(with(fields, { tag = "wing" })), marker("WingTip", { tip[1], tip[2], tip[4] }) }
+  local right = {
+    wing(with(fields, { tag = "wing" })),
+    -- The root carries on into the body, which may be thinner than the wing where they meet.
+    wing { with(root, { root[1] - 0.55 }), root, last_level = 0 },
+    marker("WingTip", { tip[1], tip[2], tip[4] }),
+  }
   if rail then
     local z = along_chord(tip, 0.3)
     right[#right + 1] = jet.rail({ tip[1] + 0.03, tip[2], z }, rail)
@@ -105,7 +133,7 @@ function jet.fins(fields)
   local marks = { edge, band(0.84, 1.1, "accent"), band(0.78, 0.81, "accent"), band(0.72, 0.78, "flash") }
   for _, view in ipairs { "left", "right" } do
     marks[#marks + 1] = decals.insignia(view, spot(0.56), 0.68, "fin")
-    marks[#marks + 1] = decals.text(number, view, spot(0.29), 0.36, { color = "marking", on = "fin" })
+    marks[#marks + 1] = serial(number, view, spot(0.29), 0.36, "fin")
   end
   local fin = wing(with(fields, { tag = "fin", surfaces = { { "Rudder", table.unpack(rudder) } } }))
   return { fin, mirror = root[1] ~= 0, decals = marks }
@@ -174,8 +202,9 @@ function jet.canopy(fields)
   local eye = fields.seats[1]
   local items = {
     loft(with(glass, { name = "Canopy", material = "Canopy", open = true, last_level = 2 })),
-    marker("Cockpit", { 0, eye[2], eye[1] }),
-    decals = floor,
+    -- A little above the pilot's own eyes, so that the nose does not fill the view.
+    marker("Cockpit", { 0, eye[2] + 0.14, eye[1] }),
+    decals = { floor, stencils(eye[1] - 0.15, eye[2] - 0.66) },
   }
   for _, z in ipairs(fields.frames) do
     local hoop = { slice = { z + 0.045, z - 0.045 }, inflate = 0.015, open = true, last_level = 0 }
@@ -193,9 +222,10 @@ function jet.nozzles(fields)
   local nozzle = {
     at = at, material = "Trim",
     lathe {
-      { 0.1, r, "#77746F" }, { -length * 0.3, r * 1.01, "#4A4D58" }, { -length * 0.4, r, "#7C7268" },
-      { -length, exit, "#2A2826" }, { -length, exit * 0.92, "#4A443E" }, { -length * 0.45, exit * 0.82, "#1A1512" },
-      { -length * 0.44, exit * 0.6, "#C8642A" }, { -length * 0.44, exit * 0.42, "#2A1C14" }, { -length * 0.6, 0 },
+      { 0.1, r, "#84858A" }, { -length * 0.25, r * 1.01, "#3E4558" }, { -length * 0.36, r, "#7A7570" },
+      { -length * 0.75, (r + exit * 1.1) / 2.1, "#55524F" }, { -length, exit, "#2A2826" }, { -length, exit * 0.92, "#6A625A" },
+      { -length * 0.45, exit * 0.82, "#3A2014" },
+      { -length * 0.44, exit * 0.6, "#FF8A38" }, { -length * 0.44, exit * 0.42, "#5A2C16" }, { -length * 0.6, 0 },
       sides = twin and 16 or 24, ribs = 0.8, last_level = 2,
     },
     marker(twin and "Nozzle2" or "Nozzle1", { 0, 0, -length }, twin and "Nozzle1" or nil),
@@ -207,9 +237,9 @@ end
 local function wheel(at, radius, width)
   local w = width / 2
   return lathe {
-    { -w * 0.7, radius * 0.55, RUBBER }, { -w, radius * 0.8 }, { -w * 0.5, radius }, { w * 0.5, radius },
-    { w, radius * 0.8 }, { w * 0.7, radius * 0.55, WHITE }, { w * 0.7, 0 },
-    at = at, axis = "x", sides = 12, crease = 55, color = "#FFFFFF",
+    { -w * 0.6, 0, STEEL }, { -w * 0.9, radius * 0.55, RUBBER }, { -w * 0.8, radius }, { w * 0.8, radius },
+    { w * 0.9, radius * 0.55, WHITE }, { w * 0.5, radius * 0.3, DARK }, { w * 0.9, 0 },
+    at = at, axis = "x", sides = 14, crease = 55,
   }
 end
 
@@ -219,7 +249,8 @@ local function leg(top, axle, radius)
     strut { top, knee, radius = radius, color = WHITE },
     strut { knee, axle, radius = radius * 0.65, color = STEEL },
     strut { knee, { top[1], top[2], top[3] + 0.8 }, radius = radius * 0.5, sides = 4, color = WHITE },
-    box { size = { 0.03, 0.5, 0.9 }, at = { top[1] + 0.22, top[2] - 0.35, top[3] }, color = "#B4BAC0" },
+    box { size = { 0.025, 0.3, 0.8 }, at = { top[1] + 0.2, top[2] - 0.18, top[3] + 0.45 }, taper = { 1, 1.2 }, color = "#9AA1A9" },
+    strut { knee, { knee[1], knee[2] - 0.16, knee[3] - 0.2 }, axle, radius = radius * 0.3, sides = 3, color = WHITE },
   }
 end
 
@@ -244,7 +275,7 @@ function jet.probe(fields) return strut(with({ radius = 0.022, material = "Trim"
 
 --- A blade aerial on the centre line; a negative height hangs it below.
 function jet.aerial(y, z, height)
-  return wing { { 0, y, z, z - 0.35, 0.04 }, { 0, y + height, z - 0.22, z - 0.38, 0.02 }, material = "Trim", color = STEEL }
+  return wing { { 0, y, z, z - 0.35, 0.04 }, { 0, y + height, z - 0.22, z - 0.38, 0.02 } }
 end
 
 --- A hatch, grille or walkway outlined on the top of both halves.
@@ -261,14 +292,14 @@ function jet.model(fields)
   local radome = take(fields, "radome")
   fields[#fields + 1] = marker("Muzzle", take(fields, "muzzle"))
   fields.decals = {
-    decals.band(2, radome, { color = "radome", on = "body" }),
+    decals.band(2, radome, { color = "radome", on = "body", seamless = true }),
     decals.band(radome + 0.012, radome - 0.012, { color = "#14171A", opacity = 0.5, on = "body" }),
-    decals.text(number[1], "left", { number[2], number[3] }, 0.32, { color = "marking", on = "body" }),
-    decals.text(number[1], "right", { number[2], number[3] }, 0.32, { color = "marking", on = "body" }),
+    serial(number[1], "left", { number[2], number[3] }, 0.27, "body"),
+    serial(number[1], "right", { number[2], number[3] }, 0.27, "body"),
     fields.decals,
   }
   local origin = { 0, 0, take(fields, "centre") }
-  return model(with(fields, { origin = origin, material = "Skin", thumbnail = true, paint = { liveries = liveries(names) } }))
+  return model(with(fields, { origin = origin, material = "Skin", fineness = 1.15, thumbnail = true, paint = { liveries = liveries(names) } }))
 end
 
 return jet

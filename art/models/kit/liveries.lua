@@ -8,7 +8,7 @@ local HOSTILE = { hostile = "#D8261C", hostile_mark = "#17171A" }
 -- `accent` tips the fins and wings, `flash` stripes them, `edge` lines leading edges, `marking` is for numbers.
 local SCHEMES = {
   Azure = {
-    base = "#A9BBC9", underside = "#BAC6D0", camouflage = { "#5B7FA3" }, scale = 2.3,
+    base = "#A9BBC9", underside = "#BAC6D0", camouflage = { "#5B7FA3" }, scale = 1.8,
     colors = with(FRIENDLY, { radome = "#5C6670", marking = "#1C2430", accent = "#F0C63C" }),
   },
   Desert = {
@@ -27,6 +27,10 @@ local SCHEMES = {
     base = "#9FA9B3", underside = "#B4BCC4", camouflage = { "#65717F" }, scale = 4.2, softness = 0.05,
     colors = with(FRIENDLY, { radome = "#6F757B", marking = "#232932", accent = "#C4372E" }),
   },
+  Graphite = {
+    base = "#7C848E", underside = "#8C939C", camouflage = { "#5F6772", "#99A1AA" }, pattern = "splinters", scale = 3,
+    colors = with(MUTED, { radome = "#A2A8AE", marking = "#E6E9EC", edge = "#B7BDC4" }),
+  },
   Light = {
     base = "#C6CCD2", underside = "#D5D9DD", camouflage = { "#B6BEC6" }, scale = 3.5, softness = 0.2,
     colors = with(FRIENDLY, { radome = "#9BA2A9", marking = "#39414B", edge = "#E4E7EA", accent = "#2D5FA8" }),
@@ -36,11 +40,11 @@ local SCHEMES = {
     colors = with(MUTED, { radome = "#25282D", marking = "#E2BE4A", edge = "#5A616B", accent = "#E2BE4A" }),
   },
   Camouflage = {
-    base = "#A3ADB7", underside = "#AEB6BE", camouflage = { "#76838F", "#566472" }, scale = 2.7, softness = 0.07,
+    base = "#A3ADB7", underside = "#AEB6BE", camouflage = { "#76838F", "#566472" }, scale = 1.7, softness = 0.06,
     colors = with(MUTED, { radome = "#8C949C", marking = "#2A313A", edge = "#C5CBD1" }),
   },
   Ocean = {
-    base = "#9DBBD2", underside = "#B9CAD8", camouflage = { "#4F7CA8", "#27456B" }, pattern = "splinters",
+    base = "#C2D4E2", underside = "#C6D3DE", camouflage = { "#7FA5C8", "#3F6391" }, pattern = "splinters",
     scale = 1.9, colors = with(FRIENDLY, { radome = "#7B8792", marking = "#F4F4F0", accent = "#FBE25D" }),
   },
   Arctic = {
@@ -48,11 +52,11 @@ local SCHEMES = {
     scale = 1.8, colors = with(FRIENDLY, { radome = "#7B838B", marking = "#C0302A", accent = "#C0302A" }),
   },
   Digital = {
-    base = "#B9C4CA", underside = "#B4C6D2", camouflage = { "#748C94", "#42555F" }, pattern = "blocks", scale = 1.9,
+    base = "#CAD3D8", underside = "#B4C6D2", camouflage = { "#8BA3AC", "#5C7482" }, pattern = "blocks", scale = 1.9,
     colors = with(FRIENDLY, { radome = "#50575D", marking = "#1B2A44", accent = "#2F72C4" }),
   },
   Storm = {
-    base = "#939CA7", underside = "#A9B1BA", camouflage = { "#6C7784", "#4A5461" }, pattern = "splinters",
+    base = "#B2BAC4", underside = "#B6BEC6", camouflage = { "#8994A1", "#606B79" }, pattern = "splinters",
     scale = 2.6, colors = with(FRIENDLY, { radome = "#7A828B", marking = "#1E242C", accent = "#2456A6" }),
   },
   Tiger = {
@@ -83,7 +87,10 @@ return function(names)
   for i, entry in ipairs(names) do
     local name, scheme = entry, entry
     if type(entry) == "table" then name, scheme = entry[1], entry[2] end
-    liveries[i] = with(assert(SCHEMES[scheme], "no such livery"), { name = name })
+    local livery = with(assert(SCHEMES[scheme], "no such livery"), { name = name })
+    local dark_numbers = tonumber(livery.colors.marking:sub(4, 5), 16) < 128
+    livery.colors = with(livery.colors, { marking_rim = dark_numbers and "#E8ECF070" or "#14171AA0" })
+    liveries[i] = livery
   end
   return liveries
 end

@@ -4,6 +4,7 @@
 ROUND = { 0.552, 1, 1, 0.552 }
 BOXY = { 0.82, 1, 1, 0.82 }
 SQUARE = { 1, 1, 1, 1 }
+CORNER = { 4 / 3, 1, 1, 4 / 3 } -- a true right angle, with `segments = 2`
 FACET = { 0.8, 1, 0.72, 1 } -- a flat top and a straight, sloping side
 CHINE = { 0.5, 1, 0.62, 0.8 } -- a round top that runs out to a sharp edge
 LENS = { 0.4, 1, 0.72, 0.5 }
@@ -12,7 +13,7 @@ KEEL = { 0.3, 0.85, 0.9, 0.6 } -- comes to a ridge on the centre line
 
 local MATERIALS = {
   Skin = { painted = true, metallic = 0.15, roughness = 0.45 },
-  Canopy = { color = "#1C2C3CC8", metallic = 0.9, roughness = 0.08 },
+  Canopy = { color = "#14222EC4", metallic = 0.9, roughness = 0.08 },
   Trim = { metallic = 0.3, roughness = 0.5 },
 }
 

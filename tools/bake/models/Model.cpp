@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "bake/models/BuriedFaces.h"
+
 namespace zelmar {
 namespace {
 
@@ -93,6 +95,7 @@ Model Model::Build(Blueprint blueprint) {
   model.levels.resize(1 + model.blueprint.distantVersions);
   for (size_t shape = 0; shape < model.blueprint.shapes.size(); ++shape) AddShape(model, shape);
   while (model.levels.back().empty()) model.levels.pop_back();
+  for (size_t level = 0; level < model.levels.size(); ++level) RemoveBuriedFaces(model, level);
   RequireUniqueNames(model.blueprint.parts);
   return model;
 }

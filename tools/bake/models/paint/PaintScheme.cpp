@@ -29,7 +29,7 @@ void ReadDecals(const Recipe& recipe, std::vector<Decal>& decals) {
     for (const Recipe& item : recipe.Items()) ReadDecals(item, decals);
     return;
   }
-  recipe.AllowOnly({"view", "width", "blur", "color", "opacity", "on", "wraps"});
+  recipe.AllowOnly({"view", "width", "blur", "color", "opacity", "on", "wraps", "seamless"});
   Decal& decal = decals.emplace_back();
   decal.view = recipe["view"].Choose<Decal::View>(
       {{"top", Top}, {"bottom", Bottom}, {"left", Left}, {"right", Right}, {"front", Front}, {"back", Back}});
@@ -42,6 +42,7 @@ void ReadDecals(const Recipe& recipe, std::vector<Decal>& decals) {
   decal.opacity *= recipe["opacity"].Number(1);
   decal.on = recipe["on"].Text("");
   decal.wraps = recipe["wraps"].Flag(false);
+  decal.seamless = recipe["seamless"].Flag(false);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct Decal {
   std::string on;
   /// Reaches all the way round instead of only the faces turned toward it.
   bool wraps = false;
+  /// Hides the plating under it, as on a radome.
+  bool seamless = false;
 };
 
 struct Livery {

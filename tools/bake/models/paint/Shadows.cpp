@@ -14,6 +14,8 @@ constexpr int kOcclusionMapSize = 384;
 constexpr float kGoldenAngle = 2.39996323f;
 /// Keeps a surface from shadowing itself.
 constexpr float kLiftPixels = 1.2f;
+/// Hidden paint gets no darker than a corner, or it would stain its neighbours when the skin is shrunk.
+constexpr float kDeepestShade = 0.65f;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ float Occlusion::Light(glm::vec3 position, glm::vec3 normal) const {
     all += facing;
     if (!map.IsLit(position, normal)) blocked += facing;
   }
-  return 1 - m_Strength * blocked / all;
+  return 1 - m_Strength * std::min(blocked / all, kDeepestShade);
 }
 
 // A corner is often buried in another shape, so its light is measured a little way into each of its faces.

@@ -114,7 +114,11 @@ std::optional<glm::vec4> ColorOf(const Decal& decal, const Livery& livery) {
 SkinPainter::SkinPainter(const Model& model, const Atlas& atlas, const Occlusion& occlusion)
     : m_Scheme(model.blueprint.paint), m_Sources(m_Scheme.size * m_Scheme.size, -1) {
   for (const Atlas::Chart& chart : atlas.Charts()) SurveyChart(model, chart, occlusion);
-  for (const Decal& decal : m_Scheme.decals) m_Covers.push_back(CoverOf(decal, model));
+  for (const Decal& decal : m_Scheme.decals) {
+    m_Covers.push_back(CoverOf(decal, model));
+    if (!decal.seamless) continue;
+    for (const auto [texel, share] : m_Covers.back()) m_Texels[texel].seam *= 1 - share;
+  }
 }
 
 void SkinPainter::SurveyChart(const Model& model, const Atlas::Chart& chart, const Occlusion& occlusion) {
@@ -125,7 +129,7 @@ void SkinPainter::SurveyChart(const Model& model, const Atlas::Chart& chart, con
     const Vertex& point = hits[i].point;
     texelAt[i] = m_Texels.size();
     m_Texels.push_back({point.position, point.normal, 1 / chart.pixelsPerMetre, chart.shape,
-                        occlusion.Light(point.position, point.normal) * (1 - m_Scheme.seams * Seam(hits[i])),
+                        occlusion.Light(point.position, point.normal), Seam(hits[i]),
                         Weathering(point, model.bounds.Diagonal())});
   }
   if (std::ranges::none_of(hits, &Hit::Exists)) {
@@ -197,7 +201,9 @@ Image SkinPainter::Paint(const Livery& livery) const {
       const int source = m_Sources[y * m_Scheme.size + x];
       if (source < 0) continue;
       const Texel& texel = m_Texels[source];
-      skin.At(x, y) = glm::vec4(colors[source] * texel.light * (1 + livery.wear * texel.weathering), 1);
+      const float shade =
+          texel.light * (1 - m_Scheme.seams * texel.seam) * (1 + livery.wear * texel.weathering);
+      skin.At(x, y) = glm::vec4(colors[source] * shade, 1);
     }
   }
   return skin;

@@ -23,8 +23,10 @@ class SkinPainter {
     /// In metres.
     float size = 0;
     int shape = 0;
-    /// What seams and corners leave of the paint's brightness.
+    /// Less than 1 in corners.
     float light = 1;
+    /// 1 in the middle of a seam.
+    float seam = 0;
     /// Fading, streaks and the odd replaced plate; about 0.
     float weathering = 0;
   };

@@ -11,7 +11,7 @@ namespace {
 constexpr int kSamplesAcross = 2;
 constexpr float kFill = 0.94f;
 constexpr int kShadowMapSize = 1024;
-constexpr glm::vec3 kSunlight{0.74f, 0.70f, 0.63f};
+constexpr glm::vec3 kSunlight{0.64f, 0.60f, 0.53f};
 
 glm::vec3 Surroundings(glm::vec3 direction) {
   constexpr glm::vec3 kGround{0.30f, 0.32f, 0.35f}, kHorizon{0.88f, 0.92f, 0.98f},
@@ -37,7 +37,7 @@ class Studio {
         m_Size(size * kSamplesAcross),
         m_Eye(model.bounds.Centre() + glm::normalize(pose.from) * pose.distance * model.bounds.Diagonal()),
         m_View(glm::lookAtLH(m_Eye, model.bounds.Centre(), pose.up)),
-        m_Sun(model, pose.level, glm::inverse(m_View) * glm::vec4(-0.35f, 0.75f, -0.55f, 0), kShadowMapSize),
+        m_Sun(model, pose.level, glm::inverse(m_View) * glm::vec4(0.3f, 0.65f, -0.7f, 0), kShadowMapSize),
         m_Picture(m_Size.x, m_Size.y, glm::vec4(0)),
         m_Nearness(m_Size.x * m_Size.y, 0) {}
 
@@ -97,14 +97,14 @@ class Studio {
     const glm::vec3 toEye = glm::normalize(m_Eye - point.position);
     const glm::vec3 mirrored = glm::reflect(-toEye, point.normal);
     const glm::vec3 sun = m_Sun.IsLit(point.position, point.normal) ? kSunlight : glm::vec3(0);
-    const glm::vec3 sky = glm::vec3(0.50f, 0.53f, 0.58f) * (0.9f + 0.2f * point.normal.y);
+    const glm::vec3 sky = glm::vec3(0.58f, 0.60f, 0.65f) * (0.95f + 0.1f * point.normal.y);
     const glm::vec3 matte = paint * (sky + sun * std::max(glm::dot(point.normal, m_Sun.TowardLight()), 0.0f));
 
     const float gloss = 1 - material.roughness;
     const float glint =
         std::pow(std::max(glm::dot(mirrored, m_Sun.TowardLight()), 0.0f), std::exp2(1 + 6 * gloss));
     const float grazing = std::pow(1 - std::clamp(glm::dot(point.normal, toEye), 0.0f, 1.0f), 3.0f);
-    const float sheen = gloss * gloss * (0.1f + 0.5f * grazing + 0.2f * material.metallic);
+    const float sheen = gloss * gloss * (0.08f + 0.5f * grazing + 0.15f * material.metallic);
     const glm::vec3 color =
         glm::mix(matte, Surroundings(mirrored), sheen) + sun * glint * gloss * gloss + material.emissive;
     return glm::vec4(glm::min(color, 1.0f), 1) * material.color.a;

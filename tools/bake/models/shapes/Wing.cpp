@@ -9,8 +9,9 @@ namespace {
 
 constexpr std::array kFineChord{0.012f, 0.06f, 0.18f, 0.38f, 0.66f};
 constexpr float kThickestShare = 0.35f;
-constexpr float kPlatesAlongChord = 3.6f;
-constexpr float kPlatesAlongSpan = 4.6f;
+/// Along the span and along the root's chord, in metres; a very large wing gets larger plates.
+constexpr glm::vec2 kPlateSize{1.05f, 1.45f};
+constexpr glm::vec2 kMostPlates{12.5f, 4.2f};
 /// Keeps a control surface's one plate a little inside its edges, where its seam shows.
 constexpr float kSurfaceRim = 0.004f;
 
@@ -33,6 +34,7 @@ class Planform {
     for (float& share : m_Shares) share /= span;
     const glm::vec2 outward = glm::normalize(m_Stations.back().at - m_Stations.front().at);
     m_Up = {-outward.y, outward.x, 0};
+    m_Plates = glm::min(glm::vec2(span, m_Stations[0].lead - m_Stations[0].trail) / kPlateSize, kMostPlates);
   }
 
   const std::vector<float>& StationShares() const { return m_Shares; }
@@ -60,7 +62,7 @@ class Planform {
     Ring ring(chords.size() * 2);
     for (size_t i = 0; i < chords.size(); ++i) {
       const glm::vec3 rise = m_Up * (At(span).thickness * HalfThickness(chords[i]));
-      const glm::vec2 plate{span * kPlatesAlongSpan + 0.2f, chords[i] * kPlatesAlongChord + 0.6f};
+      const glm::vec2 plate = glm::vec2(span, chords[i]) * m_Plates + glm::vec2(0.2f, 0.6f);
       ring[i] = {Point(span, chords[i]) + rise, plate};
       ring[ring.size() - 1 - i] = {Point(span, chords[i]) - rise, plate};
     }
@@ -80,6 +82,7 @@ class Planform {
   const std::vector<Wing::Station>& m_Stations;
   std::vector<float> m_Shares;
   glm::vec3 m_Up{0};
+  glm::vec2 m_Plates{0};
 };
 
 /// The airfoil between two shares of the chord. Points outside collapse onto its ends.
@@ -138,14 +141,20 @@ Mesh Tessellate(const Wing& wing, Detail detail) {
   for (const Wing::Surface& surface : wing.surfaces) cuts.insert({surface.from, surface.to});
 
   Mesh mesh;
+  Ring previous;
   for (auto inner = cuts.begin(), outer = std::next(inner); outer != cuts.end(); ++inner, ++outer) {
     const float strip = (*inner + *outer) / 2;
     const Ring root = FixedAirfoil(wing, planform, *inner, strip);
     const Ring tip = FixedAirfoil(wing, planform, *outer, strip);
-    if (inner == cuts.begin()) CapStart(mesh, root);
+    // Where a cut-out begins or ends, both strips are closed.
+    if (!std::ranges::equal(previous, root, {}, &Vertex::position, &Vertex::position)) {
+      CapEnd(mesh, previous);
+      CapStart(mesh, root);
+    }
     Stitch(mesh, root, tip);
-    if (std::next(outer) == cuts.end()) CapEnd(mesh, tip);
+    previous = tip;
   }
+  CapEnd(mesh, previous);
   FaceOutward(mesh);
   return mesh;
 }
