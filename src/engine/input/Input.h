@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/System.h"
 #include "engine/input/Pointer.h"
 #include "platform/PlatformEvent.h"
 
 namespace zelmar {
 
 /// The state of keys, fingers, gamepad and tilt in the present frame.
-class Input {
+class Input : public System<Input> {
  public:
   bool IsHeld(Key key) const { return m_Held[Index(key)]; }
   bool IsAnyKeyHeld() const { return m_Held.any(); }

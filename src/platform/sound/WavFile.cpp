@@ -16,6 +16,10 @@ namespace {
 
 // Empty if the samples cannot be converted.
 std::vector<std::int16_t> ToSixteenBits(const SDL_AudioSpec& layout, const Uint8* bytes, int byteCount) {
+  if (layout.format == AUDIO_S16SYS) {
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
+    return {samples, samples + byteCount / sizeof *samples};
+  }
   const std::unique_ptr<SDL_AudioStream, void (*)(SDL_AudioStream*)> stream(
       SDL_NewAudioStream(layout.format, layout.channels, layout.freq, AUDIO_S16SYS, layout.channels,
                          layout.freq),
