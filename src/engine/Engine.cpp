@@ -1,8 +1,10 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
 #include "engine/data/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/math/Random.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/routines/Scheduler.h"
@@ -26,6 +28,8 @@ struct Engine::Systems {
   explicit Systems(const EngineOptions& options) : assets(DataFolders(options), ProgramFolder() / "assets") {}
 
   Assets assets;
+  Input input;
+  Audio audio;
   World world;
   SceneManager scenes;
   Scheduler scheduler;
@@ -56,7 +60,7 @@ Engine::~Engine() {
   m_Systems->world.Clear(true);
   m_Systems->world.EndFrame();
   m_Systems->assets.EndRun();
-  m_Platform.Preferences().Flush();
+  m_Platform.Preferences().SaveAndWait();
 }
 
 void Engine::RunFrame() {
@@ -74,27 +78,34 @@ void Engine::RunFrame() {
   systems.scheduler.RunEndOfFrame();
   systems.world.EndFrame();
 
+  systems.audio.Update(realSeconds, m_Platform.GetSound(), m_InBackground);
   m_Platform.Preferences().EndFrame(realSeconds);
 }
 
 void Engine::HandleEvents() {
+  m_Systems->input.BeginFrame();
   for (const PlatformEvent& event : m_Platform.PollEvents()) {
+    m_Systems->input.Apply(event);
     if (std::holds_alternative<QuitEvent>(event)) {
       Quit();
     } else if (const auto* focus = std::get_if<FocusEvent>(&event)) {
       m_Systems->world.TellFocus(focus->focused);
     } else if (const auto* background = std::get_if<BackgroundEvent>(&event)) {
+      m_InBackground = background->inBackground;
       m_Systems->world.TellBackground(background->inBackground);
-      if (background->inBackground) m_Platform.Preferences().Flush();
+      if (background->inBackground) m_Platform.Preferences().SaveAndWait();
     }
   }
 }
 
 void Engine::RunPhysicsSteps() {
   while (Time::NextPhysicsStep()) {
+    m_Systems->input.BeginPhysicsStep();
     m_Systems->world.Run(Phase::PhysicsStep);
     m_Systems->scheduler.RunPhysicsStep();
+    m_Systems->input.EndPhysicsStep();
   }
+  if (Time::Scale() == 0) m_Systems->input.EndPhysicsStep();
 }
 
 }  // namespace zelmar

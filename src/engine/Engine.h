@@ -65,6 +65,7 @@ class Engine : public System<Engine> {
   EngineSettings m_Settings;
   std::unique_ptr<Systems> m_Systems;
   bool m_Quitting = false;
+  bool m_InBackground = false;
 };
 
 /// Lets data files name the engine's own components and assets.

@@ -20,6 +20,7 @@ class Platform {
   virtual ~Platform() = default;
 
   /// Waits for the target frame rate if it has to, and returns the real seconds since the previous frame.
+  /// A real device also waits here for as long as the game is in the background.
   virtual double NextFrame() = 0;
   /// What has happened since the last call, oldest first.
   virtual std::vector<PlatformEvent> PollEvents() = 0;

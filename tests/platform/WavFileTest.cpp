@@ -1,8 +1,7 @@
-#include "platform/sound/WavFile.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/PlatformError.h"
+#include "platform/sound/WavFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/WavBytes.h"
 

@@ -65,7 +65,8 @@ void AudioSource::PlayOneShot(Ref<AudioClip> shot, float volumeScale) {
 void AudioSource::Stop() { m_Sounds.clear(); }
 
 bool AudioSource::IsPlaying() const {
-  return std::ranges::any_of(m_Sounds, [this](const Sound& sound) { return !sound.paused && !IsOver(sound); });
+  return std::ranges::any_of(m_Sounds,
+                             [this](const Sound& sound) { return !sound.paused && !IsOver(sound); });
 }
 
 float AudioSource::PlaybackTime() const {

@@ -44,8 +44,10 @@ void Input::On(const TouchEvent& event) {
   Pointer* pointer = FindHeld(event.finger);
   if (event.phase == TouchPhase::Began) {
     if (pointer) pointer->released = pointer->cancelled = true;
-    pointer = &m_Pointers.emplace_back(Pointer{
-        .finger = event.finger, .position = event.position, .pressPosition = event.position, .pressed = true});
+    pointer = &m_Pointers.emplace_back(Pointer{.finger = event.finger,
+                                               .position = event.position,
+                                               .pressPosition = event.position,
+                                               .pressed = true});
   }
   if (!pointer) return;
 

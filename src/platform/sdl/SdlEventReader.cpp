@@ -40,6 +40,13 @@ std::vector<PlatformEvent> SdlEventReader::Poll() {
   return std::exchange(m_Events, {});
 }
 
+void SdlEventReader::WaitForForeground() {
+  for (SDL_Event event; m_InBackground && SDL_WaitEvent(&event);) {
+    Read(event);
+    if (event.type == SDL_QUIT || event.type == SDL_APP_TERMINATING) return;
+  }
+}
+
 void SdlEventReader::Read(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:

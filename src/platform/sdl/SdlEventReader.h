@@ -19,6 +19,8 @@ class SdlEventReader {
   SdlEventReader(SdlDisplay& display, SdlDevice& device);
 
   std::vector<PlatformEvent> Poll();
+  /// Sleeps for as long as the game is in the background and has not been asked to quit.
+  void WaitForForeground();
 
  private:
   void Read(const SDL_Event& event);

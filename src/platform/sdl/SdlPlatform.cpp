@@ -23,6 +23,7 @@ class SdlPlatform final : public Platform {
   }
 
   double NextFrame() override {
+    m_Events.WaitForForeground();
     // Just above the refresh rate, the screen sets the pace; the pacer stands in where the driver won't wait.
     const int target = m_Display.TargetFrameRate();
     return m_Pacer.WaitForFrame(target > 0 ? target : m_Display.RefreshRate() + 1);

@@ -1,5 +1,4 @@
 #include "engine/data/RecordFile.h"
-
 #include "support/EngineTest.h"
 #include "support/LoggedProblems.h"
 

@@ -1,6 +1,6 @@
-#include "engine/input/Input.h"
-
 #include <gmock/gmock.h>
+
+#include "engine/input/Input.h"
 
 namespace zelmar {
 namespace {
@@ -40,8 +40,9 @@ TEST(Input, AKeyPressShowsInExactlyOneFrameAndExactlyOnePhysicsStep) {
 TEST(Input, MotionIsMergedPerFrameAndVirtualFingersAreNotThePrimaryPointer) {
   Input input;
   Frame(input, {TouchEvent{-1, Began, {500, 500}}, TouchEvent{kMouseFinger, Began, {10, 10}}});
-  Frame(input, {HoverEvent{{10, 10}}, HoverEvent{{12, 10}}, TouchEvent{kMouseFinger, Moved, {12, 10}},
-                TouchEvent{-1, Moved, {400, 500}}, HoverEvent{{15, 14}}, TouchEvent{kMouseFinger, Moved, {15, 14}}});
+  Frame(input,
+        {HoverEvent{{10, 10}}, HoverEvent{{12, 10}}, TouchEvent{kMouseFinger, Moved, {12, 10}},
+         TouchEvent{-1, Moved, {400, 500}}, HoverEvent{{15, 14}}, TouchEvent{kMouseFinger, Moved, {15, 14}}});
   ASSERT_EQ(input.Pointers().size(), 2u);
   EXPECT_EQ(input.Pointers()[0].delta, vec2(-100, 0));
   EXPECT_EQ(input.PrimaryPointer()->delta, vec2(5, 4));
