@@ -27,6 +27,8 @@ bool FellBackOnInvisibleDriver() {
 
 void RequestGles3() {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // Through GLX, a missing driver ends the process with a protocol error instead of failing the call.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
