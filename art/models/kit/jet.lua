@@ -109,7 +109,7 @@ function jet.slabs(name, stations)
   local root, tip = stations[1], stations[#stations]
   local x, y, z = root[1], root[2], along_chord(root, 0.55)
   return {
-    mirror { name = name, at = { x, y, z }, wing(with(stations, { tag = name, at = { -x, -y, -z } })) },
+    mirror { name = name, at = { x, y, z }, wing(with(stations, { tag = name, last_level = 2, at = { -x, -y, -z } })) },
     decals = { edge_lines(stations, name, 0.28), tip_band(name, tip[1] - 0.45, tip[1] + 1, "flash") },
   }
 end
