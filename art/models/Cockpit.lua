@@ -5,6 +5,8 @@ local decals = require "models/kit/decals"
 local PANEL_Z = 0.74
 local FRAME, COAMING, BEZEL, GLASS = "#3B4048", "#22252A", "#14161A", "#06140C"
 
+local COMBINER = symmetric { { 0, 0.07 }, { 0.08, 0.07 }, { 0.115, 0.03 }, { 0.115, -0.1 }, { 0.09, -0.2 }, { 0, -0.2 } }
+
 local function arch(half_width, top, foot, z, steps)
   local points = {}
   for i = 0, steps do
@@ -56,24 +58,31 @@ end
 
 local function lamp(x, y, color) return decals.pair { { x, y }, { x + 0.02, y }, view = "back", width = 0.013, color = color } end
 
-local BROW = symmetric { { 0, -0.205 }, { 0.16, -0.21 }, { 0.33, -0.24 }, { 0.46, -0.31 }, { 0.54, -0.42 }, { 0.56, -0.62 } }
-local lip = { radius = 0.017, sides = 6, color = COAMING }
-for i = 1, 6 do lip[i] = { BROW[i][1], BROW[i][2], PANEL_Z - 0.04 } end
+-- A flat band between two arches that stand on y = `foot`.
+local function hoop(half_width, top, foot, thickness, fields)
+  local outline = arch(half_width, top, foot, nil, 28)
+  local inner = arch(half_width - thickness, top - thickness, foot, nil, 28)
+  for i = #inner, 1, -1 do outline[#outline + 1] = inner[i] end
+  return extrude(with(with(outline, fields), { axis = "z" }))
+end
+
+local BROW = arch(0.62, -0.205, -0.52, nil, 28)
 
 return model {
   distant_versions = 0,
   materials = {
     Skin = { painted = true, roughness = 0.8 },
     Trim = { roughness = 0.8 },
+    Combiner = { color = "#6CF0B018", roughness = 0.9 },
     Display = { color = "#000000", emissive = "#52F08A" },
   },
   paint = { size = 1024, seams = 0, liveries = { { name = "Panel", base = "#4C535C" } } },
 
   extrude(with(BROW, { axis = "z", from = PANEL_Z, to = PANEL_Z + 0.01, material = "Skin" })),
   extrude(with(BROW, { axis = "z", from = PANEL_Z + 0.01, to = 1.35, taper = { 0.35, 0.6 }, shift = { 0, -0.04 }, color = COAMING })),
-  mirror { strut(lip) },
-  screen(-0.225, -0.345, radar),
-  screen(0.225, -0.345, stores),
+  hoop(0.635, -0.19, -0.52, 0.026, { from = PANEL_Z - 0.05, to = PANEL_Z + 0.01, color = COAMING }),
+  screen(-0.225, -0.35, radar),
+  screen(0.225, -0.35, stores),
 
   -- The keypad and the brackets of the head-up display.
   box { size = { 0.19, 0.15, 0.08 }, at = { 0, -0.275, PANEL_Z - 0.04 }, bevel = 0.008, color = BEZEL },
@@ -83,14 +92,16 @@ return model {
     at = { -0.06, -0.268, PANEL_Z - 0.08 },
     row(3, { 0, -0.027, 0 }, row(5, { 0.03, 0, 0 }, box { size = { 0.02, 0.017, 0.008 }, color = "#8A9098" })),
   },
-  mirror { strut { { 0.09, -0.21, 0.72 }, { 0.115, -0.1, 0.7 }, { 0.115, -0.03, 0.68 }, radius = 0.005, color = BEZEL } },
+  mirror { strut { { 0.09, -0.21, 0.72 }, { 0.115, -0.1, 0.7 }, { 0.115, 0.03, 0.7 }, radius = 0.004, color = BEZEL } },
+  extrude(with(COMBINER, { axis = "z", from = 0.7, to = 0.702, material = "Combiner" })),
 
   -- The windscreen's hoop and the sills.
-  strut(with(arch(0.58, 0.4, -0.42, 0.64, 20), { radius = 0.02, sides = 6, color = FRAME })),
-  mirror { box { size = { 0.1, 0.2, 1 }, at = { 0.57, -0.5, 0.25 }, bevel = 0.015, color = FRAME } },
+  hoop(0.64, 0.42, -0.45, 0.028, { from = 0.62, to = 0.65, color = FRAME }),
+  hoop(0.616, 0.396, -0.45, 0.008, { from = 0.63, to = 0.66, color = BEZEL }),
+  mirror { box { size = { 0.1, 0.2, 1 }, at = { 0.62, -0.52, 0.25 }, bevel = 0.015, color = FRAME } },
 
   decals = {
-    dial(-0.385, -0.36, 1), dial(0.385, -0.36, 4), dial(-0.045, -0.4, 2.4), dial(0.045, -0.4, 5.5),
-    lamp(0.125, -0.24, "#F0A62C"), lamp(0.17, -0.243, "#52C878"), lamp(0.35, -0.295, "#D8392C"),
+    dial(-0.38, -0.37, 1), dial(0.38, -0.37, 4), dial(-0.045, -0.4, 2.4), dial(0.045, -0.4, 5.5),
+    lamp(0.125, -0.246, "#F0A62C"), lamp(0.445, -0.385, "#52C878"), lamp(0.445, -0.41, "#D8392C"),
   },
 }

@@ -21,6 +21,13 @@ std::string Description(const std::string& items) {
          "}";
 }
 
+tinygltf::Model ReadGlb(const std::filesystem::path& file) {
+  tinygltf::Model gltf;
+  std::string error, warning;
+  EXPECT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromFile(&gltf, &error, &warning, file)) << error;
+  return gltf;
+}
+
 class ModelBaker : public ArtFolder {
  protected:
   PaintedModel Build(const std::string& items) const {
@@ -32,11 +39,7 @@ class ModelBaker : public ArtFolder {
     Job job = Source("models/air/Kite.lua", Description(items));
     job.output = folder / "assets/models/air/Kite";
     BakeModel(job);
-    tinygltf::Model gltf;
-    std::string error, warning;
-    EXPECT_TRUE(tinygltf::TinyGLTF().LoadBinaryFromFile(&gltf, &error, &warning, job.OutputPath(".glb")))
-        << error;
-    return gltf;
+    return ReadGlb(job.OutputPath(".glb"));
   }
 };
 
@@ -124,6 +127,29 @@ TEST_F(ModelBaker, EveryLevelOfDetailFindsItsPaintOnTheSkinThatTheFileNames) {
       const glm::ivec2 pixel = Interpolate(triangle, glm::vec3(1 / 3.0f)).uv * 128.0f;
       EXPECT_EQ(skin.At(pixel.x, pixel.y), up > 0 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1));
     }
+  }
+}
+
+TEST(ShippedJets, HaveTheNodesThatTheGameAttachesToAndKeepTheirBudget) {
+  const auto jets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/models/jets";
+  for (const std::string jet : {"Mirage2000", "F5", "F4", "F16", "J20", "Rafale", "F18", "Mig29", "F22", "F35"}) {
+    SCOPED_TRACE(jet);
+    const tinygltf::Model gltf = ReadGlb(jets / (jet + ".glb"));
+    std::vector<std::string> names;
+    size_t near = 0, far = 0;
+    for (const tinygltf::Node& node : gltf.nodes) {
+      names.push_back(node.name);
+      if (node.mesh < 0 || node.name == "LOD2" || node.name == "Gear") continue;
+      for (const tinygltf::Primitive& primitive : gltf.meshes[node.mesh].primitives) {
+        (node.name == "LOD1" ? far : near) += gltf.accessors[primitive.indices].count / 3;
+      }
+    }
+    EXPECT_THAT(names, testing::IsSupersetOf({"Body", "Canopy", "Gear", "Ground", "Cockpit", "Muzzle", "Nozzle1", "WingTipL",
+                                              "WingTipR", "General1", "General2", "Super1", "Super2", "Multi1", "Multi2",
+                                              "Multi3", "Multi4", "LOD1", "LOD2"}));
+    EXPECT_GE(near, 3000u);
+    EXPECT_LE(near, 6000u);
+    EXPECT_LE(far, 700u);
   }
 }
 

@@ -6,7 +6,7 @@ return jet.model {
   liveries = { "Slate", "Arctic", "Desert", "Crimson" },
 
   loft {
-    tag = "body", segments = 6,
+    tag = "body", segments = 8,
     { -0.45, 0.01, -0.27, -0.26, -0.25 },
     { -1.1, 0.29, -0.42, -0.21, 0.03 },
     { -2.2, 0.54, -0.5, -0.12, 0.34 },

@@ -6,7 +6,7 @@ return jet.model {
   liveries = { "Desert", "Ocean", "Tiger", "Crimson" },
 
   loft {
-    tag = "body", segments = 6,
+    tag = "body", segments = 8,
     { -0.45, 0.01, -0.33, -0.32, -0.31 },
     { -1.3, 0.23, -0.45, -0.27, -0.08 },
     { -2.7, 0.43, -0.55, -0.2, 0.21, lower = BOXY },

@@ -6,7 +6,7 @@ return jet.model {
   liveries = { "Azure", "Desert", "Tiger", "Dark" },
 
   loft {
-    tag = "body", segments = 6,
+    tag = "body", segments = 8,
     { -0.35, 0.01, -0.25, -0.24, -0.23 },
     { -1.1, 0.27, -0.45, -0.19, 0.07 },
     { -2.1, 0.47, -0.58, -0.11, 0.36 },

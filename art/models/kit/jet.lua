@@ -193,7 +193,7 @@ end
 
 --- Rows are { z, half width, sill, top }; `frames` are the z of the hoops and `seats` the (z, y) of the crew's eyes.
 function jet.canopy(fields)
-  local glass, floor = { segments = 4 }, { view = "top", color = "#1A1C20", on = "body" }
+  local glass, floor = { segments = 5 }, { view = "top", color = "#1A1C20", on = "body" }
   for i, section in ipairs(fields) do
     local z, half, sill, top = table.unpack(section)
     glass[i] = { z, half, sill - 0.2, sill, top }
@@ -299,7 +299,7 @@ function jet.model(fields)
     fields.decals,
   }
   local origin = { 0, 0, take(fields, "centre") }
-  return model(with(fields, { origin = origin, material = "Skin", fineness = 1.15, thumbnail = true, paint = { liveries = liveries(names) } }))
+  return model(with(fields, { origin = origin, material = "Skin", fineness = 1.6, thumbnail = true, paint = { liveries = liveries(names) } }))
 end
 
 return jet

@@ -57,7 +57,7 @@ local SCHEMES = {
   },
   Storm = {
     base = "#B2BAC4", underside = "#B6BEC6", camouflage = { "#8994A1", "#606B79" }, pattern = "splinters",
-    scale = 2.6, colors = with(FRIENDLY, { radome = "#7A828B", marking = "#1E242C", accent = "#2456A6" }),
+    scale = 1.7, colors = with(FRIENDLY, { radome = "#7A828B", marking = "#1E242C", accent = "#2456A6" }),
   },
   Tiger = {
     base = "#E59A2B", underside = "#E9E2D2", camouflage = { "#1E1B1A" }, pattern = "stripes", scale = 1.5,

@@ -14,6 +14,9 @@ namespace {
 constexpr float kLeastFacing = 0.12f;
 constexpr float kSeamHalfWidthPixels = 0.95f;
 constexpr float kMissingSeamShare = 0.3f;
+/// How far a face looks down where the camouflage starts to fade, and where it is gone. A canted fin keeps it.
+constexpr float kSideSlope = 0.54f;
+constexpr float kUndersideSlope = 0.7f;
 /// In the order of the views.
 constexpr std::array<glm::vec3, 6> kTowardViewer{
     {{0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 0, 1}, {0, 0, -1}}};
@@ -182,7 +185,7 @@ Image SkinPainter::Paint(const Livery& livery) const {
   std::vector<glm::vec3> colors;
   colors.reserve(m_Texels.size());
   for (const Texel& texel : m_Texels) {
-    const float upper = glm::smoothstep(-0.5f, -0.3f, texel.normal.y);
+    const float upper = glm::smoothstep(-kUndersideSlope, -kSideSlope, texel.normal.y);
     colors.push_back(upper > 0
                          ? glm::mix(livery.underside, CamouflageAt(livery, texel.position, texel.size), upper)
                          : livery.underside);

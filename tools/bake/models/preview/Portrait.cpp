@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kSamplesAcross = 2;
 constexpr float kFill = 0.94f;
+constexpr float kInsideDegrees = 60;
 constexpr int kShadowMapSize = 1024;
 constexpr glm::vec3 kSunlight{0.64f, 0.60f, 0.53f};
 
@@ -29,17 +30,29 @@ glm::vec3 Sample(const Image& image, glm::vec2 uv) {
                   glm::mix(image.At(p.x, p.y + 1), image.At(p.x + 1, p.y + 1), t.x), t.y);
 }
 
+glm::vec3 EyeOf(const Model& model, const Pose& pose) {
+  if (!pose.inside) return model.bounds.Centre() + glm::normalize(pose.from) * pose.distance * model.bounds.Diagonal();
+  const std::vector<ModelPart>& parts = model.blueprint.parts;
+  const auto seat = std::ranges::find(parts, "Cockpit", &ModelPart::name);
+  return seat == parts.end() ? model.blueprint.origin : glm::vec3(seat->frame[3]);
+}
+
 /// A picture in the making, with several samples to each final pixel and colours multiplied by their alpha.
 class Studio {
  public:
   Studio(const Model& model, const Image* skin, const Pose& pose, glm::ivec2 size)
       : m_Skin(skin),
         m_Size(size * kSamplesAcross),
-        m_Eye(model.bounds.Centre() + glm::normalize(pose.from) * pose.distance * model.bounds.Diagonal()),
-        m_View(glm::lookAtLH(m_Eye, model.bounds.Centre(), pose.up)),
+        m_Eye(EyeOf(model, pose)),
+        m_View(glm::lookAtLH(m_Eye, pose.inside ? m_Eye + glm::vec3(0, 0, 1) : model.bounds.Centre(), pose.up)),
         m_Sun(model, pose.level, glm::inverse(m_View) * glm::vec4(0.3f, 0.65f, -0.7f, 0), kShadowMapSize),
         m_Picture(m_Size.x, m_Size.y, glm::vec4(0)),
         m_Nearness(m_Size.x * m_Size.y, 0) {}
+
+  void UseLens(float verticalDegrees) {
+    m_Shift = glm::vec2(m_Size) / 2.0f;
+    m_Zoom = m_Shift.y / std::tan(glm::radians(verticalDegrees) / 2);
+  }
 
   void Frame(std::span<const Piece* const> pieces) {
     Extent<glm::vec2> extent;
@@ -57,6 +70,7 @@ class Studio {
     if (glm::dot(FaceNormal(triangle), m_Eye - triangle[0].position) <= 0) return;
     const glm::vec3 a = Project(triangle[0].position), b = Project(triangle[1].position),
                     c = Project(triangle[2].position);
+    if (std::min({a.z, b.z, c.z}) <= 0) return;
     Rasterise({a, b, c}, m_Size, [&](int x, int y, glm::vec3 weights) {
       weights *= glm::vec3(a.z, b.z, c.z);
       const float nearness = weights.x + weights.y + weights.z;
@@ -133,7 +147,11 @@ Image DrawPortrait(const Model& model, const Image* skin, Pose pose, glm::ivec2 
                                 [&](const Piece* piece) { return !model.MaterialOf(*piece).IsClear(); });
 
   Studio studio(model, skin, pose, size);
-  studio.Frame(pieces);
+  if (pose.inside) {
+ studio.UseLens(kInsideDegrees);
+} else {
+ studio.Frame(pieces);
+}
   for (const Piece* piece : pieces) {
     for (const Triangle& triangle : piece->mesh) studio.Draw(triangle, model.MaterialOf(*piece));
   }

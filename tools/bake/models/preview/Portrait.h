@@ -5,7 +5,7 @@
 
 namespace zelmar {
 
-/// How a model is looked at. It is always fitted to the picture.
+/// How a model is looked at. From outside it is fitted to the picture.
 struct Pose {
   /// From the model toward the camera.
   glm::vec3 from{-1, 0.55f, 1};
@@ -14,6 +14,8 @@ struct Pose {
   glm::vec3 up{0, 1, 0};
   int level = 0;
   bool showStowed = false;
+  /// Looks ahead from the marker "Cockpit", or from the origin, instead.
+  bool inside = false;
 };
 
 /// Draws a lit, smooth-edged picture of a model on a transparent ground. A model without paint needs no skin.

@@ -26,6 +26,7 @@ Pose PoseNamed(const std::string& name) {
       {"behind", {{0, 0.15f, -1}, 0.9f}},
       {"parked", {.from = {1, 0.1f, 1.1f}, .distance = 1.1f, .showStowed = true}},
       {"below", {{1, -0.6f, 0.8f}}},
+      {"inside", {.inside = true}},
       {"lod1", {.level = 1}},
       {"lod2", {.level = 2}},
   };
