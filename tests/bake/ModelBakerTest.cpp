@@ -132,7 +132,8 @@ TEST_F(ModelBaker, EveryLevelOfDetailFindsItsPaintOnTheSkinThatTheFileNames) {
 
 TEST(ShippedJets, HaveTheNodesThatTheGameAttachesToAndKeepTheirBudget) {
   const auto jets = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/models/jets";
-  for (const std::string jet : {"Mirage2000", "F5", "F4", "F16", "J20", "Rafale", "F18", "Mig29", "F22", "F35"}) {
+  for (const std::string jet :
+       {"Mirage2000", "F5", "F4", "F16", "J20", "Rafale", "F18", "Mig29", "F22", "F35"}) {
     SCOPED_TRACE(jet);
     const tinygltf::Model gltf = ReadGlb(jets / (jet + ".glb"));
     std::vector<std::string> names;
@@ -144,9 +145,10 @@ TEST(ShippedJets, HaveTheNodesThatTheGameAttachesToAndKeepTheirBudget) {
         (node.name == "LOD1" ? far : near) += gltf.accessors[primitive.indices].count / 3;
       }
     }
-    EXPECT_THAT(names, testing::IsSupersetOf({"Body", "Canopy", "Gear", "Ground", "Cockpit", "Muzzle", "Nozzle1", "WingTipL",
-                                              "WingTipR", "General1", "General2", "Super1", "Super2", "Multi1", "Multi2",
-                                              "Multi3", "Multi4", "LOD1", "LOD2"}));
+    EXPECT_THAT(names,
+                testing::IsSupersetOf({"Body", "Canopy", "Gear", "Ground", "Cockpit", "Muzzle", "Nozzle1",
+                                       "WingTipL", "WingTipR", "General1", "General2", "Super1", "Super2",
+                                       "Multi1", "Multi2", "Multi3", "Multi4", "LOD1", "LOD2"}));
     EXPECT_GE(near, 3000u);
     EXPECT_LE(near, 6000u);
     EXPECT_LE(far, 700u);

@@ -30,7 +30,8 @@ end
 
 --- Paints everything between two z.
 function decals.band(front, back, fields)
-  return with({ { front, -99 }, { front, 99 }, { back, 99 }, { back, -99 }, view = "left", wraps = true }, fields)
+  local band = { { front, -99 }, { front, 99 }, { back, 99 }, { back, -99 }, view = "left", wraps = true }
+  return with(band, fields)
 end
 
 --- Digits (and Z, L and H) of a height, centred on a point and reading properly from the view.

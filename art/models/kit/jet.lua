@@ -42,7 +42,8 @@ local function serial(text, view, at, height, on)
   }
 end
 
--- The small print that any service aircraft carries below its canopy: a warning triangle, a formation light, stencils.
+-- The small print that any service aircraft carries below its canopy: a warning triangle, a formation light,
+-- stencils.
 local function stencils(z, y)
   local function mark(decal)
     for i, point in ipairs(decal) do decal[i] = { z + point[1], y + point[2] } end
@@ -85,7 +86,7 @@ function jet.wings(fields)
   for _, mount in ipairs { "General", "Multi", "Super" } do
     if pylons[mount] then
       local under = station_at(fields, 1, pylons[mount])
-      right[#right + 1] = jet.pylon(mount, 1, { under[1], under[2], along_chord(under, 0.36) })
+      right[#right + 1] = jet.pylon(mount, { under[1], under[2], along_chord(under, 0.36) })
     end
   end
   return {
@@ -109,7 +110,10 @@ function jet.slabs(name, stations)
   local root, tip = stations[1], stations[#stations]
   local x, y, z = root[1], root[2], along_chord(root, 0.55)
   return {
-    mirror { name = name, at = { x, y, z }, wing(with(stations, { tag = name, last_level = 2, at = { -x, -y, -z } })) },
+    mirror {
+      name = name, at = { x, y, z },
+      wing(with(stations, { tag = name, last_level = 2, at = { -x, -y, -z } })),
+    },
     decals = { edge_lines(stations, name, 0.28), tip_band(name, tip[1] - 0.45, tip[1] + 1, "flash") },
   }
 end
@@ -121,7 +125,10 @@ function jet.fins(fields)
   local height = tip[2] - root[2]
   local function band(from, to, color)
     local low, high = root[2] + height * from, root[2] + height * to
-    return { { 0, low }, { 0, high }, { -30, high }, { -30, low }, view = "left", wraps = true, on = "fin", color = color }
+    return {
+      { 0, low }, { 0, high }, { -30, high }, { -30, low },
+      view = "left", wraps = true, on = "fin", color = color,
+    }
   end
   local function spot(share)
     local station = station_at(fields, 2, root[2] + height * share)
@@ -149,14 +156,14 @@ function jet.rail(at, length)
   }
 end
 
---- A pylon hanging from a point, with the mounts `<name><2 * pair>` here and `<name><2 * pair - 1>` on the left.
-function jet.pylon(name, pair, at)
+--- A pylon hanging from a point, with the mount `<name>2` here and `<name>1` on the left.
+function jet.pylon(name, at)
   local drop = name == "Super" and 0.55 or 0.47
   return {
     at = at,
     wing { { 0, 0, 0.75, -0.95, 0.12 }, { 0, -0.3, 0.95, -0.7, 0.09 }, last_level = 0 },
     jet.rail({ 0, -0.32, 0.2 }, 2.1),
-    marker(name .. 2 * pair, { 0, -drop, 0.25 }, name .. 2 * pair - 1),
+    marker(name .. 2, { 0, -drop, 0.25 }, name .. 1),
   }
 end
 
@@ -168,16 +175,23 @@ function jet.bay(fields)
   local half, y, front, back = fields.half_width, fields.y, fields.front, fields.back
   local z, reach = (front + back) / 2, (front - back) / 2
   local door = extrude {
-    { reach, 0 }, { reach + 0.25, half / 2 }, { reach, half }, { -reach, half }, { -reach - 0.25, half / 2 }, { -reach, 0 },
+    { reach, 0 }, { reach + 0.25, half / 2 }, { reach, half }, { -reach, half }, { -reach - 0.25, half / 2 },
+    { -reach, 0 },
     from = -0.02, to = 0.02, last_level = 0,
   }
   return {
     mirror {
-      { name = "BayDoorRHinge", twin = "BayDoorLHinge", at = { half, y, z }, rotate = { 0, -90, 0 }, { name = "BayDoor", door } },
+      {
+        name = "BayDoorRHinge", twin = "BayDoorLHinge", at = { half, y, z }, rotate = { 0, -90, 0 },
+        { name = "BayDoor", door },
+      },
       marker("Multi2", { half * 0.28, y + 0.3, z }, "Multi1"),
       marker("Multi4", { half * 0.72, y + 0.3, z }, "Multi3"),
     },
-    decals = { { half, front }, { half, back }, { -half, back }, { -half, front }, view = "bottom", color = DARK, on = "body" },
+    decals = {
+      { half, front }, { half, back }, { -half, back }, { -half, front },
+      view = "bottom", color = DARK, on = "body",
+    },
   }
 end
 
@@ -187,11 +201,15 @@ local function pilot(z, y)
     sphere { radius = 0.135, sides = 8, color = WHITE, crease = 60 },
     box { size = { 0.2, 0.09, 0.1 }, at = { 0, 0, 0.09 }, color = RUBBER },
     box { size = { 0.46, 0.4, 0.28 }, at = { 0, -0.33, -0.02 }, taper = { 0.8, 0.7 }, color = "#66704C" },
-    box { size = { 0.36, 0.7, 0.16 }, at = { 0, -0.24, -0.27 }, rotate = { -14, 0, 0 }, taper = { 0.65, 1 }, color = DARK },
+    box {
+      size = { 0.36, 0.7, 0.16 }, at = { 0, -0.24, -0.27 }, rotate = { -14, 0, 0 }, taper = { 0.65, 1 },
+      color = DARK,
+    },
   }
 end
 
---- Rows are { z, half width, sill, top }; `frames` are the z of the hoops and `seats` the (z, y) of the crew's eyes.
+--- Rows are { z, half width, sill, top }; `frames` are the z of the hoops and `seats` the (z, y) of the
+--- crew's eyes.
 function jet.canopy(fields)
   local glass, floor = { segments = 5 }, { view = "top", color = "#1A1C20", on = "body" }
   for i, section in ipairs(fields) do
@@ -223,14 +241,18 @@ function jet.nozzles(fields)
     at = at, material = "Trim",
     lathe {
       { 0.1, r, "#84858A" }, { -length * 0.25, r * 1.01, "#3E4558" }, { -length * 0.36, r, "#7A7570" },
-      { -length * 0.75, (r + exit * 1.1) / 2.1, "#55524F" }, { -length, exit, "#2A2826" }, { -length, exit * 0.92, "#6A625A" },
+      { -length * 0.75, (r + exit * 1.1) / 2.1, "#55524F" }, { -length, exit, "#2A2826" },
+      { -length, exit * 0.92, "#6A625A" },
       { -length * 0.45, exit * 0.82, "#3A2014" },
-      { -length * 0.44, exit * 0.6, "#FF8A38" }, { -length * 0.44, exit * 0.42, "#5A2C16" }, { -length * 0.6, 0 },
+      { -length * 0.44, exit * 0.6, "#FF8A38" }, { -length * 0.44, exit * 0.42, "#5A2C16" },
+      { -length * 0.6, 0 },
       sides = twin and 16 or 24, ribs = 0.8, last_level = 2,
     },
     marker(twin and "Nozzle2" or "Nozzle1", { 0, 0, -length }, twin and "Nozzle1" or nil),
   }
-  local soot = decals.band(at[3] + 0.45, at[3] - 3, { color = "#35322F", opacity = 0.4, blur = 0.5, on = "body" })
+  local soot = decals.band(at[3] + 0.45, at[3] - 3, {
+    color = "#35322F", opacity = 0.4, blur = 0.5, on = "body",
+  })
   return { nozzle, mirror = twin, decals = soot }
 end
 
@@ -249,8 +271,15 @@ local function leg(top, axle, radius)
     strut { top, knee, radius = radius, color = WHITE },
     strut { knee, axle, radius = radius * 0.65, color = STEEL },
     strut { knee, { top[1], top[2], top[3] + 0.8 }, radius = radius * 0.5, sides = 4, color = WHITE },
-    box { size = { 0.025, 0.3, 0.8 }, at = { top[1] + 0.2, top[2] - 0.18, top[3] + 0.45 }, taper = { 1, 1.2 }, color = "#9AA1A9" },
-    strut { knee, { knee[1], knee[2] - 0.16, knee[3] - 0.2 }, axle, radius = radius * 0.3, sides = 3, color = WHITE },
+    box {
+      size = { 0.025, 0.3, 0.8 }, at = { top[1] + 0.2, top[2] - 0.18, top[3] + 0.45 }, taper = { 1, 1.2 },
+      color = "#9AA1A9",
+    },
+    strut {
+      knee,
+      { knee[1], knee[2] - 0.16, knee[3] - 0.2 },
+      axle, radius = radius * 0.3, sides = 3, color = WHITE,
+    },
   }
 end
 
@@ -271,7 +300,9 @@ function jet.gear(fields)
   }
 end
 
-function jet.probe(fields) return strut(with({ radius = 0.022, material = "Trim", color = STEEL, last_level = 0 }, fields)) end
+function jet.probe(fields)
+  return strut(with({ radius = 0.022, material = "Trim", color = STEEL, last_level = 0 }, fields))
+end
 
 --- A blade aerial on the centre line; a negative height hangs it below.
 function jet.aerial(y, z, height)
@@ -281,7 +312,8 @@ end
 --- A hatch, grille or walkway outlined on the top of both halves.
 function jet.hatch(outline)
   local line = with(outline, { [#outline + 1] = outline[1], width = 0.03, color = "#14171A", opacity = 0.5 })
-  return { decals.pair(with(outline, { color = "#14171A", opacity = outline.opacity or 0.12 })), decals.pair(line) }
+  local fill = with(outline, { color = "#14171A", opacity = outline.opacity or 0.12 })
+  return { decals.pair(fill), decals.pair(line) }
 end
 
 --- The whole jet. `centre` is the z of its balance point, `radome` where the nose cone ends,
@@ -298,8 +330,9 @@ function jet.model(fields)
     serial(number[1], "right", { number[2], number[3] }, 0.27, "body"),
     fields.decals,
   }
-  local origin = { 0, 0, take(fields, "centre") }
-  return model(with(fields, { origin = origin, material = "Skin", fineness = 1.6, thumbnail = true, paint = { liveries = liveries(names) } }))
+  fields.origin = { 0, 0, take(fields, "centre") }
+  fields.paint = { liveries = liveries(names) }
+  return model(with(fields, { material = "Skin", fineness = 1.6, thumbnail = true }))
 end
 
 return jet

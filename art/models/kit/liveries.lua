@@ -5,7 +5,8 @@ local FRIENDLY = { badge_rim = "#F2F2EE", badge = "#1B3468", badge_mark = "#FBE2
 local MUTED = { badge_rim = "#C9CED4", badge = "#3B434E", badge_mark = "#C9CED4" }
 local HOSTILE = { hostile = "#D8261C", hostile_mark = "#17171A" }
 
--- `accent` tips the fins and wings, `flash` stripes them, `edge` lines leading edges, `marking` is for numbers.
+-- `accent` tips the fins and wings, `flash` stripes them, `edge` lines leading edges, `marking` is for
+-- numbers.
 local SCHEMES = {
   Azure = {
     base = "#A9BBC9", underside = "#BAC6D0", camouflage = { "#5B7FA3" }, scale = 1.8,
@@ -28,19 +29,23 @@ local SCHEMES = {
     colors = with(FRIENDLY, { radome = "#6F757B", marking = "#232932", accent = "#C4372E" }),
   },
   Graphite = {
-    base = "#7C848E", underside = "#8C939C", camouflage = { "#5F6772", "#99A1AA" }, pattern = "splinters", scale = 3,
+    base = "#7C848E", underside = "#8C939C", camouflage = { "#5F6772", "#99A1AA" }, pattern = "splinters",
+    scale = 3,
     colors = with(MUTED, { radome = "#A2A8AE", marking = "#E6E9EC", edge = "#B7BDC4" }),
   },
   Light = {
     base = "#C6CCD2", underside = "#D5D9DD", camouflage = { "#B6BEC6" }, scale = 3.5, softness = 0.2,
-    colors = with(FRIENDLY, { radome = "#9BA2A9", marking = "#39414B", edge = "#E4E7EA", accent = "#2D5FA8" }),
+    colors = with(FRIENDLY, {
+      radome = "#9BA2A9", marking = "#39414B", edge = "#E4E7EA", accent = "#2D5FA8",
+    }),
   },
   Dark = {
     base = "#3A3F47", underside = "#464C54", camouflage = { "#2B2F36" }, pattern = "splinters", scale = 2.2,
     colors = with(MUTED, { radome = "#25282D", marking = "#E2BE4A", edge = "#5A616B", accent = "#E2BE4A" }),
   },
   Camouflage = {
-    base = "#A3ADB7", underside = "#AEB6BE", camouflage = { "#76838F", "#566472" }, scale = 1.7, softness = 0.06,
+    base = "#A3ADB7", underside = "#AEB6BE", camouflage = { "#76838F", "#566472" }, scale = 1.7,
+    softness = 0.06,
     colors = with(MUTED, { radome = "#8C949C", marking = "#2A313A", edge = "#C5CBD1" }),
   },
   Ocean = {
@@ -52,7 +57,8 @@ local SCHEMES = {
     scale = 1.8, colors = with(FRIENDLY, { radome = "#7B838B", marking = "#C0302A", accent = "#C0302A" }),
   },
   Digital = {
-    base = "#CAD3D8", underside = "#B4C6D2", camouflage = { "#8BA3AC", "#5C7482" }, pattern = "blocks", scale = 1.9,
+    base = "#CAD3D8", underside = "#B4C6D2", camouflage = { "#8BA3AC", "#5C7482" }, pattern = "blocks",
+    scale = 1.9,
     colors = with(FRIENDLY, { radome = "#50575D", marking = "#1B2A44", accent = "#2F72C4" }),
   },
   Storm = {
@@ -65,23 +71,33 @@ local SCHEMES = {
   },
   Crimson = {
     base = "#B8232A", underside = "#E9E9E6", wear = 0.5,
-    colors = with(FRIENDLY, { radome = "#EFEFEC", marking = "#FFFFFF", accent = "#1B2A52", flash = "#F4F4F0" }),
+    colors = with(FRIENDLY, {
+      radome = "#EFEFEC", marking = "#FFFFFF", accent = "#1B2A52", flash = "#F4F4F0",
+    }),
   },
   Royal = {
     base = "#1C3A80", underside = "#1A3474", wear = 0.5,
-    colors = with(FRIENDLY, { radome = "#16295A", marking = "#FBE25D", accent = "#FBD23D", flash = "#FBD23D" }),
+    colors = with(FRIENDLY, {
+      radome = "#16295A", marking = "#FBE25D", accent = "#FBD23D", flash = "#FBD23D",
+    }),
   },
   Enemy = {
-    base = "#575350", underside = "#6C6966", camouflage = { "#343235", "#6E3A32" }, pattern = "splinters", scale = 2.2,
-    colors = with(HOSTILE, { radome = "#1F1F22", marking = "#E9E2D6", accent = "#D8261C", flash = "#D8261C" }),
+    base = "#575350", underside = "#6C6966", camouflage = { "#343235", "#6E3A32" }, pattern = "splinters",
+    scale = 2.2,
+    colors = with(HOSTILE, {
+      radome = "#1F1F22", marking = "#E9E2D6", accent = "#D8261C", flash = "#D8261C",
+    }),
   },
   Ally = {
     base = "#D0D7DE", underside = "#DCE1E6", camouflage = { "#B2C0CE" }, scale = 3,
-    colors = with(FRIENDLY, { radome = "#6E7C8C", marking = "#1B3468", accent = "#2A78E0", flash = "#2A78E0" }),
+    colors = with(FRIENDLY, {
+      radome = "#6E7C8C", marking = "#1B3468", accent = "#2A78E0", flash = "#2A78E0",
+    }),
   },
 }
 
---- The liveries for a list of names. `{ "Camouflage", "Ocean" }` in the list wears Ocean under the first name.
+--- The liveries for a list of names. `{ "Camouflage", "Ocean" }` in the list wears Ocean under the first
+--- name.
 return function(names)
   local liveries = {}
   for i, entry in ipairs(names) do

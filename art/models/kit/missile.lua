@@ -13,7 +13,8 @@ local function fin_set(set, tip, radius)
   return { rotate = { 0, 0, 45 }, color = set.color or "#5A6068", around(4, "z", blade) }
 end
 
---- `nose` is the length of the cone and `blunt` rounds it to a seeker's dome; `bands` are { distance, colour }.
+--- `nose` is the length of the cone and `blunt` rounds it to a seeker's dome; `bands` are { distance, colour
+--- }.
 --- Any items in the list are added as they are.
 return function(fields)
   local length, r, nose, paint = fields.length, fields.radius, fields.nose, fields.color

@@ -14,7 +14,8 @@ namespace {
 constexpr float kLeastFacing = 0.12f;
 constexpr float kSeamHalfWidthPixels = 0.95f;
 constexpr float kMissingSeamShare = 0.3f;
-/// How far a face looks down where the camouflage starts to fade, and where it is gone. A canted fin keeps it.
+/// How far a face looks down where the camouflage starts to fade, and where it is gone. A canted fin keeps
+/// it.
 constexpr float kSideSlope = 0.54f;
 constexpr float kUndersideSlope = 0.7f;
 /// In the order of the views.

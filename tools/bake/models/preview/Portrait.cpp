@@ -31,7 +31,8 @@ glm::vec3 Sample(const Image& image, glm::vec2 uv) {
 }
 
 glm::vec3 EyeOf(const Model& model, const Pose& pose) {
-  if (!pose.inside) return model.bounds.Centre() + glm::normalize(pose.from) * pose.distance * model.bounds.Diagonal();
+  if (!pose.inside)
+    return model.bounds.Centre() + glm::normalize(pose.from) * pose.distance * model.bounds.Diagonal();
   const std::vector<ModelPart>& parts = model.blueprint.parts;
   const auto seat = std::ranges::find(parts, "Cockpit", &ModelPart::name);
   return seat == parts.end() ? model.blueprint.origin : glm::vec3(seat->frame[3]);
@@ -44,7 +45,8 @@ class Studio {
       : m_Skin(skin),
         m_Size(size * kSamplesAcross),
         m_Eye(EyeOf(model, pose)),
-        m_View(glm::lookAtLH(m_Eye, pose.inside ? m_Eye + glm::vec3(0, 0, 1) : model.bounds.Centre(), pose.up)),
+        m_View(
+            glm::lookAtLH(m_Eye, pose.inside ? m_Eye + glm::vec3(0, 0, 1) : model.bounds.Centre(), pose.up)),
         m_Sun(model, pose.level, glm::inverse(m_View) * glm::vec4(0.3f, 0.65f, -0.7f, 0), kShadowMapSize),
         m_Picture(m_Size.x, m_Size.y, glm::vec4(0)),
         m_Nearness(m_Size.x * m_Size.y, 0) {}
@@ -148,10 +150,10 @@ Image DrawPortrait(const Model& model, const Image* skin, Pose pose, glm::ivec2 
 
   Studio studio(model, skin, pose, size);
   if (pose.inside) {
- studio.UseLens(kInsideDegrees);
-} else {
- studio.Frame(pieces);
-}
+    studio.UseLens(kInsideDegrees);
+  } else {
+    studio.Frame(pieces);
+  }
   for (const Piece* piece : pieces) {
     for (const Triangle& triangle : piece->mesh) studio.Draw(triangle, model.MaterialOf(*piece));
   }
