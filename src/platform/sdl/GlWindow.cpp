@@ -27,8 +27,6 @@ bool FellBackOnInvisibleDriver() {
 
 void RequestGles3() {
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  // Through GLX, a missing driver ends the process with a protocol error instead of failing the call.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -40,6 +38,8 @@ void RequestGles3() {
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
+  // Through GLX, a missing driver ends the process with a protocol error instead of failing the call.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (kind == Kind::OffScreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffScreenDriver, SDL_HINT_OVERRIDE);
     // Nobody polls for the quit event that SDL would turn Ctrl+C into.
