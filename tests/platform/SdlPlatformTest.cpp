@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <SDL.h>
 #include <gmock/gmock.h>
 
@@ -84,6 +86,22 @@ TEST_F(SdlPlatformTest, FramesComeNoFasterThanTheTargetRate) {
   double seconds = 0.0;
   for (int frame = 0; frame < 9; ++frame) seconds += m_Platform->NextFrame();
   EXPECT_GT(seconds, 0.25);
+}
+
+TEST_F(SdlPlatformTest, AMinimisedGameStandsStillUntilItIsRestored) {
+  Open();
+  Poll<BackgroundEvent>();
+  EXPECT_THAT(
+      Poll<BackgroundEvent>({{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}}}),
+      ElementsAre(FieldsAre(true)));
+
+  const std::jthread player([] {
+    SDL_Delay(200);
+    SDL_Event restored{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_RESTORED}};
+    SDL_PushEvent(&restored);
+  });
+  EXPECT_GE(m_Platform->NextFrame(), 0.2);
+  EXPECT_THAT(Poll<BackgroundEvent>(), ElementsAre(FieldsAre(false)));
 }
 
 TEST_F(SdlPlatformTest, AMachineWithoutASoundDevicePlaysOnSilently) {
