@@ -18,6 +18,14 @@ return {
     Map = 19,
   },
 
+  physics = {
+    gravity = { 0, -9.81, 0 },
+    passThrough = {
+      RangeCollider = { "RangeCollider", "Terrain", "Ground", "Bullet", "Boundary" },
+      Terrain = { "Terrain", "Ground" },
+    },
+  },
+
   tags = {
     "Untagged", "MainCamera", "Player", "Enemy", "Ally", "Missile", "Flare", "Destroyed", "WayPoint",
     "BoundaryWall", "World Canvas",

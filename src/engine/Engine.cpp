@@ -6,6 +6,7 @@
 #include "engine/data/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/SceneManager.h"
@@ -30,6 +31,7 @@ struct Engine::Systems {
   Assets assets;
   Input input;
   Audio audio;
+  Physics physics;
   World world;
   SceneManager scenes;
   Scheduler scheduler;
@@ -37,6 +39,7 @@ struct Engine::Systems {
 
 void EngineSettings::Describe(TypeInfo<EngineSettings>& type) {
   type.Field("physicsStep", &EngineSettings::physicsStep)
+      .Field("physics", &EngineSettings::physics)
       .Field("layers", &EngineSettings::layers)
       .Field("tags", &EngineSettings::tags)
       .Field("scenes", &EngineSettings::scenes);
@@ -52,6 +55,7 @@ Engine::Engine(Platform& platform, const EngineOptions& options) : m_Platform(pl
   Random().Seed(platform.RandomSeed());
   m_Systems = std::make_unique<Systems>(options);
   m_Settings = FromValue<EngineSettings>(Assets::Files().Evaluate("engine"));
+  m_Systems->physics.Configure(m_Settings.physics);
   Time::BeginRun(m_Settings.physicsStep);
 }
 
@@ -102,6 +106,7 @@ void Engine::RunPhysicsSteps() {
   while (Time::NextPhysicsStep()) {
     m_Systems->input.BeginPhysicsStep();
     m_Systems->world.Run(Phase::PhysicsStep);
+    m_Systems->physics.Step(Time::PhysicsStep());
     m_Systems->scheduler.RunPhysicsStep();
     m_Systems->input.EndPhysicsStep();
   }

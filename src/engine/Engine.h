@@ -9,6 +9,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/List.h"
 #include "engine/core/System.h"
+#include "engine/physics/PhysicsSettings.h"
 
 namespace zelmar {
 
@@ -21,6 +22,7 @@ struct EngineSettings {
   static void Describe(TypeInfo<EngineSettings>& type);
 
   double physicsStep = 1.0 / 60.0;
+  PhysicsSettings physics;
   std::map<std::string, int, std::less<>> layers;
   List<std::string> tags;
   /// A scene's number is its place here, from 0.

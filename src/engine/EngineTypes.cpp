@@ -2,6 +2,12 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/Trigger2D.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/physics/colliders/CapsuleCollider.h"
+#include "engine/physics/colliders/MeshCollider.h"
+#include "engine/physics/colliders/SphereCollider.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 
@@ -10,6 +16,14 @@ namespace zelmar {
 void RegisterEngineTypes() {
   // Objects and their pose
   RegisterType<SceneObject>();
+
+  // Physics
+  RegisterType<RigidBody>();
+  RegisterType<BoxCollider>();
+  RegisterType<SphereCollider>();
+  RegisterType<CapsuleCollider>();
+  RegisterType<MeshCollider>();
+  RegisterType<Trigger2D>();
 
   // Sound
   RegisterType<AudioClip>();

@@ -1,0 +1,69 @@
+#include "bench/Benchmarks.h"
+#include "bench/Report.h"
+#include "bench/Timing.h"
+#include "engine/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/colliders/BoxCollider.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/World.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kIdle = 5'000;
+constexpr int kMoving = 500;
+constexpr Vec3 kBattleArea(8'000, 2'000, 8'000);
+constexpr Vec3 kJetSize(10, 3, 15);
+constexpr float kJetSpeed = 50;
+constexpr float kJetTurnRate = 15;
+constexpr int kFramesPerRound = 120;
+
+/// Flies in circles by writing its transform, as the game's jets do.
+class Circler : public Component {
+  void OnFrame() override {
+    Owner().RotateLocally(AngleAxis(kJetTurnRate * Time::Delta(), kUp));
+    Owner().MoveLocally(kForward * kJetSpeed * Time::Delta());
+  }
+};
+
+class Idler : public Component {};
+
+Ref<SceneObject> SpawnWithCollider(RandomGenerator& random, Vec3 area) {
+  const Ref<SceneObject> object = Spawn("Object");
+  object->SetPosition(Vec3{random.Fraction(), random.Fraction(), random.Fraction()} * area);
+  object->SetRotation(random.Rotation());
+  object->AddComponent<BoxCollider>()->SetSize(kJetSize);
+  return object;
+}
+
+double FrameMilliseconds(int idle, int moving) {
+  HeadlessPlatform platform;
+  Engine engine(platform);
+  RandomGenerator random;
+  for (int i = 0; i < moving; ++i) {
+    const Ref<SceneObject> jet = SpawnWithCollider(random, kBattleArea);
+    jet->AddComponent<RigidBody>();
+    jet->AddComponent<Circler>();
+  }
+  // More scenery covers more ground. Crowding it would measure more crashes, not more idle objects.
+  const float spread = std::sqrt(static_cast<float>(idle) / kIdle);
+  const Vec3 landscape = kBattleArea * Vec3(spread, 1, spread);
+  for (int i = 0; i < idle; ++i) SpawnWithCollider(random, landscape)->AddComponent<Idler>();
+  return SteadyMilliseconds([&] { engine.RunFrame(); }, kFramesPerRound);
+}
+
+}  // namespace
+
+void BenchObjects(Report& report) {
+  const double usual = FrameMilliseconds(kIdle, kMoving);
+  report.AtMost("5,000 idle and 500 moving, all with colliders", usual, "ms", 0.5);
+  report.AtMost("ten times the idle ones add", (FrameMilliseconds(10 * kIdle, kMoving) / usual - 1) * 100,
+                "%", 20);
+  report.AtMost("ten times the moving ones cost", FrameMilliseconds(kIdle, 10 * kMoving) / usual, "times",
+                25);
+}
+
+}  // namespace zelmar
