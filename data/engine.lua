@@ -31,5 +31,12 @@ return {
     "BoundaryWall", "World Canvas",
   },
 
+  qualityLevels = {
+    { name = "Low", renderScale = 0.75, distanceBias = 0.7, particleShare = 0.5 },
+    { name = "Medium", particleShare = 0.75 },
+    { name = "High", antiAliasing = true, distanceBias = 1.4 },
+  },
+  firstQualityLevel = 2,
+
   scenes = {},
 }

@@ -42,7 +42,9 @@ void EngineSettings::Describe(TypeInfo<EngineSettings>& type) {
       .Field("physics", &EngineSettings::physics)
       .Field("layers", &EngineSettings::layers)
       .Field("tags", &EngineSettings::tags)
-      .Field("scenes", &EngineSettings::scenes);
+      .Field("scenes", &EngineSettings::scenes)
+      .Field("qualityLevels", &EngineSettings::qualityLevels)
+      .Field("firstQualityLevel", &EngineSettings::firstQualityLevel);
 }
 
 std::filesystem::path ProgramFolder() {

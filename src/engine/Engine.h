@@ -10,6 +10,7 @@
 #include "engine/core/List.h"
 #include "engine/core/System.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/render/Quality.h"
 
 namespace zelmar {
 
@@ -27,6 +28,9 @@ struct EngineSettings {
   List<std::string> tags;
   /// A scene's number is its place here, from 0.
   List<std::string> scenes;
+  List<QualityLevel> qualityLevels;
+  /// The level in force until the game chooses one.
+  int firstQualityLevel = 0;
 };
 
 /// The folder that holds the running program, and beside it `data` and `assets`.

@@ -9,6 +9,7 @@
 #include "engine/physics/colliders/MeshCollider.h"
 #include "engine/physics/colliders/SphereCollider.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneObject.h"
 
 namespace zelmar {
@@ -24,6 +25,7 @@ void RegisterEngineTypes() {
   RegisterType<CapsuleCollider>();
   RegisterType<MeshCollider>();
   RegisterType<Trigger2D>();
+  RegisterRenderTypes();
 
   // Sound
   RegisterType<AudioClip>();

@@ -61,10 +61,12 @@ Ref<SceneObject> Assets::Template(const std::string& path) {
 }
 
 Object& Assets::LoadNamed(const std::type_info& type, const std::string& name) {
-  if (!IsFileType(type)) {
-    if (DataAsset* asset = FindDataAsset(name)) return *asset;
-    throw DataError(fmt::format("there is no asset \"{}\"", name));
-  }
+  const bool isFileType = IsFileType(type);
+  // A described asset can stand in for a file, as a render target does for a picture.
+  DataAsset* asset = FindDataAsset(name);
+  if (asset && (!isFileType || asset->ReflectedType().IsA(Type::Of(type).Name()))) return *asset;
+  if (!isFileType) throw DataError(fmt::format("there is no asset \"{}\"", name));
+
   std::unique_ptr<Object>& file = m_BakedFiles[{type, name}];
   if (!file) file = FileLoaders().at(type)(name);
   return *file;

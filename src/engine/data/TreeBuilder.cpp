@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/data/Assets.h"
 #include "engine/data/Links.h"
+#include "engine/reflection/ValueTraits.h"
+#include "engine/render/models/Model.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
 
@@ -17,8 +19,14 @@ void SetObjectField(SceneObject& object, const std::string& name, const Value& v
   if (name == "tag" && !Engine::Get().Settings().tags.Contains(value.AsText())) {
     throw DataError(fmt::format("there is no tag \"{}\"", value.AsText()));
   }
+  if (name == "model") {
+    Model::Attach(object, FromValue<Ref<ModelFile>>(value));
+    return;
+  }
   const bool isLayerName = name == "layer" && value.If<std::string>();
   MemberPath{object, name}.Field().Set(object, isLayerName ? Value(LayerNumber(value.AsText())) : value);
+  if (const Ref<Model> model = object.GetComponent<Model>(); model && name == "layer")
+    model->SetLayer(object.Layer());
 }
 
 /// The object's component of exactly that type after `skipped` others, added when there is none.

@@ -1,0 +1,88 @@
+#include "engine/render/resources/Texture.h"
+
+#include "engine/data/Assets.h"
+#include "engine/reflection/TypeInfo.h"
+#include "platform/Log.h"
+
+namespace zelmar {
+namespace {
+
+constexpr Color kDamagedColor{1, 0, 1, 1};
+
+std::filesystem::path PathOf(const std::string& name) {
+  return Assets::BakedFolder() / "pictures" / (name + ".png");
+}
+
+}  // namespace
+
+void Texture::Describe(TypeInfo<Texture>& type) {
+  type.Property("file", &Texture::File, &Texture::SetFile)
+      .Field("wrap", &Texture::wrap)
+      .Field("filter", &Texture::filter)
+      .Field("mipmaps", &Texture::mipmaps);
+}
+
+std::unique_ptr<Texture> Texture::LoadFile(const std::string& name) {
+  auto texture = std::make_unique<Texture>();
+  texture->SetFile(name);
+  return texture;
+}
+
+Texture::Texture(PixelSize size, Color fill)
+    : wrap(TextureWrap::Clamp), mipmaps(false), m_Pixels(Pixels(size, fill)) {}
+
+void Texture::SetFile(const std::string& name) {
+  if (!std::filesystem::exists(PathOf(name)))
+    throw DataError(fmt::format("there is no picture \"{}\"", name));
+  m_File = name;
+  m_FileSize.reset();
+  m_Pixels.reset();
+  m_Damaged = false;
+  Upload();
+}
+
+PixelSize Texture::Size() const {
+  if (m_Pixels || m_File.empty()) return GetPixels().Size();
+  try {
+    if (!m_FileSize) m_FileSize = Pixels::MeasurePng(PathOf(m_File));
+    return *m_FileSize;
+  } catch (const std::runtime_error&) {
+    return GetPixels().Size();
+  }
+}
+
+bool Texture::IsReadable() const {
+  GetPixels();
+  return !m_Damaged;
+}
+
+const Pixels& Texture::GetPixels() const {
+  if (m_Pixels) return *m_Pixels;
+  try {
+    return m_Pixels.emplace(m_File.empty() ? Pixels({1, 1}, kWhite) : Pixels::ReadPng(PathOf(m_File)));
+  } catch (const std::runtime_error& error) {
+    LogError("{}", error.what());
+    m_Damaged = true;
+    return m_Pixels.emplace(PixelSize(1, 1), kDamagedColor);
+  }
+}
+
+Pixels& Texture::EditPixels() {
+  GetPixels();
+  return *m_Pixels;
+}
+
+void RenderTarget::Describe(TypeInfo<RenderTarget>& type) {
+  type.Base<Texture>()
+      .Field("width", &RenderTarget::width)
+      .Field("height", &RenderTarget::height)
+      .Field("hasDepth", &RenderTarget::hasDepth)
+      .Field("samples", &RenderTarget::samples);
+}
+
+RenderTarget::RenderTarget(PixelSize size, bool withDepth)
+    : Texture({1, 1}), width(size.x), height(size.y), hasDepth(withDepth) {}
+
+CubeMap::CubeMap(int edge) : Texture({1, 1}), m_Faces(kFaceCount, Pixels({edge, edge})) {}
+
+}  // namespace zelmar

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/data/DataAsset.h"
+#include "engine/render/resources/Pixels.h"
+
+namespace zelmar {
+
+enum class TextureWrap { Repeat, Clamp };
+/// `Bilinear` takes the nearest mipmap; `Trilinear` blends two, at about twice the cost.
+enum class TextureFilter { Nearest, Bilinear, Trilinear };
+
+/// A picture that shaders can read, with (0, 0) at the bottom left. A name in data stands for
+/// assets/pictures/NAME.png, which is not decoded until it is drawn or its pixels are asked for.
+class Texture : public DataAsset {
+ public:
+  static void Describe(TypeInfo<Texture>& type);
+  static std::unique_ptr<Texture> LoadFile(const std::string& name);
+
+  Texture() = default;
+  /// A blank texture to paint on: clamped, and without mipmaps.
+  explicit Texture(PixelSize size, Color fill = kClear);
+
+  const std::string& Name() const override { return m_File.empty() ? DataAsset::Name() : m_File; }
+  const std::string& File() const { return m_File; }
+  /// Throws a `DataError` when there is no such picture.
+  void SetFile(const std::string& name);
+
+  virtual PixelSize Size() const;
+  /// False for a damaged file, which is logged once and then reads as one magenta pixel.
+  bool IsReadable() const;
+  const Pixels& GetPixels() const;
+  /// Changes are seen on screen after the next `Upload`.
+  Pixels& EditPixels();
+  void Upload() { ++m_Version; }
+  std::uint32_t Version() const { return m_Version; }
+
+  TextureWrap wrap = TextureWrap::Repeat;
+  TextureFilter filter = TextureFilter::Bilinear;
+  bool mipmaps = true;
+
+ private:
+  std::string m_File;
+  mutable std::optional<PixelSize> m_FileSize;
+  mutable std::optional<Pixels> m_Pixels;
+  mutable bool m_Damaged = false;
+  std::uint32_t m_Version = 1;
+};
+
+/// A texture that a camera or an image effect draws into. Its pixels stay with the graphics driver.
+class RenderTarget : public Texture {
+ public:
+  static void Describe(TypeInfo<RenderTarget>& type);
+
+  explicit RenderTarget(PixelSize size = {256, 256}, bool withDepth = true);
+
+  PixelSize Size() const override { return glm::max(PixelSize(width, height), 1); }
+
+  int width;
+  int height;
+  bool hasDepth;
+  /// More than 1 smooths edges.
+  int samples = 1;
+};
+
+enum class CubeFace { PositiveX, NegativeX, PositiveY, NegativeY, PositiveZ, NegativeZ };
+
+/// Six square pictures, each as seen from the middle of the cube, that a shader reads by direction.
+class CubeMap : public Texture {
+ public:
+  static constexpr int kFaceCount = 6;
+  static constexpr int kAllFaces = (1 << kFaceCount) - 1;
+
+  explicit CubeMap(int edge);
+
+  PixelSize Size() const override { return m_Faces.front().Size(); }
+  Pixels& Face(CubeFace face) { return m_Faces[static_cast<int>(face)]; }
+  const Pixels& Face(CubeFace face) const { return m_Faces[static_cast<int>(face)]; }
+
+ private:
+  std::vector<Pixels> m_Faces;
+};
+
+}  // namespace zelmar
