@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/AnimationSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
@@ -35,6 +36,7 @@ struct Engine::Systems {
   World world;
   SceneManager scenes;
   Scheduler scheduler;
+  AnimationSystem animation;
 };
 
 void EngineSettings::Describe(TypeInfo<EngineSettings>& type) {
@@ -80,6 +82,7 @@ void Engine::RunFrame() {
   RunPhysicsSteps();
   systems.world.Run(Phase::Frame);
   systems.scheduler.RunFrame();
+  systems.animation.RunFrame();
   systems.world.Run(Phase::LateFrame);
   systems.scheduler.RunEndOfFrame();
   systems.world.EndFrame();

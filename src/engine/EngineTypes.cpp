@@ -1,4 +1,7 @@
 #include "engine/Engine.h"
+#include "engine/animation/AnimationSequence.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/PathMover.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
@@ -26,6 +29,10 @@ void RegisterEngineTypes() {
   RegisterType<MeshCollider>();
   RegisterType<Trigger2D>();
   RegisterRenderTypes();
+  // Animation
+  RegisterType<AnimationSequence>();
+  RegisterType<Animator>();
+  RegisterType<PathMover>();
 
   // Sound
   RegisterType<AudioClip>();

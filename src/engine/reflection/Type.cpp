@@ -116,7 +116,8 @@ TypeBuilder::TypeBuilder(const std::type_info& info, std::unique_ptr<Object> (*c
   m_Type.m_Create = create;
 }
 
-void TypeBuilder::Register(const Type& type, std::string_view name) {
+void TypeBuilder::Register(const Type& type) {
+  const std::string& name = type.Name();
   const auto [entry, added] = Registry().emplace(name, &type);
   if (entry->second != &type) throw std::logic_error(fmt::format("two types are registered as {}", name));
 }

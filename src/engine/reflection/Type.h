@@ -119,7 +119,7 @@ class TypeBuilder {
   TypeBuilder(const std::type_info& info, std::unique_ptr<Object> (*create)());
 
   /// Lets data files name the type.
-  static void Register(const Type& type, std::string_view name);
+  static void Register(const Type& type);
 
   const Type& Result() const { return m_Type; }
   bool HasBase() const { return m_Type.m_Base != nullptr; }
@@ -128,6 +128,7 @@ class TypeBuilder {
  protected:
   void Add(const char* name, FieldInfo field);
   void Add(const char* name, OperationInfo operation);
+  void SetName(const char* name) { m_Type.m_Name = name; }
   void SetOrder(int order) { m_Type.m_Order = order; }
 
  private:

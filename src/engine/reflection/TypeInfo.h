@@ -39,6 +39,12 @@ class TypeInfo : public TypeBuilder {
     return *this;
   }
 
+  /// For a class whose own name another one has too.
+  TypeInfo& Name(const char* name) {
+    SetName(name);
+    return *this;
+  }
+
   /// Lower goes first; the default is 0.
   TypeInfo& Order(int order) {
     SetOrder(order);
@@ -199,7 +205,7 @@ const Type& TypeOf() {
 /// Lets data files name the class.
 template <class T>
 void RegisterType() {
-  TypeBuilder::Register(TypeOf<T>(), TypeOf<T>().Name());
+  TypeBuilder::Register(TypeOf<T>());
 }
 
 }  // namespace zelmar

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "drive/Playthrough.h"
+#include "drive/Script.h"
+
+namespace zelmar {
+
+/// Time, the device and the preference store.
+std::vector<Command> DeviceCommands();
+/// Scenes, objects and assets, through reflection.
+std::vector<Command> ObjectCommands();
+
+}  // namespace zelmar
