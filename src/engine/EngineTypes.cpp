@@ -5,6 +5,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
+#include "engine/effects/Line.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/effects/Trail.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/Trigger2D.h"
 #include "engine/physics/colliders/BoxCollider.h"
@@ -28,7 +31,13 @@ void RegisterEngineTypes() {
   RegisterType<CapsuleCollider>();
   RegisterType<MeshCollider>();
   RegisterType<Trigger2D>();
+
+  // Picture
   RegisterRenderTypes();
+  RegisterType<Line>();
+  RegisterType<ParticleSystem>();
+  RegisterType<Trail>();
+
   // Animation
   RegisterType<AnimationSequence>();
   RegisterType<Animator>();

@@ -5,6 +5,7 @@
 #include "engine/physics/Trigger2D.h"
 #include "engine/physics/colliders/MeshCollider.h"
 #include "engine/physics/colliders/SphereCollider.h"
+#include "engine/render/resources/Mesh.h"
 #include "support/EngineTest.h"
 
 namespace zelmar {
@@ -180,8 +181,10 @@ TEST_F(PhysicsTest, CastsFindTheNearestColliderWhereItIsNow) {
 
 TEST_F(PhysicsTest, ANewMeshAnswersCastsAtOnceAndABadOneIsReported) {
   const Ref<MeshCollider> slope = Spawn("Slope")->AddComponent<MeshCollider>();
-  slope->SetPoints({{0, 0, 0}, {0, 10, 10}, {10, 0, 0}});
-  slope->SetIndices({0, 1, 2});
+  Mesh mesh;
+  mesh.positions = {{0, 0, 0}, {0, 10, 10}, {10, 0, 0}};
+  mesh.AddTriangle(0, 1, 2);
+  slope->SetMesh(mesh);
   EXPECT_THAT(RayCast({{1, 50, 4}, -kUp}).value().normal, IsNear(Normalized(Vec3(0, 1, -1))));
 
   slope->SetIndices({0, 1, 3});
