@@ -12,6 +12,7 @@
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
 #include "platform/Platform.h"
 
 namespace zelmar {
@@ -33,6 +34,7 @@ struct Engine::Systems {
   Input input;
   Audio audio;
   Physics physics;
+  Ui ui;
   World world;
   SceneManager scenes;
   Scheduler scheduler;
@@ -77,6 +79,7 @@ void Engine::RunFrame() {
   Time::BeginFrame(realSeconds);
 
   HandleEvents();
+  systems.ui.Update();
   systems.scenes.Advance();
   systems.world.RunStarts();
   RunPhysicsSteps();

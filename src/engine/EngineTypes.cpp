@@ -17,12 +17,15 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Ui.h"
 
 namespace zelmar {
 
 void RegisterEngineTypes() {
   // Objects and their pose
   RegisterType<SceneObject>();
+
+  RegisterUiTypes();
 
   // Physics
   RegisterType<RigidBody>();

@@ -11,6 +11,7 @@ struct DeviceFacts {
   bool debugBuild = false;
   std::string installer = "com.android.vending";
   bool reachable = true;
+  bool hasKeyboard = true;
   int memoryMegabytes = 8192;
   std::string versionText = "1.0.0";
   int versionCode = 1;

@@ -22,6 +22,13 @@ link_font(bold B612-Bold.otf)
 link_font(mono B612Mono-Regular.otf)
 link_font(icons MaterialIcons-Regular.ttf)
 
+# The icon font does not name its glyphs, but the style sheets that come with it do.
+find_file(ZELMAR_ICON_NAMES _variables.scss REQUIRED PATHS /usr/share/fonts-material-design-icons-iconfont/scss)
+file(STRINGS ${ZELMAR_ICON_NAMES} icons REGEX "^\t\"[a-z0-9_]+\": [0-9a-f]+")
+list(TRANSFORM icons REPLACE "[\t\":,]" "")
+list(JOIN icons "\n" icons)
+file(CONFIGURE OUTPUT ${assets}/fonts/icons.txt CONTENT "${icons}\n")
+
 # Bakes every source below art/<folder> with a sub-command. A stamp stands for the results, of which there
 # may be several, and a dependency file lists the shared files that the source required.
 function(bake_folder folder command)

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/Action.h"
+#include "engine/core/System.h"
+#include "engine/ui/pointers/KeyFingers.h"
+#include "engine/ui/pointers/PointerRouter.h"
+
+namespace zelmar {
+
+class Canvas;
+class Control;
+class GlyphAtlas;
+class Text;
+
+/// Knows the canvases, finds what is under a point of the screen, and hands out the frame's touches.
+class Ui : public System<Ui> {
+ public:
+  Ui();
+  ~Ui();
+
+  /// After the frame's input has arrived.
+  void Update();
+
+  /// The frontmost object there that listens to pointers or blocks them.
+  Ref<SceneObject> HitTest(Vec2 pixels) const;
+  /// Where a finger would land on the object or on something inside it: its middle if possible.
+  /// Nothing when it is hidden, covered or off the screen.
+  std::optional<Vec2> TouchPoint(SceneObject& object) const;
+  /// The texts that the screen canvases show, from back to front.
+  List<Ref<Text>> VisibleTexts() const;
+
+  /// While something is being typed into, keys are no fingers.
+  Ref<Component> KeyboardOwner() const { return m_KeyboardOwner; }
+  void SetKeyboardOwner(Ref<Component> owner);
+
+  GlyphAtlas& Glyphs();
+
+  /// Raised for every button and toggle before it acts: the place for the click sound.
+  Action<Control&> onControlClicked;
+
+ private:
+  friend class Canvas;
+
+  void Add(Canvas& canvas) { m_Canvases.emplace_back(canvas); }
+  List<Ref<Canvas>> BackToFront() const;
+
+  List<Ref<Canvas>> m_Canvases;
+  KeyFingers m_KeyFingers;
+  PointerRouter m_Router;
+  Ref<Component> m_KeyboardOwner;
+  /// Made when something is first drawn.
+  std::unique_ptr<GlyphAtlas> m_Glyphs;
+};
+
+void RegisterUiTypes();
+
+}  // namespace zelmar
