@@ -21,6 +21,7 @@ constexpr NamedFact kFacts[] = {
     {"debugBuild", &DeviceFacts::debugBuild},
     {"installer", &DeviceFacts::installer},
     {"reachable", &DeviceFacts::reachable},
+    {"hasKeyboard", &DeviceFacts::hasKeyboard},
     {"memoryMegabytes", &DeviceFacts::memoryMegabytes},
     {"versionText", &DeviceFacts::versionText},
     {"versionCode", &DeviceFacts::versionCode},

@@ -11,5 +11,7 @@ namespace zelmar {
 std::vector<Command> DeviceCommands();
 /// Scenes, objects and assets, through reflection.
 std::vector<Command> ObjectCommands();
+/// Fingers on the interface, and what it shows.
+std::vector<Command> TouchCommands();
 
 }  // namespace zelmar

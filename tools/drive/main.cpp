@@ -9,6 +9,7 @@ namespace {
 constexpr std::array kCommandGroups{
     DeviceCommands,
     ObjectCommands,
+    TouchCommands,
 };
 
 std::vector<Command> AllCommands() {

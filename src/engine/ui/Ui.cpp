@@ -101,6 +101,8 @@ GlyphAtlas& Ui::Glyphs() {
   return *m_Glyphs;
 }
 
+void Ui::Add(Canvas& canvas) { m_Canvases.emplace_back(canvas); }
+
 List<Ref<Canvas>> Ui::BackToFront() const {
   List<Ref<Canvas>> canvases = m_Canvases;
   std::erase_if(canvases, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->IsRunning(); });

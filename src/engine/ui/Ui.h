@@ -44,7 +44,7 @@ class Ui : public System<Ui> {
  private:
   friend class Canvas;
 
-  void Add(Canvas& canvas) { m_Canvases.emplace_back(canvas); }
+  void Add(Canvas& canvas);
   List<Ref<Canvas>> BackToFront() const;
 
   List<Ref<Canvas>> m_Canvases;

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/UiMesh.h"
 
+#include <utility>
+
 namespace zelmar {
 namespace {
 

@@ -14,13 +14,21 @@ constexpr int kSteeringFinger = -1;
 /// The others count down from here.
 constexpr int kFirstPressFinger = -2;
 
+Vec2 GamepadStick() { return {Input::Get().Axis(GamepadAxis::LeftX), Input::Get().Axis(GamepadAxis::LeftY)}; }
+
 }  // namespace
 
 void KeyFingers::Update() {
+  if (IsIdle()) return;
   const Ref<KeyBindings> bindings = Assets::Singleton<KeyBindings>();
   if (!bindings) return;
   for (int i = 0; i < bindings->presses.Count(); ++i) Press(kFirstPressFinger - i, bindings->presses[i]);
   Steer(bindings->steering);
+}
+
+bool KeyFingers::IsIdle() const {
+  return m_Down.empty() && m_KeyDeflection == Vec2(0) && !m_RestingAcceleration && GamepadStick() == Vec2(0) &&
+         !Input::Get().IsAnyKeyHeld() && !Input::Get().AnyKeyWentDown();
 }
 
 // Only a fresh stroke presses: one key may open a panel and also be bound to the button that closes it.
@@ -59,8 +67,7 @@ Vec2 KeyFingers::ReadDeflection(const KeyBindings::Steering& steering) {
   const Vec2 held(steering.right.IsHeld() - steering.left.IsHeld(), steering.up.IsHeld() - steering.down.IsHeld());
   const float step = Time::RealDelta() / std::max(steering.rampSeconds, kTinyLength);
   m_KeyDeflection = MoveTowards(m_KeyDeflection, held, step);
-  const Vec2 stick(Input::Get().Axis(GamepadAxis::LeftX), Input::Get().Axis(GamepadAxis::LeftY));
-  return glm::clamp(m_KeyDeflection + stick, -1.0f, 1.0f);
+  return glm::clamp(m_KeyDeflection + GamepadStick(), -1.0f, 1.0f);
 }
 
 void KeyFingers::Tilt(Vec2 degrees) {

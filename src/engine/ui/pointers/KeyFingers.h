@@ -22,6 +22,7 @@ class KeyFingers {
     Vec2 position;
   };
 
+  bool IsIdle() const;
   void Press(int finger, const KeyBindings::Press& binding);
   void Steer(const KeyBindings::Steering& steering);
   Vec2 ReadDeflection(const KeyBindings::Steering& steering);
