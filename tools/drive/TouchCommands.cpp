@@ -41,7 +41,8 @@ Vec2 Locate(const std::string& name) {
     if (const std::optional<Vec2> point = Ui::Get().TouchPoint(*control)) return *point;
   }
   const UiRect* rect = UiRect::On(*candidates.front());
-  const Ref<SceneObject> cover = rect ? Ui::Get().HitTest(rect->LocalToScreen(rect->Area().Center())) : nullptr;
+  const Ref<SceneObject> cover =
+      rect ? Ui::Get().HitTest(rect->LocalToScreen(rect->Area().Center())) : nullptr;
   throw std::runtime_error(fmt::format("{} cannot be touched: a finger there lands on {}",
                                        candidates.front()->Label(), cover ? cover->Label() : "nothing"));
 }

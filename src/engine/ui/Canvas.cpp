@@ -100,7 +100,8 @@ std::optional<Vec2> Canvas::ScreenToLocal(Vec2 pixels, const SceneObject& object
   const bool flat = space == CanvasSpace::Screen;
   const Ray ray = flat ? Ray{Vec3(pixels, 0), kForward} : camera->ScreenRay(pixels);
   const float facing = Dot(ray.direction, object.Forward());
-  if (std::abs(facing) < kTinyLength || object.WorldScale().x * object.WorldScale().y == 0) return std::nullopt;
+  if (std::abs(facing) < kTinyLength || object.WorldScale().x * object.WorldScale().y == 0)
+    return std::nullopt;
 
   const float distance = Dot(object.Position() - ray.origin, object.Forward()) / facing;
   if (!flat && distance < 0) return std::nullopt;

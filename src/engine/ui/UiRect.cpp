@@ -97,7 +97,9 @@ Vec2 UiRect::Size() const {
   return CurrentSize();
 }
 
-void UiRect::SetSize(Vec2 size) { SetExtraSize(size - ParentArea().Size() * (m_Anchors.max - m_Anchors.min)); }
+void UiRect::SetSize(Vec2 size) {
+  SetExtraSize(size - ParentArea().Size() * (m_Anchors.max - m_Anchors.min));
+}
 
 void UiRect::SetLength(int axis, float length) {
   Vec2 extra = m_ExtraSize;

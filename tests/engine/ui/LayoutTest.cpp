@@ -22,7 +22,8 @@ class LayoutTest : public UiTest {
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
       const auto corner = [&](int n) { return mesh.positions[mesh.indices[i + n]]; };
       const auto alpha = [&](int n) { return mesh.colors[mesh.indices[i + n]].a; };
-      area += Length(Cross(corner(1) - corner(0), corner(2) - corner(0))) * (alpha(0) + alpha(1) + alpha(2)) / 6;
+      area +=
+          Length(Cross(corner(1) - corner(0), corner(2) - corner(0))) * (alpha(0) + alpha(1) + alpha(2)) / 6;
     }
     return area;
   }
@@ -48,7 +49,8 @@ TEST_F(LayoutTest, AnchorsFollowTheWindowAndTheReferenceAlwaysFits) {
 }
 
 TEST_F(LayoutTest, ObjectAndRectangleMoveTogetherThroughCopyingAndReparenting) {
-  WriteData("templates/Tag", R"(return object "Tag" { UiRect { anchor = "top-left", position = { 5, -5 }, size = 20 } })");
+  WriteData("templates/Tag",
+            R"(return object "Tag" { UiRect { anchor = "top-left", position = { 5, -5 }, size = 20 } })");
   LoadScreen(R"(ui.group "Box" { size = 200 })");
   const Ref<SceneObject> tag = Instantiate(Assets::Template("Tag"), FindObject("Box"));
   EXPECT_THAT(PixelsOf("Tag(Clone)"), ElementsAre(545, 435, 565, 455));
@@ -84,7 +86,8 @@ TEST_F(LayoutTest, GroupsAreUpToDateAsSoonAsTheyAreRead) {
 }
 
 TEST_F(LayoutTest, TextDropsKnownTagsAndShrinksToFit) {
-  LoadScreen(R"(ui.label "Label" { size = { 200, 40 }, text = "<color=#FF0000>30°</color> <b>1<2</b> <what> and more" })");
+  LoadScreen(
+      R"(ui.label "Label" { size = { 200, 40 }, text = "<color=#FF0000>30°</color> <b>1<2</b> <what> and more" })");
   EXPECT_EQ(Find<Text>("Label")->PlainText(), "30° 1<2 <what> and more");
   EXPECT_GT(Find<Text>("Label")->PreferredSize().x, 250);
   const Mesh& mesh = *Draw().at(0).mesh;
@@ -109,7 +112,8 @@ TEST_F(LayoutTest, ShapesFillsAndMasksCoverTheirArea) {
 }
 
 TEST_F(LayoutTest, ShapesTextIconsAndMasksShareOneDrawCall) {
-  LoadScreen(R"(ui.dialog "Dialog" { title = "Hi", ui.scroll_list "List" { ui.button "Go" { text = "GO", symbol = "map" } } })");
+  LoadScreen(
+      R"(ui.dialog "Dialog" { title = "Hi", ui.scroll_list "List" { ui.button "Go" { text = "GO", symbol = "map" } } })");
   EXPECT_EQ(Draw().size(), 1u);
 }
 

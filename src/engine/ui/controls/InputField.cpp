@@ -96,7 +96,8 @@ void InputField::Show() {
   if (placeholder) placeholder->SetActive(m_Text.empty() && !IsEditing());
   if (!caret) return;
   caret->Owner().SetActive(IsEditing() && Repeat(Time::RealNow(), kBlinkSeconds) < kBlinkSeconds / 2);
-  if (IsEditing()) caret->SetAnchoredPosition({std::min(label->PreferredSize().x, label->GetRect().Width()), 0});
+  if (IsEditing())
+    caret->SetAnchoredPosition({std::min(label->PreferredSize().x, label->GetRect().Width()), 0});
 }
 
 }  // namespace zelmar

@@ -110,7 +110,8 @@ void Shape::AddTo(UiMesh& mesh, const Rect& area, Color tint, float pixelsPerUni
   const bool hollow = paint.a == 0 && paintTo.value_or(paint).a == 0;
   const auto body = [&](Vec2 position) {
     const Vec2 at = (position - area.min) / area.Size();
-    return hollow ? rim.WithAlpha(0) : Lerp(paint, paintTo.value_or(paint), sideways ? at.x : 1 - at.y) * tint;
+    return hollow ? rim.WithAlpha(0)
+                  : Lerp(paint, paintTo.value_or(paint), sideways ? at.x : 1 - at.y) * tint;
   };
 
   RingBuilder rings(mesh, Contour(area, pixelsPerUnit));

@@ -20,7 +20,9 @@ void LayoutGroup::Put(UiRect& item, Vec2 offset) const {
   item.SetAnchoredPosition(topLeft + item.Size() * (item.Pivot() - kTopLeft));
 }
 
-Vec2 LayoutGroup::AlignedOffset(Vec2 size) const { return (Room() - size) * Vec2(align.at.x, 1 - align.at.y); }
+Vec2 LayoutGroup::AlignedOffset(Vec2 size) const {
+  return (Room() - size) * Vec2(align.at.x, 1 - align.at.y);
+}
 
 void LayoutGroup::OnEnable() {
   GetRect().m_Group = this;

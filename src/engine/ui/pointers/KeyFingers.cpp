@@ -27,8 +27,8 @@ void KeyFingers::Update() {
 }
 
 bool KeyFingers::IsIdle() const {
-  return m_Down.empty() && m_KeyDeflection == Vec2(0) && !m_RestingAcceleration && GamepadStick() == Vec2(0) &&
-         !Input::Get().IsAnyKeyHeld() && !Input::Get().AnyKeyWentDown();
+  return m_Down.empty() && m_KeyDeflection == Vec2(0) && !m_RestingAcceleration &&
+         GamepadStick() == Vec2(0) && !Input::Get().IsAnyKeyHeld() && !Input::Get().AnyKeyWentDown();
 }
 
 // Only a fresh stroke presses: one key may open a panel and also be bound to the button that closes it.
@@ -64,7 +64,8 @@ void KeyFingers::Steer(const KeyBindings::Steering& steering) {
 
 Vec2 KeyFingers::ReadDeflection(const KeyBindings::Steering& steering) {
   if (Ui::Get().KeyboardOwner()) return {};
-  const Vec2 held(steering.right.IsHeld() - steering.left.IsHeld(), steering.up.IsHeld() - steering.down.IsHeld());
+  const Vec2 held(steering.right.IsHeld() - steering.left.IsHeld(),
+                  steering.up.IsHeld() - steering.down.IsHeld());
   const float step = Time::RealDelta() / std::max(steering.rampSeconds, kTinyLength);
   m_KeyDeflection = MoveTowards(m_KeyDeflection, held, step);
   return glm::clamp(m_KeyDeflection + GamepadStick(), -1.0f, 1.0f);

@@ -41,7 +41,8 @@ void KeyHint::Describe(TypeInfo<KeyHint>& type) {
 void KeyHint::OnStart() {
   const Ref<KeyBindings> bindings = Assets::Singleton<KeyBindings>();
   if (bindings && label->GetText().empty()) {
-    label->SetText(std::string(CapOf(bindings->KeyFor(control.empty() ? Owner().Parent()->Name() : control))));
+    label->SetText(
+        std::string(CapOf(bindings->KeyFor(control.empty() ? Owner().Parent()->Name() : control))));
   }
   const bool hasKeyboard = Engine::Get().GetPlatform().GetDevice().Facts().hasKeyboard;
   Owner().SetActive(hasKeyboard && !label->GetText().empty());

@@ -18,7 +18,8 @@ Listeners NearestListeners(Ref<SceneObject> object) {
   Listeners found;
   for (; object && found.empty(); object = object->Parent()) {
     for (const auto& component : object->Components()) {
-      if (component->IsRunning() && dynamic_cast<Listener*>(component.get())) found.emplace_back(component.get());
+      if (component->IsRunning() && dynamic_cast<Listener*>(component.get()))
+        found.emplace_back(component.get());
     }
   }
   return found;
@@ -38,7 +39,8 @@ void Tell(const Listeners& listeners, void (Listener::*call)(Parameter), const A
 }
 
 Listeners StillRunning(Listeners listeners) {
-  std::erase_if(listeners, [](const Ref<Component>& component) { return !component || !component->IsRunning(); });
+  std::erase_if(listeners,
+                [](const Ref<Component>& component) { return !component || !component->IsRunning(); });
   return listeners;
 }
 
@@ -64,7 +66,8 @@ void PointerRouter::Update() {
 void PointerRouter::Route(const Pointer& pointer) {
   if (pointer.pressed) {
     const Ref<SceneObject> hit = Ui::Get().HitTest(pointer.pressPosition);
-    m_Touches[pointer.finger] = Press({pointer.finger, pointer.pressPosition, pointer.pressPosition, {}, hit});
+    m_Touches[pointer.finger] =
+        Press({pointer.finger, pointer.pressPosition, pointer.pressPosition, {}, hit});
   }
   const auto found = m_Touches.find(pointer.finger);
   if (found == m_Touches.end()) return;
@@ -91,7 +94,8 @@ void PointerRouter::Drag(Touch& touch, const PointerEvent& event) {
     touch.dragging = true;
     const Ref<SceneObject> owner = OwnerOf(dragged);
     if (OwnerOf(touch.clicked) != owner) touch.clicked.clear();
-    if (OwnerOf(touch.pressed) != owner) Tell(std::exchange(touch.pressed, {}), &PressListener::OnPointerUp, event);
+    if (OwnerOf(touch.pressed) != owner)
+      Tell(std::exchange(touch.pressed, {}), &PressListener::OnPointerUp, event);
     Tell(dragged, &DragListener::OnBeginDrag, event);
   }
   Tell(dragged, &DragListener::OnDrag, event);
@@ -114,8 +118,8 @@ void PointerRouter::Hover() {
   // Unlike the mouse, a lifted finger is over nothing.
   const bool gone = primary && primary->released && primary->finger != kMouseFinger;
   const Vec2 position = input.PointerPosition();
-  const PointerEvent event{primary ? primary->finger : kMouseFinger, position, position, input.PointerMotion(),
-                           gone ? nullptr : Ui::Get().HitTest(position)};
+  const PointerEvent event{primary ? primary->finger : kMouseFinger, position, position,
+                           input.PointerMotion(), gone ? nullptr : Ui::Get().HitTest(position)};
   const Listeners hovered = NearestListeners<HoverListener>(event.hit);
   if (hovered == m_Hovered) return;
   Tell(std::exchange(m_Hovered, hovered), &HoverListener::OnPointerExit, event);

@@ -31,7 +31,8 @@ void GlyphAtlas::AddTo(UiMesh& mesh, const PlacedGlyph& glyph, Color color, floa
   const auto [found, isNew] = m_Entries.try_emplace(key);
   Entry& entry = found->second;
   if (isNew) entry = Insert(Font::Of(key.typeface).Rasterise(key));
-  mesh.AddRect({(whole + entry.box.min) / pixelsPerUnit, (whole + entry.box.max) / pixelsPerUnit}, color, entry.uv);
+  mesh.AddRect({(whole + entry.box.min) / pixelsPerUnit, (whole + entry.box.max) / pixelsPerUnit}, color,
+               entry.uv);
 }
 
 void GlyphAtlas::MakeRoom() {

@@ -19,7 +19,8 @@ void Icon::FillMesh(UiMesh& mesh) {
   if (m_Symbol.empty()) return;
   const Rect area = GetRect().Area();
   const float size = std::min(area.Size().x, area.Size().y);
-  Ui::Get().Glyphs().AddTo(mesh, {Typeface::Icons, *Font::IconNamed(m_Symbol), area.Center() - size / 2, size},
+  Ui::Get().Glyphs().AddTo(mesh,
+                           {Typeface::Icons, *Font::IconNamed(m_Symbol), area.Center() - size / 2, size},
                            GetColor(), PixelsPerUnit());
 }
 

@@ -72,9 +72,9 @@ void Text::AddCoat(UiMesh& mesh, const std::vector<Letter>& letters, float size,
       const Letter& letter = letters[i];
       const Color own = coat.color.value_or(letter.color.value_or(GetColor().WithAlpha(1)));
       const float drop = letter.typeface == Typeface::Icons ? (size - capitalHeight) / 2 : 0;
-      Ui::Get().Glyphs().AddTo(
-          mesh, {letter.typeface, letter.character, pen - Vec2(0, drop), size, coat.spread},
-          own.WithAlpha(own.a * Alpha()), PixelsPerUnit());
+      Ui::Get().Glyphs().AddTo(mesh,
+                               {letter.typeface, letter.character, pen - Vec2(0, drop), size, coat.spread},
+                               own.WithAlpha(own.a * Alpha()), PixelsPerUnit());
       pen.x += (Advance(letter) + letterSpacing) * size;
     }
     baseline -= lineHeight * size;

@@ -37,7 +37,8 @@ class LetterReader {
 
  private:
   void Add(char32_t character, Typeface typeface) {
-    letters.push_back({character, typeface, m_Colors.empty() ? std::nullopt : std::optional(m_Colors.back())});
+    letters.push_back(
+        {character, typeface, m_Colors.empty() ? std::nullopt : std::optional(m_Colors.back())});
   }
 
   Typeface m_Typeface;
