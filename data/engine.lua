@@ -38,5 +38,8 @@ return {
   },
   firstQualityLevel = 2,
 
-  scenes = {},
+  scenes = {
+    "Splash", "Tutorial", "Hangar_Aircraft_Carrier", "JetSelection", "Gameplay_Campaign",
+    "Gameplay_SeaOffensive", "Gameplay_Survival", "Gameplay_OneVsOne",
+  },
 }

@@ -1,9 +1,13 @@
 #include "app/GameTypes.h"
 
+#include "framework/FrameworkTypes.h"
+#include "weapons/WeaponsTypes.h"
+
 namespace zelmar {
 
 void RegisterGameTypes() {
-  // One line for each of the game's folders.
+  RegisterFrameworkTypes();
+  RegisterWeaponsTypes();
 }
 
 }  // namespace zelmar

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zelmar {
+
+void RegisterFrameworkTypes();
+
+}  // namespace zelmar

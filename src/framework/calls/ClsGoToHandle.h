@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace zelmar {
+
+/// An object that a panel switches on or off while the panel shows.
+struct ClsGoToHandle {
+  static void Describe(TypeInfo<ClsGoToHandle>& type);
+
+  void ActivateGo() const { ToggleGo(true); }
+  void DeactivateGo() const { ToggleGo(false); }
+  void ToggleGo(bool showing) const;
+
+  Ref<SceneObject> Go;
+  /// The object's state while the panel shows.
+  bool Activate = false;
+  /// The state that level set-up gives the object.
+  bool IsToActivate = false;
+  /// Off, the entry does nothing.
+  bool IsOn = true;
+};
+
+}  // namespace zelmar

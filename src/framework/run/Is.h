@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/RunWide.h"
+
+namespace zelmar {
+
+/// What is so in the present run. Scene loads reset none of it.
+struct Is {
+  static inline RunWide<bool> GamePaused;
+  /// From `StaticMethods::ResetMission` until the player has been put back; units take no damage meanwhile.
+  static inline RunWide<bool> MissionResetCalled;
+  static inline RunWide<bool> SeaLevel;
+  static inline RunWide<bool> TutorialRotationInputStepStarted;
+  static inline RunWide<bool> TutorialRotationInputStepCompleted;
+
+  static bool DebugBuild();
+  static bool InternetReachable();
+  static bool CurrentSceneHangarScene();
+  /// Whether the hangar is to guide the choice of a first jet: only before the first mission.
+  static bool TutorialNotPlayedAndSelectJetForTutorial();
+};
+
+}  // namespace zelmar
