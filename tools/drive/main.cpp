@@ -2,6 +2,8 @@
 
 #include "app/GameTypes.h"
 #include "drive/Commands.h"
+#include "drive/Probe.h"
+#include "engine/reflection/TypeInfo.h"
 
 namespace zelmar {
 namespace {
@@ -57,6 +59,7 @@ int Main(int argc, char** argv) {
     std::erase_if(commands, [](const Command& command) { return command.reach == Reach::Cheat; });
 
   RegisterGameTypes();
+  RegisterType<Probe>();
   Playthrough game(device, options);
   RunScript(script, game, commands);
   return EXIT_SUCCESS;

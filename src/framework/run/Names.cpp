@@ -73,7 +73,9 @@ constexpr std::array AllPilotNames{
 
 List<std::string_view> Names::Opponents() {
   List<std::string_view> names;
-  const auto append = [&names](const auto& more) { names.insert(names.end(), more.begin(), more.end()); };
+  const auto append = [&names](const auto& more) {
+    std::copy(more.begin(), more.end(), std::back_inserter(names));
+  };
   append(GamingNames);
   append(MaleNames);
   append(FemaleNames);
