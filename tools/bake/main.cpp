@@ -36,7 +36,8 @@ void AddReviewSheet(CLI::App& app) {
       ->capture_default_str();
   command
       ->add_option("--views", sheet->views,
-                   "top, bottom, side, front, quarter, chase, behind, parked, below, inside, lod1, lod2")
+                   "top, bottom, side, front, quarter, chase, behind, parked, below, inside, deck, deck_aft, "
+                   "lod1, lod2")
       ->delimiter(',');
   command->add_option("--livery", sheet->livery, "The livery to wear");
   command->add_option("--width", sheet->width, "Pixels across each view")->check(CLI::Range(16, 4096));

@@ -67,11 +67,12 @@ class TreeReader {
 
   void Place(const Recipe& item, Placement placement) {
     item.AllowOnly({"shape", "at", "aim", "rotate", "scale", "mirror", "name", "twin", "stowed", "material",
-                    "color", "tag", "crease", "last_level"});
+                    "color", "tag", "crease", "sharpness", "last_level"});
     placement.matrix *= ReadTransform(item);
     placement.color = item["color"].Color(glm::vec4(placement.color, 1));
     placement.tag = item["tag"].Text(placement.tag);
     placement.creaseDegrees = item["crease"].Number(placement.creaseDegrees);
+    placement.sharpness = item["sharpness"].Number(placement.sharpness);
     if (item["material"].Exists()) placement.material = MaterialIndex(item["material"]);
     if (item["last_level"].Exists()) placement.lastLevel = item["last_level"].Integer();
     if (item["name"].Exists()) placement.part = AddPart(item, placement);

@@ -47,6 +47,8 @@ struct Placement {
   /// Lets decals pick out the shape.
   std::string tag;
   float creaseDegrees = 40;
+  /// Multiplies the pixels of paint on each metre.
+  float sharpness = 1;
   /// The last level of detail that shows the shape; by default its size decides.
   std::optional<int> lastLevel;
   /// "R" or "L" inside a mirrored group.

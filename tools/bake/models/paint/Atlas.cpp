@@ -61,6 +61,8 @@ void Atlas::FindCharts(const Model& model) {
           std::ranges::max_element(kSides, {}, [normal](glm::vec3 s) { return Preference(s, normal); });
       Chart& chart =
           charts.try_emplace({piece.shape, side - kSides.begin()}, Chart{piece.shape, *side}).first->second;
+      chart.sharpness = model.blueprint.shapes[piece.shape].placement.sharpness;
+      if (side->y < 0) chart.sharpness = std::min(chart.sharpness, 1.0f) * kUndersideSharpness;
       for (const Vertex& vertex : triangle) chart.extent.Add(Across(*side, vertex.position));
     }
   }
@@ -70,7 +72,7 @@ void Atlas::FindCharts(const Model& model) {
 // Tallest first, each chart drops to the lowest place on the outline of those before it.
 bool Atlas::TryToPack(float pixelsPerMetre) {
   for (Chart& chart : m_Charts) {
-    chart.pixelsPerMetre = pixelsPerMetre * (chart.facing.y < 0 ? kUndersideSharpness : 1);
+    chart.pixelsPerMetre = pixelsPerMetre * chart.sharpness;
     chart.size = glm::ivec2(glm::ceil(Lay(chart, chart.extent.Size()) * chart.pixelsPerMetre)) + 2 * kMargin;
     if (chart.size.x > m_Size) return false;
   }

@@ -20,6 +20,8 @@ class Atlas {
     glm::vec3 facing{0};
     /// In the plane of the chart, in metres.
     Extent<glm::vec2> extent;
+    /// Its share of the pixels on each metre that other charts get.
+    float sharpness = 1;
     float pixelsPerMetre = 0;
     /// In pixels, margin included.
     glm::ivec2 corner{0};

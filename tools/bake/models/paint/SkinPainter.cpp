@@ -14,6 +14,7 @@ namespace {
 constexpr float kLeastFacing = 0.12f;
 constexpr float kSeamHalfWidthPixels = 0.95f;
 constexpr float kMissingSeamShare = 0.3f;
+constexpr size_t kTexelsPerRun = 128;
 /// How far a face looks down where the camouflage starts to fade, and where it is gone. A canted fin keeps
 /// it.
 constexpr float kSideSlope = 0.54f;
@@ -118,6 +119,11 @@ std::optional<glm::vec4> ColorOf(const Decal& decal, const Livery& livery) {
 SkinPainter::SkinPainter(const Model& model, const Atlas& atlas, const Occlusion& occlusion)
     : m_Scheme(model.blueprint.paint), m_Sources(m_Scheme.size * m_Scheme.size, -1) {
   for (const Atlas::Chart& chart : atlas.Charts()) SurveyChart(model, chart, occlusion);
+  m_Runs.resize(m_Texels.size() / kTexelsPerRun + 1);
+  for (size_t i = 0; i < m_Texels.size(); ++i) {
+    m_Runs[i / kTexelsPerRun].Add(m_Texels[i].position - m_Texels[i].size);
+    m_Runs[i / kTexelsPerRun].Add(m_Texels[i].position + m_Texels[i].size);
+  }
   for (const Decal& decal : m_Scheme.decals) {
     m_Covers.push_back(CoverOf(decal, model));
     if (!decal.seamless) continue;
@@ -168,8 +174,17 @@ std::vector<SkinPainter::Cover> SkinPainter::CoverOf(const Decal& decal, const M
   for (const glm::vec2& point : decal.points) extent.Add(point);
   const glm::vec2 centre = extent.Centre(), reach = extent.Size() / 2.0f + decal.width + decal.blur;
 
+  const auto misses = [&](const Bounds& run) {
+    const glm::vec2 gap = glm::abs(Across(towardViewer, run.Centre()) - centre);
+    return glm::any(glm::greaterThan(gap, reach + Across(towardViewer, run.Size()) / 2.0f));
+  };
+
   std::vector<Cover> covers;
   for (size_t i = 0; i < m_Texels.size(); ++i) {
+    if (i % kTexelsPerRun == 0 && misses(m_Runs[i / kTexelsPerRun])) {
+      i += kTexelsPerRun - 1;
+      continue;
+    }
     const Texel& texel = m_Texels[i];
     const glm::vec2 point = Across(towardViewer, texel.position);
     if (glm::any(glm::greaterThan(glm::abs(point - centre), reach + texel.size))) continue;

@@ -42,6 +42,8 @@ class SkinPainter {
 
   PaintScheme m_Scheme;
   std::vector<Texel> m_Texels;
+  /// Around each run of texels, so that a small decal can skip most of them.
+  std::vector<Bounds> m_Runs;
   /// For each pixel the texel whose colour it takes, or -1. The gaps in a chart take the nearest.
   std::vector<int> m_Sources;
   /// One list for each decal.

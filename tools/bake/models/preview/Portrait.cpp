@@ -11,6 +11,8 @@ namespace {
 constexpr int kSamplesAcross = 2;
 constexpr float kFill = 0.94f;
 constexpr float kInsideDegrees = 60;
+constexpr float kDeckGazeHeight = 3;
+constexpr float kNearestDepth = 0.2f;
 constexpr int kShadowMapSize = 1024;
 constexpr glm::vec3 kSunlight{0.64f, 0.60f, 0.53f};
 
@@ -30,12 +32,22 @@ glm::vec3 Sample(const Image& image, glm::vec2 uv) {
                   glm::mix(image.At(p.x, p.y + 1), image.At(p.x + 1, p.y + 1), t.x), t.y);
 }
 
-glm::vec3 EyeOf(const Model& model, const Pose& pose) {
-  if (!pose.inside)
-    return model.bounds.Centre() + glm::normalize(pose.from) * pose.distance * model.bounds.Diagonal();
+glm::vec3 MarkerOrOrigin(const Model& model, const std::string& name) {
   const std::vector<ModelPart>& parts = model.blueprint.parts;
-  const auto seat = std::ranges::find(parts, "Cockpit", &ModelPart::name);
-  return seat == parts.end() ? model.blueprint.origin : glm::vec3(seat->frame[3]);
+  const auto marker = std::ranges::find(parts, name, &ModelPart::name);
+  return marker == parts.end() ? model.blueprint.origin : glm::vec3(marker->frame[3]);
+}
+
+glm::vec3 EyeOf(const Model& model, const Pose& pose) {
+  if (pose.inside) return MarkerOrOrigin(model, "Cockpit");
+  if (pose.onDeck) return MarkerOrOrigin(model, "JetSpot") + pose.from;
+  return model.bounds.Centre() + glm::normalize(pose.from) * pose.distance * model.bounds.Diagonal();
+}
+
+glm::vec3 TargetOf(const Model& model, const Pose& pose) {
+  if (pose.inside) return EyeOf(model, pose) + glm::vec3(0, 0, 1);
+  if (pose.onDeck) return MarkerOrOrigin(model, "JetSpot") + glm::vec3(0, kDeckGazeHeight, 0);
+  return model.bounds.Centre();
 }
 
 /// A picture in the making, with several samples to each final pixel and colours multiplied by their alpha.
@@ -45,8 +57,7 @@ class Studio {
       : m_Skin(skin),
         m_Size(size * kSamplesAcross),
         m_Eye(EyeOf(model, pose)),
-        m_View(
-            glm::lookAtLH(m_Eye, pose.inside ? m_Eye + glm::vec3(0, 0, 1) : model.bounds.Centre(), pose.up)),
+        m_View(glm::lookAtLH(m_Eye, TargetOf(model, pose), pose.up)),
         m_Sun(model, pose.level, glm::inverse(m_View) * glm::vec4(0.3f, 0.65f, -0.7f, 0), kShadowMapSize),
         m_Picture(m_Size.x, m_Size.y, glm::vec4(0)),
         m_Nearness(m_Size.x * m_Size.y, 0) {}
@@ -70,18 +81,8 @@ class Studio {
 
   void Draw(const Triangle& triangle, const ModelMaterial& material) {
     if (glm::dot(FaceNormal(triangle), m_Eye - triangle[0].position) <= 0) return;
-    const glm::vec3 a = Project(triangle[0].position), b = Project(triangle[1].position),
-                    c = Project(triangle[2].position);
-    if (std::min({a.z, b.z, c.z}) <= 0) return;
-    Rasterise({a, b, c}, m_Size, [&](int x, int y, glm::vec3 weights) {
-      weights *= glm::vec3(a.z, b.z, c.z);
-      const float nearness = weights.x + weights.y + weights.z;
-      float& nearest = m_Nearness[y * m_Size.x + x];
-      if (nearness <= nearest) return;
-      nearest = nearness;
-      const glm::vec4 color = Shade(Interpolate(triangle, weights / nearness), material);
-      m_Picture.At(x, y) = color + m_Picture.At(x, y) * (1 - color.a);
-    });
+    const std::vector<Vertex> seen = PartAhead(triangle);
+    for (size_t i = 2; i < seen.size(); ++i) Fill({seen[0], seen[i - 1], seen[i]}, material);
   }
 
   Image Develop() const {
@@ -100,6 +101,36 @@ class Studio {
   }
 
  private:
+  /// The corners of what is left of a triangle in front of the lens.
+  std::vector<Vertex> PartAhead(const Triangle& triangle) const {
+    const auto depth = [&](int i) { return (m_View * glm::vec4(triangle[i].position, 1)).z - kNearestDepth; };
+    std::vector<Vertex> corners;
+    for (int i = 0; i < 3; ++i) {
+      const int next = (i + 1) % 3;
+      if (depth(i) >= 0) corners.push_back(triangle[i]);
+      if ((depth(i) >= 0) == (depth(next) >= 0)) continue;
+      glm::vec3 weights{0};
+      weights[next] = depth(i) / (depth(i) - depth(next));
+      weights[i] = 1 - weights[next];
+      corners.push_back(Interpolate(triangle, weights));
+    }
+    return corners;
+  }
+
+  void Fill(const Triangle& triangle, const ModelMaterial& material) {
+    const glm::vec3 a = Project(triangle[0].position), b = Project(triangle[1].position),
+                    c = Project(triangle[2].position);
+    Rasterise({a, b, c}, m_Size, [&](int x, int y, glm::vec3 weights) {
+      weights *= glm::vec3(a.z, b.z, c.z);
+      const float nearness = weights.x + weights.y + weights.z;
+      float& nearest = m_Nearness[y * m_Size.x + x];
+      if (nearness <= nearest) return;
+      nearest = nearness;
+      const glm::vec4 color = Shade(Interpolate(triangle, weights / nearness), material);
+      m_Picture.At(x, y) = color + m_Picture.At(x, y) * (1 - color.a);
+    });
+  }
+
   /// The place in the picture, and one over the depth.
   glm::vec3 Project(glm::vec3 position) const {
     const glm::vec3 seen = m_View * glm::vec4(position, 1);
@@ -149,7 +180,7 @@ Image DrawPortrait(const Model& model, const Image* skin, Pose pose, glm::ivec2 
                                 [&](const Piece* piece) { return !model.MaterialOf(*piece).IsClear(); });
 
   Studio studio(model, skin, pose, size);
-  if (pose.inside) {
+  if (pose.inside || pose.onDeck) {
     studio.UseLens(kInsideDegrees);
   } else {
     studio.Frame(pieces);

@@ -16,6 +16,8 @@ struct Pose {
   bool showStowed = false;
   /// Looks ahead from the marker "Cockpit", or from the origin, instead.
   bool inside = false;
+  /// Stands `from` the marker "JetSpot", in metres, and looks at it instead.
+  bool onDeck = false;
 };
 
 /// Draws a lit, smooth-edged picture of a model on a transparent ground. A model without paint needs no skin.

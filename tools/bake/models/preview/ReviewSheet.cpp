@@ -27,6 +27,8 @@ Pose PoseNamed(const std::string& name) {
       {"parked", {.from = {1, 0.1f, 1.1f}, .distance = 1.1f, .showStowed = true}},
       {"below", {{1, -0.6f, 0.8f}}},
       {"inside", {.inside = true}},
+      {"deck", {.from = {-15, 4, 17}, .onDeck = true}},
+      {"deck_aft", {.from = {12, 7, -24}, .onDeck = true}},
       {"lod1", {.level = 1}},
       {"lod2", {.level = 2}},
   };
