@@ -9,6 +9,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/Renderer.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -28,9 +29,11 @@ std::vector<std::filesystem::path> DataFolders(const EngineOptions& options) {
 
 /// Each may use those above it while it is made and destroyed.
 struct Engine::Systems {
-  explicit Systems(const EngineOptions& options) : assets(DataFolders(options), ProgramFolder() / "assets") {}
+  Systems(Platform& platform, const EngineOptions& options)
+      : assets(DataFolders(options), ProgramFolder() / "assets"), renderer(platform.GetDisplay()) {}
 
   Assets assets;
+  Renderer renderer;
   Input input;
   Audio audio;
   Physics physics;
@@ -59,7 +62,7 @@ Engine::Engine(Platform& platform, const EngineOptions& options) : m_Platform(pl
   RegisterEngineTypes();
   RunWideBase::ResetAll();
   Random().Seed(platform.RandomSeed());
-  m_Systems = std::make_unique<Systems>(options);
+  m_Systems = std::make_unique<Systems>(platform, options);
   m_Settings = FromValue<EngineSettings>(Assets::Files().Evaluate("engine"));
   m_Systems->physics.Configure(m_Settings.physics);
   Time::BeginRun(m_Settings.physicsStep);
@@ -87,6 +90,7 @@ void Engine::RunFrame() {
   systems.scheduler.RunFrame();
   systems.animation.RunFrame();
   systems.world.Run(Phase::LateFrame);
+  systems.renderer.RunFrame();
   systems.scheduler.RunEndOfFrame();
   systems.world.EndFrame();
 

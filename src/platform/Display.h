@@ -18,8 +18,12 @@ class Display {
 
   /// False when nothing may be drawn at all in this run.
   virtual bool CanDraw() const = 0;
+  /// Whether someone sees the screen, so that every frame is worth drawing.
+  virtual bool IsWatched() const = 0;
   /// Makes the OpenGL ES 3.0 context current, creating it on first use. Throws PlatformError.
   virtual void UseContext() = 0;
+  /// The address of an OpenGL extension's function in the current context, or null.
+  virtual void* FindGlFunction(const char* name) const = 0;
   /// Shows what was drawn into the default framebuffer.
   virtual void Present() = 0;
 

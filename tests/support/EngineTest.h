@@ -27,6 +27,8 @@ class EngineTest : public testing::Test {
   /// Adds a data file, or hides the game's file of that name: `WriteData("templates/Box", "return ...")`.
   /// Files under "assets/" must be written before the first asset is used.
   void WriteData(const std::string& name, const std::string& lua);
+  /// Where `WriteData` writes.
+  std::filesystem::path DataFolder();
   /// Makes the Lua text the scene and runs its first frame. Give a listed scene's name to have its number.
   void LoadScene(const std::string& lua, std::string name = {});
   /// Ends the run and begins another on the same profile.
@@ -48,8 +50,6 @@ class EngineTest : public testing::Test {
   HeadlessPlatform platform;
 
  private:
-  std::filesystem::path DataFolder();
-
   std::vector<std::string> m_Errors;
   LogListener m_Listener;
   std::optional<Engine> m_Engine;

@@ -4,6 +4,7 @@
 
 namespace zelmar {
 
+class Engine;
 class Report;
 
 struct Benchmark {
@@ -15,10 +16,15 @@ struct Benchmark {
 // Each has a source file of its own.
 void BenchObjects(Report& report);
 void BenchCasts(Report& report);
+void BenchDrawing(Report& report);
+
+/// Draw calls, triangles and frame time of the present scene at each quality level.
+void ReportDrawing(Report& report, Engine& engine);
 
 inline constexpr Benchmark kBenchmarks[] = {
     {"objects", "a headless frame of idle and moving objects", BenchObjects},
     {"casts", "ray casts against a new terrain", BenchCasts},
+    {"drawing", "a flight of jets at 1280x720", BenchDrawing},
 };
 
 }  // namespace zelmar

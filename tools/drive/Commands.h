@@ -13,5 +13,7 @@ std::vector<Command> DeviceCommands();
 std::vector<Command> ObjectCommands();
 /// Fingers on the interface, and what it shows.
 std::vector<Command> TouchCommands();
+/// Screenshots and the cost of drawing.
+std::vector<Command> PictureCommands();
 
 }  // namespace zelmar

@@ -12,6 +12,7 @@ constexpr std::array kCommandGroups{
     DeviceCommands,
     ObjectCommands,
     TouchCommands,
+    PictureCommands,
 };
 
 std::vector<Command> AllCommands() {

@@ -18,7 +18,9 @@ class HeadlessDisplay final : public Display {
   float Density() const override { return kDefaultDensity; }
 
   bool CanDraw() const override { return m_CanDraw; }
+  bool IsWatched() const override { return false; }
   void UseContext() override;
+  void* FindGlFunction(const char* name) const override { return GlWindow::FindFunction(name); }
   void Present() override {}
 
   bool IsFullScreen() const override { return m_FullScreen; }

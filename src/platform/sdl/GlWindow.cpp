@@ -71,4 +71,6 @@ void GlWindow::MakeCurrent() {
   if (SDL_GL_MakeCurrent(Handle(), m_Context.get()) != 0) ThrowNoDriver();
 }
 
+void* GlWindow::FindFunction(const char* name) { return SDL_GL_GetProcAddress(name); }
+
 }  // namespace zelmar

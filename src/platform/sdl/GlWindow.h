@@ -18,6 +18,7 @@ class GlWindow {
 
   SDL_Window* Handle() const { return m_Window.get(); }
   void MakeCurrent();
+  static void* FindFunction(const char* name);
 
  private:
   /// Keeps SDL's video subsystem running.

@@ -14,7 +14,9 @@ class SdlDisplay final : public Display {
   float Density() const override;
 
   bool CanDraw() const override { return true; }
+  bool IsWatched() const override { return true; }
   void UseContext() override { m_Window.MakeCurrent(); }
+  void* FindGlFunction(const char* name) const override { return GlWindow::FindFunction(name); }
   void Present() override;
 
   bool IsFullScreen() const override;

@@ -10,6 +10,9 @@
 namespace zelmar {
 namespace {
 
+// Compilers do not reliably tell the files apart, so each file has its own range of line numbers.
+constexpr int kLinesPerFile = 10'000;
+
 /// The text between the first `open` and the last `close`; all of it when either is missing.
 std::string_view Between(std::string_view text, char open, char close) {
   const std::size_t first = text.find(open);
@@ -39,21 +42,27 @@ std::unique_ptr<Shader> Shader::LoadFile(const std::string& name) {
   return shader;
 }
 
+std::string Shader::PlaceOf(int line) const {
+  const int file = line / kLinesPerFile;
+  if (line <= 0 || file >= std::ssize(m_Files)) return {};
+  return fmt::format("{}:{}", m_Files[file], line % kLinesPerFile);
+}
+
 void Shader::Include(const std::string& file) {
   const std::string path = "shaders/" + file;
   if (std::find(m_Files.begin(), m_Files.end(), path) != m_Files.end()) return;
   std::ifstream stream(Assets::Files().Locate(path));
   if (!stream) throw DataError("there is no file " + path);
 
-  const std::size_t fileNumber = m_Files.size();
+  const int lineBefore = static_cast<int>(m_Files.size()) * kLinesPerFile;
   m_Files.push_back(path);
-  m_Source += fmt::format("#line 1 {}\n", fileNumber);
+  m_Source += fmt::format("#line {}\n", lineBefore + 1);
   std::string line;
   for (int lineNumber = 1; std::getline(stream, line); ++lineNumber) {
     try {
       if (line.starts_with("#include")) {
         Include(std::string(Between(line, '"', '"')));
-        m_Source += fmt::format("#line {} {}\n", lineNumber + 1, fileNumber);
+        m_Source += fmt::format("#line {}\n", lineBefore + lineNumber + 1);
       } else {
         m_Source += TakeDefault(line) + '\n';
       }

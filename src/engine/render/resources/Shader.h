@@ -18,8 +18,8 @@ class Shader : public Object {
   const std::string& Name() const override { return m_Name; }
   /// With the included files spliced in and the uniforms' initial values taken out.
   const std::string& Source() const { return m_Source; }
-  /// The files that the `#line` directives in the source count through.
-  const std::vector<std::string>& Files() const { return m_Files; }
+  /// The file and line, as "shaders/lit.glsl:12", of a line number that a compiler gave; empty if none fits.
+  std::string PlaceOf(int line) const;
   /// The uniforms' initial values.
   const ShaderParameters& Defaults() const { return m_Defaults; }
 
