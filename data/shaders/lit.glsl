@@ -57,16 +57,18 @@ void main() {
   // Colours are as the screen shows them, so the sunlight rises faster than the cosine would.
   float facingSun = saturate(-dot(normal, _SunDir));
   vec3 sunlight = _SunLight * facingSun * (1.45 - 0.55 * facingSun);
-  vec3 skylight = _AmbientLight * mix(kGroundBounce, vec3(1.0), 0.5 + 0.5 * normal.y);
-  vec3 diffuse = paint.rgb * (skylight + sunlight * (1.0 - 0.55 * skylight)) * (1.0 - 0.5 * _Metallic);
+  // Surfaces that face the camera get a little more, so that a jet against the sun keeps its form.
+  float facingCamera = saturate(dot(normal, toCamera));
+  vec3 skylight = _AmbientLight * (mix(kGroundBounce, vec3(1.0), 0.5 + 0.5 * normal.y) + 0.3 * facingCamera);
+  vec3 diffuse = paint.rgb * (skylight + sunlight * (1.0 - 0.45 * skylight)) * (1.0 - 0.5 * _Metallic);
 
-  float grazing = 1.0 - saturate(dot(normal, toCamera));
+  float grazing = 1.0 - facingCamera;
   grazing *= grazing;
   float gloss = 1.0 - _Roughness;
   float fresnel = grazing * grazing * gloss * gloss;
-  vec3 mirror = mix(vec3(0.08 * gloss), 0.22 * gloss + 0.7 * paint.rgb, _Metallic);
+  vec3 mirror = mix(vec3(0.14 * gloss), 0.36 * gloss + 0.7 * paint.rgb, _Metallic);
   vec3 reflected = surroundings(reflect(-toCamera, normal)) * mix(mirror, vec3(1.0), fresnel);
-  vec3 glint = sunlight * highlight(normal, toCamera) * (0.02 + 0.3 * mirror);
+  vec3 glint = sunlight * highlight(normal, toCamera) * (0.04 + 0.5 * mirror);
 
   vec3 color = diffuse * (1.0 - fresnel) + reflected + glint / (1.0 + 0.6 * glint) + _Emission;
   // Glass hides more of what is behind it where it mirrors.
