@@ -155,6 +155,35 @@ TEST(ShippedJets, HaveTheNodesThatTheGameAttachesToAndKeepTheirBudget) {
   }
 }
 
+TEST_F(ModelBaker, ABandedLatheKeepsItsColoursFromAfar) {
+  const Model model = Build(R"(occlusion = 0, { shape = { kind = "lathe", banded = true,
+      rows = { { 0, 1 }, { 4, 1, "#FF0000" }, { 6, 1, "#FFFFFF" }, { 10, 1 } } } })")
+                          .model;
+  EXPECT_TRUE(std::ranges::any_of(model.levels[1][0].mesh, [](const Triangle& triangle) {
+    return triangle[0].color == glm::vec3(1, 0, 0);
+  }));
+}
+
+TEST(ShippedUnits, HaveTheNodesThatTheGameMovesAndAttachesTo) {
+  const std::vector<std::string> turret{"Base", "Pivot", "Head", "Muzzle1", "Muzzle4", "LOD1"};
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"aircraft/Helicopter", {"MainRotor", "TailRotor", "LOD1"}},
+      {"ground/GunTurret", turret},
+      {"ground/MissileTurret", turret},
+      {"ground/RadarTower", {"Dish", "LOD1"}},
+      {"ships/Carrier", {"TakeOff", "Mount1", "Mount4", "LOD1"}},
+      {"props/Chest", {"Lid"}},
+      {"hangar/CarrierDeck", {"JetSpot"}},
+  };
+  const auto models = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets/models";
+  for (const auto& [model, wanted] : cases) {
+    const tinygltf::Model gltf = ReadGlb(models / (model + ".glb"));
+    std::vector<std::string> names;
+    for (const tinygltf::Node& node : gltf.nodes) names.push_back(node.name);
+    EXPECT_THAT(names, testing::IsSupersetOf(wanted)) << model;
+  }
+}
+
 TEST_F(ModelBaker, NamesTheFileAndTheMistake) {
   const std::string wing = kWing;
   const std::pair<std::string, const char*> cases[] = {

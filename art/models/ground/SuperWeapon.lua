@@ -7,7 +7,8 @@ local function coil(i)
   local size = 15.5 - i * 0.7
   return {
     build.block {
-      size, 2.6, size * 0.75, cut = 2.4, rotate = { 90, 0, 0 }, color = i % 2 == 0 and RED or PLATE,
+      size, 2.6, size * 0.75,
+      cut = 2.4, last_level = 1, rotate = { 90, 0, 0 }, color = i % 2 == 0 and RED or PLATE,
     },
   }
 end

@@ -54,7 +54,7 @@ end
 
 loft = primitive("loft", { "segments", "slice", "inflate", "intake", "exhaust", "open" }, "z")
 wing = primitive("wing", { "surfaces" }, "z")
-lathe = primitive("lathe", { "sides", "ribs" }, "z")
+lathe = primitive("lathe", { "sides", "ribs", "banded" }, "z")
 extrude = primitive("extrusion", { "from", "to", "bevel", "taper", "shift" }, "y")
 
 function group(items) return items end

@@ -59,7 +59,7 @@ end
 function ship.guns(at, heading, size, barrels)
   local barrel = lathe { { 0.2, 0.055 }, { 1.65, 0.03 }, sides = 4, color = "#363B41", rotate = { -7, 0, 0 } }
   return {
-    at = at, rotate = { 0, heading, 0 }, scale = size, last_level = size > 8 and 1 or 0,
+    at = at, rotate = { 0, heading, 0 }, scale = size, last_level = size > 5 and 1 or 0,
     build.block { 1, 0.36, 1.2, cut = 0.2, taper = { 0.8, 0.75 }, color = "#B4BBC1" },
     { at = { -0.11 * (barrels - 1), 0.15, 0 }, row(barrels, { 0.22, 0, 0 }, barrel) },
   }

@@ -43,7 +43,7 @@ function build.block(fields)
 end
 
 --- An upright lathe.
-function build.drum(fields) return lathe(with({ axis = "y", sides = 12 }, fields)) end
+function build.drum(fields) return lathe(with({ axis = "y", sides = 12, banded = true }, fields)) end
 
 --- A square rod through two or more points.
 function build.beam(radius, fields) return strut(with({ radius = radius, sides = 4 }, fields)) end
@@ -100,7 +100,7 @@ function build.dish(fields)
   item[1] = lathe {
     { -0.12, 0, build.STEEL }, { 0, 0.55 }, { 0.27, 1, RED }, { 0.27, 0.9, WHITE }, { 0.09, 0.5 },
     { 0.02, 0 },
-    sides = 16,
+    sides = 16, banded = true,
   }
   item[2] = around(3, "z", build.beam(0.02, {
     { 0, 0.85, 0.24 }, { 0, 0, 0.8 }, color = DARK, last_level = 0,

@@ -8,7 +8,7 @@ local function bay(number)
   local columns = number == 1 and 4 or 6
   local stacks = {}
   for column = 1, columns do
-    local x, tiers = (column - (columns + 1) / 2) * 4.5, 1 + math.floor(hash(number, column) * 2.6)
+    local x, tiers = (column - (columns + 1) / 2) * 4.5, 1 + math.floor(hash(number, column) * 2.2 + 0.7)
     for tier = 1, tiers do
       stacks[#stacks + 1] = build.block {
         4.3, 3.4, 13,

@@ -15,7 +15,9 @@ local platforms, mounts = {}, {
   { 22, DECK - 1, 118 }, { -21, DECK - 1, 118 }, { 25, DECK - 1, -146 }, { -23, DECK - 1, -146 },
 }
 for i, at in ipairs(mounts) do
-  platforms[i] = build.drum { { -7, 1 }, { -1, 7.5 }, { 0, 7.5 }, at = at, sides = 8, color = "#848D96" }
+  platforms[i] = build.drum {
+    { -7, 1 }, { -1, 7.5 }, { 0, 7.5 }, at = at, sides = 8, color = "#848D96", last_level = 1,
+  }
 end
 
 return build.model {

@@ -45,13 +45,13 @@ bool ShadowMap::IsLit(glm::vec3 position, glm::vec3 normal) const {
   return point.z + 0.5f >= m_Heights[pixel.y * m_Size + pixel.x];
 }
 
-Occlusion::Occlusion(const Model& model) : m_Strength(model.blueprint.occlusion) {
+Occlusion::Occlusion(const Model& model, int level) : m_Strength(model.blueprint.occlusion) {
   if (m_Strength <= 0) return;
   for (int i = 0; i < kDirections; ++i) {
     const float y = 1 - (2 * i + 1.0f) / kDirections;
     const float radius = std::sqrt(1 - y * y);
     const glm::vec3 direction{radius * std::cos(i * kGoldenAngle), y, radius * std::sin(i * kGoldenAngle)};
-    m_Maps.emplace_back(model, 0, direction, kOcclusionMapSize);
+    m_Maps.emplace_back(model, level, direction, kOcclusionMapSize);
   }
 }
 

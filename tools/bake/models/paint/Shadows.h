@@ -27,7 +27,7 @@ class ShadowMap {
 /// How much a model's corners are closed off from the light around it.
 class Occlusion {
  public:
-  explicit Occlusion(const Model& model);
+  Occlusion(const Model& model, int level);
 
   /// 1 in the open, less in corners.
   float Light(glm::vec3 position, glm::vec3 normal) const;

@@ -22,6 +22,17 @@ Ring Circle(const Lathe::Point& point, int sides, float plateLength) {
   return ring;
 }
 
+std::vector<Ring> SimplifyEachBand(std::span<const Ring> rings, float tolerance) {
+  std::vector<Ring> kept{rings.front()};
+  for (size_t start = 0, end = 1; end < rings.size(); ++end) {
+    if (end + 1 < rings.size() && rings[end].front().color == rings[start].front().color) continue;
+    const std::vector<Ring> band = Simplify(rings.subspan(start, end - start + 1), tolerance);
+    kept.insert(kept.end(), band.begin() + 1, band.end());
+    start = end;
+  }
+  return kept;
+}
+
 void ShadeRibs(Mesh& mesh, int sides, float shade) {
   for (Triangle& triangle : mesh) {
     const glm::vec3 centre = triangle[0].position + triangle[1].position + triangle[2].position;
@@ -38,7 +49,10 @@ Mesh Tessellate(const Lathe& lathe, Detail detail) {
   const float widest = std::ranges::max(lathe.profile, {}, &Lathe::Point::radius).radius;
   std::vector<Ring> rings;
   for (const Lathe::Point& point : lathe.profile) rings.push_back(Circle(point, sides, 3 * widest));
-  if (!detail.IsFull()) rings = Simplify(rings, std::min(detail.tolerance, widest * 0.5f));
+  if (!detail.IsFull()) {
+    const float tolerance = std::min(detail.tolerance, widest * 0.5f);
+    rings = lathe.banded ? SimplifyEachBand(rings, tolerance) : Simplify(rings, tolerance);
+  }
 
   Mesh bands;
   for (size_t i = 1; i < rings.size(); ++i) {

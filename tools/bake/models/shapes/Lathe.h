@@ -20,6 +20,8 @@ struct Lathe {
   int sides = 12;
   /// Multiplies the colour of every other side, which reads as petals or ribs.
   float ribShade = 1;
+  /// The distant versions keep every band of colour, however little it adds to the outline.
+  bool banded = false;
 };
 
 Mesh Tessellate(const Lathe& lathe, Detail detail);

@@ -88,6 +88,7 @@ Shape ReadLathe(const Recipe& recipe) {
   }
   lathe.sides = std::max(recipe["sides"].Integer(lathe.sides), 3);
   lathe.ribShade = recipe["ribs"].Number(1);
+  lathe.banded = recipe["banded"].Flag(false);
   return lathe;
 }
 
