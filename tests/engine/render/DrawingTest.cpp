@@ -147,6 +147,13 @@ TEST_F(DrawingTest, DrawablesInViewShareOneBatch) {
   EXPECT_THAT(ColorAt(kMiddle), Shows({0.75f, 0, 0}));
 }
 
+TEST_F(DrawingTest, ACameraWithNothingInViewOnlyClears) {
+  Show(R"(card("#FF0000", { 0, 0, -2 }, 1))");
+  Camera::Main()->backgroundColor = Color::FromHex(0x0000FF);
+  EXPECT_EQ(Renderer::DrawAndWait().drawCalls, 0);
+  EXPECT_THAT(ColorAt(kMiddle), Shows(kBlue));
+}
+
 TEST_F(DrawingTest, ADistantModelIsOneSimpleMesh) {
   Show(R"(object "Jet" { model = "jets/F16", position = { 0, 0, 20 } })");
   const FrameStatistics close = Renderer::DrawAndWait();

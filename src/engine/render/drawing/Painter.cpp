@@ -36,7 +36,8 @@ ShaderParameters ClockParameters() {
   return parameters;
 }
 
-ShaderParameters SceneParameters(const View& view, Ref<Environment> environment) {
+ShaderParameters SceneParameters(const View& view) {
+  const Ref<Environment> environment = FindComponent<Environment>();
   ShaderParameters parameters = ClockParameters();
   parameters.SetVector("_CameraPosition", view.position);
   parameters.SetVector("_CameraRight", view.Right());
@@ -48,6 +49,49 @@ ShaderParameters SceneParameters(const View& view, Ref<Environment> environment)
     parameters.SetColor("_SunLight", suns[0]->color * suns[0]->intensity);
   }
   return parameters;
+}
+
+/// Each with its distance from the camera.
+std::vector<std::pair<float, Drawable*>> FindVisible(LayerMask layers, const View& view) {
+  const Frustum frustum(view);
+  std::vector<std::pair<float, Drawable*>> visible;
+  for (const Ref<Drawable>& drawable : FindComponents<Drawable>()) {
+    if (!drawable->IsRunning() || !layers.Contains(drawable->Owner().Layer())) continue;
+    Bounds bounds;
+    Guard(drawable.Get(), "drawing", [&] { bounds = drawable->WorldBounds(); });
+    if (!frustum.Touches(bounds)) continue;
+    const Vec3 offset = bounds.Center() - view.position;
+    visible.emplace_back(view.lens.orthographic ? Dot(offset, view.Forward()) : Length(offset),
+                         drawable.Get());
+  }
+  return visible;
+}
+
+List<Ref<ImageEffect>> VisibleEffectsOf(const Camera& camera) {
+  List<Ref<ImageEffect>> effects = camera.Owner().GetComponents<ImageEffect>();
+  std::erase_if(effects,
+                [](Ref<ImageEffect> effect) { return !effect->IsRunning() || !effect->IsVisible(); });
+  return effects;
+}
+
+Ref<Material> SkyOf(const Camera& camera, const View& view) {
+  if (camera.background != Background::Sky || view.lens.orthographic) return {};
+  const Ref<Environment> environment = FindComponent<Environment>();
+  return environment ? environment->skyBox : nullptr;
+}
+
+/// The one colour that the cameras come to when they have nothing to show, as behind a menu.
+std::optional<Color> PlainColorOf(const List<Ref<Camera>>& cameras) {
+  Color color = kBlack;
+  for (const Ref<Camera>& camera : cameras) {
+    const View view = camera->GetView();
+    if (SkyOf(*camera, view) || !VisibleEffectsOf(*camera).empty() ||
+        !FindVisible(camera->layers, view).empty()) {
+      return std::nullopt;
+    }
+    if (camera->background != Background::Keep) color = camera->backgroundColor;
+  }
+  return color;
 }
 
 DrawItem SkyBox(const Material& material, const View& view) {
@@ -74,26 +118,24 @@ FrameStatistics Painter::DrawFrame(RenderTarget& screen) {
       ofScreen.push_back(camera);
     }
   }
-  DrawScreenCameras(ofScreen, screen);
-  DrawOverlays(screen, ofScreen.empty() ? std::optional(kBlack) : std::nullopt);
+  const std::optional<Color> plainColor = PlainColorOf(ofScreen);
+  if (!plainColor) DrawScreenCameras(ofScreen, screen);
+  DrawOverlays(screen, plainColor);
   m_Device.FreeUnused();
   return m_Statistics;
 }
 
 void Painter::DrawView(const Camera& camera, const View& view, RenderTarget& target) {
-  const Ref<Environment> environment = FindComponent<Environment>();
   const std::span<const DrawList::Entry> entries = Gather(camera.layers, view);
   m_Device.Begin(
       {&target, view,
        camera.background == Background::Keep ? std::nullopt : std::optional(camera.backgroundColor),
-       SceneParameters(view, environment)});
+       SceneParameters(view)});
 
   // After the opaque things, so that only the sky that shows is shaded.
   auto next = entries.begin();
   for (; next != entries.end() && next->queue < kSkyQueue; ++next) Draw(next->item);
-  if (camera.background == Background::Sky && environment && environment->skyBox && !view.lens.orthographic) {
-    Draw(SkyBox(*environment->skyBox, view));
-  }
+  if (const Ref<Material> sky = SkyOf(camera, view)) Draw(SkyBox(*sky, view));
   for (; next != entries.end(); ++next) Draw(next->item);
   m_Device.End();
 }
@@ -136,10 +178,7 @@ void Painter::DrawOverlays(RenderTarget& screen, std::optional<Color> clearColor
 
 // The last effect writes straight to the destination, which saves a pass.
 void Painter::ApplyEffects(const Camera& camera, RenderTarget& picture, RenderTarget& destination) {
-  List<Ref<ImageEffect>> effects = camera.Owner().GetComponents<ImageEffect>();
-  std::erase_if(effects,
-                [](Ref<ImageEffect> effect) { return !effect->IsRunning() || !effect->IsVisible(); });
-
+  const List<Ref<ImageEffect>> effects = VisibleEffectsOf(camera);
   RenderTarget* latest = &picture;
   for (const Ref<ImageEffect>& effect : effects) {
     RenderTarget& spare = m_BetweenEffects[latest == m_BetweenEffects.data() ? 1 : 0];
@@ -151,17 +190,7 @@ void Painter::ApplyEffects(const Camera& camera, RenderTarget& picture, RenderTa
 }
 
 std::span<const DrawList::Entry> Painter::Gather(LayerMask layers, const View& view) {
-  const Frustum frustum(view);
-  std::vector<std::pair<float, Drawable*>> visible;
-  for (const Ref<Drawable>& drawable : FindComponents<Drawable>()) {
-    if (!drawable->IsRunning() || !layers.Contains(drawable->Owner().Layer())) continue;
-    Bounds bounds;
-    Guard(drawable.Get(), "drawing", [&] { bounds = drawable->WorldBounds(); });
-    if (!frustum.Touches(bounds)) continue;
-    const Vec3 offset = bounds.Center() - view.position;
-    visible.emplace_back(view.lens.orthographic ? Dot(offset, view.Forward()) : Length(offset),
-                         drawable.Get());
-  }
+  std::vector<std::pair<float, Drawable*>> visible = FindVisible(layers, view);
   std::ranges::stable_sort(visible, std::greater(), [](const auto& entry) { return entry.first; });
 
   m_List.Begin(view);
