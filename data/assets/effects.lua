@@ -17,17 +17,17 @@ return {
   effect("Smoke", "smoke", "Alpha", SMOKE),
   effect("SmokeTrail", "smoke_trail", "Alpha", SMOKE, tiled),
   effect("Vapour", "vapour", "Alpha", SMOKE, tiled),
-  effect("Spark", "spark", "Additive", LIGHT),
   effect("Splash", "splash", "Alpha", FIRE),
   effect("Debris", "debris", "Alpha", FIRE),
   effect("Fireball", "fireball", "Alpha", FIRE),
   effect("Flame", "flame", "Alpha", FIRE),
-  -- Added light turns white against a bright sky; these two keep their colour there.
+  -- Added light turns white against a bright sky; these four keep their colour there.
   effect("Ember", "glow", "Alpha", FIRE),
   effect("Tracer", "tracer", "Alpha", FIRE),
+  effect("Spark", "spark", "Alpha", FIRE),
+  effect("MuzzleFlash", "muzzle_flash", "Alpha", LIGHT),
   effect("Glow", "glow", "Additive", LIGHT),
   effect("Flash", "flash", "Additive", LIGHT),
-  effect("MuzzleFlash", "muzzle_flash", "Additive", LIGHT),
   effect("ShockRing", "shock_ring", "Additive", LIGHT),
   effect("Afterburner", "afterburner", "Additive", LIGHT),
 }

@@ -10,10 +10,14 @@ local effects = {}
 
 local ANY_ANGLE = { 0, 360 }
 local BACKWARDS = { 0, 180, 0 }
+-- A tint that firms up the soft edge of a small bright picture, which would otherwise be lost in the sky.
+local SOLID = { 1.15, 1.15, 1.15, 2 }
 local FADE_OUT = { { 0, "#FFFFFF" }, { 1, "#FFFFFF00" } }
 local FADE_LATE = { { 0, "#FFFFFF" }, { 0.7, "#FFFFFF" }, { 1, "#FFFFFF00" } }
 local FADE_IN_AND_OUT = { { 0, "#FFFFFF00" }, { 0.15, "#FFFFFF" }, { 0.5, "#FFFFFFB0" }, { 1, "#FFFFFF00" } }
-local COOLING = { { 0, "#FFFFFF" }, { 0.4, "#FFC860" }, { 1, "#FF501000" } }
+local COOLING = { { 0, "#FFF0B0" }, { 0.5, "#FFA838" }, { 1, "#FF501000" } }
+-- The smoke picture is shaded in greys, so white smoke must be brighter than white.
+local function white(alpha) return { 1.18, 1.19, 1.22, alpha } end
 local SOOT = {
   { 0, "#3A2A2000" }, { 0.06, "#2C2826F0" }, { 0.5, "#48464AB0" }, { 1, "#77787E00" },
 }
@@ -37,26 +41,31 @@ local smoke = kind {
 }
 local fireball = kind {
   material = "Fireball", atlas = { 4, 4 }, animated = true, rotation = ANY_ANGLE, spin = { -30, 30 },
-  sizeOverLife = swelling(0.55), colorOverLife = FADE_LATE,
+  sizeOverLife = swelling(0.55), colorOverLife = FADE_LATE, standOut = 0.5,
 }
 local sparks = kind {
   material = "Spark", facing = "Stretched", aspect = 1.5, stretch = 0.07, drag = 2, minPixels = 3,
-  colorOverLife = COOLING,
+  colorOverLife = COOLING, tint = SOLID,
 }
 local debris = kind {
   material = "Debris", atlas = { 4, 4 }, rotation = ANY_ANGLE, spin = { -400, 400 }, drag = 0.8,
   color = "#8A8480", colorOverLife = FADE_LATE,
 }
-local flash = kind { material = "Flash", burst = 1, rotation = ANY_ANGLE, colorOverLife = FADE_OUT }
-local glow = kind { material = "Glow", burst = 1, colorOverLife = FADE_OUT }
+local flash = kind {
+  material = "Flash", burst = 1, rotation = ANY_ANGLE, colorOverLife = FADE_OUT, standOut = 0.3,
+}
+local glow = kind { material = "Glow", burst = 1, colorOverLife = FADE_OUT, standOut = 0.3 }
 local ring = kind {
-  material = "ShockRing", burst = 1, rotation = ANY_ANGLE, sizeOverLife = swelling(0.1), colorOverLife = FADE_OUT,
+  material = "ShockRing", burst = 1, rotation = ANY_ANGLE, sizeOverLife = swelling(0.1),
+  colorOverLife = FADE_OUT,
 }
 
 local function blast_light(size)
   return {
-    flash("Flash", { size = size * 3, lifetime = 0.18, color = "#FFF0D0", minPixels = 40 }),
-    glow("Glow", { size = size * 3, lifetime = 0.6, color = "#FF8A30B0", minPixels = 24 }),
+    flash("Flash", {
+      size = size * 2.6, lifetime = 0.16, color = "#FFC060", minPixels = 40, standOut = 0.8,
+    }),
+    glow("Glow", { size = size * 2.6, lifetime = 0.6, color = "#FF6A1890", minPixels = 24, standOut = 0.8 }),
   }
 end
 
@@ -82,7 +91,8 @@ function effects.explosion(size)
     }),
     smoke("Smoke", {
       delay = 0.2, burst = 9, shape = ball, speed = between(size, 0.3, 0.9), drag = 1.6,
-      size = between(size, 0.9, 1.4), lifetime = { 2.8, 4.5 }, gravity = rising(size * 0.1), colorOverLife = SOOT,
+      size = between(size, 0.9, 1.4), lifetime = { 2.8, 4.5 }, gravity = rising(size * 0.1),
+      colorOverLife = SOOT,
     }),
   }
 end
@@ -106,12 +116,13 @@ function effects.ground_blast(size)
       lifetime = { 1.6, 2.4 }, gravity = falling(size * 1.4), color = "#6A5844",
     }),
     smoke("Dust", {
-      burst = 10, shape = { kind = "Ring", radius = size * 0.3, angle = 78 }, speed = between(size, 1.4, 2.4),
-      drag = 2.4, size = between(size, 0.7, 1), lifetime = { 2, 3.2 }, color = "#A08C70C0",
+      burst = 14, shape = { kind = "Ring", radius = size * 0.3, angle = 78 }, speed = between(size, 1.4, 2.4),
+      drag = 2.4, size = between(size, 0.7, 1), lifetime = { 2, 3.2 }, color = "#A08C70C0", standOut = 1.2,
     }),
     smoke("Smoke", {
-      delay = 0.25, burst = 4, rate = 6, duration = 1, shape = plume, speed = between(size, 0.3, 1.3), drag = 1.2,
-      size = between(size, 1, 1.5), lifetime = { 3, 5 }, gravity = rising(size * 0.22), colorOverLife = SOOT,
+      delay = 0.25, burst = 4, rate = 6, duration = 1, shape = plume, speed = between(size, 0.3, 1.3),
+      drag = 1.2, size = between(size, 1, 1.5), lifetime = { 3, 5 }, gravity = rising(size * 0.22),
+      colorOverLife = SOOT, standOut = 0.6,
     }),
   }
 end
@@ -128,9 +139,9 @@ function effects.splash(size)
       },
     },
     smoke("Spray", {
-      burst = 8, shape = { radius = size * 0.2, angle = 40 }, speed = between(size / seconds, 0.8, 2.6), drag = 1,
-      gravity = falling(1.8 * size / seconds ^ 2), size = between(size, 0.6, 0.9),
-      lifetime = between(seconds, 1.2, 1.8), color = "#F4FAFFA0",
+      burst = 8, shape = { radius = size * 0.2, angle = 40 }, speed = between(size / seconds, 0.8, 2.6),
+      drag = 1, gravity = falling(1.8 * size / seconds ^ 2), size = between(size, 0.6, 0.9),
+      lifetime = between(seconds, 1.2, 1.8), color = white(0.8),
     }),
     ring("Ripple", {
       facing = "Flat", size = size * 2.6, lifetime = seconds * 1.8, color = "#FFFFFF90",
@@ -148,7 +159,9 @@ function effects.hit_sparks(size)
     flash("Flash", {
       material = "MuzzleFlash", atlas = { 2, 2 }, size = size * 1.5, lifetime = 0.12, minPixels = 14,
     }),
-    smoke("Puff", { burst = 1, speed = size, drag = 3, size = size * 1.3, lifetime = 0.6, color = "#505050A0" }),
+    smoke("Puff", {
+      burst = 1, speed = size, drag = 3, size = size * 1.3, lifetime = 0.6, color = "#505050A0",
+    }),
   }
 end
 
@@ -156,8 +169,8 @@ end
 function effects.muzzle_flash(size)
   return {
     flash("Flash", {
-      material = "MuzzleFlash", atlas = { 2, 2 }, space = "Local", size = between(size, 0.8, 1.2), lifetime = 0.07,
-      colorOverLife = FADE_LATE,
+      material = "MuzzleFlash", atlas = { 2, 2 }, space = "Local", size = between(size, 0.8, 1.2),
+      lifetime = 0.07, colorOverLife = FADE_LATE,
     }) {
       sparks("Tongue", {
         space = "Local", burst = 2, shape = { angle = 4 }, speed = between(size, 10, 22), size = size * 0.6,
@@ -173,8 +186,8 @@ end
 function effects.smoke_column(size)
   return {
     smoke("Smoke", {
-      loop = true, rate = 4, shape = { kind = "Sphere", radius = size * 0.25 }, speed = size * 0.15, drag = 1.2,
-      gravity = rising(size * 1.4), size = between(size, 2.8, 3.8), lifetime = { 6, 8 },
+      loop = true, rate = 4, shape = { kind = "Sphere", radius = size * 0.25 }, speed = size * 0.15,
+      drag = 1.2, gravity = rising(size * 1.4), size = between(size, 2.8, 3.8), lifetime = { 6, 8 },
       sizeOverLife = { { 0, 0.25, 1.4 }, { 1, 1, 0.5 } }, colorOverLife = SOOT,
     }),
   }
@@ -187,8 +200,8 @@ function effects.fire(size)
     object "Flames" {
       ParticleSystem {
         material = "Flame", atlas = { 2, 2 }, loop = true, rate = 14, shape = hearth, rotation = { -12, 12 },
-        gravity = rising(size * 2.4), size = between(size, 0.8, 1.25), lifetime = { 0.6, 0.95 }, minPixels = 6,
-        sizeOverLife = { { 0, 0.6 }, { 0.35, 1 }, { 1, 0.5 } },
+        gravity = rising(size * 2.4), size = between(size, 0.8, 1.25), lifetime = { 0.6, 0.95 },
+        minPixels = 6, sizeOverLife = { { 0, 0.6 }, { 0.35, 1 }, { 1, 0.5 } },
         colorOverLife = { { 0, "#FFFFFF00" }, { 0.2, "#FFFFFF" }, { 0.6, "#FFC090D0" }, { 1, "#A0301000" } },
       },
     },
@@ -197,8 +210,8 @@ function effects.fire(size)
       colorOverLife = FADE_IN_AND_OUT,
     }),
     sparks("Embers", {
-      loop = true, rate = 6, shape = hearth, speed = size * 0.7, gravity = rising(size * 3), size = size * 0.08,
-      lifetime = { 0.8, 1.6 },
+      loop = true, rate = 6, shape = hearth, speed = size * 0.7, gravity = rising(size * 3),
+      size = size * 0.08, lifetime = { 0.8, 1.6 },
     }),
     effects.smoke_column(size),
   }
@@ -234,8 +247,8 @@ function effects.engine_flame(size)
       rotation = BACKWARDS,
       ParticleSystem {
         material = "Ember", space = "Local", loop = true, rate = 150, speed = 35, shape = { angle = 1.5 },
-        lifetime = between(size, 0.11, 0.15), size = between(size, 1.7, 2.1), facing = "Stretched", aspect = 1.2,
-        stretch = 0.03 * size, sizeOverLife = { { 0, 1 }, { 0.3, 0.95 }, { 1, 0.35 } },
+        lifetime = between(size, 0.11, 0.15), size = between(size, 1.7, 2.1), facing = "Stretched",
+        aspect = 1.2, stretch = 0.03 * size, sizeOverLife = { { 0, 1 }, { 0.3, 0.95 }, { 1, 0.35 } },
         colorOverLife = { { 0, "#FFFFF0" }, { 0.2, "#FFE8A0" }, { 0.55, "#FF9A38D0" }, { 1, "#E0502000" } },
       },
     },
@@ -248,7 +261,7 @@ function effects.missile_flame(size)
     effects.engine_flame(size),
     flash("Glare", {
       space = "Local", loop = true, burst = 0, rate = 30, size = between(size, 3.5, 5), lifetime = 0.08,
-      color = "#FFC880", minPixels = 18,
+      color = "#FF9840", minPixels = 18, standOut = 0,
     }),
   }
 end
@@ -259,7 +272,7 @@ function effects.missile_smoke(size, seconds)
     smoke("Smoke", {
       loop = true, rateOverDistance = 1.2 / size, speed = size * 0.6, shape = { kind = "Sphere" }, drag = 1.2,
       gravity = rising(size * 0.15), size = between(size, 3.4, 4.6), lifetime = seconds or 3,
-      sizeOverLife = swelling(0.36), color = "#FFFFFFD8", minPixels = 3,
+      sizeOverLife = swelling(0.36), color = white(0.85), minPixels = 3,
       colorOverLife = { { 0, "#FFD8A840" }, { 0.02, "#FFFFFF" }, { 0.45, "#F4F4F690" }, { 1, "#E8E8EC00" } },
     }),
   }
@@ -269,8 +282,8 @@ end
 function effects.flare(size)
   local burning = { space = "Local", loop = true, burst = 1, duration = 0.04, lifetime = 0.1 }
   return {
-    glow("Core", merge(burning, { material = "Ember", size = size * 2.2, color = "#FFB050", minPixels = 10 })),
-    flash("Glare", merge(burning, { size = between(size, 3, 4.5), color = "#FFD8A0", minPixels = 20 })),
+    glow("Core", merge(burning, { material = "Ember", size = size * 3, color = "#FF8A28", minPixels = 16 })),
+    flash("Glare", merge(burning, { size = between(size, 2.5, 3.8), color = "#FF9840", minPixels = 20 })),
     sparks("Sparks", {
       loop = true, rate = 25, shape = { kind = "Sphere" }, speed = between(size, 1, 4), inheritVelocity = 0.4,
       gravity = falling(size * 4), size = size * 0.2, lifetime = { 0.25, 0.6 },
@@ -285,7 +298,7 @@ function effects.wing_vapour(size)
     smoke("Vapour", {
       space = "Local", loop = true, rate = 70, speed = 20, shape = { radius = size * 0.1, angle = 1.5 },
       facing = "Stretched", stretch = 0.09, size = between(size, 0.8, 1.2), lifetime = { 0.3, 0.45 },
-      sizeOverLife = swelling(0.5), color = "#FFFFFF80",
+      sizeOverLife = swelling(0.5), color = white(0.5),
     }) { rotation = BACKWARDS },
   }
 end
@@ -294,20 +307,25 @@ end
 function effects.wing_trail(size, seconds)
   return {
     Trail {
-      material = "Vapour", time = seconds or 2, width = size, minDistance = 4, tileLength = 60, minPixels = 1.5,
-      widthAlong = { { 0, 0.5 }, { 1, 2 } },
+      material = "Vapour", time = seconds or 2, width = size, minDistance = 4, tileLength = 60,
+      minPixels = 1.5, widthAlong = { { 0, 0.5 }, { 1, 2 } },
       colorAlong = { { 0, "#FFFFFF00" }, { 0.03, "#FFFFFFD0" }, { 1, "#FFFFFF00" } },
     },
   }
 end
 
--- A bullet's streak, behind its object. This one is a component too.
+-- A bullet's streak, with a spot at its head for the gunner, who sees the streak end on.
 function effects.tracer(size, color)
+  color = color or "#FFB838"
   return {
     Line {
       material = "Tracer", points = { { 0, 0, 0 }, { 0, 0, -size * 18 } }, width = size, minPixels = 5,
-      color = color or "#FFD060",
+      color = color,
     },
+    glow("Head", {
+      material = "Ember", space = "Local", size = size * 2.2, lifetime = 60, color = color, tint = SOLID,
+      minPixels = 12,
+    }),
   }
 end
 
@@ -319,7 +337,7 @@ function effects.speed_streaks(size)
       ParticleSystem {
         material = "Tracer", space = "Local", loop = true, rate = 15,
         shape = { kind = "Ring", radius = size, angle = 2 }, speed = between(size, 8, 11), lifetime = 0.55,
-        size = between(size, 0.025, 0.05), facing = "Stretched", stretch = 0.09, color = "#FFFFFF60",
+        size = between(size, 0.03, 0.06), facing = "Stretched", stretch = 0.09, color = "#FFFFFF60",
         colorOverLife = { { 0, "#FFFFFF00" }, { 0.5, "#FFFFFF" } },
       },
     },

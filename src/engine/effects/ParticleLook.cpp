@@ -49,6 +49,13 @@ Quad QuadOf(const ParticleLook& look, const Sprite& sprite, float size, const Vi
                                 : StretchedQuad(look, sprite, size, view);
 }
 
+/// Covers the same part of the picture from nearer by.
+Quad BroughtNearer(const Quad& quad, float distance, const View& view) {
+  if (distance == 0 || view.lens.orthographic) return quad;
+  const float scale = std::max(1 - distance / Distance(view.position, quad.center), 0.5f);
+  return {LerpUnclamped(view.position, quad.center, scale), quad.right * scale, quad.up * scale};
+}
+
 Rect PictureOf(const ParticleLook& look, const Sprite& sprite) {
   const glm::ivec2 grid = glm::max(glm::ivec2(look.atlas), 1);
   const int count = grid.x * grid.y;
@@ -71,7 +78,7 @@ void ParticleLook::AddQuad(const Sprite& sprite, const View& view, Mesh& batch) 
   if (size <= 0 || color.a < kFaintestAlpha) return;
   if (minPixels > 0) size = std::max(size, minPixels * PixelWidthAt(view, sprite.motion.position));
 
-  const auto [center, right, up] = QuadOf(*this, sprite, size, view);
+  const auto [center, right, up] = BroughtNearer(QuadOf(*this, sprite, size, view), standOut * size, view);
   const auto [min, max] = PictureOf(*this, sprite);
   const Mesh::Index first = batch.AddVertex(center - right - up, color, min);
   batch.AddVertex(center - right + up, color, {min.x, max.y});

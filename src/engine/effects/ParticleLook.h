@@ -48,6 +48,8 @@ struct ParticleLook {
   float stretch = 0;
   /// Keeps a distant particle from shrinking out of sight.
   float minPixels = 0;
+  /// Draws a particle as if it were nearer by this share of its size, so that the ground does not slice it.
+  float standOut = 0;
 
   /// The columns and rows of pictures in the texture. Each particle takes one at random, or when
   /// `animated` goes through them all in its life, from the top left.

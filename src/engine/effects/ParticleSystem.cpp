@@ -60,6 +60,7 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& type) {
       .Field("aspect", &ParticleSystem::aspect)
       .Field("stretch", &ParticleSystem::stretch)
       .Field("minPixels", &ParticleSystem::minPixels)
+      .Field("standOut", &ParticleSystem::standOut)
       .Field("atlas", &ParticleSystem::atlas)
       .Field("animated", &ParticleSystem::animated)
       .ReadOnly("isPlaying", &ParticleSystem::IsPlaying)
