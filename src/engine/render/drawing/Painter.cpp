@@ -158,6 +158,10 @@ void Painter::DrawScreenCameras(const List<Ref<Camera>>& cameras, RenderTarget& 
   const QualityLevel& quality = Quality::Current();
   Resize(m_Scene, glm::round(Vec2(screen.Size()) * quality.renderScale));
   m_Scene.samples = quality.antiAliasing ? kAntiAliasingSamples : 1;
+  if (cameras.front()->background == Background::Keep) {
+    m_Device.Begin({.target = &m_Scene, .clearColor = kBlack});
+    m_Device.End();
+  }
   for (const Ref<Camera>& camera : cameras) {
     DrawView(*camera, camera->GetView(), m_Scene);
     ApplyEffects(*camera, m_Scene, camera == cameras.back() ? screen : m_Scene);
