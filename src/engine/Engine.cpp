@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "platform/Platform.h"
+#include "platform/services/Services.h"
 
 namespace zelmar {
 namespace {
@@ -58,9 +59,12 @@ std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
+Device& ThisDevice() { return Engine::Get().GetPlatform().GetDevice(); }
+
 Engine::Engine(Platform& platform, const EngineOptions& options) : m_Platform(platform) {
   RegisterEngineTypes();
   RunWideBase::ResetAll();
+  platform.GetServices().BeginRun();
   Random().Seed(platform.RandomSeed());
   m_Systems = std::make_unique<Systems>(platform, options);
   m_Settings = FromValue<EngineSettings>(Assets::Files().Evaluate("engine"));
@@ -83,6 +87,7 @@ void Engine::RunFrame() {
 
   HandleEvents();
   systems.ui.Update();
+  m_Platform.GetServices().Update(realSeconds);
   systems.scenes.Advance();
   systems.world.RunStarts();
   RunPhysicsSteps();

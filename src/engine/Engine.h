@@ -14,6 +14,7 @@
 
 namespace zelmar {
 
+class Device;
 class Platform;
 template <class T>
 class TypeInfo;
@@ -73,6 +74,9 @@ class Engine : public System<Engine> {
   bool m_Quitting = false;
   bool m_InBackground = false;
 };
+
+/// The device that the game is running on.
+Device& ThisDevice();
 
 /// Lets data files name the engine's own components and assets.
 void RegisterEngineTypes();

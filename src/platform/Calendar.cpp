@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include <fmt/core.h>
+
 namespace zelmar {
 namespace {
 
@@ -18,6 +20,10 @@ DateTime DateTime::FromTicks(Ticks ticks) {
           .hour = static_cast<int>(ticks % kTicksPerDay / kTicksPerHour),
           .minute = static_cast<int>(ticks % kTicksPerHour / kTicksPerMinute),
           .second = static_cast<int>(ticks % kTicksPerMinute / kTicksPerSecond)};
+}
+
+std::string DateTime::Text() const {
+  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year, month, day, hour, minute, second);
 }
 
 Ticks DateTime::ToTicks() const {

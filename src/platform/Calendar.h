@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zelmar {
 
@@ -16,6 +17,8 @@ inline constexpr Ticks kUnixEpochTicks = 719'162 * kTicksPerDay;
 struct DateTime {
   static DateTime FromTicks(Ticks ticks);
   Ticks ToTicks() const;
+  /// As in "2025-03-09T14:05:00".
+  std::string Text() const;
   bool operator==(const DateTime&) const = default;
 
   int year = 1;

@@ -12,6 +12,7 @@
 namespace zelmar {
 
 class Profile;
+class Services;
 class SoundOutput;
 
 /// Everything the engine knows of the machine it runs on. Main thread only.
@@ -32,6 +33,7 @@ class Platform {
   virtual Display& GetDisplay() = 0;
   virtual Device& GetDevice() = 0;
   virtual SoundOutput& GetSound() = 0;
+  virtual Services& GetServices() = 0;
 };
 
 }  // namespace zelmar

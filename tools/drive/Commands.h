@@ -9,6 +9,8 @@ namespace zelmar {
 
 /// Time, the device and the preference store.
 std::vector<Command> DeviceCommands();
+/// The online services.
+std::vector<Command> ServiceCommands();
 /// Scenes, objects and assets, through reflection.
 std::vector<Command> ObjectCommands();
 /// Fingers on the interface, and what it shows.

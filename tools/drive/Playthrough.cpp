@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "services/analytics/Analytics.h"
 
 namespace zelmar {
 
@@ -29,6 +30,7 @@ void Playthrough::RunSeconds(double seconds) {
 
 void Playthrough::Restart() {
   m_Engine.emplace(m_Platform, m_Options);
+  *Analytics::onLogged += [this](const std::string& name) { m_Events.push_back(name); };
   SceneManager::Load(0);
 }
 

@@ -25,9 +25,12 @@ class Playthrough {
   HeadlessPlatform& GetPlatform() { return m_Platform; }
   /// Every exception caught and error logged so far.
   const std::vector<std::string>& Errors() const { return m_Errors; }
+  /// Every analytics event logged so far, whether or not a service took it.
+  const std::vector<std::string>& Events() const { return m_Events; }
 
  private:
   std::vector<std::string> m_Errors;
+  std::vector<std::string> m_Events;
   LogListener m_Listener;
   HeadlessPlatform m_Platform;
   EngineOptions m_Options;

@@ -9,10 +9,7 @@ namespace zelmar {
 namespace {
 
 constexpr std::array kCommandGroups{
-    DeviceCommands,
-    ObjectCommands,
-    TouchCommands,
-    PictureCommands,
+    DeviceCommands, ServiceCommands, ObjectCommands, TouchCommands, PictureCommands,
 };
 
 std::vector<Command> AllCommands() {

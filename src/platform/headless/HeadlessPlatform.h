@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessDevice.h"
 #include "platform/headless/HeadlessDisplay.h"
 #include "platform/headless/SimulatedCalendar.h"
+#include "platform/services/local/LocalServices.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/storage/Profile.h"
 
@@ -42,6 +43,7 @@ class HeadlessPlatform final : public Platform {
   HeadlessDisplay& GetDisplay() override { return m_Display; }
   HeadlessDevice& GetDevice() override { return m_Device; }
   SoundOutput& GetSound() override { return *m_Sound; }
+  LocalServices& GetServices() override { return m_Services; }
 
  private:
   std::uint64_t m_Seed;
@@ -53,6 +55,7 @@ class HeadlessPlatform final : public Platform {
   SimulatedCalendar m_Calendar;
   HeadlessDisplay m_Display;
   HeadlessDevice m_Device;
+  LocalServices m_Services{m_Profile, m_Device, m_Calendar};
   std::unique_ptr<SoundOutput> m_Sound = std::make_unique<SilentOutput>();
 };
 

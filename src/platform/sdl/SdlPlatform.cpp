@@ -7,6 +7,7 @@
 #include "platform/sdl/SdlDisplay.h"
 #include "platform/sdl/SdlEventReader.h"
 #include "platform/sdl/SystemCalendar.h"
+#include "platform/services/local/LocalServices.h"
 #include "platform/sound/OpenAlOutput.h"
 #include "platform/storage/Profile.h"
 
@@ -38,6 +39,7 @@ class SdlPlatform final : public Platform {
   Display& GetDisplay() override { return m_Display; }
   Device& GetDevice() override { return m_Device; }
   SoundOutput& GetSound() override { return *m_Sound; }
+  LocalServices& GetServices() override { return m_Services; }
 
  private:
   std::uint64_t m_Seed;
@@ -47,6 +49,7 @@ class SdlPlatform final : public Platform {
   SystemCalendar m_Calendar;
   SdlDisplay m_Display;
   SdlDevice m_Device;
+  LocalServices m_Services{m_Profile, m_Device, m_Calendar};
   SdlEventReader m_Events{m_Display, m_Device};
   std::unique_ptr<SoundOutput> m_Sound = OpenDefaultSoundOutput();
   FramePacer m_Pacer;

@@ -1,0 +1,70 @@
+#include "framework/app/BuildVersionCheck.h"
+
+#include "engine/Engine.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/text/Text.h"
+#include "framework/calls/ExtensionMethods.h"
+#include "framework/events/SO_Event.h"
+#include "platform/Device.h"
+#include "services/config/DB_Firebase.h"
+
+namespace zelmar {
+namespace {
+
+void Write(Ref<Text> label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+void BuildVersionCheck::Describe(TypeInfo<BuildVersionCheck>& type) {
+  type.Field("_cnvUpdateGame", &BuildVersionCheck::_cnvUpdateGame)
+      .Field("_txtCurBuildVersionName", &BuildVersionCheck::_txtCurBuildVersionName)
+      .Field("_txtCurBundleVersionCode", &BuildVersionCheck::_txtCurBundleVersionCode)
+      .Field("_txtNewBuildVersionName", &BuildVersionCheck::_txtNewBuildVersionName)
+      .Field("_txtNewBundleVersionCode", &BuildVersionCheck::_txtNewBundleVersionCode)
+      .Field("_soEventToRegisterTo", &BuildVersionCheck::_soEventToRegisterTo)
+      .Operation("ForceUpdateGame", &BuildVersionCheck::ForceUpdateGame)
+      .Operation("CheckAndWarnPlayer", &BuildVersionCheck::CheckAndWarnPlayer)
+      .Operation("GoToStoreForUpdate", &BuildVersionCheck::GoToStoreForUpdate);
+}
+
+void BuildVersionCheck::OnStart() {
+  Owner().KeepAcrossScenes();
+  _cnvUpdateGame->SetEnabled(false);
+  if (_soEventToRegisterTo) _soEventToRegisterTo->OnTrigger() += {this, &BuildVersionCheck::ForceUpdateGame};
+}
+
+void BuildVersionCheck::OnFocusChanged(bool focused) {
+  if (focused) CheckAndWarnPlayer();
+}
+
+void BuildVersionCheck::ForceUpdateGame() {
+  const DB_Firebase::ClsData& remote = DB_Firebase::Instance()->Data;
+  if (!remote.IsForceUpdateMsgOn) return;
+  _rcBuildVersionName = remote.BuildVersionName;
+  _rcBundleVersionCode = remote.BundleVersionCode;
+  CheckAndWarnPlayer();
+  if (_soEventToRegisterTo) _soEventToRegisterTo->OnTrigger().RemoveListenersOf(this);
+  ExtensionMethods::DebugLog(*this, "ForceUpdateGame called.", Colors::Grey);
+}
+
+void BuildVersionCheck::CheckAndWarnPlayer() {
+  const DeviceFacts& installed = ThisDevice().Facts();
+  const bool outdated = installed.versionCode < _rcBundleVersionCode;
+  if (outdated) {
+    Write(_txtCurBuildVersionName, installed.versionText);
+    Write(_txtCurBundleVersionCode, std::to_string(installed.versionCode));
+    Write(_txtNewBuildVersionName, _rcBuildVersionName);
+    Write(_txtNewBundleVersionCode, std::to_string(_rcBundleVersionCode));
+  }
+  _cnvUpdateGame->SetEnabled(outdated);
+}
+
+void BuildVersionCheck::GoToStoreForUpdate() {
+  ThisDevice().OpenAddress("market://details?id=" + ThisDevice().Facts().applicationId);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/RunWide.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+/// Judges how the previous run ended, from an exit flag and a heartbeat. The verdict is only logged.
+class ForceCloseDetector : public Component {
+ public:
+  struct Verdict {
+    bool WasForceClosed = false;
+    /// No normal exit was recorded.
+    bool WasCrashed = false;
+    /// The heartbeat is old, which it also is on a first launch and after any long break.
+    bool WasKilledByOS = false;
+  };
+
+  static void Describe(TypeInfo<ForceCloseDetector>& type);
+  static const Verdict& PreviousRun() { return s_PreviousRun; }
+
+  /// Game seconds.
+  float heartbeatInterval = 2;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnBackgroundChanged(bool inBackground) override;
+  void OnQuit() override;
+
+  static RunWide<Verdict> s_PreviousRun;
+  float heartbeatTimer = 0;
+};
+
+/// Writes the detector's verdict to the log.
+class SampleLoggerForForceClose : public Component {
+  void OnStart() override;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Action.h"
+#include "engine/core/RunWide.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class Canvas;
+class CanvasGroup;
+
+/// Watches the network for the whole run. When the remote values ask for it, being offline freezes the
+/// game behind a warning, which the player leaves by checking again and confirming.
+class InternetManager : public Component {
+ public:
+  static void Describe(TypeInfo<InternetManager>& type);
+
+  void CheckInternetState();
+  void CheckForInternetBtn();
+  void ConnectionEstablishedOkBtn();
+
+  static inline Ref<InternetManager> Instance;
+  /// Raised with the reachability at the first check and at every change.
+  static inline RunWide<Action<bool>> InternetConnectionStateChanged;
+
+  /// The real seconds for which the checking panel shows.
+  float _internetCheckWait = 2;
+  Ref<Canvas> _cnvInternetError;
+  Ref<CanvasGroup> _cgNoInternet, _cgRecheckInternet, _cgConnected;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+
+  Routine Watch();
+  void GiveInternetWarning();
+  void ConnectionCheckCompleted();
+  void ShowOnly(Ref<CanvasGroup> panel);
+
+  std::optional<bool> _isInternetReachable;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,142 @@
+#include "framework/jobs/SO_JobHandler.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/Time.h"
+#include "engine/reflection/TypeInfo.h"
+#include "framework/calls/Delay.h"
+#include "framework/calls/ExtensionMethods.h"
+#include "framework/events/SO_Event.h"
+#include "services/analytics/Analytics.h"
+
+namespace zelmar {
+
+void SO_JobHandler::Describe(TypeInfo<SO_JobHandler>& type) {
+  type.Field("_isAllTasksMustPass", &SO_JobHandler::_isAllTasksMustPass)
+      .Field("_tasks", &SO_JobHandler::_tasks)
+      .Field("_onJobEnd", &SO_JobHandler::_onJobEnd)
+      .ReadOnly("CurrentTaskIndex", &SO_JobHandler::CurrentTaskIndex)
+      .ReadOnly("IsJobInvoked", &SO_JobHandler::IsJobInvoked)
+      .ReadOnly("IsAllTasksCompleted", &SO_JobHandler::IsAllTasksCompleted)
+      .ReadOnly("IsAllTasksPassed", &SO_JobHandler::IsAllTasksPassed)
+      .Operation("FncStart", &SO_JobHandler::FncStart)
+      .Operation("ResetJob", &SO_JobHandler::ResetJob)
+      .Operation("RetryToDoJob", &SO_JobHandler::RetryToDoJob)
+      .Operation("RetryToPassJob", &SO_JobHandler::RetryToPassJob)
+      .Operation("CurrentTaskCompleted", &SO_JobHandler::CurrentTaskCompleted);
+}
+
+void SO_JobHandler::FncStart() {
+  ResetJob();
+  _isJobInvoked = true;
+  ExtensionMethods::DebugLog(*this, "FncStart() Invoked", Colors::Grey);
+  PerformNextTask();
+}
+
+void SO_JobHandler::ResetJob() {
+  _currentTaskIndex = 0;
+  _isJobInvoked = _isAllTasksCompleted = _isAllTasksPassed = m_Repeating = false;
+  for (ClsTask& task : _tasks) task.IsPassed = task.IsCompleted = false;
+}
+
+void SO_JobHandler::RetryToDoJob() {
+  ExtensionMethods::DebugLog(*this, fmt::format("RetryToDoJob() 0 _isJobInvoked: {}", _isJobInvoked),
+                             Colors::Grey);
+  if (!_isJobInvoked) return FncStart();
+  if (_isAllTasksCompleted && !_isAllTasksPassed && !m_Repeating) RetryToPassJob();
+}
+
+void SO_JobHandler::RetryToPassJob() {
+  _currentTaskIndex = 0;
+  m_Repeating = MayRun();
+  PerformNextTask();
+}
+
+const ClsTask* SO_JobHandler::GetCurrentTask() const {
+  return _tasks.HasIndex(_currentTaskIndex) ? &_tasks[_currentTaskIndex] : nullptr;
+}
+
+bool SO_JobHandler::MayRun() const {
+  return !_isAllTasksPassed && (!_isAllTasksCompleted || _isAllTasksMustPass);
+}
+
+void SO_JobHandler::PerformNextTask() {
+  if (!MayRun()) return;
+  if (_tasks.empty()) return AllTasksEnded();
+  if (const ClsTask* task = GetCurrentTask()) task->AfterDelay({this, &SO_JobHandler::PerformTask});
+}
+
+void SO_JobHandler::PerformTask() {
+  if (!MayRun()) return;
+  const ClsTask* task = GetCurrentTask();
+  if (!task) return AllTasksEnded();
+
+  task->Listen({this, &SO_JobHandler::CurrentTaskCompleted});
+  if (!task->IsOn) {
+    if (task->SoEvent) task->SoEvent->Passed();
+    return;
+  }
+
+  ExtensionMethods::DebugLogWarning(*this, ">>>SO_JobHandler.PerformNextTask() \nStart\n\n", Colors::Grey);
+  ExtensionMethods::DebugLog(
+      *this, fmt::format("Task {}: {}", _currentTaskIndex, task->SoEvent ? task->SoEvent->Name() : ""),
+      Colors::Grey);
+  Analytics::LogEvent(task->FirebaseLogEvent);
+  const int completionsBefore = m_CompletionCount;
+  // Guarded, so that the time limit also covers a task that throws.
+  task->ToProcess.InvokeGuarded();
+
+  // If the task has reported already, the time limit may by now be a later task's.
+  if (!task->IsTimed() || m_CompletionCount != completionsBefore) return;
+  Delay::Kill_Tocsa_Method(_performNextTaskOnTimeoutHandle);
+  Delay::Method_Realtime_Tocsa({this, [this, task] { TimeOut(*task); }}, task->AllottedTime,
+                               _performNextTaskOnTimeoutHandle, nullptr);
+}
+
+void SO_JobHandler::TimeOut(const ClsTask& task) {
+  if (!task.SoEvent) return;
+  CurrentTaskCompleted(task.SoEvent, false);
+  ExtensionMethods::DebugLogWarning(
+      *this,
+      fmt::format("Time: {}; Task id: {} | Name: {} | SoEvent: {}, didn't complete in time, so "
+                  "forcefully completing it.",
+                  Time::Now(), _currentTaskIndex, task.Name, task.SoEvent->Name()),
+      Colors::Orange);
+}
+
+void SO_JobHandler::CurrentTaskCompleted(Ref<SO_Event> soEvent, bool isTaskSuccessful) {
+  if (!soEvent) return;
+  ExtensionMethods::DebugLog(
+      *this, fmt::format("Task {}: {} reports {}", _currentTaskIndex, soEvent->Name(), isTaskSuccessful),
+      Colors::Grey);
+  if (!MayRun() || !_tasks.HasIndex(_currentTaskIndex)) return;
+  ClsTask& task = _tasks[_currentTaskIndex];
+  if (task.SoEvent != soEvent) return;
+
+  LogOutcome(task.FirebaseLogEvent, isTaskSuccessful);
+  task.StopListening(this);
+  task.IsCompleted = true;
+  task.IsPassed |= isTaskSuccessful;
+  ++m_CompletionCount;
+  if (task.IsTimed()) Delay::Kill_Tocsa_Method(_performNextTaskOnTimeoutHandle);
+
+  if (isTaskSuccessful) {
+    task.OnPass.Invoke();
+    ExtensionMethods::DebugLogWarning(*this, task.Name + " Completed in success", Colors::Green);
+  } else {
+    task.OnFail.Invoke();
+    ExtensionMethods::DebugLogError(*this, task.Name + " Completed in failure", Colors::Red);
+  }
+  _tasks.HasIndex(++_currentTaskIndex) ? PerformNextTask() : AllTasksEnded();
+}
+
+void SO_JobHandler::AllTasksEnded() {
+  _isAllTasksPassed |= AllPassed(_tasks);
+  _isAllTasksCompleted = true;
+  m_Repeating = false;
+  ExtensionMethods::DebugLog(*this, fmt::format("All tasks ended at index {}", _currentTaskIndex),
+                             Colors::Grey);
+  _onJobEnd.Invoke();
+}
+
+}  // namespace zelmar

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class Text;
+
+/// Cycles up to three dots after a text, in real time.
+class AnimateLoadingText : public Component {
+ public:
+  static void Describe(TypeInfo<AnimateLoadingText>& type);
+
+  void AnimateText();
+
+  Ref<Text> _txtLoading;
+  std::string _strLoading = "Loading Ad";
+
+ protected:
+  void OnEnable() override { AnimateText(); }
+  void OnDisable() override { StopAllRoutines(); }
+
+ private:
+  virtual bool CanAnimateText() const { return bool(_txtLoading); }
+  Routine CycleDots();
+
+  RoutineHandle m_Dots;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Json.h"
+#include "platform/services/Reply.h"
+
+namespace zelmar {
+
+struct AttributionConfig {
+  std::string appKey;
+  bool logEnabled = false;
+  bool debugMode = false;
+  // Code 0 is success.
+  Reply<int> onInitialized;
+  Reply<int, Json::Object> onAttribution;
+};
+
+/// An advertisement that was shown or clicked. Fields without a value are not sent.
+struct AdReport {
+  std::optional<std::string> ad_platform, mediation_platform, ad_appid, ad_id;
+  std::optional<int> ad_type;
+  std::optional<double> ad_ecpm;
+  std::optional<std::string> currency_type;
+  std::optional<bool> is_rendered;
+  Json::Object customProperties;
+};
+
+/// Relates players, what they do and what their advertisements earn to the campaign that brought them.
+class AttributionService {
+ public:
+  virtual ~AttributionService() = default;
+
+  virtual void Initialize(AttributionConfig config) = 0;
+  virtual std::string DistinctId() const = 0;
+
+  virtual void Track(std::string_view name, const Json::Object& attributes) = 0;
+  virtual void TrackAdImpression(const AdReport& report) = 0;
+  virtual void TrackAdClick(const AdReport& report) = 0;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,44 @@
+#include "platform/services/local/LocalAttribution.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kSuccessCode = 0;
+constexpr int kFailureCode = 1;
+
+Json::Object Fields(const AdReport& report) {
+  Json::Object fields;
+  const auto add = [&fields](const char* name, const auto& value) {
+    if (value) fields.emplace_back(name, *value);
+  };
+  add("ad_platform", report.ad_platform);
+  add("mediation_platform", report.mediation_platform);
+  add("ad_appid", report.ad_appid);
+  add("ad_id", report.ad_id);
+  add("ad_type", report.ad_type);
+  add("ad_ecpm", report.ad_ecpm);
+  add("currency_type", report.currency_type);
+  add("is_rendered", report.is_rendered);
+  if (!report.customProperties.empty()) fields.emplace_back("customProperties", report.customProperties);
+  return fields;
+}
+
+}  // namespace
+
+void LocalAttribution::Initialize(AttributionConfig config) {
+  m_Context.link.Request("attribution/initialize", Route::Network, [config](const ServiceError& error) {
+    const int code = error ? kFailureCode : kSuccessCode;
+    config.onInitialized(code);
+    config.onAttribution(code, error ? Json::Object{} : Json::Object{{"channel", "organic"}});
+  });
+}
+
+void LocalAttribution::Track(std::string_view name, const Json::Object& attributes) {
+  m_Context.Record("attribution", {{"event", name}, {"parameters", attributes}});
+}
+
+void LocalAttribution::TrackAdImpression(const AdReport& report) { Track("ad_impression", Fields(report)); }
+
+void LocalAttribution::TrackAdClick(const AdReport& report) { Track("ad_click", Fields(report)); }
+
+}  // namespace zelmar

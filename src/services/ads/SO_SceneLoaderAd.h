@@ -1,0 +1,20 @@
+#pragma once
+
+#include "services/ads/SO_Ad.h"
+
+namespace zelmar {
+
+/// What to do with one placement when the loading screen opens and when it closes.
+class SO_SceneLoaderAd : public DataAsset {
+ public:
+  static void Describe(TypeInfo<SO_SceneLoaderAd>& type);
+
+  void OnLoadingScreenToggled(bool opened) const;
+
+  Ref<SO_Ad> _soAd;
+  EnmAdActions _adLoadingStartAction = EnmAdActions::None;
+  EnmAdActions _adLoadingEndAction = EnmAdActions::None;
+  BannerAdPositions _adPosition = BannerAdPositions::Top;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/data/DataAsset.h"
+#include "engine/reflection/Event.h"
+
+namespace zelmar {
+
+/// An asset that starts one online service and reports how that went through its two events.
+class SO_Plugin : public DataAsset {
+ public:
+  struct ClsEvents {
+    static void Describe(TypeInfo<ClsEvents>& type);
+
+    Event<> OnInitializeFail;
+    Event<> OnInitializePass;
+  };
+
+  static void Describe(TypeInfo<SO_Plugin>& type);
+
+  /// An override calls this first, and ends in `InitializePassed` or `InitializeFailed` on the main thread.
+  virtual void Initialize();
+  virtual void Terminate();
+
+  /// Empty until started; false while starting, and after a failure or termination.
+  std::optional<bool> IsInitialized() const { return m_Ready; }
+  bool IsPluginInitialized() const { return m_Ready.value_or(false); }
+
+  ClsEvents _events;
+
+ protected:
+  virtual void InitializeFailed();
+  virtual void InitializePassed();
+
+  // Grey lines, for debug builds.
+  void Trace(std::string_view message) const;
+  void TraceError(std::string_view message) const;
+
+ private:
+  void SetReady(bool ready, std::string_view operation);
+
+  std::optional<bool> m_Ready;
+};
+
+/// Whether the plug-in exists and is ready.
+inline bool IsReady(Ref<SO_Plugin> plugin) { return plugin && plugin->IsPluginInitialized(); }
+
+}  // namespace zelmar
