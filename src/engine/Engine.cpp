@@ -95,6 +95,7 @@ void Engine::RunFrame() {
   systems.scheduler.RunFrame();
   systems.animation.RunFrame();
   systems.world.Run(Phase::LateFrame);
+  systems.ui.UpdateLayout();
   systems.renderer.RunFrame();
   systems.scheduler.RunEndOfFrame();
   systems.world.EndFrame();

@@ -21,7 +21,7 @@ constexpr std::chrono::seconds kPatience(20);
 class WindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    SceneManager::Load("Gallery");
+    SceneManager::Load(0);
     ASSERT_TRUE(RunUntil([] { return bool(FindObject("Gallery")); }));
     Send("search --sync --name Zelmar windowfocus --sync");
   }
@@ -50,14 +50,17 @@ class WindowTest : public testing::Test {
 
  private:
   TemporaryFolder m_Profile;
-  std::unique_ptr<Platform> m_Platform = OpenSdlPlatform({.profile = m_Profile.Path(), .windowSize = {1024, 768}});
+  std::unique_ptr<Platform> m_Platform =
+      OpenSdlPlatform({.profile = m_Profile.Path(), .windowSize = {1024, 768}});
   Engine m_Engine{*m_Platform, {{ProgramFolder() / "fixtures/gallery"}}};
 };
 
 TEST_F(WindowTest, TheMouseDragsAndClicksWhileAKeyHoldsAControl) {
   const Ref<Button> fire = Find<Button>("Fire");
   const Ref<Slider> music = Find<Slider>("Music");
-  const auto reaches = [&](float value) { return RunUntil([&] { return std::abs(music->GetValue() - value) < 0.02f; }); };
+  const auto reaches = [&](float value) {
+    return RunUntil([&] { return std::abs(music->GetValue() - value) < 0.02f; });
+  };
 
   Send("keydown space");
   ASSERT_TRUE(RunUntil([&] { return fire->IsPressed(); }));

@@ -60,7 +60,6 @@ class Canvas : public Drawable, public ScreenOverlay {
 
  private:
   void OnCreate() override;
-  void OnLateFrame() override { FitToScreen(); }
 
   bool IsRoot() const { return RootOf(Owner()) == this; }
   CanvasPainter& Painter();

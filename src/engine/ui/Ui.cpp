@@ -19,7 +19,8 @@ bool IsOnScreen(Vec2 pixels) { return Rect{Vec2(0), Screen().Size()}.Contains(pi
 
 bool StopsTouches(const Component& component) {
   const auto* graphic = dynamic_cast<const Graphic*>(&component);
-  return (graphic && graphic->blocksTouches) || dynamic_cast<const PointerListener*>(&component);
+  const auto* listener = dynamic_cast<const PointerListener*>(&component);
+  return (graphic && graphic->blocksTouches) || (listener && listener->IsListening());
 }
 
 /// The first of the rectangle's probe points on the screen that passes the test.
@@ -50,10 +51,17 @@ Ui::~Ui() = default;
 
 void Ui::Update() {
   if (m_Glyphs) m_Glyphs->MakeRoom();
-  std::erase_if(m_Canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
-  for (const Ref<Canvas>& canvas : m_Canvases) canvas->FitToScreen();
+  FitCanvases();
   m_KeyFingers.Update();
   m_Router.Update();
+}
+
+void Ui::UpdateLayout() {
+  FitCanvases();
+  std::erase_if(m_LaidOutRects, [](const Ref<UiRect>& rect) { return !rect; });
+  for (const Ref<UiRect>& rect : m_LaidOutRects) {
+    if (rect->IsRunning()) rect->Settle();
+  }
 }
 
 Ref<SceneObject> Ui::HitTest(Vec2 pixels) const {
@@ -102,6 +110,13 @@ GlyphAtlas& Ui::Glyphs() {
 }
 
 void Ui::Add(Canvas& canvas) { m_Canvases.emplace_back(canvas); }
+
+void Ui::Add(UiRect& rect) { m_LaidOutRects.emplace_back(rect); }
+
+void Ui::FitCanvases() {
+  std::erase_if(m_Canvases, [](const Ref<Canvas>& canvas) { return !canvas; });
+  for (const Ref<Canvas>& canvas : m_Canvases) canvas->FitToScreen();
+}
 
 List<Ref<Canvas>> Ui::BackToFront() const {
   List<Ref<Canvas>> canvases = m_Canvases;

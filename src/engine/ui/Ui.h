@@ -14,6 +14,7 @@ class Canvas;
 class Control;
 class GlyphAtlas;
 class Text;
+class UiRect;
 
 /// Knows the canvases, finds what is under a point of the screen, and hands out the frame's touches.
 class Ui : public System<Ui> {
@@ -23,6 +24,8 @@ class Ui : public System<Ui> {
 
   /// After the frame's input has arrived.
   void Update();
+  /// Before drawing, and also without it, so that drawing finds nothing left to move.
+  void UpdateLayout();
 
   /// The frontmost object there that listens to pointers or blocks them.
   Ref<SceneObject> HitTest(Vec2 pixels) const;
@@ -43,11 +46,16 @@ class Ui : public System<Ui> {
 
  private:
   friend class Canvas;
+  friend class UiRect;
 
   void Add(Canvas& canvas);
+  void Add(UiRect& rect);
+  void FitCanvases();
   List<Ref<Canvas>> BackToFront() const;
 
   List<Ref<Canvas>> m_Canvases;
+  /// Those that have a layout group or fit their content.
+  List<Ref<UiRect>> m_LaidOutRects;
   KeyFingers m_KeyFingers;
   PointerRouter m_Router;
   Ref<Component> m_KeyboardOwner;

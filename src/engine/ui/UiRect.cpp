@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/layout/LayoutGroup.h"
 
 namespace zelmar {
@@ -141,6 +142,7 @@ bool UiRect::ContainsScreenPoint(Vec2 pixels) const {
 
 void UiRect::SetFit(Fit fit) {
   m_Fit = fit;
+  if (fit != Fit::None && Owner().IsInScene()) JoinLayoutPass();
   InvalidateLayout();
 }
 
@@ -159,6 +161,7 @@ void UiRect::Settle() const {
 
 void UiRect::OnCreate() {
   Owner().AddWatcher(*this);
+  if (m_Fit != Fit::None) JoinLayoutPass();
   Adopt();
 }
 
@@ -229,6 +232,10 @@ void UiRect::PlaceChildren(const SceneObject& object) {
       rect->Reshape();
     }
   }
+}
+
+void UiRect::JoinLayoutPass() {
+  if (!std::exchange(m_InLayoutPass, true)) Ui::Get().Add(*this);
 }
 
 void UiRect::UpdateLayout() {

@@ -99,6 +99,7 @@ class UiRect final : public Component, private PoseWatcher {
   void Adopt();
   void Reshape();
   static void PlaceChildren(const SceneObject& object);
+  void JoinLayoutPass();
   void UpdateLayout();
   void FitTo(Vec2 contentSize);
 
@@ -115,6 +116,7 @@ class UiRect final : public Component, private PoseWatcher {
   std::uint32_t m_LaidOutVersion = 0;
   bool m_LayoutStale = true;
   bool m_LayingOut = false;
+  bool m_InLayoutPass = false;
 };
 
 }  // namespace zelmar

@@ -39,7 +39,7 @@ TEST_F(PointersTest, ATapClicksOnlyAButtonThatIsInReachAndInUse) {
   const std::pair<std::string, int> cases[] = {
       {"ui.button 'Go' {}", 1},
       {"ui.button 'Go' { ui.image 'Child' { blocksTouches = true } }", 1},
-      {"ui.button 'Go' {}, ui.image 'Decoration' {}", 1},
+      {"ui.button 'Go' {}, ui.image 'Decoration' {}, ui.bar 'Health' {}", 1},
       {"ui.group 'G' { Canvas { sortOrder = 1 }, ui.button 'Go' {} }, ui.backdrop 'Cover' {}", 1},
       {"ui.button 'Go' {}, ui.backdrop 'Cover' { CanvasGroup { blocksTouches = false } }", 1},
       {"ui.button 'Go' {}, ui.backdrop 'Cover' {}", 0},

@@ -20,7 +20,7 @@ class Control : public Widget, public PressListener, public HoverListener {
   float pressedScale = 1;
   Color pressedTint{0.78f, 0.78f, 0.78f};
   /// Anything but white also drains the colour.
-  Color disabledTint{0.62f, 0.62f, 0.66f, 0.7f};
+  Color disabledTint{0.7f, 0.73f, 0.8f, 0.75f};
 
  protected:
   // Overrides call these.

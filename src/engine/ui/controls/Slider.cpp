@@ -26,7 +26,7 @@ void Slider::SetValue(float value) {
 void Slider::SetValueWithoutNotice(float value) {
   if (std::isnan(value)) return;
   m_Value = Clamp(wholeNumbers ? Round(value) : value, m_Min, m_Max);
-  if (IsRunning()) Show();
+  Show();
 }
 
 void Slider::SetMinValue(float min) {
@@ -37,6 +37,11 @@ void Slider::SetMinValue(float min) {
 void Slider::SetMaxValue(float max) {
   m_Max = max;
   SetValue(m_Value);
+}
+
+void Slider::OnCreate() {
+  Control::OnCreate();
+  Show();
 }
 
 void Slider::OnPointerDown(const PointerEvent& event) {

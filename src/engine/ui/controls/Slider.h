@@ -31,7 +31,9 @@ class Slider : public Control, public DragListener {
   Event<float> onValueChanged;
 
  private:
-  void OnEnable() override { Show(); }
+  void OnCreate() override;
+  /// A mere bar must not take touches from the button, list or pad behind it.
+  bool IsListening() const override { return interactable; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   bool DragsAtOnce() const override { return true; }

@@ -26,6 +26,7 @@ Vec2 LayoutGroup::AlignedOffset(Vec2 size) const {
 
 void LayoutGroup::OnEnable() {
   GetRect().m_Group = this;
+  GetRect().JoinLayoutPass();
   GetRect().InvalidateLayout();
 }
 

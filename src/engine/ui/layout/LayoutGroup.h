@@ -38,7 +38,6 @@ class LayoutGroup : public Widget {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnLateFrame() override { GetRect().Settle(); }
 
   Items CollectItems() const;
   void Arrange() const { Distribute(CollectItems()); }

@@ -23,6 +23,8 @@ struct PointerEvent {
 class PointerListener {
  public:
   virtual ~PointerListener() = default;
+  /// While this is false, touches pass as if the listener were not there.
+  virtual bool IsListening() const { return true; }
 };
 
 class PressListener : public virtual PointerListener {

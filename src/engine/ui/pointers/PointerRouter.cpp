@@ -18,8 +18,8 @@ Listeners NearestListeners(Ref<SceneObject> object) {
   Listeners found;
   for (; object && found.empty(); object = object->Parent()) {
     for (const auto& component : object->Components()) {
-      if (component->IsRunning() && dynamic_cast<Listener*>(component.get()))
-        found.emplace_back(component.get());
+      const auto* listener = dynamic_cast<Listener*>(component.get());
+      if (listener && component->IsRunning() && listener->IsListening()) found.emplace_back(component.get());
     }
   }
   return found;
