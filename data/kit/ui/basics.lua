@@ -22,7 +22,8 @@ ui.icon = define({ size = 32, symbol = "" }, function(o) return Icon(pick(o, { "
 
 -- Any fields of `Image`.
 ui.image = define({ anchor = "stretch" }, function(o)
-  return Image(pick(o, { "color", "shape", "picture", "preserveAspect", "slices", "uvRect", "fill", "fillAmount",
+  return Image(pick(o, { "color", "shape", "picture", "preserveAspect", "slices", "uvRect", "fill",
+                         "fillAmount",
                          "blocksTouches" }))
 end)
 

@@ -10,7 +10,9 @@ local ui = {}
 local HEADER_HEIGHT = 72
 
 -- A canvas over the whole window, at least 1280 by 720. order: higher is in front.
-ui.screen = define({ anchor = "stretch" }, function(o) return { layer = "UI", Canvas { sortOrder = o.order } } end)
+ui.screen = define({ anchor = "stretch" }, function(o)
+  return { layer = "UI", Canvas { sortOrder = o.order } }
+end)
 
 -- Dims what is behind it and keeps touches from it. opacity; onClick.
 ui.backdrop = define({ anchor = "stretch", margin = -2, opacity = 0.72 }, function(o)
@@ -45,7 +47,8 @@ ui.header = define({ anchor = "stretch-top", height = HEADER_HEIGHT }, function(
   }
 end)
 
--- A window over a backdrop; its items go into "Body". title; window, its size; onClose gives it a "Close" button.
+-- A window over a backdrop; its items go into "Body".
+-- title; window, its size; onClose gives it a "Close" button.
 ui.dialog = define({ anchor = "stretch", window = { 680, 420 } }, function(o)
   return {
     ui.backdrop "Backdrop" {},
@@ -73,7 +76,9 @@ local function stack(o, vertical)
   return StackLayout(merge(pick(o, { "spacing", "padding", "align", "stretch" }), { vertical = vertical }))
 end
 
-local function grid(o) return GridLayout(pick(o, { "cell", "columns", "rows", "spacing", "padding", "align" })) end
+local function grid(o)
+  return GridLayout(pick(o, { "cell", "columns", "rows", "spacing", "padding", "align" }))
+end
 
 -- spacing, padding, align; stretch. Give the children sizes, or `grow = 1`.
 ui.row = define({ anchor = "stretch", spacing = 16 }, function(o) return stack(o, false) end)

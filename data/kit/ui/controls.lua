@@ -26,8 +26,10 @@ ui.button = define({ width = 240, height = 64, text = "", style = "secondary" },
       anchorMin = { 0, 0.5 }, anchorMax = { 1, 1 }, margin = { 3, 0, 3, 3 },
       shape = { corners = { 12.5, 0, 0, 0 }, chamfer = true, paint = "#FFFFFF26", paintTo = "#FFFFFF08" },
     },
-    o.symbol and icon "Icon" { symbol = o.symbol, color = ink, anchor = "left", position = { 18, 0 } } or false,
-    label "Label" { text = o.text, color = ink, fontSize = o.fontSize, margin = { o.symbol and 54 or 14, 4, 14, 4 } },
+    o.symbol and icon "Icon" { symbol = o.symbol, color = ink, anchor = "left",
+                               position = { 18, 0 } } or false,
+    label "Label" { text = o.text, color = ink, fontSize = o.fontSize,
+                    margin = { o.symbol and 54 or 14, 4, 14, 4 } },
   }
 end)
 
@@ -59,7 +61,8 @@ end)
 local function switch_side(name, side, track, knob, text_color)
   return image(name) {
     margin = { 0, 8 }, shape = theme.cut(9, track),
-    image "Knob" { anchor = side, position = { side == "left" and 5 or -5, 0 }, size = { 38, 26 }, color = knob,
+    image "Knob" { anchor = side, position = { side == "left" and 5 or -5, 0 }, size = { 38, 26 },
+                   color = knob,
                    shape = theme.cut(6, { paintTo = "#C8C8C8" }) },
     label "State" { text = name:upper(), style = "caption", color = text_color,
                     margin = side == "left" and { 44, 0, 4, 0 } or { 4, 0, 44, 0 } },
@@ -81,7 +84,8 @@ local function tab(entry, selected)
   local slanted = { corners = 0, slant = 14 }
   return image(entry.name or entry.text) {
     grow = 1, shape = merge(theme.shape.glass, slanted),
-    Toggle { exclusive = true, isOn = selected, shownWhenOn = { "Selected", entry.page }, shownWhenOff = { "Label" },
+    Toggle { exclusive = true, isOn = selected, shownWhenOn = { "Selected", entry.page },
+             shownWhenOff = { "Label" },
              onValueChanged = entry.onValueChanged },
     label "Label" { text = entry.text, fontSize = 18, color = color.muted, margin = { 16, 0 } },
     image "Selected" {
@@ -100,7 +104,8 @@ end)
 
 -- value, minValue, maxValue, wholeNumbers; onValueChanged; color.
 ui.slider = define({ width = 320, height = 52, color = color.accent }, function(o)
-  local fields = pick(o, { "value", "minValue", "maxValue", "wholeNumbers", "onValueChanged", "interactable" })
+  local fields = pick(o, { "value", "minValue", "maxValue", "wholeNumbers", "onValueChanged",
+                           "interactable" })
   return {
     Slider(merge(fields, { fill = "Fill", handle = "Handle", pressedTint = { 1.15, 1.15, 1.15 } })),
     image "Track" {
@@ -121,8 +126,10 @@ ui.input_field = define({ width = 360, height = 56, placeholder = "" }, function
     InputField(merge(fields, { label = "Text", placeholder = "Placeholder", caret = "Caret" })),
     group "Line" {
       margin = { 18, 0 },
-      label "Placeholder" { text = o.placeholder, style = "body", color = faded(color.muted, 0.7), align = "left" },
-      label "Text" { align = "left", image "Caret" { anchor = "left", size = { 2, 28 }, color = color.accent } },
+      label "Placeholder" { text = o.placeholder, style = "body", color = faded(color.muted, 0.7),
+                            align = "left" },
+      label "Text" { align = "left",
+                     image "Caret" { anchor = "left", size = { 2, 28 }, color = color.accent } },
     },
   }
 end)

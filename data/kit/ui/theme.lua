@@ -12,7 +12,9 @@ local color = {
 }
 
 -- A "#RRGGBB" colour at an opacity from 0 to 1.
-local function faded(hex, opacity) return ("%s%02X"):format(hex:sub(1, 7), math.floor(opacity * 255 + 0.5)) end
+local function faded(hex, opacity)
+  return ("%s%02X"):format(hex:sub(1, 7), math.floor(opacity * 255 + 0.5))
+end
 
 -- The interface's silhouette: two opposite corners cut off.
 local function cut(size, shape) return merge({ corners = { size, 0, size, 0 }, chamfer = true }, shape) end
