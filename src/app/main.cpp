@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include <CLI/CLI.hpp>
 
 #include "app/GameTypes.h"
@@ -21,10 +23,15 @@ int RunDataCheck(const EngineOptions& options) {
   return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int Play(const SdlOptions& device, const EngineOptions& options) {
+int Play(const SdlOptions& device, const EngineOptions& options, bool firstFrameOnly) {
   const std::unique_ptr<Platform> platform = OpenSdlPlatform(device);
   Engine engine(*platform, options);
   SceneManager::Load(0);
+  if (firstFrameOnly) {
+    engine.RunFrame();
+    std::cout << "The first frame is shown" << std::endl;
+    return EXIT_SUCCESS;
+  }
   while (!engine.IsQuitting()) engine.RunFrame();
   return EXIT_SUCCESS;
 }
@@ -34,6 +41,7 @@ int Main(int argc, char** argv) {
   SdlOptions device;
   std::array size{device.windowSize.x, device.windowSize.y};
   bool checkData = false;
+  bool firstFrameOnly = false;
 
   CLI::App app("Zelmar, a jet-fighter combat game");
   app.add_option("--profile", device.profile, "The folder that holds progress and settings")
@@ -45,12 +53,13 @@ int Main(int argc, char** argv) {
   app.add_flag("--fullscreen", device.fullScreen, "Start in full screen (F11 switches)");
   app.add_option("--seed", device.seed, "The seed of the random generator");
   app.add_flag("--check-data", checkData, "Load all the data, report every fault and stop");
+  app.add_flag("--first-frame", firstFrameOnly, "Show one frame, say so and stop");
   app.add_option("--data", options.dataOverlays, "A data folder to search before the game's own");
   CLI11_PARSE(app, argc, argv);
   device.windowSize = {size[0], size[1]};
 
   RegisterGameTypes();
-  return checkData ? RunDataCheck(options) : Play(device, options);
+  return checkData ? RunDataCheck(options) : Play(device, options, firstFrameOnly);
 }
 
 }  // namespace

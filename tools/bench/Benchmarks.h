@@ -16,6 +16,7 @@ struct Benchmark {
 // Each has a source file of its own.
 void BenchObjects(Report& report);
 void BenchCasts(Report& report);
+void BenchStartup(Report& report);
 void BenchEffects(Report& report);
 void BenchDrawing(Report& report);
 
@@ -25,6 +26,7 @@ void ReportDrawing(Report& report, Engine& engine);
 inline constexpr Benchmark kBenchmarks[] = {
     {"objects", "a headless frame of idle and moving objects", BenchObjects},
     {"casts", "ray casts against a new terrain", BenchCasts},
+    {"startup", "from starting the process to the first frame of the splash", BenchStartup},
     {"effects", "30 smoke trails of 10,000 particles in all", BenchEffects},
     {"drawing", "a flight of jets at 1280x720", BenchDrawing},
 };

@@ -4,6 +4,7 @@ local jet = require "models/kit/jet"
 return jet.model {
   centre = -10.2, radome = -1.85, muzzle = { 0, 0.25, -1.3 }, number = { "300", -2.7, -0.1 },
   liveries = { { "Camouflage", "Ocean" }, "Gray", "Dark", "Royal" },
+  portraits = { Title = { size = { 1216, 760 }, from = { -1, 0.6, 0.6 }, up = { 0, 1, 0.7 } } },
 
   loft {
     tag = "body", segments = 6,

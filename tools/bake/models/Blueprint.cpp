@@ -100,13 +100,17 @@ class TreeReader {
 
 Blueprint Blueprint::Read(const Recipe& recipe) {
   recipe.AllowOnly(
-      {"materials", "material", "origin", "fineness", "distant_versions", "occlusion", "thumbnail", "paint"});
+      {"materials", "material", "origin", "fineness", "distant_versions", "occlusion", "thumbnail", "portraits", "paint"});
   Blueprint blueprint;
   blueprint.origin = recipe["origin"].Vec3(glm::vec3(0));
   blueprint.fineness = recipe["fineness"].Number(1);
   blueprint.distantVersions = std::clamp(recipe["distant_versions"].Integer(2), 0, 2);
   blueprint.occlusion = recipe["occlusion"].Number(0.6f);
   blueprint.thumbnail = recipe["thumbnail"].Flag(false);
+  for (const auto& [name, portrait] : recipe["portraits"].Fields()) {
+    portrait.AllowOnly({"size", "from", "up", "distance"});
+    blueprint.portraits.push_back({name, portrait["size"].Vec2(), portrait["from"].Vec3(), portrait["up"].Vec3({0, 1, 0}), portrait["distance"].Number(1.5f)});
+  }
   blueprint.paint = PaintScheme::Read(recipe["paint"]);
   for (const auto& [name, material] : recipe["materials"].Fields()) {
     blueprint.materials.push_back(ReadMaterial(name, material));

@@ -60,6 +60,16 @@ struct PlacedShape {
   Placement placement;
 };
 
+/// A large picture of the model in its first livery, from a chosen side.
+struct PortraitRequest {
+  std::string name;
+  glm::ivec2 size;
+  /// From the model toward the camera, and the top of the picture.
+  glm::vec3 from, up;
+  /// In diagonals of the model.
+  float distance;
+};
+
 /// A model description, with its groups resolved into flat lists.
 struct Blueprint {
   static Blueprint Read(const Recipe& recipe);
@@ -76,6 +86,7 @@ struct Blueprint {
   /// How much of the light the deepest corners lose.
   float occlusion = 0;
   bool thumbnail = false;
+  std::vector<PortraitRequest> portraits;
   PaintScheme paint;
 };
 

@@ -31,6 +31,12 @@ void BakeModel(Job& job) {
     if (subject.blueprint.thumbnail)
       DrawPortrait(subject, skin, {}, size).WritePng(pictures / "thumbnails" / (title + ".png"));
   };
+  const auto writePortraits = [&](const Model& subject, const Image* skin) {
+    writeThumbnail(subject, skin, name, kThumbnailSize);
+    for (const PortraitRequest& portrait : subject.blueprint.portraits) {
+      DrawPortrait(subject, skin, {portrait.from, portrait.distance, portrait.up}, portrait.size).WritePng(pictures / "portraits" / (name + "_" + portrait.name + ".png"));
+    }
+  };
 
   std::string skinUri;
   for (const Livery& livery : model.blueprint.paint.liveries) {
@@ -40,9 +46,9 @@ void BakeModel(Job& job) {
     writeThumbnail(model, &skin, title, kLiveryThumbnailSize);
     if (!skinUri.empty()) continue;
     skinUri = (WayToPictures(job) / "skins" / (title + ".png")).generic_string();
-    writeThumbnail(model, &skin, name, kThumbnailSize);
+    writePortraits(model, &skin);
   }
-  if (!painter) writeThumbnail(model, nullptr, name, kThumbnailSize);
+  if (!painter) writePortraits(model, nullptr);
   WriteWholeFile(file, EncodeGlb(model, skinUri));
 }
 

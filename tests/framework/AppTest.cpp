@@ -1,0 +1,98 @@
+#include <thread>
+
+#include "engine/render/Quality.h"
+#include "framework/app/ForceCloseDetector.h"
+#include "framework/app/MainThreadRunner.h"
+#include "framework/app/SO_GameSettings.h"
+#include "framework/events/SO_Event.h"
+#include "framework/prefs/Prefs.h"
+#include "support/EngineTest.h"
+#include "support/LoggedEvents.h"
+
+namespace zelmar {
+namespace {
+
+using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty;
+using AppTest = EngineTest;
+
+TEST_F(AppTest, WorkFromAThreadRunsInOrderInTheNextFrameDespiteAFailure) {
+  for (const std::string mode : {"Hybrid", "ConcurrentQueue", "LockedThread"}) {
+    Restart();
+    LoadScene("return { object 'A' { MainThreadRunner { _mainThreadMethod = '" + mode + "' } }, object 'B' { MainThreadRunner {} } }");
+    std::vector<int> done;
+    std::jthread([&done] {
+      MainThreadRunner::RunOnMainThread([&done] { done.push_back(1); });
+      MainThreadRunner::RunOnMainThread([] { throw std::runtime_error("spoilt"); });
+      MainThreadRunner::RunOnMainThread([&done] { done.push_back(2); });
+    }).join();
+    MainThreadRunner::RunOnMainThread([&done] { done.push_back(0); });
+    RunFrames();
+    EXPECT_THAT(done, ElementsAre(0, 1, 2)) << mode;
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("spoilt")));
+  }
+}
+
+TEST_F(AppTest, TheDispatcherBenchmarkRunsToItsEnd) {
+  std::string last;
+  const LogListener listener([&last](LogLevel, std::string_view line) { last = line; });
+  LoadScene("return object 'A' { MainThreadDispatcherBenchmark_GC {} }");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!last.ends_with("Complete =====") && std::chrono::steady_clock::now() < deadline) RunFrames();
+  EXPECT_EQ(last, "===== Benchmark Complete =====");
+}
+
+TEST_F(AppTest, ThePreviousRunIsJudgedByItsFlagAndHeartbeat) {
+  const auto judge = [this] {
+    LoadScene("return object 'App' { ForceCloseDetector {} }");
+    const ForceCloseDetector::Verdict& v = ForceCloseDetector::PreviousRun();
+    return fmt::format("{}{}{}", v.WasForceClosed ? "closed" : "normal", v.WasCrashed ? " crashed" : "", v.WasKilledByOS ? " killed" : "");
+  };
+  EXPECT_EQ(judge(), "closed killed");
+  RunSeconds(3);
+  Restart();
+  EXPECT_EQ(judge(), "normal");
+  EXPECT_EQ(judge(), "closed crashed");
+  Restart();
+  RunSeconds(8);
+  EXPECT_EQ(judge(), "closed killed");
+
+  for (const char* stored : {"yesterday", "-9223372036854775808"}) {
+    Restart();
+    Prefs::SetString("FCD_LastHeartbeat", stored);
+    EXPECT_EQ(judge(), "closed killed");
+  }
+}
+
+TEST_F(AppTest, AFirstRunPicksTheFirstQualityWithMoreMemoryThanTheDevice) {
+  SO_GameSettings& settings = *SO_GameSettings::Instance();
+  settings._qualitySettings = {{"", 2000, 0.5f, 30}, {"", 4000, 0.8f, 45}, {"", 8000, 1, 60}};
+  for (const auto& [memory, level, scale] : {std::tuple(1999, 0, "0.5"), {2000, 1, "0.8"}, {64000, 2, "1"}}) {
+    LoggedEvents events;
+    Prefs::Store().DeleteAll();
+    platform.GetDevice().Facts().memoryMegabytes = memory;
+    settings.AutoSetupGameQuality();
+    settings.AutoSetupGameQuality();
+    EXPECT_EQ(Quality::Level(), level);
+    EXPECT_EQ(platform.GetDisplay().TargetFrameRate(), 30 + 15 * level);
+    EXPECT_THAT(events.names, ElementsAre(fmt::format("Auto_SetGraphicsQuality_{}", level), fmt::format("Auto_SetRenderScale_{}", scale)));
+  }
+}
+
+TEST_F(AppTest, AQualityWithoutARowChangesNothing) {
+  SO_GameSettings& settings = *SO_GameSettings::Instance();
+  LoggedEvents events;
+  settings.SetQualityLevel(7, 1, false);
+  EXPECT_FALSE(Prefs::Store().Has("QualityLevel"));
+  EXPECT_EQ(TakeErrors().size(), 1u);
+
+  bool failed = false;
+  settings._onGameQualitySetEvent->OnFail() += [&failed] { failed = true; };
+  Prefs::SetInt("QualityLevel", 7);
+  settings.AutoSetupGameQuality();
+  EXPECT_TRUE(failed);
+  EXPECT_THAT(events.names, IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace zelmar

@@ -1,0 +1,145 @@
+#include "framework/app/InternetManager.h"
+#include "framework/events/SO_Event.h"
+#include "framework/jobs/EventStack.h"
+#include "framework/jobs/JobHandler.h"
+#include "framework/jobs/SO_JobsManager.h"
+#include "support/EngineTest.h"
+#include "support/LoggedEvents.h"
+
+namespace zelmar {
+namespace {
+
+using testing::ElementsAre, testing::IsEmpty;
+
+class JobsTest : public EngineTest {
+ protected:
+  JobsTest() {
+    WriteData("kit/tasks", R"(
+      return function(name, report, options)
+        return merge({ SoEvent = name, FirebaseLogEvent = name, ToProcess = report and call(asset(name), report) },
+                     options or {})
+      end)");
+  }
+
+  /// `task(name, report, options)` makes a task on the event A, B or C.
+  Ref<SO_JobHandler> Job(const std::string& fields = {}) {
+    WriteData("assets/test", R"(
+      local task, timed = require "kit/tasks", { HasTimeLimit = true, AllottedTime = 2 }
+      return { SO_Event "A" {}, SO_Event "B" {}, SO_Event "C" {}, SO_JobHandler "Job" { )" + fields + " } }");
+    return Assets::Load<SO_JobHandler>("Job");
+  }
+
+  void SceneWith(const std::string& component) {
+    Job();
+    LoadScene("local task = require 'kit/tasks' return object 'Runner' { " + component + " }");
+  }
+
+  static Ref<SO_Event> Named(const std::string& name) { return Assets::Load<SO_Event>(name); }
+
+  LoggedEvents events;
+};
+
+TEST_F(JobsTest, AJobGoesOnAfterFailuresAndSkipsWhatIsOff) {
+  const auto job = Job(R"(_tasks = { task("A", "Failed"), task("B", "Failed", { IsOn = false, DelayBeforeExecution = 1 }),
+                                     task("C", nil, { FirebaseLogEvent = "" }) })");
+  Time::SetScale(0);
+  job->FncStart();
+  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Fail"));
+  RunSeconds(1.1f);
+  Named("A")->Passed();
+  Named("C")->Passed();
+  EXPECT_THAT(events.Take(), ElementsAre("B_Pass", "_Pass"));
+  EXPECT_TRUE(job->IsAllTasksCompleted());
+  EXPECT_FALSE(job->IsAllTasksPassed());
+
+  job->RetryToDoJob();
+  EXPECT_THAT(events.Take(), IsEmpty());
+}
+
+TEST_F(JobsTest, ATimedTaskThatReportsAtOnceLeavesTheNextOneItsLimit) {
+  const auto job = Job(R"(_tasks = { task("A", "Passed", timed), task("B", nil, timed), task("C") })");
+  job->FncStart();
+  RunSeconds(1.9f);
+  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Pass", "B"));
+  RunSeconds(0.2f);
+  Named("B")->Passed();
+  EXPECT_THAT(events.Take(), ElementsAre("B_Fail", "C"));
+}
+
+TEST_F(JobsTest, ATaskThatThrowsStillTimesOut) {
+  const auto job = Job(R"(_tasks = { task("A", nil, timed) })");
+  job->_tasks[0].ToProcess += [] { throw std::runtime_error("no such service"); };
+  job->FncStart();
+  RunSeconds(2.1f);
+  EXPECT_TRUE(job->IsAllTasksCompleted());
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(JobsTest, TheNetworksReturnRepeatsAFailedJobButLeavesARunningRepeatAlone) {
+  const auto job = Job(R"(_isAllTasksMustPass = true, _tasks = { task("A", "Passed"), task("B") })");
+  const auto catalogue = SO_JobsManager::Instance();
+  catalogue->_mustDoJobsCls = {{job, job}};
+  catalogue->FncStart();
+  const auto networkIs = [](bool on) { InternetManager::InternetConnectionStateChanged->Invoke(on); };
+
+  networkIs(true);
+  EXPECT_THAT(events.Take(), IsEmpty());
+  catalogue->DoJob(job);
+  Named("B")->Failed();
+  events.Take();
+  networkIs(false);
+  networkIs(true);
+  networkIs(true);
+  Named("B")->Passed();
+  networkIs(true);
+  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Pass", "B", "B_Pass"));
+  EXPECT_TRUE(job->IsAllTasksPassed());
+}
+
+TEST_F(JobsTest, ASceneJobThatMustPassRepeatsItsFailuresOnceAFrame) {
+  SceneWith(R"(JobHandler { _isAllTasksMustPass = true, _tasks = { task("A", "Passed"), task("B", "Failed") } })");
+  const auto job = Find<JobHandler>("Runner");
+  int ends = 0;
+  job->_onJobEnd += [&ends] { ++ends; };
+  job->FncStart();
+  RunFrames();
+  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Pass", "B", "B_Fail", "A_Pass", "B", "B_Fail"));
+  EXPECT_EQ(ends, 0);
+
+  job->_tasks[1].IsOn = false;
+  RunFrames(2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(job);
+}
+
+TEST_F(JobsTest, ASceneJobWithAFailureEndsButHasNotPassed) {
+  SceneWith(R"(JobHandler { _autoStart = true, _tasks = { task("A", "Failed") }, _onJobEnd = call(".", "name", "Ended") })");
+  EXPECT_FALSE(Find<JobHandler>("Ended")->IsAllTasksPassed());
+}
+
+TEST_F(JobsTest, AStackWaitsForSuccessOnlineAndSkipsOffline) {
+  SceneWith(R"(EventStack { _steps = { task "A", task "B", task("C", nil, { IsSkipIfNoInternet = false }) } })");
+  const auto stack = Find<EventStack>("Runner");
+  stack->FncStart();
+  stack->CurrentTaskCompleted(Named("A"), false);
+  EXPECT_EQ(stack->CurrentTaskIndex(), 0);
+
+  platform.GetDevice().Facts().reachable = false;
+  stack->CurrentTaskCompleted(Named("A"), false);
+  stack->FncOnDestroy();
+  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Fail", "A_Fail", "B", "B_Pass", "C", "C_Pass"));
+}
+
+TEST_F(JobsTest, ATriggerReachesTheListenersThatWereEnabledWhenItBegan) {
+  SceneWith(R"(object "First" { EventListener { _soEvent = "A", _serialEvent = call("Second", "SetActive", false) } },
+               object "Second" { EventListener { _soEvent = "A", _serialEvent = call(asset "B", "TriggerEvent") } })");
+  int heard = 0;
+  Named("B")->RegisterEvent([&heard] { ++heard; });
+  Named("A")->TriggerEvent();
+  Named("A")->TriggerEvent();
+  EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+
+}  // namespace zelmar

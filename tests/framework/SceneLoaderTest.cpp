@@ -1,0 +1,158 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "framework/calls/StaticMethods.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Is.h"
+#include "framework/scenes/SO_SceneLoader.h"
+#include "framework/scenes/SceneLoader.h"
+#include "services/ads/SO_Ad.h"
+#include "services/ads/SO_AdsManager.h"
+#include "services/config/DB_Firebase.h"
+#include "support/EngineTest.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kTutorial = 1, kHangar = 2, kCampaign = 4;
+
+class SceneLoaderTest : public EngineTest {
+ protected:
+  SceneLoaderTest() {
+    for (const std::string& scene : Engine::Get().Settings().scenes)
+      WriteData("scenes/" + scene, R"(return object "Scene" { Scene_Manager {} })");
+    Begin();
+  }
+
+  void Begin() {
+    Restart();
+    LoadScene(R"(return instance "app/SceneLoader" {})", "Splash");
+    loader = SceneLoader::Instance;
+  }
+
+  static int Scene() { return SceneManager::Active().number; }
+  bool ScreenShows() const { return loader->_ui.LoadingCanvas->IsEnabled(); }
+  float Bar() const { return loader->_ui.ImgLoadingProgressFill->FillAmount(); }
+
+  Ref<SceneLoader> loader;
+};
+
+TEST_F(SceneLoaderTest, TheSplashLoadIsHeldAtAFullBarUntilReleased) {
+  int activations = 0;
+  loader->_sceneLoadingEvents.OnActivated += [&activations] { ++activations; };
+  loader->LoadNextSceneFromSplash();
+  RunSeconds(1);
+  EXPECT_EQ(Scene(), 0);
+  EXPECT_EQ(*SceneLoader::SceneLoadState, EnmSceneLoadStates::Loaded);
+  EXPECT_EQ(loader->_ui.TxtLoadingProgressFill->GetText(), "100");
+
+  SO_SceneLoader::Instance()->ActivateLoadedScene();
+  RunFrames(2);
+  EXPECT_EQ(Scene(), kHangar);
+  EXPECT_EQ(activations, 2);
+  EXPECT_FALSE(ScreenShows());
+
+  loader->LoadNextSceneFromSplash();
+  EXPECT_FALSE(ScreenShows());
+}
+
+TEST_F(SceneLoaderTest, OnlyANewPlayerWithoutTheJetChoiceGoesStraightToTheTutorial) {
+  struct Case {
+    bool tutorialOn, selectJet;
+    int gameInit, scene;
+  };
+  for (const Case& c : {Case{true, false, 0, kTutorial}, {true, true, 0, kHangar}, {true, false, 1, kHangar}, {false, false, 0, kHangar}}) {
+    Begin();
+    DB_Firebase::Instance()->Data.IsTutorialSceneOn = c.tutorialOn;
+    DB_Firebase::Instance()->Data.IsSelectJetForTutorial = c.selectJet;
+    Prefs::SetInt("game_Init", c.gameInit);
+    loader->LoadNextSceneFromSplash();
+    loader->ActivateLoadedScene();
+    RunFrames(4);
+    EXPECT_EQ(Scene(), c.scene);
+  }
+}
+
+TEST_F(SceneLoaderTest, AMissionTakesTenRealSecondsAndStartsAtFullSpeed) {
+  Time::SetScale(0.3f);
+  StaticMethods::PauseGame(true);
+  loader->LoadScene(kCampaign, kLoadMission);
+  RunSeconds(9.5f);
+  EXPECT_NEAR(Bar(), 0.95f, 0.01f);
+  EXPECT_EQ(Scene(), 0);
+  RunSeconds(0.6f);
+  EXPECT_EQ(Scene(), kCampaign);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(*Is::GamePaused);
+
+  SO_SceneLoader::Instance()->FillProgressBarAndHideUI();
+  RunSeconds(0.25f);
+  EXPECT_FALSE(ScreenShows());
+}
+
+TEST_F(SceneLoaderTest, ADelayedTimedLoadIsReleasedToo) {
+  loader->LoadScene(kHangar, {.useDummyLoading = true, .sceneLoadDelay = 0.5f});
+  RunSeconds(1.4f);
+  EXPECT_EQ(Scene(), 0);
+  RunSeconds(0.2f);
+  EXPECT_EQ(Scene(), kHangar);
+}
+
+TEST_F(SceneLoaderTest, AnOvertakenLoadNeitherReleasesNorUncoversTheNext) {
+  loader->LoadScene(kCampaign, kLoadHangar);
+  RunSeconds(6);
+  loader->LoadScene(kHangar, kLoadHangar);
+  RunSeconds(9);
+  EXPECT_EQ(Scene(), 0);
+  EXPECT_TRUE(ScreenShows());
+  RunSeconds(1.2f);
+  EXPECT_EQ(Scene(), kHangar);
+  EXPECT_FALSE(ScreenShows());
+}
+
+struct WatchedAd : SO_Ad {
+  void TryToLoadAd() override { loads.push_back(Time::RealNow()); }
+  void TryToShowAd() override { shows.push_back(Time::RealNow()); }
+  void HideAd() override {}
+  void DestroyAd() override {}
+  std::vector<float> loads, shows;
+};
+
+/// Reaches the plug-in's own report.
+struct PluginAccess : SO_Plugin {
+  static void Pass(SO_Plugin& plugin) { (plugin.*&PluginAccess::InitializePassed)(); }
+};
+
+TEST_F(SceneLoaderTest, TheInterstitialIsAskedForOnceAtEachPointButNeverInTheSplash) {
+  if (!SO_AdsManager::Instance()) {
+    WriteData("assets/test", R"(return SO_AdsManager "SO_AdsManager" {})");
+    Begin();
+  }
+  PluginAccess::Pass(*SO_AdsManager::Instance());
+  Prefs::SetBool("FirstAppOpen", false);
+  WatchedAd ad;
+  loader->_ads.clear();
+  loader->_sceneLoadingSoInterstitialAd = ad;
+  loader->LoadScene(kHangar, kLoadHangar);
+  RunSeconds(11);
+
+  const float start = Time::RealNow();
+  loader->LoadScene(kCampaign, kLoadMission);
+  RunSeconds(11);
+  EXPECT_THAT(ad.loads, testing::ElementsAre(start));
+  EXPECT_THAT(ad.shows, testing::ElementsAre(testing::FloatNear(start + 9, 0.05f)));
+}
+
+TEST_F(SceneLoaderTest, TheDotsKeepCyclingInAPause) {
+  Time::SetScale(0);
+  loader->StartDummyLoading(10, true);
+  RunSeconds(0.15f);
+  for (const char* expected : {"LOADING", "LOADING.", "LOADING..", "LOADING...", "LOADING"}) {
+    EXPECT_EQ(Find<Text>("Status")->GetText(), expected);
+    RunSeconds(0.3f);
+  }
+}
+
+}  // namespace
+
+}  // namespace zelmar

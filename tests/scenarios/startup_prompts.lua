@@ -1,0 +1,51 @@
+-- The no-network panels and the forced-update prompt, both switched on by remote values.
+local function publish(json)
+  local file <close> = assert(io.open(profile_file "remote-config.json", "w"))
+  file:write(json)
+end
+
+local function shows(text)
+  for _, shown in ipairs(texts()) do
+    if shown == text then return true end
+  end
+  return false
+end
+
+local function await(text, seconds) wait_until(function() return shows(text) end, seconds) end
+
+publish [[{ "IsInternetWarningOn": true }]]
+wait_until(function() return scene() ~= "Splash" end, 3)
+
+network(false)
+await("NO CONNECTION", 3.1)
+tap "TRY AGAIN"
+await("CONNECTING", 0.1)
+await("NO CONNECTION", 2.1)
+network(true)
+wait(4)
+assert(shows "NO CONNECTION", "the warning must wait for the player")
+tap "TRY AGAIN"
+await("CONNECTED", 2.1)
+local heartbeat = pref "FCD_LastHeartbeat"
+wait(3)
+assert(pref "FCD_LastHeartbeat" == heartbeat, "game time ran behind the warning")
+tap "Back Online"
+wait(2.1)
+assert(not shows "CONNECTED" and pref "FCD_LastHeartbeat" ~= heartbeat, "the game stayed frozen")
+
+publish [[{ "IsForceUpdateMsgOn": true, "BundleVersionCode": 1, "BuildVersionName": "9.9" }]]
+wait(1)
+assert(not shows "UPDATE REQUIRED", "only a higher code asks for an update")
+
+publish [[{ "IsForceUpdateMsgOn": true, "BundleVersionCode": 27, "BuildVersionName": "2.1.0" }]]
+restart()
+wait_until(function() return scene() ~= "Splash" and scene() ~= "" end, 3)
+assert(shows "UPDATE REQUIRED" and shows "1.0.0" and shows "2.1.0" and shows "27")
+tap "UPDATE"
+background(true)
+wait(1)
+background(false)
+wait(1)
+assert(shows "UPDATE REQUIRED", "coming back from the store must not close the prompt")
+
+assert(#errors() == 0, errors()[1])
