@@ -12,13 +12,28 @@ function title.cycle(step_seconds, values)
   return keys
 end
 
+--- Two copies side by side, of which a screen's width shows.
 local function clouds(name, picture, top)
-  return ui.image(name) { picture = "title/clouds/" .. picture, anchorMin = 0, anchorMax = { 1, top } }
+  local function copy(left)
+    return ui.image "Bank" { picture = "title/clouds/" .. picture, anchorMin = { left, 0 }, anchorMax = { left + 1, 1 },
+                             margin = -0.75 }
+  end
+  return ui.group(name) { anchorMin = 0, anchorMax = { 1, top }, copy(-1), copy(0) }
 end
 
-local function drift(name, laps)
-  local keys = { { 0, { laps, 0, laps + 1, 1 } }, { title.LOOP_SECONDS, { 0, 0, 1, 1 } } }
-  return { name, "Image.uvRect", keys, ease = "Linear" }
+--- Keys that run from `from` to `to` in each period, and jump back.
+local function sweep(period, from, to)
+  local keys = {}
+  for lap = 1, math.floor(title.LOOP_SECONDS / period + 0.5) do
+    keys[#keys + 1] = { (lap - 1) * period, from }
+    keys[#keys + 1] = { lap * period - 0.0001, to }
+  end
+  return keys
+end
+
+local function drift(name, side, period)
+  local from = side == "anchorMin" and 0 or 1
+  return { name, "UiRect." .. side .. ".x", sweep(period, from, from + 1), ease = "Linear" }
 end
 
 -- Places on a jet are in units of its picture, from the middle.
@@ -56,27 +71,24 @@ local function streak(name, height)
   }
 end
 
---- Crosses the widest screen in the first half of each period.
-local function rush(name, period)
-  local keys = {}
-  for lap = 0, math.floor(title.LOOP_SECONDS / period + 0.5) - 1 do
-    local start = lap * period
-    table.move({ { start, 0 }, { start + period / 2, 2200 }, { start + period - 0.001, 2200 } }, 1, 3, #keys + 1, keys)
-  end
-  return { name, "UiRect.position.x", keys, ease = "Linear" }
-end
+local function rush(name, period) return { name, "UiRect.position.x", sweep(period, 0, 4400), ease = "Linear" } end
 
-title.picture = {
-  ui.image "Sky" { picture = "title/sky", margin = -2, blocksTouches = true },
+local scenery = ui.group "Scenery" {
+  CanvasGroup {},
+  ui.image "Sky" { picture = "title/sky", margin = -2 },
   clouds("Far Clouds", "far", 0.37),
   jet("Far Wingman", { 0.1, 0.52 }, 0.13, "#B088A0", 1800),
   jet("Near Wingman", { 0.27, 0.43 }, 0.28, "#D0ACB4", 1300),
   clouds("Near Clouds", "near", 0.36),
-  streak("High Streak", 0.82), streak("Middle Streak", 0.5), streak("Low Streak", 0.3),
-  jet("Leader", { 0.67, 0.56 }, 0.88, "#FFE6D6", 700),
+  streak("High Streak", 0.62), streak("Middle Streak", 0.5), streak("Low Streak", 0.3),
+  jet("Leader", { 0.665, 0.475 }, 0.86, "#FFE6D6", 700),
+}
+
+title.picture = {
+  ui.image "Night" { color = "#050D24", margin = -2, blocksTouches = true },
+  scenery,
   ui.group "Logo" {
-    anchorMin = { 0.27, 0.79 }, anchorMax = { 0.27, 0.79 }, size = { 660, 165 },
-    CanvasGroup {},
+    anchorMin = { 0.28, 0.82 }, anchorMax = { 0.28, 0.82 }, size = { 660, 165 },
     ui.image "Name" { picture = "title/logo" },
     ui.label "Motto" { text = "RULE THE SKY", anchor = "bottom", position = { 0, -12 }, size = { 420, 30 },
                        fontSize = 20, Text { letterSpacing = 0.6 } },
@@ -85,8 +97,8 @@ title.picture = {
 
 --- What moves in the picture, as tracks of one looping clip.
 title.tracks = {
-  drift("Far Clouds", 1),
-  drift("Near Clouds", 5),
+  drift("Far Clouds", "anchorMin", 40), drift("Far Clouds", "anchorMax", 40),
+  drift("Near Clouds", "anchorMin", 8), drift("Near Clouds", "anchorMax", 8),
   rush("High Streak", 2.5), rush("Middle Streak", 1.6), rush("Low Streak", 2),
   { "Leader", "UiRect.position.y", title.cycle(2, { -8, 8 }) },
   { "Leader", "rotation.z", title.cycle(2.5, { 11, 13 }) },

@@ -1,14 +1,14 @@
 local ui = require "kit/ui"
 
--- The picture and the logo are the loading screen's; this only brings them in.
+-- The picture and the logo are the loading screen's; this only brings the picture in. The first frame goes
+-- without it, and so need not wait for its files.
 local opening = ui.screen "Opening" {
   order = 101,
   AnimationSequence {
     realTime = true,
     clip = {
       tracks = {
-        { "/SceneLoader/Logo", "CanvasGroup.alpha", { { 0.1, 0 }, { 0.5, 1 } } },
-        { "/SceneLoader/Logo", "UiRect.position.x", { { 0.1, -120 }, { 0.7, 0, "OutCubic" } } },
+        { "/SceneLoader/Scenery", "CanvasGroup.alpha", { { 0.05, 0 }, { 0.6, 1 } } },
         { "/SceneLoader/Leader", "UiRect.position.x", { { 0, 260 }, { 1, 0, "OutCubic" } } },
       },
     },

@@ -22,7 +22,7 @@ local function launch_game(online, kind, within_seconds, outcomes)
   wait_until(function() return scene() == HANGAR end, within_seconds)
   wait(0.1)
   assert(not get("Loading Screen", "Canvas.enabled"), "the loading screen stayed up")
-  assert(events()[first_event + 1] and count "Game_Launched" == 1)
+  assert(count "Game_Launched" == 1)
   assert(count(online and "Internet_On" or "Internet_Off") == 1)
   assert(count("LandingPage_" .. HANGAR) == 1)
   for i, service in ipairs(SERVICES) do

@@ -13,8 +13,10 @@ end
 
 local function await(text, seconds) wait_until(function() return shows(text) end, seconds) end
 
+local function await_hangar() wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 3) end
+
 publish [[{ "IsInternetWarningOn": true }]]
-wait_until(function() return scene() ~= "Splash" end, 3)
+await_hangar()
 
 network(false)
 await("NO CONNECTION", 3.1)
@@ -39,7 +41,7 @@ assert(not shows "UPDATE REQUIRED", "only a higher code asks for an update")
 
 publish [[{ "IsForceUpdateMsgOn": true, "BundleVersionCode": 27, "BuildVersionName": "2.1.0" }]]
 restart()
-wait_until(function() return scene() ~= "Splash" and scene() ~= "" end, 3)
+await_hangar()
 assert(shows "UPDATE REQUIRED" and shows "1.0.0" and shows "2.1.0" and shows "27")
 tap "UPDATE"
 background(true)
