@@ -11,7 +11,8 @@ return ui.define({ anchor = "stretch", window = { 680, 430 }, color = ui.color.a
                 glowColor = ui.faded(o.color, 0.25) },
       ui.icon "Symbol" { symbol = o.symbol, color = o.color, size = 60 },
     },
-    ui.label "Message" { text = o.text, style = "body", fontSize = 22, anchor = "stretch-top", position = { 0, -118 },
+    ui.label "Message" { text = o.text, style = "body", fontSize = 22, anchor = "stretch-top",
+                         position = { 0, -118 },
                          height = 70 },
   }
 end, "Body")

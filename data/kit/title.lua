@@ -15,7 +15,8 @@ end
 --- Two copies side by side, of which a screen's width shows.
 local function clouds(name, picture, top)
   local function copy(left)
-    return ui.image "Bank" { picture = "title/clouds/" .. picture, anchorMin = { left, 0 }, anchorMax = { left + 1, 1 },
+    return ui.image "Bank" { picture = "title/clouds/" .. picture, anchorMin = { left, 0 },
+                             anchorMax = { left + 1, 1 },
                              margin = -0.75 }
   end
   return ui.group(name) { anchorMin = 0, anchorMax = { 1, top }, copy(-1), copy(0) }
@@ -71,7 +72,9 @@ local function streak(name, height)
   }
 end
 
-local function rush(name, period) return { name, "UiRect.position.x", sweep(period, 0, 4400), ease = "Linear" } end
+local function rush(name, period)
+  return { name, "UiRect.position.x", sweep(period, 0, 4400), ease = "Linear" }
+end
 
 local scenery = ui.group "Scenery" {
   CanvasGroup {},

@@ -14,7 +14,8 @@ local opening = ui.screen "Opening" {
     },
   },
   ui.label "Starting" {
-    anchor = "bottom", position = { 18, 40 }, size = { 260, 30 }, align = "left", style = "caption", fontSize = 18,
+    anchor = "bottom", position = { 18, 40 }, size = { 260, 30 }, align = "left", style = "caption",
+    fontSize = 18,
     AnimateLoadingText { _txtLoading = ".", _strLoading = "PRE-FLIGHT CHECKS" },
   },
 }

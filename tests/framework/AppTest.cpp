@@ -18,7 +18,8 @@ using AppTest = EngineTest;
 TEST_F(AppTest, WorkFromAThreadRunsInOrderInTheNextFrameDespiteAFailure) {
   for (const std::string mode : {"Hybrid", "ConcurrentQueue", "LockedThread"}) {
     Restart();
-    LoadScene("return { object 'A' { MainThreadRunner { _mainThreadMethod = '" + mode + "' } }, object 'B' { MainThreadRunner {} } }");
+    LoadScene("return { object 'A' { MainThreadRunner { _mainThreadMethod = '" + mode +
+              "' } }, object 'B' { MainThreadRunner {} } }");
     std::vector<int> done;
     std::jthread([&done] {
       MainThreadRunner::RunOnMainThread([&done] { done.push_back(1); });
@@ -45,7 +46,8 @@ TEST_F(AppTest, ThePreviousRunIsJudgedByItsFlagAndHeartbeat) {
   const auto judge = [this] {
     LoadScene("return object 'App' { ForceCloseDetector {} }");
     const ForceCloseDetector::Verdict& v = ForceCloseDetector::PreviousRun();
-    return fmt::format("{}{}{}", v.WasForceClosed ? "closed" : "normal", v.WasCrashed ? " crashed" : "", v.WasKilledByOS ? " killed" : "");
+    return fmt::format("{}{}{}", v.WasForceClosed ? "closed" : "normal", v.WasCrashed ? " crashed" : "",
+                       v.WasKilledByOS ? " killed" : "");
   };
   EXPECT_EQ(judge(), "closed killed");
   RunSeconds(3);
@@ -74,7 +76,8 @@ TEST_F(AppTest, AFirstRunPicksTheFirstQualityWithMoreMemoryThanTheDevice) {
     settings.AutoSetupGameQuality();
     EXPECT_EQ(Quality::Level(), level);
     EXPECT_EQ(platform.GetDisplay().TargetFrameRate(), 30 + 15 * level);
-    EXPECT_THAT(events.names, ElementsAre(fmt::format("Auto_SetGraphicsQuality_{}", level), fmt::format("Auto_SetRenderScale_{}", scale)));
+    EXPECT_THAT(events.names, ElementsAre(fmt::format("Auto_SetGraphicsQuality_{}", level),
+                                          fmt::format("Auto_SetRenderScale_{}", scale)));
   }
 }
 

@@ -25,7 +25,8 @@ class JobsTest : public EngineTest {
   Ref<SO_JobHandler> Job(const std::string& fields = {}) {
     WriteData("assets/test", R"(
       local task, timed = require "kit/tasks", { HasTimeLimit = true, AllottedTime = 2 }
-      return { SO_Event "A" {}, SO_Event "B" {}, SO_Event "C" {}, SO_JobHandler "Job" { )" + fields + " } }");
+      return { SO_Event "A" {}, SO_Event "B" {}, SO_Event "C" {}, SO_JobHandler "Job" { )" +
+                                 fields + " } }");
     return Assets::Load<SO_JobHandler>("Job");
   }
 
@@ -40,7 +41,8 @@ class JobsTest : public EngineTest {
 };
 
 TEST_F(JobsTest, AJobGoesOnAfterFailuresAndSkipsWhatIsOff) {
-  const auto job = Job(R"(_tasks = { task("A", "Failed"), task("B", "Failed", { IsOn = false, DelayBeforeExecution = 1 }),
+  const auto job =
+      Job(R"(_tasks = { task("A", "Failed"), task("B", "Failed", { IsOn = false, DelayBeforeExecution = 1 }),
                                      task("C", nil, { FirebaseLogEvent = "" }) })");
   Time::SetScale(0);
   job->FncStart();
@@ -97,7 +99,8 @@ TEST_F(JobsTest, TheNetworksReturnRepeatsAFailedJobButLeavesARunningRepeatAlone)
 }
 
 TEST_F(JobsTest, ASceneJobThatMustPassRepeatsItsFailuresOnceAFrame) {
-  SceneWith(R"(JobHandler { _isAllTasksMustPass = true, _tasks = { task("A", "Passed"), task("B", "Failed") } })");
+  SceneWith(
+      R"(JobHandler { _isAllTasksMustPass = true, _tasks = { task("A", "Passed"), task("B", "Failed") } })");
   const auto job = Find<JobHandler>("Runner");
   int ends = 0;
   job->_onJobEnd += [&ends] { ++ends; };
@@ -113,12 +116,14 @@ TEST_F(JobsTest, ASceneJobThatMustPassRepeatsItsFailuresOnceAFrame) {
 }
 
 TEST_F(JobsTest, ASceneJobWithAFailureEndsButHasNotPassed) {
-  SceneWith(R"(JobHandler { _autoStart = true, _tasks = { task("A", "Failed") }, _onJobEnd = call(".", "name", "Ended") })");
+  SceneWith(
+      R"(JobHandler { _autoStart = true, _tasks = { task("A", "Failed") }, _onJobEnd = call(".", "name", "Ended") })");
   EXPECT_FALSE(Find<JobHandler>("Ended")->IsAllTasksPassed());
 }
 
 TEST_F(JobsTest, AStackWaitsForSuccessOnlineAndSkipsOffline) {
-  SceneWith(R"(EventStack { _steps = { task "A", task "B", task("C", nil, { IsSkipIfNoInternet = false }) } })");
+  SceneWith(
+      R"(EventStack { _steps = { task "A", task "B", task("C", nil, { IsSkipIfNoInternet = false }) } })");
   const auto stack = Find<EventStack>("Runner");
   stack->FncStart();
   stack->CurrentTaskCompleted(Named("A"), false);
@@ -131,7 +136,8 @@ TEST_F(JobsTest, AStackWaitsForSuccessOnlineAndSkipsOffline) {
 }
 
 TEST_F(JobsTest, ATriggerReachesTheListenersThatWereEnabledWhenItBegan) {
-  SceneWith(R"(object "First" { EventListener { _soEvent = "A", _serialEvent = call("Second", "SetActive", false) } },
+  SceneWith(
+      R"(object "First" { EventListener { _soEvent = "A", _serialEvent = call("Second", "SetActive", false) } },
                object "Second" { EventListener { _soEvent = "A", _serialEvent = call(asset "B", "TriggerEvent") } })");
   int heard = 0;
   Named("B")->RegisterEvent([&heard] { ++heard; });

@@ -61,7 +61,10 @@ TEST_F(SceneLoaderTest, OnlyANewPlayerWithoutTheJetChoiceGoesStraightToTheTutori
     bool tutorialOn, selectJet;
     int gameInit, scene;
   };
-  for (const Case& c : {Case{true, false, 0, kTutorial}, {true, true, 0, kHangar}, {true, false, 1, kHangar}, {false, false, 0, kHangar}}) {
+  for (const Case& c : {Case{true, false, 0, kTutorial},
+                        {true, true, 0, kHangar},
+                        {true, false, 1, kHangar},
+                        {false, false, 0, kHangar}}) {
     Begin();
     DB_Firebase::Instance()->Data.IsTutorialSceneOn = c.tutorialOn;
     DB_Firebase::Instance()->Data.IsSelectJetForTutorial = c.selectJet;

@@ -53,9 +53,12 @@ class OnlineServicesTest : public EngineTest {
 TEST_F(OnlineServicesTest, TheNarrowestTroubleDecidesAndAStalledAnswerComesLate) {
   std::vector<std::string> answers;
   const auto ask = [&](const std::string& name) {
-    Link().Request(name, Route::Network, [&answers, name, main = std::this_thread::get_id()](const ServiceError& error) {
-      answers.push_back(name + (error ? " failed" : std::this_thread::get_id() == main ? "" : " elsewhere"));
-    });
+    Link().Request(name, Route::Network,
+                   [&answers, name, main = std::this_thread::get_id()](const ServiceError& error) {
+                     answers.push_back(name + (error                                ? " failed"
+                                               : std::this_thread::get_id() == main ? ""
+                                                                                    : " elsewhere"));
+                   });
   };
   Link().SetTrouble("*", Trouble::Stall);
   Link().SetTrouble("ads", Trouble::Fail);
@@ -79,8 +82,11 @@ TEST_F(OnlineServicesTest, EachBackEndTakesVersionedEventsOnlyOnceItIsReady) {
   Analytics::LogEvent(std::string(42, 'x'));
 
   const std::string cut = "v1_" + std::string(37, 'x');
-  EXPECT_THAT(Column("analytics", "event"), ElementsAre("v1_Firebase_Initialized", "AppOpenWithNetwork", "v1_Firebase_Initialized", cut));
-  EXPECT_THAT(Column("attribution", "event"), ElementsAre("SolarEngine_Initialized", "v1_Between", "v1_Firebase_Initialized", "v1_Firebase_Initialized", cut));
+  EXPECT_THAT(Column("analytics", "event"),
+              ElementsAre("v1_Firebase_Initialized", "AppOpenWithNetwork", "v1_Firebase_Initialized", cut));
+  EXPECT_THAT(Column("attribution", "event"),
+              ElementsAre("SolarEngine_Initialized", "v1_Between", "v1_Firebase_Initialized",
+                          "v1_Firebase_Initialized", cut));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Length:  45, v1_xxx")));
 }
 
@@ -90,16 +96,20 @@ TEST_F(OnlineServicesTest, AnalyticsTakesOnlyTextsAndNumbersAsParameters) {
   Analytics::LogEvent("Reward", {{"AmmoName", "Flares"}, {"RewardValue", 10}, {"Doubled", true}});
   Analytics::LogEvent("Nothing", Json::Object{});
   EXPECT_EQ(Column("analytics", "parameters").back(), R"({"AmmoName":"Flares","RewardValue":10})");
-  EXPECT_EQ(Column("attribution", "parameters").back(), R"({"AmmoName":"Flares","RewardValue":10,"Doubled":true})");
+  EXPECT_EQ(Column("attribution", "parameters").back(),
+            R"({"AmmoName":"Flares","RewardValue":10,"Doubled":true})");
 }
 
 TEST_F(OnlineServicesTest, AdRevenueIsReportedEvenAfterAFailedStart) {
   Link().SetTrouble("attribution/initialize", Trouble::Fail);
   Start(SO_SolarEngineManager::Instance());
   Analytics::LogEvent("Dropped");
-  SolarEngineEventLogger::TrackAdImpressionAdmob({1'234'567, ""}, {"House", "7"}, "unit", EnmAdTypesSE::Banner);
-  EXPECT_THAT(Column("attribution", "parameters"),
-              ElementsAre(R"({"result":false})", HasSubstr(R"("ad_type":5,"ad_ecpm":1234.0,"currency_type":"unknown_currency_type")")));
+  SolarEngineEventLogger::TrackAdImpressionAdmob({1'234'567, ""}, {"House", "7"}, "unit",
+                                                 EnmAdTypesSE::Banner);
+  EXPECT_THAT(
+      Column("attribution", "parameters"),
+      ElementsAre(R"({"result":false})",
+                  HasSubstr(R"("ad_type":5,"ad_ecpm":1234.0,"currency_type":"unknown_currency_type")")));
 }
 
 struct Faulty : Component {
@@ -143,7 +153,8 @@ TEST_F(OnlineServicesTest, RemoteValuesArriveAtStartAndOnEveryEdit) {
 }
 
 TEST_F(OnlineServicesTest, FaultyRemoteValuesAreLoggedAndLeaveTheDefaults) {
-  for (const char* json : {R"({"FlaresCount": 25,)", "[25]", R"({"FlaresCount": "many"})", R"({"FlaresCount": 2.5})"}) {
+  for (const char* json :
+       {R"({"FlaresCount": 25,)", "[25]", R"({"FlaresCount": "many"})", R"({"FlaresCount": 2.5})"}) {
     SCOPED_TRACE(json);
     Restart();
     const LoggedProblems problems;
@@ -184,12 +195,15 @@ TEST_F(OnlineServicesTest, EachPlacementHasItsOwnRemoteKeys) {
   full._data.AdUnitId = "own";
   banner._properties.IsFullPageAd = banner._properties.IsOn = false;
   const List<Ref<SO_Ad>> shipped = std::exchange(SO_Ads::Instance()->AllAds, {full, banner});
-  Publish(R"({"IsPreloadAds": false, "Full_IsPreload": true, "Full_IsImmortal": false, "Full_CooldownTime": 45,
+  Publish(
+      R"({"IsPreloadAds": false, "Full_IsPreload": true, "Full_IsImmortal": false, "Full_CooldownTime": 45,
               "Banner_IsOn": true, "Banner_IsImmortal": false, "Banner_AdId": "remote"})");
   Start(SO_FirebaseRemoteConfig::Instance());
   SO_Ads::Instance()->AllAds = shipped;
 
-  const auto fields = [](const ClsAdData& d) { return std::tuple(d.AdUnitId, d.IsOn, d.IsPreload, d.IsImmortal, d.CooldownTime); };
+  const auto fields = [](const ClsAdData& d) {
+    return std::tuple(d.AdUnitId, d.IsOn, d.IsPreload, d.IsImmortal, d.CooldownTime);
+  };
   EXPECT_EQ(fields(full._data), fields({"own", true, false, true, 45}));
   EXPECT_EQ(fields(banner._data), fields({"remote", false, false, false, 0}));
 }

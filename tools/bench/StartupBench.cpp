@@ -1,9 +1,9 @@
+#include <algorithm>
+#include <chrono>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 
 #include "bench/Benchmarks.h"
 #include "bench/Report.h"
@@ -19,7 +19,8 @@ constexpr double kTargetSeconds = 0.5;
 double SecondsToFirstFrame() {
   std::string profile = std::filesystem::temp_directory_path() / "zelmar-bench-XXXXXX";
   std::array<int, 2> output{};
-  if (!mkdtemp(profile.data()) || pipe(output.data()) != 0) throw std::runtime_error("cannot prepare a launch");
+  if (!mkdtemp(profile.data()) || pipe(output.data()) != 0)
+    throw std::runtime_error("cannot prepare a launch");
 
   std::string program = ProgramFolder() / "zelmar", once = "--first-frame", option = "--profile";
   const std::array<char*, 5> arguments{program.data(), once.data(), option.data(), profile.data(), nullptr};

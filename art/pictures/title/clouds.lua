@@ -43,13 +43,18 @@ end
 return {
   pictures = {
     far = bank({ 1536, 288 }, {
-      { top = 0.1, swell = 0.13, cells = 26, seed = 1, colours = colours("#B87880", "#E0947C", "#FFC088", "#FFE4B0") },
-      { top = 0.24, swell = 0.24, cells = 16, seed = 2, colours = colours("#7A5880", "#B47480", "#F4A478", "#FFD8A0") },
-      { top = 0.46, swell = 0.4, cells = 10, seed = 3, colours = colours("#443E70", "#7C5880", "#DC8E78", "#FFC894") },
+      { top = 0.1, swell = 0.13, cells = 26, seed = 1,
+        colours = colours("#B87880", "#E0947C", "#FFC088", "#FFE4B0") },
+      { top = 0.24, swell = 0.24, cells = 16, seed = 2,
+        colours = colours("#7A5880", "#B47480", "#F4A478", "#FFD8A0") },
+      { top = 0.46, swell = 0.4, cells = 10, seed = 3,
+        colours = colours("#443E70", "#7C5880", "#DC8E78", "#FFC894") },
     }),
     near = bank({ 1536, 288 }, {
-      { top = 0.36, swell = 0.62, cells = 6, seed = 7, colours = colours("#182048", "#403C6C", "#A06C7C", "#F0A884") },
-      { top = 0.72, swell = 0.7, cells = 4, seed = 12, colours = colours("#081028", "#18224A", "#44406E", "#80608A") },
+      { top = 0.36, swell = 0.62, cells = 6, seed = 7,
+        colours = colours("#182048", "#403C6C", "#A06C7C", "#F0A884") },
+      { top = 0.72, swell = 0.7, cells = 4, seed = 12,
+        colours = colours("#081028", "#18224A", "#44406E", "#80608A") },
     }),
   },
 }

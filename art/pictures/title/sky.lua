@@ -18,7 +18,8 @@ return {
 
     local cirrus = smoothstep(0.5, 0.85, fbm(u, v + 0.1 * u, { 3, 22 }, 5, 4)) * smoothstep(0.1, 0.55, v)
     local rays = fbm(math.atan(down, across) / (2 * math.pi) + 0.5, 0, 30, 2, 9)
-    local glow = 0.8 * math.exp(-distance * 4.6) * (0.8 + 0.4 * rays) + 0.5 * cirrus * math.exp(-distance * 1.2)
+    local glow = 0.8 * math.exp(-distance * 4.6) * (0.8 + 0.4 * rays)
+                 + 0.5 * cirrus * math.exp(-distance * 1.2)
     local flare = 0.5 * math.exp(-math.abs(down) * 70 - math.abs(across) * 2.4)
     local core = 1.5 * math.exp(-distance * 22) + flare
     local grain = (hash(math.floor(u * 1280), math.floor(v * 640)) - 0.5) / 255

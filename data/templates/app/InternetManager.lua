@@ -26,13 +26,15 @@ return object "InternetManager" {
     panel("Checking", {
       title = "CONNECTING", symbol = "radar", text = "Looking for a signal.",
       AnimateLoadingUI {
-        _txtLoading = "Wait", _strLoading = "CHECKING", _icnLoading = "Symbol", _icnLoadingRotationAngle = { 0, 0, -360 },
+        _txtLoading = "Wait", _strLoading = "CHECKING", _icnLoading = "Symbol",
+        _icnLoadingRotationAngle = { 0, 0, -360 },
       },
       ui.label "Wait" { anchor = "bottom", position = { 36, 18 }, size = { 200, 36 }, align = "left",
                         color = ui.color.muted },
     }),
     panel("Connected", {
-      title = "CONNECTED", symbol = "wifi", color = ui.color.hud, text = "Contact is restored.\nYou are cleared to fly.",
+      title = "CONNECTED", symbol = "wifi", color = ui.color.hud,
+      text = "Contact is restored.\nYou are cleared to fly.",
       button("Back Online", "OK", "ConnectionEstablishedOkBtn"),
     }),
   },

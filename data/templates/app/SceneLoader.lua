@@ -28,11 +28,13 @@ end
 local progress = ui.group "Progress" {
   active = false, anchor = "stretch-bottom", height = 84, margin = { 64, 0 }, position = { 0, 34 },
   AnimateLoadingUI {
-    _txtLoading = "Status", _strLoading = "LOADING", _icnLoading = "Spinner", _icnLoadingRotationAngle = { 0, 0, -300 },
+    _txtLoading = "Status", _strLoading = "LOADING", _icnLoading = "Spinner",
+    _icnLoadingRotationAngle = { 0, 0, -300 },
   },
   ui.icon "Spinner" { symbol = "radar", color = ui.color.accent, anchor = "top-left", pivot = 0.5,
                       position = { 18, -30 }, size = 34 },
-  ui.label "Status" { anchor = "top-left", position = { 46, -12 }, size = { 200, 36 }, align = "left", fontSize = 24 },
+  ui.label "Status" { anchor = "top-left", position = { 46, -12 }, size = { 200, 36 }, align = "left",
+                      fontSize = 24 },
   ui.label "Tip" { anchor = "stretch-top", position = { 0, -12 }, height = 36, margin = { 250, 0, 4, 0 },
                    style = "body", wrap = false, align = "right" },
   ui.bar "Bar" { anchor = "stretch-bottom", height = 20, margin = { 0, 0, 68, 0 } },
@@ -40,7 +42,8 @@ local progress = ui.group "Progress" {
   ui.group "Readout" {
     anchor = "bottom-right", size = { 52, 22 },
     Mask {},
-    ui.label "Percent" { anchor = "left", size = { 200, 22 }, align = "left", font = "Mono", color = ui.color.accent,
+    ui.label "Percent" { anchor = "left", size = { 200, 22 }, align = "left", font = "Mono",
+                         color = ui.color.accent,
                          fontSize = 20, Text { letterSpacing = 0 } },
   },
 }

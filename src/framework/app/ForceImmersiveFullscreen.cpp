@@ -5,10 +5,14 @@
 
 namespace zelmar {
 
-void ForceImmersiveFullscreen::OnStart() { ThisDevice().SetImmersive(true); }
+namespace {
+void ApplyImmersiveMode() { ThisDevice().SetImmersive(true); }
+}  // namespace
+
+void ForceImmersiveFullscreen::OnStart() { ApplyImmersiveMode(); }
 
 void ForceImmersiveFullscreen::OnFocusChanged(bool focused) {
-  if (focused) ThisDevice().SetImmersive(true);
+  if (focused) ApplyImmersiveMode();
 }
 
 }  // namespace zelmar

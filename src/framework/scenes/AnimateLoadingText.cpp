@@ -17,14 +17,14 @@ void AnimateLoadingText::Describe(TypeInfo<AnimateLoadingText>& type) {
 }
 
 void AnimateLoadingText::AnimateText() {
-  if (!CanAnimateText()) return;
+  if (!_canAnimateText()) return;
   _txtLoading->SetText(_strLoading);
   m_Dots.Stop();
   if (Owner().IsActiveInHierarchy()) m_Dots = StartRoutine(CycleDots());
 }
 
 Routine AnimateLoadingText::CycleDots() {
-  for (int dots = 0; CanAnimateText(); dots = (dots + 1) % (kMostDots + 1)) {
+  for (int dots = 0; _canAnimateText(); dots = (dots + 1) % (kMostDots + 1)) {
     _txtLoading->SetText(_strLoading + std::string(dots, '.'));
     co_await RealSeconds(kStepSeconds);
   }

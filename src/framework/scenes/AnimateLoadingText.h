@@ -21,7 +21,7 @@ class AnimateLoadingText : public Component {
   void OnDisable() override { StopAllRoutines(); }
 
  private:
-  virtual bool CanAnimateText() const { return bool(_txtLoading); }
+  virtual bool _canAnimateText() const { return bool(_txtLoading); }
   Routine CycleDots();
 
   RoutineHandle m_Dots;

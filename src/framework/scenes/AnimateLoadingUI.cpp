@@ -22,13 +22,13 @@ void AnimateLoadingUI::OnEnable() {
 }
 
 void AnimateLoadingUI::AnimateLoadingIcon() {
-  if (!CanAnimateIcon()) return;
+  if (!_canAnimateIcon()) return;
   m_Spin.Stop();
   if (Owner().IsActiveInHierarchy()) m_Spin = StartRoutine(SpinIcon());
 }
 
 Routine AnimateLoadingUI::SpinIcon() {
-  while (CanAnimateIcon()) {
+  while (_canAnimateIcon()) {
     _icnLoading->RotateLocally(Euler(_icnLoadingRotationAngle * Time::RealDelta()));
     co_await NextFrame();
   }

@@ -20,8 +20,8 @@ class AnimateLoadingUI : public AnimateLoadingText {
 
  private:
   void OnEnable() override;
-  bool CanAnimateText() const override { return _animateLoadingText && _txtLoading; }
-  bool CanAnimateIcon() const { return _animateLoadingIcon && _icnLoading; }
+  bool _canAnimateText() const override { return _animateLoadingText && _txtLoading; }
+  bool _canAnimateIcon() const { return _animateLoadingIcon && _icnLoading; }
   Routine SpinIcon();
 
   RoutineHandle m_Spin;

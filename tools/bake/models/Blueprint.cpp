@@ -99,8 +99,8 @@ class TreeReader {
 }  // namespace
 
 Blueprint Blueprint::Read(const Recipe& recipe) {
-  recipe.AllowOnly(
-      {"materials", "material", "origin", "fineness", "distant_versions", "occlusion", "thumbnail", "portraits", "paint"});
+  recipe.AllowOnly({"materials", "material", "origin", "fineness", "distant_versions", "occlusion",
+                    "thumbnail", "portraits", "paint"});
   Blueprint blueprint;
   blueprint.origin = recipe["origin"].Vec3(glm::vec3(0));
   blueprint.fineness = recipe["fineness"].Number(1);
@@ -109,7 +109,8 @@ Blueprint Blueprint::Read(const Recipe& recipe) {
   blueprint.thumbnail = recipe["thumbnail"].Flag(false);
   for (const auto& [name, portrait] : recipe["portraits"].Fields()) {
     portrait.AllowOnly({"size", "from", "up", "distance"});
-    blueprint.portraits.push_back({name, portrait["size"].Vec2(), portrait["from"].Vec3(), portrait["up"].Vec3({0, 1, 0}), portrait["distance"].Number(1.5f)});
+    blueprint.portraits.push_back({name, portrait["size"].Vec2(), portrait["from"].Vec3(),
+                                   portrait["up"].Vec3({0, 1, 0}), portrait["distance"].Number(1.5f)});
   }
   blueprint.paint = PaintScheme::Read(recipe["paint"]);
   for (const auto& [name, material] : recipe["materials"].Fields()) {

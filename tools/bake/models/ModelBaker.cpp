@@ -34,7 +34,8 @@ void BakeModel(Job& job) {
   const auto writePortraits = [&](const Model& subject, const Image* skin) {
     writeThumbnail(subject, skin, name, kThumbnailSize);
     for (const PortraitRequest& portrait : subject.blueprint.portraits) {
-      DrawPortrait(subject, skin, {portrait.from, portrait.distance, portrait.up}, portrait.size).WritePng(pictures / "portraits" / (name + "_" + portrait.name + ".png"));
+      DrawPortrait(subject, skin, {portrait.from, portrait.distance, portrait.up}, portrait.size)
+          .WritePng(pictures / "portraits" / (name + "_" + portrait.name + ".png"));
     }
   };
 
