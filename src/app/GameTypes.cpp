@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "framework/FrameworkTypes.h"
+#include "progress/ProgressTypes.h"
 #include "services/ServicesTypes.h"
 #include "weapons/WeaponsTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterGameTypes() {
   RegisterFrameworkTypes();
   RegisterServicesTypes();
   RegisterWeaponsTypes();
+  RegisterProgressTypes();
 }
 
 }  // namespace zelmar

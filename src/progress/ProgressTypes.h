@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zelmar {
+
+void RegisterProgressTypes();
+
+}  // namespace zelmar

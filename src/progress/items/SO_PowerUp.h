@@ -1,0 +1,35 @@
+#pragma once
+
+#include "progress/items/SO_Item.h"
+
+namespace zelmar {
+
+class SceneObject;
+
+/// An item that is used up in a mission for a time of advantage.
+class SO_PowerUp : public SO_Item {
+ public:
+  static void Describe(TypeInfo<SO_PowerUp>& type);
+
+  /// Seconds.
+  float Duration = 5;
+  /// The template of what shows while it lasts.
+  Ref<SceneObject> Vfx;
+};
+
+/// Says which power-up is which.
+class SO_PowerUpsManager : public DataAsset {
+ public:
+  struct ClsPowerUps {
+    static void Describe(TypeInfo<ClsPowerUps>& type);
+
+    Ref<SO_PowerUp> Shield;
+  };
+
+  static void Describe(TypeInfo<SO_PowerUpsManager>& type);
+  static Ref<SO_PowerUpsManager> Instance();
+
+  ClsPowerUps _powerUpsCls;
+};
+
+}  // namespace zelmar
