@@ -27,6 +27,12 @@ return {
     _soAds = "SO_Ads",
   },
 
+  SO_AdsManager "SO_AdsManager" {
+    _events = reports_to "Ads",
+    _consentController = SO_AdsConsent {},
+    _adsToLoad = { "AppOpen", "Interstitial", "Rewarded", "Banner_Small", "Banner_Large_Loading", "Banner_Large_LvlEnd" },
+  },
+
   DB "DB" { BundleVersionCode = 1, _DBs = { "DB_Firebase", "DB_Ads", "DB_InHouseAds" } },
 
   -- What holds until remote values arrive, and all through an offline run.

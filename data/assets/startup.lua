@@ -23,6 +23,7 @@ local engine_services = plugin_task("EngineServices", "SO_EngineServices", 1.5)
 local firebase = plugin_task("Firebase", "SO_FirebaseManager", 2)
 local attribution = plugin_task("Attribution", "SO_SolarEngineManager", 1.5)
 local remote_config = plugin_task("RemoteConfig", "SO_FirebaseRemoteConfig", 3)
+local ads = plugin_task("Ads", "SO_AdsManager", 1.5)
 
 return {
   SO_Event "Task_Quality" {},
@@ -30,6 +31,9 @@ return {
   SO_Event "Task_Firebase" {},
   SO_Event "Task_Attribution" {},
   SO_Event "Task_RemoteConfig" {},
+  SO_Event "Task_Ads" {},
+  SO_Event "Task_LaunchAdLoad" {},
+  SO_Event "Task_LaunchAdShow" {},
   SO_Event "Task_NextScene" {},
   SO_Event "RemoteValuesArrived" {},
 
@@ -40,15 +44,20 @@ return {
       firebase,
       attribution,
       remote_config,
+      -- The job does not wait long for the player: the next scene loads behind a consent form or an ad.
+      ads,
+      task("LaunchAdLoad", call(asset "LaunchAd", "TryToLoadAd"), 1),
+      -- Either candidate reports the load, so the chosen one gets a moment more.
+      task("LaunchAdShow", call(asset "LaunchAd", "TryToShowAd"), 3, { DelayBeforeExecution = 0.2 }),
       -- The remote values choose the scene. The delay gives the logo its moment.
-      task("NextScene", call(loader, "LoadNextSceneFromSplash"), 10, { DelayBeforeExecution = 1.4 }),
+      task("NextScene", call(loader, "LoadNextSceneFromSplash"), 10, { DelayBeforeExecution = 1.2 }),
     },
     _onJobEnd = call(loader, "ActivateLoadedScene"),
   },
 
   SO_JobHandler "ReconnectJob" {
     _isAllTasksMustPass = true,
-    _tasks = { engine_services, firebase, attribution, remote_config },
+    _tasks = { engine_services, firebase, attribution, remote_config, ads },
   },
 
   SO_JobsManager "SO_JobsManager" {

@@ -26,7 +26,7 @@ return {
   instance "app/SceneLoader" { name = "SceneLoader" },
   instance "app/InternetManager" { name = "InternetManager" },
   instance "app/BuildVersionCheck" { name = "BuildVersionCheck" },
-  object "AdsManager" { AdsManager {} },
+  instance "app/AdsManager",
 
   object "Splash" {
     Scene_Manager { _firebaseEvent = "Scene_Splash" },

@@ -2,11 +2,21 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AdsManagerFacade.h"
 #include "services/ads/DB_Ads.h"
 #include "services/ads/DB_InHouseAds.h"
+#include "services/ads/SO_AdGroup.h"
 #include "services/ads/SO_Ads.h"
+#include "services/ads/SO_AdsConsent.h"
 #include "services/ads/SO_AdsManager.h"
 #include "services/ads/SO_SceneLoaderAd.h"
+#include "services/ads/SO_SplashAdChooser.h"
+#include "services/ads/placements/SO_NativeAd.h"
+#include "services/ads/views/Ad.h"
+#include "services/ads/views/AdSurfaceView.h"
+#include "services/ads/views/AnimationEvents.h"
+#include "services/ads/views/PausePnlBannerHandler.h"
+#include "services/ads/views/PlayableAdHandler.h"
 #include "services/config/DB_Firebase.h"
 #include "services/config/SO_FirebaseRemoteConfig.h"
 #include "services/plugins/SO_EngineServices.h"
@@ -32,6 +42,29 @@ void RegisterServicesTypes() {
   RegisterType<SO_Ads>();
   RegisterType<SO_AdsManager>();
   RegisterType<SO_SceneLoaderAd>();
+  RegisterType<AdsManagerFacade>();
+  RegisterType<SO_AdGroup>();
+  RegisterType<SO_AdsConsent>();
+  RegisterType<SO_SplashAdChooser>();
+
+  RegisterType<SO_AdSize>();
+  RegisterType<SO_AppOpenAd>();
+  RegisterType<SO_BannerAd>();
+  RegisterType<SO_InterstitialAd>();
+  RegisterType<SO_NativeAd>();
+  RegisterType<SO_NativeOverlayAd>();
+  RegisterType<SO_RewardedAd>();
+  RegisterType<SO_RewardedInterstitialAd>();
+  RegisterType<SO_SplashAd>();
+
+  RegisterType<AdSurfaceView>();
+  RegisterType<AdsConsentHandler>();
+  RegisterType<AnimationEvents>();
+  RegisterType<GDPRScript>();
+  RegisterType<NativeAdHandler>();
+  RegisterType<NativeOverlayAdHandler>();
+  RegisterType<PausePnlBannerHandler>();
+  RegisterType<PlayableAdHandler>();
 }
 
 }  // namespace zelmar

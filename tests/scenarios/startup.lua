@@ -1,6 +1,6 @@
 -- The splash reaches the hangar whatever the network and the services do.
 local HANGAR = "Hangar_Aircraft_Carrier"
-local SERVICES = { "EngineServices", "Firebase", "Attribution", "RemoteConfig" }
+local SERVICES = { "EngineServices", "Firebase", "Attribution", "RemoteConfig", "Ads" }
 local first_event, first_error = 1, 1
 
 local function count(name)
@@ -19,7 +19,11 @@ local function launch_game(online, kind, within_seconds, outcomes)
   restart()
   wait(0.1)
   assert(scene() == "Splash")
-  wait_until(function() return scene() == HANGAR end, within_seconds)
+  wait_until(function()
+    if exists "Consent Form" then tap "Allow ads" end
+    if exists "Ad Page" then tap "Close Ad" end
+    return scene() == HANGAR
+  end, within_seconds)
   wait(0.1)
   assert(not get("Loading Screen", "Canvas.enabled"), "the loading screen stayed up")
   assert(count "Game_Launched" == 1)
@@ -31,18 +35,18 @@ local function launch_game(online, kind, within_seconds, outcomes)
   end
 end
 
-launch_game(true, "none", 2, "PPPP")
+launch_game(true, "none", 2.5, "PPPPP")
 assert(get("StartupJob", "SO_JobHandler.IsAllTasksPassed"))
-launch_game(true, "other-thread", 2, "PPPP")
-launch_game(true, "stall", 10, "FFFF")
+launch_game(true, "other-thread", 2.5, "PPPPP")
+launch_game(true, "stall", 12, "FFFFF")
 
-launch_game(false, "none", 2, "FPFF")
+launch_game(false, "none", 2, "FPFFF")
 wait(7)
 assert(not get("ReconnectJob", "SO_JobHandler.IsJobInvoked"), "retried without a network")
 network(true)
 wait_until(function() return get("ReconnectJob", "SO_JobHandler.IsAllTasksPassed") end, 3.5)
 assert(get("SO_FirebaseRemoteConfig", "SO_FirebaseRemoteConfig.IsPluginInitialized"))
-assert(#errors() == 0, errors()[1])
+assert(#errors() == 1 and errors()[1]:find "^Failed to gather consent", errors()[#errors()])
 
-launch_game(true, "fail", 2, "FFFF")
+launch_game(true, "fail", 2, "FFFFF")
 assert(errors()[first_error]:find "^Could not resolve all Firebase dependencies")

@@ -13,10 +13,11 @@ end
 
 local function await(text, seconds) wait_until(function() return shows(text) end, seconds) end
 
-local function await_hangar() wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 3) end
+local function await_hangar() wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 4) end
 
 publish [[{ "IsInternetWarningOn": true }]]
 await_hangar()
+tap "No ads"
 
 network(false)
 await("NO CONNECTION", 3.1)

@@ -50,6 +50,13 @@ local progress = ui.group "Progress" {
 
 return object "SceneLoader" {
   SceneLoader {
+    _sceneLoadingSoInterstitialAd = "Interstitial_LvlSelectLoadingEnd",
+    _ads = {
+      SO_SceneLoaderAd { _soAd = "Banner_Small", _adLoadingStartAction = "Hide" },
+      SO_SceneLoaderAd { _soAd = "Banner_Large_LvlEnd", _adLoadingStartAction = "Hide" },
+      SO_SceneLoaderAd { _soAd = "Banner_Large_Loading", _adLoadingStartAction = "Show", _adLoadingEndAction = "Hide",
+                         _adPosition = "TopRight" },
+    },
     _ui = {
       LoadingCanvas = "Loading Screen", LoadingSequence = "Loading Screen",
       ImgLoadingProgressFill = "Bar/Fill", TxtLoadingProgressFill = "Percent",

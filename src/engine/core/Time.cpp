@@ -24,8 +24,8 @@ void Time::SetScale(float scale) { s_State.scale = std::max(0.0f, scale); }
 void Time::BeginRun(double physicsStep) { s_State = {.step = physicsStep, .scale = 1}; }
 
 void Time::BeginFrame(double realSeconds) {
-  const double played =
-      SnapToSteps(std::min(realSeconds, kLongestFrameSeconds), s_State.step) * s_State.scale;
+  const float scale = s_State.held ? 0 : s_State.scale;
+  const double played = SnapToSteps(std::min(realSeconds, kLongestFrameSeconds), s_State.step) * scale;
   s_State.delta = static_cast<float>(played);
   s_State.realDelta = static_cast<float>(realSeconds);
   s_State.game += played;

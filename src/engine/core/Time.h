@@ -19,6 +19,9 @@ class Time {
   /// Takes effect from the next frame. 0 pauses the game.
   static void SetScale(float scale);
 
+  /// Stops the game clock without touching the scale, for what covers the game from outside.
+  static void SetHeld(bool held) { s_State.held = held; }
+
   static float PhysicsStep() { return static_cast<float>(s_State.step); }
   static bool InPhysicsStep() { return s_State.inPhysicsStep; }
   static std::int64_t Frame() { return s_State.frame; }
@@ -35,7 +38,7 @@ class Time {
     double step, game, real, simulated;
     float scale, delta, realDelta;
     std::int64_t frame;
-    bool inPhysicsStep;
+    bool inPhysicsStep, held;
   };
   static inline State s_State{};
 };

@@ -4,11 +4,18 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/scenes/SO_Scenes.h"
 #include "platform/Platform.h"
+#include "services/ads/AdsManager.h"
 #include "services/config/DB_Firebase.h"
 
 namespace zelmar {
 
 bool Is::DebugBuild() { return Engine::Get().GetPlatform().GetDevice().Facts().debugBuild; }
+
+bool Is::PlaystoreVersion() {
+  return DebugBuild() || Engine::Get().GetPlatform().GetDevice().Facts().installer == "com.android.vending";
+}
+
+bool Is::CanShowAds() { return AdsManager::IsAdsAllowed(); }
 
 bool Is::InternetReachable() { return Engine::Get().GetPlatform().GetDevice().Facts().reachable; }
 

@@ -14,6 +14,9 @@ struct Is {
   static inline RunWide<bool> TutorialRotationInputStepCompleted;
 
   static bool DebugBuild();
+  /// Installed from the store, or a debug build.
+  static bool PlaystoreVersion();
+  static bool CanShowAds();
   static bool InternetReachable();
   static bool CurrentSceneHangarScene();
   /// Whether the hangar is to guide the choice of a first jet: only before the first mission.

@@ -2,6 +2,7 @@
 
 namespace zelmar {
 
+class AdService;
 class AnalyticsService;
 class AttributionService;
 class BackendService;
@@ -26,6 +27,7 @@ class Services {
   virtual AttributionService& Attribution() = 0;
   virtual CrashReportService& CrashReports() = 0;
   virtual PushService& Push() = 0;
+  virtual AdService& Ads() = 0;
 };
 
 }  // namespace zelmar

@@ -19,6 +19,8 @@ enum class EnmAdTypesSE {
 
 enum class BannerAdPositions { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center, Custom };
 
+enum class EnmAdStates { None, Loading, Loaded, Showing, Shown, Destroyed = 6 };
+
 enum class EnmAdActions { None, Load, Show, Hide, Destroy };
 
 }  // namespace zelmar

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "services/ads/SO_Ad.h"
+#include "services/ads/placements/SO_AppOpenAd.h"
+#include "services/ads/placements/SO_BannerAd.h"
+#include "services/ads/placements/SO_InterstitialAd.h"
+#include "services/ads/placements/SO_RewardedAd.h"
 
 namespace zelmar {
 
@@ -12,6 +15,31 @@ class SO_Ads : public DataAsset {
 
   /// Each of these has remote keys of its own.
   List<Ref<SO_Ad>> AllAds;
+  List<Ref<SO_BannerAd>> BannerAds;
+  /// Only one of these shows at a time.
+  List<Ref<SO_Ad>> FullpageAds;
+
+  Ref<SO_AppOpenAd> AppOpen;
+  Ref<SO_RewardedAd> Rewarded;
+  Ref<SO_BannerAd> Banner_Small;
+  Ref<SO_BannerAd> Banner_Small_TL;
+  Ref<SO_BannerAd> Banner_Small_TR;
+  Ref<SO_BannerAd> Banner_Large_Loading;
+  Ref<SO_BannerAd> Banner_Large_LvlEnd;
+  Ref<SO_InterstitialAd> Interstitial;
+  Ref<SO_InterstitialAd> Interstitial_Splash;
+  Ref<SO_InterstitialAd> Interstitial_TutorialStart;
+  Ref<SO_InterstitialAd> Interstitial_BtnBattleClick;
+  Ref<SO_InterstitialAd> Interstitial_LvlBtnClick;
+  Ref<SO_InterstitialAd> Interstitial_LvlSelectLoadingEnd;
+  Ref<SO_Ad> Native_FakeLoading;
+  Ref<SO_Ad> Native_Loading;
+  Ref<SO_Ad> Native_LvlEnd;
+  Ref<SO_Ad> Native_Campaign_Levels;
+  Ref<SO_Ad> Native_SeaOffensive_Levels;
+  Ref<SO_Ad> NativeOverlay_FakeLoading;
+  Ref<SO_Ad> NativeOverlay_Loading;
+  Ref<SO_Ad> NativeOverlay_LvlEnd;
 };
 
 }  // namespace zelmar

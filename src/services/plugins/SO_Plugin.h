@@ -33,6 +33,8 @@ class SO_Plugin : public DataAsset {
  protected:
   virtual void InitializeFailed();
   virtual void InitializePassed();
+  /// For work that needs the plug-in to be ready before it has reported so.
+  void MarkReady() { m_Ready = true; }
 
   // Grey lines, for debug builds.
   void Trace(std::string_view message) const;

@@ -1,5 +1,6 @@
 #include "platform/services/local/LocalServices.h"
 
+#include "platform/services/local/LocalAds.h"
 #include "platform/services/local/LocalAnalytics.h"
 #include "platform/services/local/LocalAttribution.h"
 #include "platform/services/local/LocalBackend.h"
@@ -19,6 +20,7 @@ struct LocalServices::StandIns {
   LocalAttribution attribution{context};
   LocalCrashReports crashReports{context};
   LocalPush push{context};
+  LocalAds ads{context};
 };
 
 LocalServices::LocalServices(Profile& profile, const Device& device, const Calendar& calendar)
@@ -37,6 +39,7 @@ void LocalServices::Update(double realSeconds) {
   m_Link.Deliver();
   m_StandIns->remoteConfig.Update(realSeconds);
   m_StandIns->push.Update(realSeconds);
+  m_StandIns->ads.Update(realSeconds);
 }
 
 BackendService& LocalServices::Backend() { return m_StandIns->backend; }
@@ -45,5 +48,6 @@ AnalyticsService& LocalServices::Analytics() { return m_StandIns->analytics; }
 AttributionService& LocalServices::Attribution() { return m_StandIns->attribution; }
 CrashReportService& LocalServices::CrashReports() { return m_StandIns->crashReports; }
 PushService& LocalServices::Push() { return m_StandIns->push; }
+AdService& LocalServices::Ads() { return m_StandIns->ads; }
 
 }  // namespace zelmar

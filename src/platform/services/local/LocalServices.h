@@ -25,6 +25,7 @@ class LocalServices final : public Services {
   AttributionService& Attribution() override;
   CrashReportService& CrashReports() override;
   PushService& Push() override;
+  AdService& Ads() override;
 
  private:
   struct StandIns;

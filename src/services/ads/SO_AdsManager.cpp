@@ -1,0 +1,85 @@
+#include "services/ads/SO_AdsManager.h"
+
+#include "engine/data/Assets.h"
+#include "engine/reflection/TypeInfo.h"
+#include "framework/app/MainThreadRunner.h"
+#include "framework/calls/Delay.h"
+#include "framework/run/Is.h"
+#include "platform/Log.h"
+#include "services/OnlineServices.h"
+#include "services/ads/SO_Ads.h"
+#include "services/ads/SO_AdsConsent.h"
+#include "services/config/DB_Firebase.h"
+
+namespace zelmar {
+namespace {
+constexpr int kInterstitialsPerAppOpenAd = 3;
+constexpr float kAppOpenDelaySeconds = 0.2f;
+}  // namespace
+
+void SO_AdsManager::Describe(TypeInfo<SO_AdsManager>& type) {
+  type.Base<SO_Plugin>()
+      .Field("_consentController", &SO_AdsManager::_consentController)
+      .Field("_adsToLoad", &SO_AdsManager::_adsToLoad)
+      .Field("_dontShowAdsForTest", &SO_AdsManager::_dontShowAdsForTest)
+      .Field("_dontShowAppOpenAdsForTest", &SO_AdsManager::_dontShowAppOpenAdsForTest)
+      .Field("_dontShowBannerAdsForTest", &SO_AdsManager::_dontShowBannerAdsForTest)
+      .Field("_dontShowNativeAdsForTest", &SO_AdsManager::_dontShowNativeAdsForTest)
+      .Field("_dontShowInterstitialAdsForTest", &SO_AdsManager::_dontShowInterstitialAdsForTest)
+      .Field("_dontShowRewardedAdsForTest", &SO_AdsManager::_dontShowRewardedAdsForTest)
+      .Field("_dontShowRewardedInterstitialAdsForTest",
+             &SO_AdsManager::_dontShowRewardedInterstitialAdsForTest)
+      .Operation("TryToShowAppOpenAd", &SO_AdsManager::TryToShowAppOpenAd);
+}
+
+Ref<SO_AdsManager> SO_AdsManager::Instance() { return Assets::Singleton<SO_AdsManager>(); }
+
+// With consent stored, the service starts without waiting for the refresh, and so is asked to start twice.
+void SO_AdsManager::Initialize() {
+  SO_Plugin::Initialize();
+  if (_consentController->CanRequestAds()) InitializeGoogleMobileAds();
+  LogInfo("Google Mobile Ads gathering consent.");
+  _consentController->GatherConsent({this, &SO_AdsManager::OnConsentGathered});
+}
+
+void SO_AdsManager::TryToShowAppOpenAd() {
+  if (!DB_Firebase::Instance()->Data.IsShowAppOpenAfterInterstitial) return;
+  if (++_interstitialAdCount < kInterstitialsPerAppOpenAd) return;
+  _interstitialAdCount = 0;
+  Delay::Method_Realtime_Tocsa([] { SO_Ads::Instance()->AppOpen->TryToShowAdAfterInterstitial(); },
+                               kAppOpenDelaySeconds);
+}
+
+void SO_AdsManager::InitializePassed() {
+  // The gates must be open before the first loads ask them.
+  MarkReady();
+  for (const Ref<SO_Ad>& placement : _adsToLoad) placement->TryToLoadAd();
+  SO_Plugin::InitializePassed();
+}
+
+void SO_AdsManager::OnConsentGathered(ServiceError error) {
+  if (error) {
+    LogError("Failed to gather consent with error: {}", *error);
+  } else {
+    LogInfo("Google Mobile Ads consent updated: {}", EnumName(OnlineServices().Ads().Consent()));
+  }
+  _consentController->CanRequestAds() ? InitializeGoogleMobileAds() : InitializeFailed();
+}
+
+void SO_AdsManager::InitializeGoogleMobileAds() {
+  Trace("InitializeGoogleMobileAds()");
+  if (IsPluginInitialized()) return;
+  LogInfo("Google Mobile Ads Initializing.");
+  OnlineServices().Ads().Start(OnMainThread<ServiceError>({this, &SO_AdsManager::OnServiceStarted}));
+}
+
+void SO_AdsManager::OnServiceStarted(ServiceError error) {
+  if (error) {
+    LogError("Google Mobile Ads initialization failed.");
+    return InitializeFailed();
+  }
+  LogInfo("Google Mobile Ads initialization complete.");
+  Is::InternetReachable() ? InitializePassed() : InitializeFailed();
+}
+
+}  // namespace zelmar

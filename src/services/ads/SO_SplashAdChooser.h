@@ -1,0 +1,29 @@
+#pragma once
+
+#include "services/ads/SO_Ad.h"
+
+namespace zelmar {
+
+/// The launch ad: the splash interstitial or the app-open ad, as the remote values say at its first use.
+class SO_SplashAdChooser : public SO_AdBase {
+ public:
+  static void Describe(TypeInfo<SO_SplashAdChooser>& type);
+
+  void InitializeAd() override;
+  void PreloadAd() override;
+  void TryToLoadAd() override;
+  // These do nothing until the choice has been made.
+  void TryToShowAd() override;
+  void HideAd() override;
+  void DestroyAd() override;
+
+  Ref<SO_Ad> _appOpenAd;
+  Ref<SO_Ad> _interstitialSplashAd;
+
+ private:
+  bool IsAutoPass() const;
+
+  Ref<SO_Ad> _fullpageSplashAd;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,121 @@
+#include "services/ads/placements/SO_AppOpenAd.h"
+
+#include "engine/core/Time.h"
+#include "engine/routines/Scheduler.h"
+#include "framework/database/DB.h"
+#include "framework/run/Temp.h"
+#include "services/OnlineServices.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/SO_AdsManager.h"
+
+namespace zelmar {
+namespace {
+
+constexpr Ticks kLifetime = 4 * kTicksPerHour;
+constexpr Ticks kFreshTime = 2 * kTicksPerSecond;
+constexpr float kShowDelaySeconds = 0.2f;
+constexpr float kRetrySeconds = 0.2f;
+constexpr float kLongestCoverSeconds = 8;
+
+Ticks Now() { return Engine::Get().GetPlatform().GetCalendar().LocalTicks(); }
+
+void ToggleCover(bool on) {
+  if (AdsManager::Instance) AdsManager::Instance->ToggleAppOpenAdLoadingUI(on);
+}
+
+}  // namespace
+
+SO_AppOpenAd::SO_AppOpenAd()
+    : SO_FullpageAd(
+          {AdFormat::AppOpen, "App open", "app open", &SO_AdsManager::_dontShowAppOpenAdsForTest, true}) {}
+
+void SO_AppOpenAd::PreloadAd() {
+  if (_properties.IsAutoLoadAdAfterShow) SO_Ad::PreloadAd();
+}
+
+void SO_AppOpenAd::TryToShowAd() {
+  if (IsAutoPass() || Alternate()) {
+    ToggleCover(false);
+    return SO_FullpageAd::TryToShowAd();
+  }
+  Trace("TryToShowAd()");
+  if (!CanShowAd()) {
+    ToggleCover(false);
+    TryShowAdFailed();
+    return ReloadAd();
+  }
+
+  m_ShowWhenLoaded = false;
+  ChangeAdStatus(false);
+  if (IsReadyToShow() && Now() < _expireTime) return ShowAd();
+  // The second test is for a clock that has been set back.
+  if (Now() > _minFreshAdCooldownTime || Now() < _minFreshAdCooldownTime - kFreshTime) {
+    ToggleCover(false);
+    return FailAsNotReady();
+  }
+  TraceError("Fresh Ad: App open ad is not ready yet.");
+  Scheduler::After(RealSeconds(kRetrySeconds), {this, [this] {
+                                                  Trace("Try To Show Ad Again.");
+                                                  TryToShowAd();
+                                                }});
+}
+
+void SO_AppOpenAd::TryToShowAdAfterInterstitial() {
+  if (_data.IsOn && AdsManager::IsAdsAllowed() && IsAdLoaded() && IsAdAvailable()) ShowAd();
+}
+
+void SO_AppOpenAd::FncAwake() { *AdsManager::AppStateChanged += {this, &SO_AppOpenAd::OnAppStateChanged}; }
+
+void SO_AppOpenAd::FncOnDestroy() {
+  *AdsManager::AppStateChanged -= {this, &SO_AppOpenAd::OnAppStateChanged};
+}
+
+void SO_AppOpenAd::OnAppStateChanged(bool inBackground) {
+  Trace(inBackground ? "App State changed to : Background" : "App State changed to : Foreground");
+  if (inBackground) return DB::Instance()->SaveData();
+  Scheduler::Start(TryToLoadAndShowAd());
+}
+
+Routine SO_AppOpenAd::TryToLoadAndShowAd() {
+  Trace("TryToLoadAndShowAd()");
+  co_await NextFrame();
+  if (Temp::GetActiveSceneIndex() == 0) co_return;
+  if (!CanShowAd()) {
+    TryShowAdFailed();
+    ReloadAd();
+    co_return;
+  }
+
+  ToggleCover(true);
+  if (IsAdAvailable() || IsAdLoaded()) {
+    co_await RealSeconds(_properties.AdShowDelayForLoadingUi);
+    TryToShowAd();
+    co_return;
+  }
+
+  TryToLoadAd();
+  m_ShowWhenLoaded = true;
+  const float giveUpAt = Time::RealNow() + kLongestCoverSeconds;
+  while (IsAdLoading() && Time::RealNow() < giveUpAt) co_await NextFrame();
+  // An answer this late would put an ad in the middle of play.
+  if (IsAdLoading()) m_ShowWhenLoaded = false;
+  if (!IsAdAvailable()) ToggleCover(false);
+}
+
+void SO_AppOpenAd::ShowAd() {
+  ShowAdCalled();
+  Scheduler::After(RealSeconds(kShowDelaySeconds), {this, [this] {
+                                                      Trace("Showing app open ad.");
+                                                      ToggleCover(false);
+                                                      ShowHeldAd();
+                                                    }});
+}
+
+// The waiting show finds the placement still loading, and succeeds at its first retry.
+void SO_AppOpenAd::OnArrived() {
+  _minFreshAdCooldownTime = Now() + kFreshTime;
+  if (m_ShowWhenLoaded) TryToShowAd();
+  _expireTime = Now() + kLifetime;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,197 @@
+#include "services/ads/placements/SO_BannerAd.h"
+
+#include "engine/reflection/TypeInfo.h"
+#include "framework/app/MainThreadRunner.h"
+#include "framework/prefs/Prefs.h"
+#include "services/OnlineServices.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/AdsManagerFacade.h"
+#include "services/ads/SO_Ads.h"
+#include "services/ads/SO_AdsManager.h"
+#include "services/config/DB_Firebase.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kAdaptiveHeight = 50;
+
+/// The two enumerations have the same numbers.
+BannerLayout::Place PlaceOf(BannerAdPositions position) { return static_cast<BannerLayout::Place>(position); }
+
+}  // namespace
+
+void SO_AdSize::Describe(TypeInfo<SO_AdSize>& type) {
+  type.Field("BannerAdSize", &SO_AdSize::BannerAdSize)
+      .Field("Width", &SO_AdSize::Width)
+      .Field("Height", &SO_AdSize::Height);
+}
+
+void SO_BannerAd::Describe(TypeInfo<SO_BannerAd>& type) {
+  type.Base<SO_Ad>()
+      .Field("_soAdSize", &SO_BannerAd::_soAdSize)
+      .Field("_getPositionFromRemoteConfig", &SO_BannerAd::_getPositionFromRemoteConfig)
+      .Field("_adPosition", &SO_BannerAd::_adPosition)
+      .Field("_isAdaptiveAd", &SO_BannerAd::_isAdaptiveAd)
+      .Field("_adaptiveAdPosition", &SO_BannerAd::_adaptiveAdPosition)
+      .Field("_isHideBannerAtLoad", &SO_BannerAd::_isHideBannerAtLoad)
+      .Field("_isHideOtherBannerAdsOnShow", &SO_BannerAd::_isHideOtherBannerAdsOnShow)
+      .Field("_otherBannerAds", &SO_BannerAd::_otherBannerAds)
+      .Operation("TryToShowAd", &SO_BannerAd::TryToShowForLoadingScreen)
+      .Operation("SetPosition", &SO_BannerAd::SetPosition);
+}
+
+void SO_BannerAd::TryToLoadAd() {
+  if (IsAutoPass(&SO_AdsManager::_dontShowBannerAdsForTest)) return LoadAdPassed();
+  Trace("TryToLoadAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToLoadAd();
+  if (!_data.IsOn) return;
+  if (!IsInitialized()) InitializeAd();
+  if (!AdsManager::CanLoadAds()) return TryLoadAdFailed();
+
+  if (_ad) {
+    if (IsAdLoadingOrLoaded()) return;
+    Trace(Name() + ": Ad already loaded.");
+    if (_data.IsImmortal && IsAdShowingOrShown()) return;
+  }
+  LoadAd();
+}
+
+void SO_BannerAd::TryToShowAd() {
+  if (IsAutoPass(&SO_AdsManager::_dontShowBannerAdsForTest)) return ShowAdPassed();
+  Trace("TryToShowAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToShowAd();
+  if (!_data.IsOn) return;
+  if (!_ad || AdState() == EnmAdStates::None) return ReloadAd();
+  if ((!IsAdLoaded() && AdState() != EnmAdStates::Shown) || AdsManager::IsFullpageAdShowing()) return;
+
+  HideOtherBannerAds();
+  if (!AdsManager::CanShowAds()) return TryShowAdFailed();
+  ShowAdCalled();
+  ToggleView(true);
+}
+
+void SO_BannerAd::TryToShowAd(BannerAdPositions adPosition) {
+  Trace("TryToShowAd(BannerAdPositions adPosition): " + EnumName(adPosition));
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToShowAd();
+  if (!_data.IsOn) return;
+  SetPosition(adPosition);
+  TryToShowAd();
+}
+
+void SO_BannerAd::HideAd() {
+  Trace("HideAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->HideAd();
+  HideAdCalled();
+  if (_ad) ToggleView(false);
+}
+
+void SO_BannerAd::DestroyAd() {
+  Trace("DestroyAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->DestroyAd();
+  if (_data.IsImmortal) return HideAd();
+
+  DestroyAdCalled();
+  if (_ad) {
+    ToggleView(false);
+    Trace("Destroying banner view.");
+    _ad.reset();
+  } else {
+    TraceError("DestroyAd(). Banner ad is not ready yet.");
+  }
+  ChangeAdStatus(false);
+}
+
+void SO_BannerAd::SetPosition(BannerAdPositions position) {
+  if (!_ad) return;
+  if (IsAdaptive()) position = _adaptiveAdPosition;
+  if (_getPositionFromRemoteConfig) position = RemotePosition();
+  m_Layout.place = PlaceOf(position);
+  m_Layout.offset = {Prefs::Store().GetInt(AdsManager::kBannerLeftKey),
+                     Prefs::Store().GetInt(AdsManager::kBannerTopKey)};
+  _ad->SetLayout(m_Layout);
+}
+
+bool SO_BannerAd::IsAdaptive() const {
+  return _isAdaptiveAd && DB_Firebase::Instance()->Data.IsAdaptiveBnrAdOn;
+}
+
+BannerAdPositions SO_BannerAd::RemotePosition() const {
+  if (!_soAdSize) return BannerAdPositions::Top;
+  const auto& remote = DB_Firebase::Instance()->Data;
+  const bool isRectangle = _soAdSize->BannerAdSize == EnmBannerAdSizes::Banner_MediumRect;
+  const int number = isRectangle ? remote.BannerRectAdPosition : remote.BannerAdPosition;
+  return static_cast<BannerAdPositions>(Clamp(number, 0, static_cast<int>(BannerAdPositions::Custom)));
+}
+
+// A view shows as soon as it has loaded, so the load counts as a show.
+void SO_BannerAd::LoadAd() {
+  if (!_ad) CreateBannerView();
+  Trace("Loading banner ad.");
+  _ad->Load();
+  LoadAdCalled();
+  ShowAdCalled();
+  if (_isHideBannerAtLoad) HideAd();
+}
+
+void SO_BannerAd::CreateBannerView() {
+  Trace("Creating banner view.");
+  const bool isCustom = _adPosition == BannerAdPositions::Custom;
+  if (IsAdaptive()) {
+    m_Layout = {{BannerLayout::kFullWidth, kAdaptiveHeight}, PlaceOf(_adaptiveAdPosition)};
+  } else {
+    m_Layout = {{_soAdSize->Width, _soAdSize->Height},
+                PlaceOf(isCustom ? BannerAdPositions::Top : _adPosition)};
+  }
+  _ad = OnlineServices().Ads().CreateAd(AdFormat::Banner, _data.AdUnitId,
+                                        OnMainThread<AdEvent>({this, &SO_BannerAd::OnAdEvent}));
+  _ad->SetLayout(m_Layout);
+  if (isCustom) SetPosition(BannerAdPositions::Custom);
+  _responseInfo = _ad->Source();
+  Trace("Banner view created.");
+}
+
+void SO_BannerAd::HideOtherBannerAds() {
+  if (!_isHideOtherBannerAdsOnShow) return;
+  for (const Ref<SO_BannerAd>& other :
+       _otherBannerAds.empty() ? SO_Ads::Instance()->BannerAds : _otherBannerAds) {
+    if (other != this) other->HideAd();
+  }
+}
+
+void SO_BannerAd::ToggleView(bool shown) {
+  Trace(shown ? "Showing banner view." : "Hiding banner view.");
+  const Ref<AdsManagerFacade> facade = AdsManagerFacade::Instance;
+  if (_properties.IsShowLoadingUi && facade)
+    shown ? facade->ShowBannerPlaceHolderUi() : facade->HideBannerPlaceHolderUi();
+  shown ? _ad->Show() : _ad->Hide();
+}
+
+void SO_BannerAd::OnAdEvent(AdEvent event) {
+  switch (event.kind) {
+    case AdEvent::Kind::Loaded:
+      Trace("Banner view loaded an ad with response : " + _responseInfo);
+      LoadAdPassed();
+      ShowAdPassed();
+      return ChangeAdStatus(true);
+    case AdEvent::Kind::LoadFailed:
+      TraceError("Banner view failed to load an ad with error : " + event.text);
+      return LoadAdFailed();
+    case AdEvent::Kind::Closed:
+      Trace("Banner view full screen content closed.");
+      return AdFullScreenContentClosed();
+    default: return NoteEvent("Banner view", event);
+  }
+}
+
+void SO_BannerAd::HideAdViaFullpageAd() {
+  if (!_ad) return TraceError("HideAdViaFullpageAd(). Banner ad is not ready yet.");
+  ToggleView(false);
+}
+
+void SO_BannerAd::ShowAdViaFullpageAd() {
+  if (AdsManager::IsFullpageAdShowing()) return;
+  if (!_ad) return TraceError("ShowAdViaFullpageAd(). Banner ad is not ready yet.");
+  ToggleView(true);
+}
+
+}  // namespace zelmar

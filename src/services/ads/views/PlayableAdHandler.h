@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class Image;
+class Text;
+class Texture;
+
+/// The end card of a cut of the game that runs as a playable advertisement.
+class PlayableAdHandler : public Component {
+ public:
+  static void Describe(TypeInfo<PlayableAdHandler>& type);
+
+  void OpenEndCard();
+  void EndGame();
+  void ClickCTA();
+
+  // An image without a texture here keeps its own.
+  Ref<Texture> _backgroundTexture, _iconTexture, _buttonTexture;
+  Color _backgroundColor, _iconColor, _buttonColor;
+  std::string _CTAButtonString = "Download\nNow!";
+  std::string _endCardDescriptionString = "Great Job! Now show us what you've\nlearned in the battle field!";
+
+  Ref<Image> _backgroundImage, _iconImage, _CTAButtonImage;
+  Ref<Text> _CTAButtonText, _endCardDescriptionText;
+
+ private:
+  void OnStart() override;
+  void SetText();
+};
+
+}  // namespace zelmar

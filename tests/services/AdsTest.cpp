@@ -1,0 +1,271 @@
+#include <fstream>
+
+#include "engine/ui/Canvas.h"
+#include "framework/run/Is.h"
+#include "platform/services/AdService.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/SO_AdGroup.h"
+#include "services/ads/SO_Ads.h"
+#include "services/ads/SO_AdsManager.h"
+#include "services/ads/placements/SO_NativeAd.h"
+#include "services/ads/views/AnimationEvents.h"
+#include "services/config/DB_Firebase.h"
+#include "services/config/SO_FirebaseRemoteConfig.h"
+#include "support/EngineTest.h"
+#include "support/LoggedEvents.h"
+
+namespace zelmar {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr float kCooldownSeconds = 3;
+constexpr float kRewardSeconds = 4;
+
+/// The shipped placements, with consent given and the plug-in ready, in a scene after the splash.
+class Ads : public EngineTest {
+ protected:
+  Ads() {
+    platform.GetProfile().Save("ad-consent.json", Json::Object{{"allowed", true}});
+    WriteData("assets/test_ads", R"(return {
+      SO_RewardedInterstitialAd "Bonus" { _data = { AdUnitId = "bonus" } },
+      SO_RewardedAd "Spare" { _data = { IsOn = false }, _alternateSoAd = "Rewarded", _canUseAlternateSoAdIfOff = true },
+    })");
+    Begin();
+  }
+
+  void Begin() {
+    Restart();
+    LoadScene(R"(return { object "App" { MainThreadRunner }, instance "app/AdsManager" })");
+    ads = SO_Ads::Instance();
+    bonus = Assets::Load<SO_FullpageAd>("Bonus");
+    ads->FullpageAds.push_back(bonus);
+    SO_AdsManager::Instance()->Initialize();
+    RunFrames(5);
+    bonus->TryToLoadAd();
+    RunFrames(2);
+  }
+
+  AdSurface& Screen() { return *platform.GetServices().Ads().Surface(); }
+  void SetTrouble(const char* scope, Trouble trouble) {
+    platform.GetServices().Link().SetTrouble(scope, trouble);
+  }
+  void SetOnline(bool online) { platform.GetDevice().Facts().reachable = online; }
+
+  /// Asks for a full-page ad the way the game does.
+  void Offer(Ref<SO_FullpageAd> placement) {
+    if (placement != ads->AppOpen) return placement->TryToShowAd();
+    platform.Post(BackgroundEvent{true});
+    platform.Post(BackgroundEvent{false});
+    RunFrames(3);
+  }
+
+  void OfferReward(Ref<SO_RewardedAd> placement) {
+    placement->TryToShowAd("Flares", [this](bool earned) { answers.push_back(earned); });
+  }
+
+  void CloseAndCoolDown() {
+    Screen().ClosePage();
+    RunSeconds(kCooldownSeconds + 0.2f);
+  }
+
+  static bool IsCovered() {
+    const AdsManager::ClsUi& ui = AdsManager::Instance->_ui;
+    return ui.CnvAdLoading->IsEnabled() || ui.CnvAppOpenAdLoading->IsEnabled() || FindObject("Ad Page");
+  }
+
+  Ref<SO_Ads> ads;
+  Ref<SO_FullpageAd> bonus;
+  std::vector<bool> answers;
+};
+
+TEST_F(Ads, EachFullPageFormatShowsHoldsTheGameCoolsDownAndReloads) {
+  for (const Ref<SO_FullpageAd>& placement :
+       {Ref<SO_FullpageAd>(ads->Interstitial), {ads->Rewarded}, bonus, {ads->AppOpen}}) {
+    SCOPED_TRACE(placement->Name());
+    Offer(placement);
+    RunSeconds(1);
+    ASSERT_TRUE(FindObject("Ad Page"));
+    EXPECT_EQ(Time::Delta(), 0);
+
+    Screen().ClosePage();
+    RunSeconds(kCooldownSeconds - 0.1f);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_TRUE(placement->IsAdLoaded());
+    EXPECT_FALSE(AdsManager::CanShowFullpageAds());
+    RunSeconds(0.2f);
+    EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+  }
+}
+
+TEST_F(Ads, NoTroubleLeavesACoverUpAGateShutOrTheGameHeld) {
+  using Placement = SO_FullpageAd;
+  const auto useUp = [this](Placement& placement) {
+    placement.TryToShowAd();
+    RunSeconds(1);
+    CloseAndCoolDown();
+  };
+  const auto noop = [](Placement&) {};
+  struct Case {
+    const char* name;
+    std::function<void(Placement&)> before, meanwhile;
+  };
+  const Case kCases[] = {
+      {"offline", [&](Placement& p) { SetOnline(false), useUp(p); }, noop},
+      {"load error", [&](Placement& p) { SetTrouble("ads/load", Trouble::Fail), useUp(p); }, noop},
+      {"no answer", [&](Placement& p) { SetTrouble("ads/load", Trouble::Stall), useUp(p); }, noop},
+      {"show error", [&](Placement&) { SetTrouble("ads/show", Trouble::Fail); }, noop},
+      {"late show", [&](Placement&) { SetTrouble("ads/show", Trouble::Stall); },
+       [&](Placement&) { RunSeconds(5), SetTrouble("ads/show", Trouble::None); }},
+      {"five hours old", [&](Placement&) { platform.GetCalendar().Advance(5 * 3600); }, noop},
+      {"scene change", noop, [&](Placement&) { LoadScene("return {}"); }},
+      {"destroyed meanwhile", noop, [](Placement& p) { p.DestroyAd(); }},
+      {"destroyed before", [](Placement& p) { p.DestroyAd(); }, noop},
+      {"other thread", [&](Placement&) { SetTrouble("ads/event", Trouble::OtherThread); }, noop},
+  };
+  for (const char* name : {"Interstitial", "Rewarded", "Bonus", "AppOpen"}) {
+    for (const Case& trouble : kCases) {
+      SCOPED_TRACE(std::string(name) + ": " + trouble.name);
+      Begin();
+      const Ref<Placement> placement = Assets::Load<Placement>(name);
+      trouble.before(*placement);
+      Offer(placement);
+      trouble.meanwhile(*placement);
+      RunSeconds(9);
+      CloseAndCoolDown();
+      EXPECT_FALSE(IsCovered());
+      EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+      EXPECT_GT(Time::Delta(), 0);
+
+      SetOnline(true);
+      for (const char* request : {"ads/load", "ads/show", "ads/event"}) SetTrouble(request, Trouble::None);
+      placement->TryToLoadAd();
+      RunSeconds(0.1f);
+      EXPECT_TRUE(placement->IsAdAvailable()) << "the placement never recovers";
+    }
+  }
+}
+
+TEST_F(Ads, AWatchedAdPaysOnceEvenIfAskedAgainMeanwhileOrThroughAnAlternate) {
+  for (const Ref<SO_RewardedAd>& placement : {ads->Rewarded, Assets::Load<SO_RewardedAd>("Spare")}) {
+    LoggedEvents events;
+    OfferReward(placement);
+    RunSeconds(1);
+    placement->TryToShowAd("Cash",
+                           [](bool) { ADD_FAILURE() << "a request made during the ad was answered"; });
+    RunSeconds(kRewardSeconds);
+    CloseAndCoolDown();
+    EXPECT_THAT(std::exchange(answers, {}), ElementsAre(true));
+    EXPECT_THAT(events.Take(),
+                ElementsAre("RequestAdReward_Flares", "RequestAdReward_Cash", "AdRewardPassed_Flares"));
+  }
+}
+
+TEST_F(Ads, AnOfferThatPaysNothingIsStillAnswered) {
+  LoggedEvents events;
+  OfferReward(ads->Rewarded);
+  RunSeconds(kRewardSeconds - 1);
+  Screen().ClosePage();
+  RunSeconds(2);
+  OfferReward(ads->Rewarded);  // Inside the cooldown.
+  RunSeconds(2);
+  ads->Rewarded->DestroyAd();
+  OfferReward(ads->Rewarded);  // Not ready.
+  RunSeconds(1);
+  EXPECT_THAT(answers, ElementsAre(false, false, false));
+  EXPECT_THAT(events.Take(), testing::Each(testing::Eq("RequestAdReward_Flares")));
+
+  SetTrouble("ads/show", Trouble::Fail);
+  OfferReward(ads->Rewarded);
+  RunSeconds(1);
+  EXPECT_THAT(events.Take(), ElementsAre("RequestAdReward_Flares", "AdRewardFailed_Flares"));
+  EXPECT_EQ(answers.size(), 4u);
+}
+
+TEST_F(Ads, ABannerReplacesTheOthersAndStepsAsideForAFullPageAd) {
+  EXPECT_THAT(Screen().Banners(), IsEmpty());
+  ads->Banner_Large_LvlEnd->TryToShowAd();
+  Assets::Load<SO_AdGroup>("SmallBanners")->TryToShowAd();
+  ASSERT_EQ(Screen().Banners().size(), 1u);
+  EXPECT_EQ(Screen().Banners()[0].place, BannerLayout::Place::Bottom);
+
+  ads->Interstitial->TryToShowAd();
+  RunSeconds(1);
+  EXPECT_THAT(Screen().Banners(), IsEmpty());
+  CloseAndCoolDown();
+  EXPECT_TRUE(FindObject("First Banner") && !FindObject("Second Banner"));
+}
+
+TEST_F(Ads, ABannerComesBackAfterBeingDestroyedOrFailingToLoad) {
+  SO_BannerAd& banner = *ads->Banner_Small;
+  banner._data.IsImmortal = false;
+  for (const Trouble trouble : {Trouble::None, Trouble::Fail, Trouble::Stall, Trouble::OtherThread}) {
+    banner.DestroyAd();
+    EXPECT_FALSE(AdsManager::Instance->_ui.CnvBannerAdPlaceHolder->IsEnabled());
+    for (const Trouble now : {trouble, Trouble::None, Trouble::None}) {
+      SetTrouble("ads/load", now);
+      banner.TryToShowAd();
+      RunFrames(3);
+    }
+    EXPECT_EQ(Screen().Banners().size(), 1u);
+  }
+}
+
+TEST_F(Ads, RemoteValuesSwitchPlacementsAndPlaceBanners) {
+  std::ofstream(platform.GetProfile().PathOf("remote-config.json"))
+      << R"({"Interstitial_IsOn": false, "BannerAdPosition": 9})";
+  Assets::Load<SO_Plugin>("SO_FirebaseManager")->Initialize();
+  RunFrames(5);
+  Assets::Load<SO_Plugin>("SO_FirebaseRemoteConfig")->Initialize();
+  RunSeconds(1);
+
+  ads->Interstitial->TryToShowAd();
+  ads->Interstitial_LvlBtnClick->TryToLoadAd();
+  EXPECT_FALSE(ads->Interstitial->IsAdShowing() || ads->Interstitial_LvlBtnClick->IsAdLoading());
+  ads->Banner_Small->_getPositionFromRemoteConfig = true;
+  ads->Banner_Small->TryToShowAd(BannerAdPositions::Top);
+  ASSERT_EQ(Screen().Banners().size(), 1u);
+  EXPECT_EQ(Screen().Banners()[0].offset, glm::ivec2((1280 - 320) / 2, 720 - 50));
+}
+
+TEST_F(Ads, PriorityPlacementsAndOwnCooldownsHoldAnInterstitialBack) {
+  SO_InterstitialAd& lesser = *ads->Interstitial_Splash;
+  lesser._priorityAds = {ads->Interstitial};
+  ads->Interstitial->_data.CooldownTime = 20;
+  lesser.TryToLoadAd();
+  lesser.TryToShowAd();
+  EXPECT_EQ(lesser.AdState(), EnmAdStates::None);
+  EXPECT_TRUE(ads->Interstitial->IsAdShowing());
+
+  RunSeconds(1);
+  CloseAndCoolDown();
+  ads->Interstitial->TryToShowAd();
+  EXPECT_FALSE(ads->Interstitial->IsAdShowing());
+}
+
+TEST_F(Ads, EveryThirdInterstitialIsFollowedByAnAppOpenAdWhenAskedFor) {
+  DB_Firebase::Instance()->Data.IsShowAppOpenAfterInterstitial = true;
+  for (int shown = 1; shown <= 3; ++shown) {
+    ads->Interstitial->TryToShowAd();
+    RunSeconds(1);
+    CloseAndCoolDown();
+    EXPECT_EQ(ads->AppOpen->IsAdShowing(), shown == 3);
+  }
+}
+
+TEST_F(Ads, OnlyAStoreInstallShowsAdsAndOnlyADebugBuildPassesThemUnseen) {
+  SO_AdsManager::Instance()->_dontShowRewardedAdsForTest = true;
+  platform.GetDevice().Facts().installer = "elsewhere";
+  OfferReward(ads->Rewarded);
+  EXPECT_FALSE(Is::CanShowAds());
+  platform.GetDevice().Facts().debugBuild = true;
+  OfferReward(ads->Rewarded);
+  RunSeconds(1);
+  EXPECT_THAT(answers, ElementsAre(false, true));
+  EXPECT_FALSE(IsCovered());
+}
+
+}  // namespace
+
+}  // namespace zelmar
