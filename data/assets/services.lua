@@ -20,6 +20,7 @@ return {
 
   -- A publisher puts its own `_appKey` here; the local stand-in needs none.
   SO_SolarEngineManager "SO_SolarEngineManager" { _events = reports_to "Attribution" },
+  SO_GPGSManager "SO_GPGSManager" {},
 
   SO_FirebaseRemoteConfig "SO_FirebaseRemoteConfig" {
     _events = reports_to("RemoteConfig", call(asset "RemoteValuesArrived", "TriggerEvent")),

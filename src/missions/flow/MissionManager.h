@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/reflection/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+namespace zelmar {
+
+class Animator;
+class AudioClip;
+class AudioSource;
+class Image;
+class Text;
+
+/// The course of a mission: types the briefing, starts the fight, and turns a report of success or failure
+/// into the scene's event. Its object is named "MissionManager".
+class MissionManager : public Component {
+ public:
+  static void Describe(TypeInfo<MissionManager>& type);
+  static Ref<MissionManager> GetInstance() { return ms_Instance; }
+
+  // Each report raises its event anew.
+  void MissileSuccess();
+  void MissionSuccess() { MissileSuccess(); }
+  void MissionSuccessWithoutDelay();
+  void MissionFailure();
+
+  /// Stops the clock and every sound.
+  static void PauseGame();
+  static void UnPauseGame();
+  static void DestroyEnemyAndAllyJets();
+  /// Despite its name, goes straight to the hangar.
+  static void ReloadCurrentScene();
+
+  static LayerMask GroundLayer();
+  bool IsBriefing() const { return m_Briefing; }
+
+  static inline Ref<MissionManager> ms_Instance;
+
+  /// Is told "starting" for as long as the briefing lasts, and "ending" at a success.
+  Ref<Animator> figherAnimator;
+  /// Without a briefing the scene must raise `missionStartEvent` itself.
+  bool describeMission = false;
+  Event<> missionBeforeStartEvent, missionStartEvent, missionSuccessEvent, missionFailureEvent;
+
+  /// Fades out as the briefing begins.
+  Ref<Image> BG;
+  float BGFadeSpeed = 1;
+  Ref<Text> typeText;
+  /// The mission's manager writes the first.
+  List<std::string> sentenceArray;
+  /// Really the seconds that a letter takes.
+  float lettersPerSecond = 0.1f;
+  float sentenceInterval = 1;
+  float finalSentenceWait = 2;
+  Ref<AudioClip> typeAudio;
+  float audioPitch = 1, audioVolume = 1;
+
+  float _delayMissionSuccess = 3, _delayMissionFailure = 3;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+  Routine RunBriefing();
+  Routine TypeSentence(std::string sentence);
+  void StartMission();
+  void AnnounceSuccess();
+  void AnnounceFailure();
+  static void EndAsPassed();
+  static std::string GetFailurLogEvent();
+  void playFailedSfx();
+
+  Ref<AudioSource> m_TypeAudioSource;
+  bool m_Briefing = false;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "missions/managers/CombatMode.h"
+
+namespace zelmar {
+
+class CheckRewarded;
+class Levels;
+
+/// Runs one level of the campaign, the sea offensive or the duel: sets it up as the hangar asked, and stores
+/// and shows its result.
+class GameManager : public CombatMode {
+ public:
+  static void Describe(TypeInfo<GameManager>& type);
+
+  bool IsWaypointLevelOn() const { return _isWaypointLevelOn; }
+  /// Whether this is the campaign's first level, and that is flown through rings.
+  bool IsWaypointLevelRunning() const;
+  int GetTotalLevels() const { return levelAssets.Count(); }
+  /// From 1.
+  int LevelNumber() const { return selectedMission + 1; }
+
+  void Open_MissionStartPanel();
+  void skipMissionStartPanel() override;
+  void ControlsActivated() override;
+
+  // The result. A pass counts once, however often it is reported.
+  void OnMissionPassed();
+  void OnSeaOffensiveMissionPassed();
+  void OnMissionFailed();
+  /// Doubles the cash reward for watching an ad.
+  void RewardedVideoAward();
+  void Update_Cash(int newReward);
+  void ShowInterstitalAd();
+  static bool IsInterstitialAdAllowed();
+  static int LevelIndexAfterGap();
+
+  void NextLevel() override;
+  void RestartLevel() override;
+  void QuitToMainMenu() override;
+
+  static inline Ref<GameManager> Instance;
+
+  /// In a debug build, plays this mode, level (from 1) and jet whatever the hangar asked for.
+  bool testing = false;
+  int testingLevel = 1, testingMode = 0, _testingJet = 0;
+
+  bool _isWaypointLevelOn = false;
+  /// Each level's root, saved inactive: its first child holds the enemies and its second the allies.
+  List<Ref<SceneObject>> Levels;
+  List<Ref<zelmar::Levels>> levelAssets;
+  /// Where the fourth level at sea begins.
+  Ref<SceneObject> TakeOffPoint;
+  Ref<SceneObject> checkPointLocation, FadeScreen;
+  /// Three seconds after the briefing has ended.
+  Event<> OnTweenEngineDestroyed;
+
+  Ref<Text> missionCompleteXp;
+  Ref<CheckRewarded> _checkRewarded;
+  Ref<SceneObject> missionFailedPanel;
+  Ref<Slider> previousXpSlider_Failed;
+  List<Ref<SceneObject>> RankImages_Failed, NextRankImages_Failed, RankMainImages_Failed;
+
+  /// One of `zModes`.
+  int selectedMode = 0;
+  /// From 0.
+  int selectedMission = 0;
+  bool levelHasCheckPoint = false;
+  /// The result screen offers to double the cash.
+  bool levelHas2x = false;
+  /// Until the player is hit.
+  bool perfectRound = true;
+
+ private:
+  using Spawners = List<Ref<AIFighterSpawner>>;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnPhysicsStep() override;
+  void OnDisable() override;
+  void OfferPauseAd() override;
+  void GetPlayerLevel(int xp) override;
+
+  const zelmar::Levels& Level() const { return *levelAssets[selectedMission]; }
+  /// The campaign and the sea offensive, whose levels follow one another.
+  bool IsInSeries() const;
+  void ReadSelection();
+  void LevelData();
+  void TurnOnLevelObjects();
+  void CheckLevel2x();
+  void ApplyLevelToFighters();
+  void PauseIntAdCooldownCompleted();
+
+  void UpdateXpSlider();
+  /// Marks the level as played, pays for it and unlocks the next, up to `furthestMission`.
+  void StorePass(int furthestMission);
+  void ReportCampaignAchievements() const;
+
+  Spawners enemyFighterSpawner, allyFighterSpawner;
+  bool _isPauseIntAdCooldownActive = false;
+  int levelReward = 0;
+  /// What an ad adds to the reward.
+  int prizeMoney = 0;
+  // The counter that runs up to the doubled reward
+  bool startTimer = false;
+  float timer = 0;
+};
+
+}  // namespace zelmar
