@@ -11,6 +11,8 @@ inline constexpr char GameInit[] = "game_Init";
 // Modes, and the hand-over from the hangar to a mission
 inline constexpr char SelectedMode[] = "SelectedMode";
 inline constexpr char SelectedMission[] = "SelectedMission";
+inline constexpr char FighterSelectedType[] = "FighterSelectedType";
+inline constexpr char FighterSelectedColor[] = "FighterSelectedColor";
 inline constexpr char Hangar[] = "Hangar";
 inline constexpr char SeaModeUnlocked[] = "SeaModeUnlocked";
 inline constexpr char SurvivalModeUnlocked[] = "SurvivalModeUnlocked";

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/scene/Component.h"
+#include "framework/run/Enums.h"
+
+namespace zelmar {
+
+class FighterAnimationSystem;
+class FighterCameraSystem;
+class FighterFlightSystem;
+class FighterHUDSystem;
+class FighterHardwareInputSystem;
+class FighterLifeSystem;
+class FighterMachineGunSystem;
+class FighterMissileSystem;
+class FighterMobileInputSystem;
+class FighterRadarSystem;
+class FighterSateliteSystem;
+class MissionManager;
+class Slider;
+
+/// Joins the systems of the player's jet on its first frame, and then feeds the input to the flight model.
+/// It also guides the jet through rings, and runs the launches that the camera watches.
+class FighterCenterControlSystem : public Component, public ContactListener {
+ public:
+  static void Describe(TypeInfo<FighterCenterControlSystem>& type);
+
+  void InvertControls();
+  /// From the slider to the flight model and the preferences.
+  void ChangeSensitivity();
+  /// From the preferences to the slider.
+  void SetSensitivity();
+
+  void EnableAllSystem() { SetSystemsEnabled(true); }
+  void DisableAllSystem() { SetSystemsEnabled(false); }
+  void FighterAllSystemBinding();
+  void FighterAllSystemUnbinding();
+  /// Between the radar and the tactical map.
+  void ChangeMap();
+  void ResetFnc();
+
+  /// Offers a refill when there are no long-range missiles left.
+  void launchMultiMissileWithCameraChange();
+  void LaunchSuperMissileWithCameraChange();
+  bool HasToFocusOnMissile(EnmAmmoTypes ammoType) const;
+
+  /// The rings of the waypoint level or the tutorial, in flying order.
+  List<Ref<SceneObject>> waypoints;
+  /// Points at the next ring.
+  Ref<SceneObject> pointer;
+  Ref<MissionManager> missionManager;
+  /// Rings passed so far, in whatever order.
+  int count = 0;
+
+  Ref<SceneObject> InvertToggleON;
+  Ref<Slider> sensitivitySlider;
+
+  /// Seconds from the change of view to the launch, and from there to the change back.
+  float _multiMissileShootDelay = 2;
+  float _multiMissileSwitchTypeDelay = 0.5f;
+
+ private:
+  void OnFrame() override;
+  void OnDisable() override;
+  void OnTriggerExit(Collider& other) override;
+
+  void Init();
+  void FindSystems();
+  /// Calls `link(event, listener)` for each pair that the systems are joined by.
+  template <class Link>
+  void ForEachLink(Link link);
+  void restoreControlsAndSettings();
+  void SetInverted(bool inverted);
+  void SetSystemsEnabled(bool enabled);
+  void PassOnInput();
+
+  void CheckWaypointLevel();
+  void CheckRingPathLevel();
+  /// False once there is no ring left.
+  bool PointAtNextRing();
+
+  Routine ShiftCameraViewAndShoot(EnmAmmoTypes ammoType, Callback<> missileLaunchMethod);
+  void BeginFocusedLaunch(EnmAmmoTypes ammoType);
+  void EndFocusedLaunch(EnmAmmoTypes ammoType);
+
+  Ref<FighterHardwareInputSystem> m_FighterHardwareInputSystem;
+  Ref<FighterMobileInputSystem> m_FighterMobileInputSystem;
+  Ref<FighterFlightSystem> m_FighterFlightSystem;
+  Ref<FighterHUDSystem> m_FighterHUDSystem;
+  Ref<FighterCameraSystem> m_FighterCameraSystem;
+  Ref<FighterMachineGunSystem> m_FighterMachineGunSystem;
+  Ref<FighterMissileSystem> m_FighterMissileSystem;
+  Ref<FighterRadarSystem> m_FighterRadarSystem;
+  Ref<FighterSateliteSystem> m_FighterSateliteSystem;
+  Ref<FighterLifeSystem> _fighterLifeSystem;
+  /// A model need not have one.
+  Ref<FighterAnimationSystem> m_FighterAnimationSystem;
+
+  bool m_InitLock = false;
+  /// 0 is the radar, 1 the tactical map.
+  int m_MapIndex = 0;
+  List<Ref<SceneObject>> m_PassedRings;
+  bool missionPassed = false;
+  bool _ringsPathCompleted = false;
+
+  RoutineHandle m_MultiMissileLaunch;
+  /// The launches that have changed the view and not yet changed it back.
+  List<EnmAmmoTypes> m_FocusedLaunches;
+};
+
+}  // namespace zelmar

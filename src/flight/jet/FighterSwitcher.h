@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class FighterConfiguration;
+class FighterMissileSystem;
+class Text;
+
+/// Turns the player object into a particular jet. A mission has it do so before anything starts.
+class FighterSwitcher : public Component {
+ public:
+  enum class FighterType { F22, F35, F18, J20, F20, F16, F5, F4, Mirage2000, Mig29, Rafale };
+  enum class F22Color { Camouflage, Desert };
+  enum class F35Color { Gray, Light, Dark, Desert };
+  enum class F18Color { Camouflage, Gray, Dark };
+  enum class J20Color { Gray };
+
+  static void Describe(TypeInfo<FighterSwitcher>& type);
+
+  /// Builds the jet of `fighterType`. A failure is reported, and the mission goes on with what there is.
+  void Fighter_Switch();
+  /// Builds one of the four jets with colour variants, as chosen in the preferences.
+  void Fighter_Switch_Runtime();
+
+  /// The camera manager's when unset.
+  Ref<SceneObject> mainCameraRig;
+  // For each kind of missile, the panel that gets an indicator for each mount, and the kind's label.
+  Ref<SceneObject> generalMissileStateUIParent;
+  Ref<Text> generalMissileDisplayName;
+  Ref<SceneObject> specialMissileStateUIParent;
+  Ref<Text> specialMissileDisplayName;
+  Ref<SceneObject> _superMissileStateUIParent;
+  Ref<Text> _superMissileDisplayName;
+
+  FighterType fighterType = FighterType::F22;
+  F22Color f22Color = F22Color::Camouflage;
+  F35Color f35Color = F35Color::Gray;
+  F18Color f18Color = F18Color::Camouflage;
+  J20Color j20Color = J20Color::Gray;
+
+ private:
+  int ChosenColor() const;
+  void FighterCreate(const std::string& path);
+  void FighterCreate_Runtime(const std::string& path);
+  /// The name of the first system that the player object lacks; null when it has them all.
+  const char* MissingSystem() const;
+  Ref<SceneObject> AddModel(const std::string& path);
+  void ConfigureSystems(const FighterConfiguration& config);
+  void ConfigureMissiles(FighterMissileSystem& missiles, const FighterConfiguration& config);
+};
+
+}  // namespace zelmar

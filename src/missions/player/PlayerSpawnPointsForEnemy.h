@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+/// Places that travel with the player's jet, at which the tutorial sets down its enemies.
+class PlayerSpawnPointsForEnemy : public Component {
+ public:
+  static void Describe(TypeInfo<PlayerSpawnPointsForEnemy>& type);
+
+  Ref<SceneObject> _enemyBulletShooterSpawnPoint;
+  Ref<SceneObject> DummyEnemyBulletShooterSpawnPoint;
+  Ref<SceneObject> _enemyMissileShooterSpawnPoint;
+  Ref<SceneObject> DummyEnemyMissileShooterSpawnPoint;
+  Ref<SceneObject> LastEnemyJetSpawnPoint;
+};
+
+}  // namespace zelmar

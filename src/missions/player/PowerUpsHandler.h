@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class ControlsHandler;
+class SO_PowerUp;
+class SO_PowerUpsManager;
+class ShieldEffect;
+struct ClsAmmoUI;
+
+/// The jet's power-ups, of which the shield is the only one so far.
+class PowerUpsHandler : public Component {
+ public:
+  struct ClsPowerUp {
+    static void Describe(TypeInfo<ClsPowerUp>& type);
+
+    Ref<SO_PowerUp> SoPowerUp;
+    /// Shown while the power-up is active.
+    Ref<SceneObject> VfxGo;
+    bool IsActive = false;
+  };
+
+  static void Describe(TypeInfo<PowerUpsHandler>& type);
+
+  /// Every mission begins with two shields, whatever the last one left.
+  void Initialize();
+  /// Does nothing while that power-up is active.
+  void PowerUp(Ref<SO_PowerUp> item);
+  void DisablePowerUp();
+  void HideAll();
+  void ShieldHit(Vec3 point);
+
+  void AdRewardReceived(Ref<SO_PowerUp> item);
+  void AddShields(int count);
+  void InitializeShields();
+  void UpdateShieldBGColor();
+  void UpdateShieldUiText();
+  void UpdateUI();
+
+  Ref<SO_PowerUpsManager> _powerUpsManager;
+  List<ClsPowerUp> _powerUps;
+  /// The interface manager's when unset.
+  Ref<ControlsHandler> _controlsHandler;
+  Ref<ShieldEffect> _shieldCollision;
+  bool _isShieldInfinite = false;
+  int _shieldsCurCount = 2;
+
+ private:
+  void EnablePowerUp();
+  bool IsShield(Ref<SO_PowerUp> item) const;
+  ClsAmmoUI& ShieldsUI() const;
+
+  /// The index of the entry last used; -1 for none.
+  int _collectedClsPowerUp = -1;
+  RoutineHandle m_Expiry;
+};
+
+}  // namespace zelmar
