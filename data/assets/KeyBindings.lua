@@ -3,6 +3,7 @@
 return KeyBindings "KeyBindings" {
   presses = {
     { "Close", { "Escape", "PadB" } },
+    { "Close Ad", { "Escape", "PadB" } },
   },
 
   steering = {

@@ -20,7 +20,13 @@ return {
 
   -- A publisher puts its own `_appKey` here; the local stand-in needs none.
   SO_SolarEngineManager "SO_SolarEngineManager" { _events = reports_to "Attribution" },
-  SO_GPGSManager "SO_GPGSManager" {},
+  -- Playing as a guest is no failure of the start-up.
+  SO_GPGSManager "SO_GPGSManager" {
+    _events = {
+      OnInitializePass = call(asset "Task_Games", "Passed"),
+      OnInitializeFail = call(asset "Task_Games", "Passed"),
+    },
+  },
 
   SO_FirebaseRemoteConfig "SO_FirebaseRemoteConfig" {
     _events = reports_to("RemoteConfig", call(asset "RemoteValuesArrived", "TriggerEvent")),

@@ -31,6 +31,7 @@ return {
   SO_Event "Task_Firebase" {},
   SO_Event "Task_Attribution" {},
   SO_Event "Task_RemoteConfig" {},
+  SO_Event "Task_Games" {},
   SO_Event "Task_Ads" {},
   SO_Event "Task_LaunchAdLoad" {},
   SO_Event "Task_LaunchAdShow" {},
@@ -44,6 +45,7 @@ return {
       firebase,
       attribution,
       remote_config,
+      plugin_task("Games", "SO_GPGSManager", 1.5),
       -- The job does not wait long for the player: the next scene loads behind a consent form or an ad.
       ads,
       task("LaunchAdLoad", call(asset "LaunchAd", "TryToLoadAd"), 1),

@@ -22,7 +22,8 @@ local opening = ui.screen "Opening" {
 
 return {
   -- The runner keeps this object, and so the others on it, for the whole run.
-  object "App" { MainThreadRunner {}, ForceCloseDetector {}, ForceImmersiveFullscreen {} },
+  object "App" { MainThreadRunner {}, ForceCloseDetector {}, ForceImmersiveFullscreen {},
+                 instance "app/GamesService" },
   instance "app/SceneLoader" { name = "SceneLoader" },
   instance "app/InternetManager" { name = "InternetManager" },
   instance "app/BuildVersionCheck" { name = "BuildVersionCheck" },

@@ -19,6 +19,7 @@
 #include "services/ads/views/PlayableAdHandler.h"
 #include "services/config/DB_Firebase.h"
 #include "services/config/SO_FirebaseRemoteConfig.h"
+#include "services/games/GamesSurfaceView.h"
 #include "services/games/SO_GPGSManager.h"
 #include "services/plugins/SO_EngineServices.h"
 #include "services/plugins/SO_FirebaseManager.h"
@@ -33,6 +34,7 @@ void RegisterServicesTypes() {
   RegisterType<SO_FirebaseManager>();
   RegisterType<SO_FirebaseMessaging>();
   RegisterType<SO_SolarEngineManager>();
+  RegisterType<GamesSurfaceView>();
   RegisterType<SO_GPGSManager>();
 
   RegisterType<DB_Firebase>();

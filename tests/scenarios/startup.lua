@@ -38,7 +38,7 @@ end
 launch_game(true, "none", 2.5, "PPPPP")
 assert(get("StartupJob", "SO_JobHandler.IsAllTasksPassed"))
 launch_game(true, "other-thread", 2.5, "PPPPP")
-launch_game(true, "stall", 12, "FFFFF")
+launch_game(true, "stall", 13, "FFFFF")
 
 launch_game(false, "none", 2, "FPFFF")
 wait(7)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 /// The preference keys that several parts of the game share. Saved profiles depend on these texts.
 namespace zelmar::PrefKeys {
 
@@ -66,5 +68,25 @@ inline constexpr char cash[] = "cash";
 inline constexpr char TotalEarnedCash[] = "TotalEarnedCash";
 inline constexpr char XP[] = "XP";
 inline constexpr char Reviewed[] = "Reviewed";
+
+// Records
+inline constexpr char TotalKills[] = "TotalKills";
+inline constexpr char WavesPassed[] = "WavesPassed";
+inline constexpr char LastPlayedWave[] = "LastPlayedWave";
+inline constexpr char rewardedVideoShown[] = "rewardedVideoShown";
+
+// What has been played, bought and claimed. Levels and ranks count from 1, missile types from 0.
+inline std::string LevelPlayed(int level) { return "Level" + std::to_string(level) + "Played"; }
+inline std::string LevelUnlocked(int level) { return "Level" + std::to_string(level) + "Unlocked"; }
+inline std::string SeaLevelPlayed(int level) {
+  return "SeaOffensiveLevel" + std::to_string(level) + "Played";
+}
+inline std::string SeaLevelUnlocked(int level) {
+  return "SeaOffensiveLevel" + std::to_string(level) + "Unlocked";
+}
+inline std::string SRmissileBought(int type) { return "SRmissile" + std::to_string(type) + "bought"; }
+inline std::string LRmissileBought(int type) { return "LRmissile" + std::to_string(type) + "bought"; }
+inline std::string RewardGiven(int rank) { return "Reward" + std::to_string(rank) + "Given"; }
+inline std::string JetOwned(const std::string& jetName) { return "unlock_Jets" + jetName; }
 
 }  // namespace zelmar::PrefKeys

@@ -7,6 +7,7 @@ class AnalyticsService;
 class AttributionService;
 class BackendService;
 class CrashReportService;
+class GamesService;
 class PushService;
 class RemoteConfigService;
 
@@ -28,6 +29,7 @@ class Services {
   virtual CrashReportService& CrashReports() = 0;
   virtual PushService& Push() = 0;
   virtual AdService& Ads() = 0;
+  virtual GamesService& Games() = 0;
 };
 
 }  // namespace zelmar

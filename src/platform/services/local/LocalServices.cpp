@@ -5,6 +5,7 @@
 #include "platform/services/local/LocalAttribution.h"
 #include "platform/services/local/LocalBackend.h"
 #include "platform/services/local/LocalCrashReports.h"
+#include "platform/services/local/LocalGames.h"
 #include "platform/services/local/LocalPush.h"
 #include "platform/services/local/LocalRemoteConfig.h"
 
@@ -21,6 +22,7 @@ struct LocalServices::StandIns {
   LocalCrashReports crashReports{context};
   LocalPush push{context};
   LocalAds ads{context};
+  LocalGames games{context};
 };
 
 LocalServices::LocalServices(Profile& profile, const Device& device, const Calendar& calendar)
@@ -49,5 +51,6 @@ AttributionService& LocalServices::Attribution() { return m_StandIns->attributio
 CrashReportService& LocalServices::CrashReports() { return m_StandIns->crashReports; }
 PushService& LocalServices::Push() { return m_StandIns->push; }
 AdService& LocalServices::Ads() { return m_StandIns->ads; }
+GamesService& LocalServices::Games() { return m_StandIns->games; }
 
 }  // namespace zelmar

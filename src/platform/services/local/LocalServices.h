@@ -26,6 +26,7 @@ class LocalServices final : public Services {
   CrashReportService& CrashReports() override;
   PushService& Push() override;
   AdService& Ads() override;
+  GamesService& Games() override;
 
  private:
   struct StandIns;

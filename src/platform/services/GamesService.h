@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/services/Reply.h"
+
+namespace zelmar {
+
+enum class TimeSpan { Daily = 1, Weekly, AllTime };
+
+struct GamesPlayer {
+  std::string id;
+  std::string name;
+};
+
+struct BoardScore {
+  /// From 1.
+  int rank = 0;
+  GamesPlayer player;
+  std::int64_t value = 0;
+};
+
+/// What a games service without screens of its own wants the game to draw, and the player's answers to it.
+class GamesSurface {
+ public:
+  enum class Screen { None, SignIn, Achievements, Leaderboard };
+
+  virtual Screen CurrentScreen() const = 0;
+  /// From 0 to 100.
+  virtual double AchievementProgress(const std::string& achievement) const = 0;
+  /// The best of all time on the board being shown.
+  virtual std::vector<BoardScore> ShownScores() const = 0;
+
+  virtual void AcceptSignIn(const std::string& name) = 0;
+  /// Closing the sign-in prompt declines it.
+  virtual void CloseScreen() = 0;
+
+ protected:
+  ~GamesSurface() = default;
+};
+
+/// The player's account: saved games, achievements and leaderboards.
+class GamesService {
+ public:
+  virtual ~GamesService() = default;
+
+  /// Without `prompt`, this succeeds only for a player who has accepted before.
+  virtual void SignIn(bool prompt, Reply<ServiceError> reply) = 0;
+  /// Whoever signed in last; empty when nobody has.
+  virtual GamesPlayer LocalPlayer() const = 0;
+
+  /// A saved game that does not exist reads as empty.
+  virtual void ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) = 0;
+  virtual void WriteSavedGame(const std::string& name, const std::string& data,
+                              const std::string& description, Reply<ServiceError> reply) = 0;
+
+  /// Progress never falls, and counts up to 100.
+  virtual void ReportProgress(const std::string& achievement, double percent) = 0;
+  virtual void ReportScore(const std::string& board, std::int64_t score, Reply<ServiceError> reply) = 0;
+  /// Each player's best in the span, highest first; none when the request fails.
+  virtual void LoadTopScores(const std::string& board, TimeSpan span, int count,
+                             Reply<std::vector<BoardScore>> reply) = 0;
+
+  virtual void ShowAchievements() = 0;
+  virtual void ShowLeaderboard(const std::string& board) = 0;
+  /// Null for a service that draws its own screens.
+  virtual GamesSurface* Surface() = 0;
+};
+
+}  // namespace zelmar

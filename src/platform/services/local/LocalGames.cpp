@@ -1,0 +1,159 @@
+#include "platform/services/local/LocalGames.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace zelmar {
+namespace {
+
+constexpr const char* kAccountFile = "games-service/account.json";
+constexpr const char* kSavesFile = "games-service/saved-games.json";
+constexpr const char* kAchievementsFile = "games-service/achievements.json";
+constexpr const char* kBoardsFile = "games-service/leaderboards.json";
+
+constexpr int kDaysInWeek = 7;
+constexpr int kScoresShown = 25;
+
+std::int64_t Number(const Json& value) { return value.As<std::int64_t>().value_or(0); }
+
+/// An entry has the player's best of all time, and the best of each recent day as `[day, score]`.
+std::optional<std::int64_t> BestSince(const Json& entry, std::int64_t firstDay) {
+  std::optional<std::int64_t> best;
+  for (const Json& day : entry["days"].Items()) {
+    if (day.Items().size() == 2 && Number(day.Items()[0]) >= firstDay)
+      best = std::max(best, {Number(day.Items()[1])});
+  }
+  return best;
+}
+
+}  // namespace
+
+void LocalGames::SignIn(bool prompt, Reply<ServiceError> reply) {
+  m_Context.link.Request("games/sign-in", Route::Network, [this, prompt, reply](ServiceError error) {
+    if (!error && !prompt && LocalPlayer().id.empty()) error = "nobody has signed in yet";
+    if (error || !prompt) return reply(error);
+    m_PromptReplies.push_back(reply);
+    m_Screen = Screen::SignIn;
+  });
+}
+
+GamesPlayer LocalGames::LocalPlayer() const {
+  const std::string name = Contents(kAccountFile)["player"]["name"].As<std::string>().value_or("");
+  std::string id = name;
+  for (char& letter : id) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return {id, name};
+}
+
+void LocalGames::ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) {
+  m_Context.link.Request(
+      "games/read", Route::Network, [this, player = LocalPlayer().id, name, reply](ServiceError error) {
+        reply(error, error ? "" : Contents(kSavesFile)[player][name]["data"].As<std::string>().value_or(""));
+      });
+}
+
+void LocalGames::WriteSavedGame(const std::string& name, const std::string& data,
+                                const std::string& description, Reply<ServiceError> reply) {
+  const Json saved = Json::Object{{"data", data}, {"description", description}};
+  m_Context.link.Request("games/write", Route::Network,
+                         [this, player = LocalPlayer().id, name, saved, reply](ServiceError error) {
+                           if (!error && !Store(kSavesFile, player, name, saved))
+                             error = "the save was not written";
+                           reply(error);
+                         });
+}
+
+void LocalGames::ReportProgress(const std::string& achievement, double percent) {
+  percent = std::min(percent, 100.0);
+  if (percent > AchievementProgress(achievement) &&
+      m_Context.link.Carries("games/achievement", Route::OnDevice)) {
+    Store(kAchievementsFile, LocalPlayer().id, achievement, percent);
+  }
+}
+
+void LocalGames::ReportScore(const std::string& board, std::int64_t score, Reply<ServiceError> reply) {
+  m_Context.link.Request(
+      "games/score", Route::Network, [this, player = LocalPlayer(), board, score, reply](ServiceError error) {
+        if (error) return reply(error);
+        const Json entry = Contents(kBoardsFile)[board][player.id];
+        Json::Array days;
+        for (const Json& day : entry["days"].Items()) {
+          const std::int64_t age = day.Items().empty() ? kDaysInWeek : Today() - Number(day.Items()[0]);
+          if (age > 0 && age < kDaysInWeek) days.push_back(day);
+        }
+        days.emplace_back(Json::Array{Today(), std::max(score, BestSince(entry, Today()).value_or(score))});
+        const Json updated = Json::Object{
+            {"name", player.name}, {"best", std::max(score, Number(entry["best"]))}, {"days", days}};
+        reply(Store(kBoardsFile, board, player.id, updated) ? ServiceError() : "the score was not written");
+      });
+}
+
+void LocalGames::LoadTopScores(const std::string& board, TimeSpan span, int count,
+                               Reply<std::vector<BoardScore>> reply) {
+  m_Context.link.Request("games/scores", Route::Network,
+                         [this, board, span, count, reply](ServiceError error) {
+                           reply(TopScores(board, span, error ? 0 : count));
+                         });
+}
+
+void LocalGames::ShowLeaderboard(const std::string& board) {
+  m_ShownBoard = board;
+  m_Screen = Screen::Leaderboard;
+}
+
+double LocalGames::AchievementProgress(const std::string& achievement) const {
+  return Contents(kAchievementsFile)[LocalPlayer().id][achievement].As<double>().value_or(0);
+}
+
+std::vector<BoardScore> LocalGames::ShownScores() const {
+  return TopScores(m_ShownBoard, TimeSpan::AllTime, kScoresShown);
+}
+
+void LocalGames::AcceptSignIn(const std::string& name) {
+  if (m_Screen != Screen::SignIn || name.empty()) return;
+  AnswerPrompt(Store(kAccountFile, "player", "name", name) ? ServiceError() : "the account was not written");
+}
+
+void LocalGames::CloseScreen() { AnswerPrompt("the player declined"); }
+
+void LocalGames::AnswerPrompt(ServiceError outcome) {
+  m_Screen = Screen::None;
+  for (const auto& reply : std::exchange(m_PromptReplies, {})) {
+    m_Context.link.Request("games/answer", Route::OnDevice,
+                           [reply, outcome](ServiceError) { reply(outcome); });
+  }
+}
+
+const Json& LocalGames::Contents(const std::string& file) const {
+  const auto [entry, isNew] = m_Files.try_emplace(file);
+  if (isNew) entry->second = m_Context.profile.Load(file).value_or(Json());
+  return entry->second;
+}
+
+bool LocalGames::Store(const std::string& file, const std::string& outer, const std::string& inner,
+                       Json value) {
+  Json contents = Contents(file);
+  Json group = contents[outer];
+  group.Set(inner, std::move(value));
+  contents.Set(outer, std::move(group));
+  if (!m_Context.profile.Save(file, contents)) return false;
+  m_Files[file] = std::move(contents);
+  return true;
+}
+
+std::vector<BoardScore> LocalGames::TopScores(const std::string& board, TimeSpan span, int count) const {
+  const std::int64_t firstDay = span == TimeSpan::Daily ? Today() : Today() - kDaysInWeek + 1;
+  std::vector<BoardScore> scores;
+  for (const auto& [id, entry] : Contents(kBoardsFile)[board].Members()) {
+    const auto best =
+        span == TimeSpan::AllTime ? entry["best"].As<std::int64_t>() : BestSince(entry, firstDay);
+    if (best) scores.push_back({0, {id, entry["name"].As<std::string>().value_or(id)}, *best});
+  }
+  std::stable_sort(scores.begin(), scores.end(),
+                   [](const auto& a, const auto& b) { return a.value > b.value; });
+  scores.resize(std::min<std::size_t>(scores.size(), count));
+  int rank = 0;
+  for (BoardScore& score : scores) score.rank = ++rank;
+  return scores;
+}
+
+}  // namespace zelmar

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/services/GamesService.h"
+#include "platform/services/local/ServiceContext.h"
+
+namespace zelmar {
+
+/// Keeps an account for each name that has signed in, under `games-service/` in the profile.
+/// Its boards hold only what those players have reported.
+class LocalGames final : public GamesService, private GamesSurface {
+ public:
+  explicit LocalGames(const ServiceContext& context) : m_Context(context) {}
+
+  void SignIn(bool prompt, Reply<ServiceError> reply) override;
+  GamesPlayer LocalPlayer() const override;
+  void ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) override;
+  void WriteSavedGame(const std::string& name, const std::string& data, const std::string& description,
+                      Reply<ServiceError> reply) override;
+  void ReportProgress(const std::string& achievement, double percent) override;
+  void ReportScore(const std::string& board, std::int64_t score, Reply<ServiceError> reply) override;
+  void LoadTopScores(const std::string& board, TimeSpan span, int count,
+                     Reply<std::vector<BoardScore>> reply) override;
+  void ShowAchievements() override { m_Screen = Screen::Achievements; }
+  void ShowLeaderboard(const std::string& board) override;
+  GamesSurface* Surface() override { return this; }
+
+ private:
+  Screen CurrentScreen() const override { return m_Screen; }
+  double AchievementProgress(const std::string& achievement) const override;
+  std::vector<BoardScore> ShownScores() const override;
+  void AcceptSignIn(const std::string& name) override;
+  void CloseScreen() override;
+
+  /// The files are read once, and then only written.
+  const Json& Contents(const std::string& file) const;
+  /// Sets `file`[`outer`][`inner`] and saves the file.
+  bool Store(const std::string& file, const std::string& outer, const std::string& inner, Json value);
+  std::vector<BoardScore> TopScores(const std::string& board, TimeSpan span, int count) const;
+  std::int64_t Today() const { return m_Context.calendar.UtcTicks() / kTicksPerDay; }
+  void AnswerPrompt(ServiceError outcome);
+
+  const ServiceContext& m_Context;
+  mutable std::map<std::string, Json> m_Files;
+  Screen m_Screen = Screen::None;
+  std::string m_ShownBoard;
+  std::vector<Reply<ServiceError>> m_PromptReplies;
+};
+
+}  // namespace zelmar

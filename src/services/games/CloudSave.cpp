@@ -1,0 +1,83 @@
+#include "services/games/CloudSave.h"
+
+#include "framework/app/MainThreadRunner.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Is.h"
+#include "platform/Log.h"
+#include "platform/services/GamesService.h"
+#include "services/OnlineServices.h"
+#include "services/games/CloudPayload.h"
+
+namespace zelmar {
+
+const std::string& CloudSave::Name() const {
+  static const std::string kSavedGame = "MyFile";
+  return kSavedGame;
+}
+
+void CloudSave::Request(bool saving) {
+  m_Requests.push_back(saving);
+  if (m_Requests.size() == 1) StartNext();
+}
+
+void CloudSave::Reset() {
+  m_Requests.clear();
+  ++m_Generation;
+  m_HasRead = false;
+}
+
+void CloudSave::StartNext() {
+  while (!m_Requests.empty() && m_Requests.front() && !MaySave()) m_Requests.pop_front();
+  if (m_Requests.empty()) return;
+
+  GamesService& service = OnlineServices().Games();
+  if (m_Requests.front()) {
+    const auto written = [this, generation = m_Generation](ServiceError error) {
+      EndRequest(generation, [&] { OnWritten(error); });
+    };
+    const std::string description =
+        "Game updated on " + Engine::Get().GetPlatform().GetCalendar().LocalTime().Text();
+    service.WriteSavedGame(Name(), CloudPayload::GetString(), description,
+                           OnMainThread<ServiceError>({this, written}));
+  } else {
+    const auto read = [this, generation = m_Generation](ServiceError error, const std::string& payload) {
+      EndRequest(generation, [&] { OnRead(error, payload); });
+    };
+    service.ReadSavedGame(Name(), OnMainThread<ServiceError, std::string>({this, read}));
+  }
+}
+
+// Until the saved game has been seen, what is on the device may be the blank left by a sign-in.
+bool CloudSave::MaySave() const {
+  return HangarCatalogue::Current->has_value() &&
+         (m_HasRead || Prefs::Store().GetInt(PrefKeys::GameInit) != 0);
+}
+
+void CloudSave::OnRead(ServiceError error, const std::string& payload) {
+  if (error) return LogInfo("LoadDataCallBack, status was not successful");
+  m_HasRead = true;
+  if (Is::DebugBuild() && !m_RestoresInDebugBuilds) return;
+
+  if (payload.empty()) {
+    // There is nothing to restore, now or at any later start.
+    Prefs::SetInt(PrefKeys::GameInit, 1);
+  } else if (CloudPayload::Apply(payload)) {
+    onRestored->InvokeGuarded();
+    LogInfo("Game Started");
+  }
+  LogInfo("Loading userData");
+}
+
+void CloudSave::OnWritten(ServiceError error) {
+  LogInfo("{}", error ? "Failed to save to the cloud" : "Successfully saved to the cloud");
+}
+
+void CloudSave::EndRequest(int generation, const std::function<void()>& finish) {
+  if (generation != m_Generation) return;
+  Guard(this, "the service's answer", finish);
+  if (generation != m_Generation) return;
+  m_Requests.pop_front();
+  StartNext();
+}
+
+}  // namespace zelmar

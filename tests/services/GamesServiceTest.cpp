@@ -1,0 +1,194 @@
+#include "framework/prefs/Prefs.h"
+#include "platform/services/GamesService.h"
+#include "progress/missiles/Missiles_Data.h"
+#include "services/games/CloudPayload.h"
+#include "services/games/SO_GPGSManager.h"
+#include "support/EngineTest.h"
+
+namespace zelmar {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Games : public EngineTest {
+ protected:
+  Games() {
+    WriteData("assets/test_missiles", R"(
+      local types = {}
+      for i = 1, 8 do types[i] = Missiles_Data("M" .. i) { missileName = "M" .. i, _startMissilesCount = i } end
+      return types)");
+    Launch();
+    EnterHangar();
+  }
+
+  void Launch() {
+    Restart();
+    LoadScene(R"(return object "App" { MainThreadRunner })");
+    plugin = SO_GPGSManager::Instance();
+    plugin->Initialize();
+    RunFrames(3);
+  }
+
+  /// What the hangar does with the cloud when it starts.
+  void EnterHangar() {
+    HangarCatalogue catalogue{{"Mirage2000", "F5", "F4"}, 30, 14};
+    for (int i = 1; i <= 8; ++i) {
+      (i <= 4 ? catalogue.SRmissiles_Datas : catalogue.LRmissiles_Datas)
+          .push_back(Assets::Load<Missiles_Data>(fmt::format("M{}", i)));
+    }
+    HangarCatalogue::Current = catalogue;
+    if (Stored("game_Init") == 0) plugin->LoadFromCloud();
+    RunFrames(3);
+  }
+
+  void SignInAs(const std::string& name) {
+    plugin->SignIn({});
+    RunFrames(2);
+    Service().Surface()->AcceptSignIn(name);
+    RunFrames(2);
+    Prefs::Store().DeleteAll();
+    EnterHangar();
+  }
+
+  void Earn(int cash) {
+    Prefs::SetInt("cash", cash);
+    plugin->SaveToCloud();
+    RunFrames(3);
+  }
+
+  GamesService& Service() { return platform.GetServices().Games(); }
+  void SetTrouble(const char* scope, Trouble trouble) {
+    platform.GetServices().Link().SetTrouble(scope, trouble);
+  }
+  static int Stored(const char* key) { return Prefs::Store().GetInt(key); }
+
+  Ref<SO_GPGSManager> plugin;
+};
+
+TEST_F(Games, SignInIsSilentOnlyAfterOneWasAccepted) {
+  EXPECT_EQ(plugin->gamertag, "GUEST");
+  std::vector<bool> answers;
+  plugin->SignIn([&answers](bool signedIn) { answers.push_back(signedIn); });
+  RunFrames(2);
+  Service().Surface()->CloseScreen();
+  RunFrames(2);
+  EXPECT_THAT(answers, ElementsAre(false));
+
+  SignInAs("Nova");
+  Launch();
+  EXPECT_TRUE(plugin->connectedToGooglePlay);
+  EXPECT_EQ(plugin->gamertag, "NOVA");
+}
+
+TEST_F(Games, ProgressSurvivesSigningOutAndLaterStartsNeverRollItBack) {
+  SignInAs("Nova");
+  for (const char* key :
+       {"unlock_JetsF4", "Level1Played", "Level2Played", "LRmissile2bought", "Reward10Given"}) {
+    Prefs::SetInt(key, 1);
+  }
+  Earn(700);
+  EXPECT_EQ(CloudPayload::GetString(),
+            "1|700|0|1|2|0|0|0|0|0|1|0|1|2|3|4|5|6|7|8|300|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|1|0|0");
+
+  plugin->SignOut();
+  EXPECT_EQ(Stored("cash"), 0);
+  SignInAs("nova");
+  EXPECT_EQ(Stored("cash"), 700);
+  EXPECT_EQ(Stored("unlock_JetsMirage2000"), 1) << "only the number of jets is saved";
+  EXPECT_EQ(Stored("Level3Unlocked"), 1);
+
+  Prefs::SetInt("cash", 900);
+  Launch();
+  EnterHangar();
+  EXPECT_EQ(Stored("cash"), 900);
+}
+
+TEST_F(Games, NothingIsSavedOverAnUnreadSavedGameOrBeforeTheHangar) {
+  SignInAs("Nova");
+  Earn(700);
+  Launch();
+  Earn(1);
+
+  SetTrouble("games/read", Trouble::Fail);
+  SignInAs("Nova");
+  Earn(2);
+  SetTrouble("games/read", Trouble::None);
+  EnterHangar();
+  EXPECT_EQ(Stored("cash"), 700);
+}
+
+TEST_F(Games, OverlappingRequestsKeepTheirOrderAndDirection) {
+  SignInAs("Nova");
+  Earn(100);
+  SetTrouble("games/write", Trouble::Stall);
+  Earn(500);
+  plugin->LoadFromCloud();
+  RunFrames(5);
+  SetTrouble("games/write", Trouble::OtherThread);
+  RunFrames(5);
+  EXPECT_EQ(Stored("cash"), 500);
+
+  SetTrouble("games/read", Trouble::Stall);
+  plugin->LoadFromCloud();
+  plugin->SignOut();
+  SetTrouble("games/read", Trouble::None);
+  RunFrames(5);
+  EXPECT_EQ(Stored("cash"), 0) << "a late answer restored the progress of a player who had left";
+}
+
+TEST_F(Games, TheReaderDefaultsEmptyFieldsBoundsWildOnesAndStopsAtABadOne) {
+  std::vector<std::string> fields(39);
+  fields[4] = fields[5] = "2147483647";
+  fields[21] = "4";
+  fields[22] = "3";
+  fields[24] = "x";
+  std::string payload;
+  for (const std::string& field : fields) payload += field + '|';
+
+  EXPECT_FALSE(CloudPayload::Apply(payload));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Field 24")));
+  const std::pair<const char*, int> kExpected[] = {
+      {"game_Init", 1},    {"Level30Played", 1}, {"SeaOffensiveLevel14Unlocked", 1}, {"M1_mslLeft", 300},
+      {"M5_mslLeft", 100}, {"FlaresLeft", 300},  {"SRmissileSelected", 0},           {"LRmissileSelected", 3},
+  };
+  for (const auto& [key, value] : kExpected) EXPECT_EQ(Stored(key), value) << key;
+  for (const char* key : {"Level31Played", "Level31Unlocked", "WavesPassed"})
+    EXPECT_FALSE(Prefs::Store().Has(key)) << key;
+}
+
+TEST_F(Games, ADebugBuildRestoresNothing) {
+  SignInAs("Nova");
+  Earn(700);
+  platform.GetDevice().Facts().debugBuild = true;
+  SignInAs("Nova");
+  EXPECT_FALSE(Prefs::Store().Has("cash") || Prefs::Store().Has("game_Init"));
+}
+
+TEST_F(Games, BoardsRankWhatWasReportedInEachSpanAndAchievementsOnlyRise) {
+  for (const auto& [name, xp] : {std::pair{"Ada", 900}, {"Ben", 400}, {"Ada", 100}}) {
+    platform.GetCalendar().Advance(4 * 24 * 3600);
+    SignInAs(name);
+    Prefs::SetInt("XP", xp);
+    plugin->ReportLeaderboards();
+    RunFrames(2);
+  }
+  std::vector<std::string> boards;
+  for (const TimeSpan span : {TimeSpan::Daily, TimeSpan::Weekly, TimeSpan::AllTime}) {
+    Service().LoadTopScores(GPGSIds::leaderboard_top_pilots_by_experience, span, 25, [&boards](auto scores) {
+      std::string& line = boards.emplace_back();
+      for (const BoardScore& score : scores)
+        line += fmt::format("{} {} {};", score.rank, score.player.name, score.value);
+    });
+  }
+  RunFrames(2);
+  EXPECT_THAT(boards, ElementsAre("1 Ada 100;", "1 Ben 400;2 Ada 100;", "1 Ada 900;2 Ben 400;"));
+
+  plugin->JetForceCommanderAchievement(7);
+  plugin->JetForceCommanderAchievement(2);
+  EXPECT_EQ(Service().Surface()->AchievementProgress(GPGSIds::achievement_jet_force_commander), 46);
+}
+
+}  // namespace
+
+}  // namespace zelmar
