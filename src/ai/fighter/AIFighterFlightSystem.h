@@ -1,0 +1,129 @@
+#pragma once
+
+#include "ai/fighter/ReusableSystem.h"
+#include "ai/fighter/VelocityGauge.h"
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Rotation.h"
+
+namespace zelmar {
+
+class AudioSource;
+class ITrailEffect;
+class ParticleSystem;
+class PoolItem;
+class Trail;
+
+/// Flies a computer jet: banks and pulls towards the point that it is given, and moves along its nose.
+class AIFighterFlightSystem : public ReusableSystem {
+ public:
+  /// The pilot's present instructions.
+  struct Fighter_Controls {
+    /// Only the sign counts: full speed, cruise or least speed.
+    float throttleControl = 0;
+    // Factors on the rates of rolling, of pitching, and of the last small turn onto the target.
+    float rollRotationControl = 0, pitchRotationControl = 0, finalRotationControl = 0;
+    Vec3 flightTargetPos;
+  };
+
+  struct ClsFlightSystemData {
+    static void Describe(TypeInfo<ClsFlightSystemData>& type);
+
+    float FlightMinSpeed = 0, FlightCruisingSpeed = 0, FlightMaxSpeed = 0;
+    float PitchMaxSpeed = 0, YawMaxSpeed = 0, RollMaxSpeed = 0;
+    float AccelerationRate = 0, DecelerationRate = 0;
+  };
+
+  struct ClsJetLevels {
+    static void Describe(TypeInfo<ClsJetLevels>& type);
+
+    ClsFlightSystemData Easy, Medium, Hard, Ultimate;
+  };
+
+  struct WingTrailInfo {
+    static void Describe(TypeInfo<WingTrailInfo>& type);
+
+    Ref<SceneObject> wingTrailMountPoint;
+    Ref<Trail> trail;
+    Ref<ITrailEffect> TrailEffectComponentHandler;
+    /// When the jet last came out of a turn, if `RemainTimerLock` says that it has.
+    float RemainTimer = 0;
+    bool RemainTimerLock = false;
+  };
+
+  struct EngineSoundInfo {
+    static void Describe(TypeInfo<EngineSoundInfo>& type);
+
+    Ref<AudioSource> engineAudioSource;
+    float minPitch = 1, neutralPitch = 1.2f, maxPitch = 1.5f;
+    float pitchFadeDamping = 1;
+  };
+
+  static void Describe(TypeInfo<AIFighterFlightSystem>& type);
+
+  /// Ends free flight.
+  void FlightSystemInterface(const Fighter_Controls& controls);
+  /// In free flight the jet levels out and cruises.
+  void FlightSystemInterface(bool activeFreeFlight) { m_FreeFlight = activeFreeFlight; }
+
+  /// Takes the values of the pilot's difficulty, once: a recycled fighter keeps its first level.
+  void GetJetLevels();
+  /// Gives all four levels the present values.
+  void SetupJetLevels();
+  void WingTrailDetach();
+
+  /// In units a second.
+  Vec3 Velocity() const { return m_Gauge.Velocity(); }
+  const Fighter_Controls& Controls() const { return m_Fighter_Controls; }
+
+  // In km/h.
+  float flightMinSpeed = 150, flightCruisingSpeed = 600, flightMaxSpeed = 2000;
+  float m_CurrentFlightSpeed = 0;
+  // In degrees a second.
+  float pitchMaxSpeed = 150, yawMaxSpeed = 150, rollMaxSpeed = 300;
+  // The share of a change of speed that is made in a second.
+  float accelerationRate = 0.5f, decelerationRate = 1;
+  ClsJetLevels _jetLevels;
+
+  bool _isVerticalMovementAllowed = true, _isPitchAllowed = true, _isRollAllowed = true;
+  /// The sine of the angle off the nose from which a turn is banked.
+  float _minDifferenceForRolling = 0.05f;
+
+  List<WingTrailInfo> WingTrailInfoArray;
+  Ref<PoolItem> wingTrail;
+  List<Ref<ParticleSystem>> tailFlames;
+  float tailFlameMaxSpeed = 35;
+  float tailFlameSpeedDamping = 1;
+  EngineSoundInfo engineSoundInfo;
+
+ private:
+  void ResetSettings() override;
+  void OnPhysicsStep() override;
+  void OnFrame() override;
+
+  void FlyFreely();
+  void FlyToTarget();
+  void EaseSpeed(float goal, float rate);
+  void Steer();
+  void TurnTowards(Quat rotation, float degreesPerSecond);
+  void MoveForward();
+  void LevelForbiddenAxes();
+
+  void ResetEffects();
+  void UpdateTailFlames(float throttle);
+  void UpdateEngineSound(float throttle);
+  void WingTrailAttach();
+  void WingTrailShow();
+  void WingTrailHide();
+
+  Fighter_Controls m_Fighter_Controls;
+  bool m_FreeFlight = false;
+  bool _isJetLevelReset = false;
+  Vec3 _startPosition;
+  VelocityGauge m_Gauge;
+  float m_TailFlameCurrentSpeed = 0;
+  float m_TailMaterialCurrentAlphaValue = 0;
+  float m_EnginePitch = 1;
+};
+
+}  // namespace zelmar

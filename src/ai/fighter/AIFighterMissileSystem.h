@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+
+#include "ai/fighter/ReusableSystem.h"
+#include "ai/fighter/VelocityGauge.h"
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+
+namespace zelmar {
+
+class FighterFlaresSystem;
+class Missile;
+class Pool;
+class PoolItem;
+
+/// A computer fighter's missile mounts, which reload from a stock.
+class AIFighterMissileSystem : public ReusableSystem {
+ public:
+  struct MissileInfo {
+    static void Describe(TypeInfo<MissileInfo>& type);
+
+    Ref<SceneObject> mountPoint;
+    Ref<Missile> MissileObject;
+    /// Seconds left.
+    float ReloadTimer = 0;
+    bool CanReload = false;
+  };
+
+  static void Describe(TypeInfo<AIFighterMissileSystem>& type);
+
+  bool IfMissileHasBeenLoaded(int missileIndex) const;
+  std::optional<int> FirstLoadedMount() const;
+  void LaunchMissile(int missileIndex, Ref<SceneObject> target);
+  /// Those on the mounts included.
+  int MissilesLeft() const { return m_MissileCurrentNum; }
+
+  bool _isFiringAllowed = true;
+  List<MissileInfo> missileInfoArray;
+  Ref<PoolItem> missileTemplate;
+  bool missileInfinite = false;
+  int missileNum = 100;
+  float missileReloadTime = 6;
+
+ private:
+  void OnStart() override;
+  void ResetSettings() override;
+  void OnPhysicsStep() override;
+  void OnFrame() override;
+
+  void LoadMissile(MissileInfo& mount);
+  static void UnloadMissile(MissileInfo& mount);
+
+  Ref<FighterFlaresSystem> m_PlayerFlares;
+  Ref<Pool> m_MissilePool;
+  VelocityGauge m_Gauge;
+  int m_MissileCurrentNum = 0;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ai/fighter/ReusableSystem.h"
+#include "ai/routes/Route.h"
+
+namespace zelmar {
+
+/// Leads a fighter round a route, by moving an invisible target along ahead of it.
+class RouteProgressTracker : public ReusableSystem {
+ public:
+  enum class ProgressStyle { SmoothAlongRoute, PointToPoint };
+
+  static void Describe(TypeInfo<RouteProgressTracker>& type);
+
+  /// Begins the route again from its first waypoint.
+  void ResetVariables();
+  /// Unset while there is no route to fly.
+  Ref<SceneObject> FollowTarget() const { return HasRoute() ? m_FollowTarget : nullptr; }
+
+  Ref<Route> route;
+  ProgressStyle progressStyle = ProgressStyle::SmoothAlongRoute;
+  // The target is so many units, and so many seconds of flight, ahead.
+  float lookAheadForTargetOffset = 20;
+  float lookAheadForTargetFactor = 0.5f;
+  float pointToPointThreshold = 5;
+  bool IsActive = false;
+
+ private:
+  void ResetSettings() override { ResetVariables(); }
+  void OnFrame() override;
+
+  bool HasRoute() const { return route && route->Length() > 0; }
+  void LeadAlongCurve();
+  void LeadFromPointToPoint();
+  void PlaceTargetAtWaypoint();
+
+  Ref<SceneObject> m_FollowTarget;
+  float m_ProgressDistance = 0;
+  Vec3 m_LastPosition;
+  float m_Speed = 0;
+  int m_WaypointIndex = 0;
+};
+
+}  // namespace zelmar

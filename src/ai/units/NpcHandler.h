@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/List.h"
+#include "engine/math/Rotation.h"
+#include "engine/reflection/Event.h"
+#include "engine/scene/Component.h"
+#include "framework/calls/StaticMethods.h"
+
+namespace zelmar {
+
+class AIFighterFlightSystem;
+class AIFighterLifeSystem;
+class AIFighterMachineGunSystem;
+class AIFighterMissileSystem;
+class AIFighterSensorSystem;
+class Collider;
+class RigidBody;
+
+/// Turns a computer jet into a falling wreck that nothing aims at, and back into a fighter.
+class NpcHandler : public Component {
+ public:
+  struct ClsScripts {
+    static void Describe(TypeInfo<ClsScripts>& type);
+
+    Ref<AIFighterFlightSystem> FighterFlightSystem;
+    Ref<AIFighterMachineGunSystem> FighterMachineGunSystem;
+    Ref<AIFighterMissileSystem> FighterMissileSystem;
+    Ref<AIFighterSensorSystem> FighterSensorSystem;
+    Ref<AIFighterLifeSystem> FighterLifeSystem;
+  };
+
+  struct ClsEvents {
+    static void Describe(TypeInfo<ClsEvents>& type);
+
+    Event<> _onEnable, _onDisable, _onDestroy;
+  };
+
+  static void Describe(TypeInfo<NpcHandler>& type);
+
+  const std::string& NpcName() const { return _npcName; }
+
+  void EnableNpc();
+  void DisableNpc();
+  void PlayDeathSequence();
+  /// Tags the jet "Destroyed" and switches its weapons and sensors off.
+  void DestroyNpc();
+  /// Only moves and activates it: a wreck stays a wreck.
+  void ResetToStartPoint();
+
+  /// Fills `Scripts` from the object's own components.
+  void FillScriptsCls();
+  void CacheInitialSettings();
+  /// Ends a fall.
+  void ResetPhysics() { SetFalling(false); }
+  void ToggleCollidersState(bool isOn);
+
+  /// What a spawner calls the jet; empty keeps the template's name.
+  std::string _npcName = "Enemy";
+  /// The part that spins in a fall.
+  Ref<SceneObject> _mainHolder;
+  ClsScripts Scripts;
+  ClsEvents _events;
+  // Both are found when unset.
+  Ref<RigidBody> _rigidbody;
+  List<Ref<Collider>> _colliders;
+
+  /// The pitch that a wreck noses down to, the seconds that this takes, and the seconds for each spin.
+  float _fallingXAxis = 70, _fallingNoseDiveLerpDuration = 3, _fallingRotationLerpDuration = 1;
+
+ private:
+  void OnStart() override { Initialize(); }
+
+  void Initialize();
+  void SetSystemsEnabled(bool enabled);
+  void SetFalling(bool falling);
+
+  bool _isInitialized = false;
+  /// The tag that it has when alive.
+  std::string _prevTag;
+  /// The body's damping and velocities when it is not falling.
+  FallSettings m_InFlight;
+  Vec3 _startPosition;
+  Quat _startRotation;
+};
+
+}  // namespace zelmar
