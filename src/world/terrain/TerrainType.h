@@ -1,0 +1,10 @@
+#pragma once
+
+namespace zelmar {
+
+enum class eVerdexTerrainType { land, river, delta, seashore, strait, island, islands, sea, canal };
+
+/// Sets the global "_beachSize": inland waters have narrow banks, the sea has beaches.
+void PublishBeachSize(eVerdexTerrainType type);
+
+}  // namespace zelmar
