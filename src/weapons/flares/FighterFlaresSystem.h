@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class AudioSource;
+class Button;
+class ControlsHandler;
+class FighterFlightSystem;
+
+/// The player's decoys. While a flare burns it is tagged "Player" and the jet is tagged "Flare", so whatever
+/// hunts the player finds the flare. This also plays the music of a missile alert.
+class FighterFlaresSystem : public Component {
+ public:
+  static void Describe(TypeInfo<FighterFlaresSystem>& type);
+
+  /// Offers a refill when there are none. Only the button limits how often this is called.
+  void LaunchFlares();
+  /// Reads the stock from the profile.
+  void SetupFlares();
+  /// Grants the reward for an ad, if it was flares that were offered.
+  void RefillAmmo();
+  void AddFlaresAmmo(int count);
+
+  static inline Ref<FighterFlaresSystem> Instance;
+
+  /// The decoy's template.
+  Ref<SceneObject> flares;
+  /// "Fighter" when unset.
+  Ref<SceneObject> PlayerJet;
+  Ref<SceneObject> launchPosition;
+  Ref<FighterFlightSystem> flightSystem;
+  Ref<Button> launchFlaresBtn;
+  Ref<SceneObject> missileAlert;
+  Ref<AudioSource> suspenseAudioSource;
+  /// The mission's when unset.
+  Ref<ControlsHandler> _controlsHandler;
+  /// Changes only what the count reads after a refill.
+  bool _isFlaresInfinite = false;
+  /// A debug build starts with `initialFlares` instead of the stock.
+  bool _testFlares = false;
+  int initialFlares = 300;
+
+  int flaresLeftNum = 0;
+  bool buttonEnabled = true;
+  bool flaresLaunched = false;
+  /// The latest.
+  Ref<SceneObject> flare;
+
+ private:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnFrame() override;
+  void OnDisable() override;
+
+  void OfferRefill();
+  void FlareUsed();
+  void ShowCount(std::string text);
+  Routine Deploy();
+  Routine BurnOut(Ref<SceneObject> decoy);
+  void EndDecoy();
+  void PlaySuspense();
+
+  List<Ref<SceneObject>> m_Burning;
+  bool m_Alerted = false;
+};
+
+}  // namespace zelmar

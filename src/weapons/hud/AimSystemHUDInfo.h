@@ -1,0 +1,91 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/List.h"
+#include "engine/math/Color.h"
+#include "weapons/hud/UnitIcons.h"
+
+namespace zelmar {
+
+class Image;
+class Texture;
+class UiRect;
+template <class T>
+class TypeInfo;
+
+/// What the missile system draws on the head-up display: a marker over each unit in sight, the cursors that
+/// fly out to lock them, and a lamp for each missile of a salvo.
+struct AimSystemHUDInfo {
+  struct UISpriteItem {
+    static void Describe(TypeInfo<UISpriteItem>& type);
+
+    Ref<Texture> sprite;
+    Color color;
+  };
+
+  /// A lock is made when this has travelled from its place of rest to the target.
+  struct LockCursor {
+    static void Describe(TypeInfo<LockCursor>& type);
+
+    bool IsShown() const;
+    /// Shows the cursor and moves it for one frame. True when it is on the point.
+    bool FlyTo(Vec2 point) const;
+    void Reset() const;
+
+    Ref<UiRect> aimCursor;
+    /// Units of the screen a second.
+    float aimCursorSpeed = 200;
+    /// The marker of a target that this cursor has locked.
+    UISpriteItem targetLockedUISpriteItem;
+    Vec2 AimCursorOriginalAnchoredPos;
+  };
+
+  /// What only the selected target's marker shows.
+  struct Readings {
+    int health = 0;
+    int maxHealth = 0;
+    float distance = 0;
+  };
+
+  static void Describe(TypeInfo<AimSystemHUDInfo>& type);
+
+  void SetUp(int salvoSize);
+  /// Follows the size of the screen and drops the markers of units that have gone.
+  void BeginPass();
+  void DrawAlly(Ref<SceneObject> unit);
+  void DrawTarget(Ref<SceneObject> unit, const UISpriteItem& look, bool flash, const Readings& readings);
+  /// Puts the markers back over their units after the camera has moved.
+  void FollowUnits() const;
+  void ShowLocks(int count) const;
+  /// Where the main camera sees the unit, from the middle of `UIPanel`.
+  Vec2 PanelPoint(const SceneObject& unit) const;
+
+  Ref<UiRect> UIPanel;
+  /// An image with an animator that has the flag "flash". Its children are 0 the label, 1 the name, 2 the
+  /// health, 3 the health bar and 5 the distance.
+  Ref<PoolItem> UIItemTemplate;
+  /// A marker's size as a share of the panel's diagonal.
+  float unitUIItemSizeScale = 0.03f;
+  UISpriteItem targetUISpriteItem, allyUISpriteItem;
+  std::string targetUILabelName = "TGT", allyUILabelName = "Ally";
+  Color targetUILabelColor, allyUILabelColor;
+  LockCursor aimSingleTargetHUDInfo;
+  LockCursor aimMultiTargetHUDInfo{.aimCursorSpeed = 250};
+  /// Shown while a salvo is aimed.
+  Ref<SceneObject> aimMultiTargetPanel;
+  /// The parent of the lamps, and their template.
+  Ref<SceneObject> missileAimUIPanel, missileAimUI;
+  Color missileAimUIItemUnLockedColor, missileAimUIItemLockedColor;
+
+  UnitIcons markers;
+
+ private:
+  SceneObject& DrawMarker(Ref<SceneObject> unit, const UISpriteItem& look, const std::string& label,
+                          Color labelColor, const Readings& readings);
+
+  Vec2 m_UnitUIItemSize;
+  List<Ref<Image>> m_MissileAimUIImageArray;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,234 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Action.h"
+#include "engine/scene/Component.h"
+#include "framework/run/Enums.h"
+#include "missions/controls/ClsAmmoUI.h"
+#include "weapons/VelocityMeter.h"
+#include "weapons/hud/AimSystemHUDInfo.h"
+#include "weapons/missiles/TargetStates.h"
+
+namespace zelmar {
+
+class AudioSource;
+class ControlsHandler;
+class FighterAnimationSystem;
+class Missile;
+
+struct ClsMissile {
+  static void Describe(TypeInfo<ClsMissile>& type);
+
+  /// The family's launches are shown from the jet's additional view.
+  bool NeedsCameraFocus = false;
+};
+
+/// The player's missiles, in three families: short-range ("general" or "basic") ones for a single locked
+/// target, long-range ("special" or "multi") ones that leave in a salvo, and the scarce super missiles, which
+/// find a target in any direction. The sources are split into aim, launch and ammunition.
+class FighterMissileSystem : public Component {
+ public:
+  enum class AimMode { SingleTarget, MultiTarget };
+
+  /// One mount. It is empty, loaded, or spent: fired but not yet cleared for reloading.
+  struct MissileInfo {
+    static void Describe(TypeInfo<MissileInfo>& type);
+
+    bool IsLoaded() const { return bool(MissileObject); }
+    bool IsEmpty() const { return !MissileObject && !spent; }
+    void ShowState(float fill) const;
+
+    Ref<SceneObject> mountPoint;
+    /// Its fill shows the reload.
+    Ref<Image> stateImage;
+    Ref<Missile> MissileObject;
+    bool spent = false;
+    bool CanReload = false;
+    /// Seconds left.
+    float ReloadTimer = 0;
+  };
+
+  static void Describe(TypeInfo<FighterMissileSystem>& type);
+
+  // Aim
+  AimMode CurrentAimMode() const { return m_AimMode; }
+  void SwitchTarget();
+  void SwitchAimMode();
+  /// Switches the aim, and the panels and sound with it.
+  void SwitchMissileType();
+  /// Works the bay door, whose clip makes the switch.
+  void SwitchMissileType_Animation();
+  /// 0 is the single-target aim.
+  void SwitchMissileType_AnimationEvent(int missileType);
+  void UnlockSingleTarget();
+  void UnLockMultiTarget();
+  /// Makes a unit's radar icon flash while the unit is aimed at.
+  void RadarSystemUIItemAnimationEvent(Ref<SceneObject> unit, Ref<SceneObject> marker);
+
+  // Launch
+  /// One short-range missile or a salvo, as the aim has it.
+  void LaunchMissile();
+  /// The same for a jet whose model animates its launches.
+  void LaunchMissile_Animation();
+  void LaunchGeneralMissileAnimationEvent(int mount);
+  void LaunchSuperMissile();
+
+  // Ammunition. The count of an infinite family is not the player's stock and must never be stored.
+  bool IsInfinite(EnmAmmoTypes kind) const;
+  int SuperMissilesLeft() const { return _superMissileCurCount; }
+  /// After a purchase during a mission: takes over the player's stocks and puts the mounts back in service.
+  void Restock(int shortRange, int longRange);
+  /// Offers a refill for watching an ad.
+  void ShowWatchAdPnl(EnmAmmoTypes kind);
+  /// Refills what was last offered.
+  void AdRewardReceived();
+  void AddBasicMissiles(int count);
+  void AddMultiMissiles(int count);
+  void AddSuperMissiles(int count);
+  void ResetBasicMissilesCount();
+  void ResetMultiMissilesCount();
+  /// The names of the selected missiles; empty in a duel.
+  static std::string GetSRMName();
+  static std::string GetLRMName();
+  void ResetFnc();
+
+  /// The tip of the cone in which units are seen; `fieldOfView` is its whole angle.
+  Ref<SceneObject> aimSystemTransform;
+  float fieldOfView = 0;
+  /// How far away a unit is marked, and how far away it can be locked.
+  float sightViewDistance = 0, attackViewDistance = 0;
+  List<std::string> targetTagArray, allyTagArray;
+  /// A salvo's targets are locked from left to right.
+  bool sortTargetList = false;
+  AimSystemHUDInfo m_AimSystemHUDInfo;
+  /// Active while the aim is locked.
+  Ref<SceneObject> _goTargetLockedSound;
+  SingleTargetStateInfo singleTargetStateInfo;
+  /// In every frame: the selected target or a salvo's furthest, if there is one.
+  Action<Ref<SceneObject>> AttackTargetEvent;
+
+  /// Two mounts, which reload together.
+  List<MissileInfo> generalMissileInfoArray;
+  ClsMissile _basicMissile;
+  Ref<PoolItem> generalMissleTemplate;
+  float generalMissileReloadTime = 3;
+  /// At the start, and now.
+  int generalMissileNum = 0, m_GeneraMissileCurrentNum = 0;
+  bool generalMissileInfinite = false;
+  Ref<SceneObject> generalMissileUIPanel;
+  Ref<Text> generalMissileNumText;
+  Ref<AudioSource> switchToGeneralMissle;
+
+  /// Any number of mounts, each of which reloads by itself.
+  List<MissileInfo> specialMissileInfoArray;
+  ClsMissile _multiMissile;
+  Ref<PoolItem> specialMissleTemplate;
+  float specialMissileReloadTime = 8;
+  int specialMissileNum = 0, m_SpecialMissileCurrentNum = 0;
+  bool specialMissileInfinite = false;
+  Ref<SceneObject> specialMissileUIPanel;
+  Ref<Text> specialMissileNumText;
+  Ref<AudioSource> switchToSpecialMissile;
+
+  /// Two mounts, which reload together and at once.
+  List<MissileInfo> _superMissileInfoArray;
+  ClsMissile _superMissile;
+  Ref<PoolItem> SuperMissileTemplate;
+  bool IsSuperMissileInfinite = false;
+  float _superMissileSightViewDistance = 100000;
+
+  /// These make every family infinite; the second only in a debug build.
+  bool _isInfiniteAmmo = false, _isInfiniteAmmoForTesting = false;
+  int _infiniteAmmoCount = 1000;
+  /// The mission's when unset.
+  Ref<ControlsHandler> _controlsHandler;
+
+ private:
+  using Units = List<Ref<SceneObject>>;
+
+  /// The members of one family, so that all three can be handled alike.
+  struct Family {
+    EnmAmmoTypes kind;
+    List<MissileInfo>& mounts;
+    int& count;
+    bool infinite;
+    Ref<PoolItem> missile;
+    float reloadSeconds;
+    /// On the head-up display, and on the controls.
+    Ref<Text> countText;
+    ClsAmmoUI& button;
+  };
+
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnFrame() override;
+  void OnLateFrame() override { m_AimSystemHUDInfo.FollowUnits(); }
+
+  Family General();
+  Family Multi();
+  Family Super();
+  ClsAmmoUI& ButtonGroup(ClsAmmoUI ControlsHandler::*group);
+
+  // Aim
+  std::string TargetName() const;
+  bool IsTargetLocked() const { return singleTargetStateInfo.isTargetLocked; }
+  int SalvoLocks() const { return multiTargetStateInfo.LockedTargetNum(); }
+  float AimDistance(const SceneObject& unit) const;
+  bool IsInSight(const SceneObject& unit) const;
+  bool IsInSuperSight(const SceneObject& unit) const;
+  /// The units of those tags that pass the test. The others lose their markers.
+  Units FindUnits(const List<std::string>& tags, bool (FighterMissileSystem::*test)(const SceneObject&) const);
+  void SetAimMode(AimMode mode);
+  void ShowChosenFamily();
+  void PlayTargetLockedSound(bool play);
+  void AimSingleTarget();
+  void AimSuperMissileTarget();
+  void AimMultiTarget();
+  Units PickSalvoTargets();
+  void DrawAllies();
+  void DrawAimSingleTargetUI();
+  void DrawAimSingleTargetProcessCursorUI();
+  void DrawSelectedTarget();
+  void DrawAimMultiTargetUI();
+  void DrawAimMultiTargetProcessCursorUI();
+
+  // Launch
+  void SetUpMounts(const Family& family);
+  /// Leaves a loaded mount as it is.
+  void Load(const Family& family, MissileInfo& mount);
+  void Reload(const Family& family);
+  /// False when the mount was not loaded.
+  bool Fire(const Family& family, MissileInfo& mount, Ref<SceneObject> target);
+  /// For the two families that are carried in pairs.
+  void LaunchNextOfPair(const Family& family, int& nextMount, Ref<SceneObject> target);
+  void LaunchOfPair(const Family& family, int mount, Ref<SceneObject> target);
+  void LaunchGeneralMissile_Animation();
+  void OrderSalvo();
+  void LaunchSpecialMissile(int mount, Ref<SceneObject> target);
+
+  // Ammunition
+  void SetUpAmmo();
+  void SetUpSuperMissiles();
+  void SetCount(const Family& family, int count);
+  static void ShowCount(const Family& family);
+  /// Returns how many were added.
+  int GrantReward(EnmAmmoTypes kind);
+  void AnnounceReward(const Family& family, int count, const std::string& missileName);
+  void LoadAtOnce(const Family& family, int mountCount);
+
+  AimMode m_AimMode = AimMode::SingleTarget;
+  Units m_AllyInSightViewList, m_TargetInSightViewList, m_TargetInAttackViewList;
+  Units _superMissleTargetInSightViewList;
+  SingleTargetStateInfo _superMissileTargetStateInfo;
+  MultiTargetStateInfo multiTargetStateInfo;
+  /// The next mounts to fire.
+  int m_GeneralMissileIndex = 0, _superMissileIndex = 0;
+  int _superMissileCurCount = 0;
+  VelocityMeter m_Fighter;
+  Ref<FighterAnimationSystem> m_FighterAnimationSystem;
+  /// Stands in for every group in a scene without controls.
+  ClsAmmoUI m_NoButton;
+};
+
+}  // namespace zelmar
