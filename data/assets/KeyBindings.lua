@@ -4,11 +4,30 @@ return KeyBindings "KeyBindings" {
   presses = {
     { "Close", { "Escape", "PadB" } },
     { "Close Ad", { "Escape", "PadB" } },
+
+    { "Throttle Button", { "PadRightShoulder" } },
+    { "Brake Button", { "PadLeftShoulder" } },
+    { "Evade Button", { "LeftShift", "PadLeftStick" } },
+
+    { "Gun Button", { "Space", "PadRightTrigger" } },
+    { "Missile Button", { "D", "PadA", "PadLeftTrigger" } },
+    { "Multi Button", { "A", "PadX" } },
+    { "Super Button", { "Q", "PadY" } },
+    { "Flares Button", { "F", "PadB" } },
+    { "Shield Button", { "E", "PadDown" } },
+    { "Target Button", { "Tab", "PadRight" } },
+
+    { "Camera Button", { "C", "PadUp" } },
+    { "Map Button", { "PadBack" } },
+    { "Pause Button", { "Escape", "P", "PadStart" } },
   },
 
   steering = {
     left = { "LeftArrow" }, right = { "RightArrow" }, up = { "UpArrow" }, down = { "DownArrow" },
+    rampSeconds = 0.22,
     stick = "Joystick",
-    pad = "TouchPad",
+    pad = "TouchPad", padPixelsPerFrame = 17,
+    -- Up climbs, as it does on the stick and the pad: the device is tilted back.
+    tiltDegrees = { 55, -45 },
   },
 }

@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "flight/FlightTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "missions/player/PlayerTypes.h"
 #include "progress/ProgressTypes.h"
 #include "services/ServicesTypes.h"
 #include "weapons/WeaponsTypes.h"
@@ -9,6 +11,8 @@ namespace zelmar {
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
+  RegisterFlightTypes();
+  RegisterPlayerTypes();
   RegisterServicesTypes();
   RegisterWeaponsTypes();
   RegisterProgressTypes();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reflection/Event.h"
 #include "missions/managers/CombatMode.h"
 
 namespace zelmar {

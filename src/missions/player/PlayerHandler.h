@@ -110,10 +110,13 @@ class PlayerHandler : public Component {
   void OnCreate() override;
   void OnStart() override;
 
+  void Explode();
   void ToggleRigidbodyFallSequence(bool falling);
 
   bool _isInitialized = false;
   bool _isInvincible = false;
+  /// The end of the crash fall.
+  RoutineHandle m_Explosion;
   Vec3 _startPosition;
   Quat _startRotation;
   // The body as it was before any fall.

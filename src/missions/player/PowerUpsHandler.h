@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -20,6 +18,8 @@ class PowerUpsHandler : public Component {
  public:
   struct ClsPowerUp {
     static void Describe(TypeInfo<ClsPowerUp>& type);
+
+    void SetActive(bool active);
 
     Ref<SO_PowerUp> SoPowerUp;
     /// Shown while the power-up is active.
@@ -46,18 +46,20 @@ class PowerUpsHandler : public Component {
 
   Ref<SO_PowerUpsManager> _powerUpsManager;
   List<ClsPowerUp> _powerUps;
-  /// The interface manager's when unset.
+  /// The mission's when unset.
   Ref<ControlsHandler> _controlsHandler;
   Ref<ShieldEffect> _shieldCollision;
   bool _isShieldInfinite = false;
   int _shieldsCurCount = 2;
 
  private:
-  void EnablePowerUp();
+  void EnablePowerUp(ClsPowerUp& entry);
+  void SetShieldCount(int count);
+  /// The entry last used; null for none.
+  ClsPowerUp* Collected();
   bool IsShield(Ref<SO_PowerUp> item) const;
   ClsAmmoUI& ShieldsUI() const;
 
-  /// The index of the entry last used; -1 for none.
   int _collectedClsPowerUp = -1;
   RoutineHandle m_Expiry;
 };

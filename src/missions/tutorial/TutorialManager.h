@@ -11,6 +11,9 @@ class TutorialManager : public Game {
   /// Goes on if the present step has been shown.
   virtual void TryToShowNextTutorialStep() = 0;
   virtual void WatchAdToSkipTutorial() = 0;
+  // The panel that offers the choice of controls.
+  virtual void ChangeSensitivity_CS() = 0;
+  virtual void ConfirmSelection() = 0;
   std::string GetBasicMissileName() const { return generalMissiles[SRM]->Name(); }
   std::string GetMultiMissileName() const { return specialMissiles[LRM]->Name(); }
 

@@ -178,7 +178,8 @@ class FighterMissileSystem : public Component {
   bool IsInSight(const SceneObject& unit) const;
   bool IsInSuperSight(const SceneObject& unit) const;
   /// The units of those tags that pass the test. The others lose their markers.
-  Units FindUnits(const List<std::string>& tags, bool (FighterMissileSystem::*test)(const SceneObject&) const);
+  Units FindUnits(const List<std::string>& tags,
+                  bool (FighterMissileSystem::*test)(const SceneObject&) const);
   void SetAimMode(AimMode mode);
   void ShowChosenFamily();
   void PlayTargetLockedSound(bool play);

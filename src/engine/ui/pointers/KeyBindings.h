@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/DataAsset.h"
+#include "engine/math/Vector.h"
 #include "platform/Key.h"
 
 namespace zelmar {
@@ -41,7 +42,8 @@ class KeyBindings : public DataAsset {
     std::string stick, pad;
     /// A pad reads the motion of each frame, so this does not depend on the frame rate.
     float padPixelsPerFrame = 60;
-    float tiltDegrees = 50;
+    /// To the right and forward; a negative angle tilts the other way.
+    Vec2 tiltDegrees{50};
   };
 
   static void Describe(TypeInfo<KeyBindings>& type);

@@ -1,0 +1,32 @@
+#include "flight/display/ShootButtonAnimator.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zelmar::Pellan {
+
+void ShootButtonAnimator::Describe(TypeInfo<ShootButtonAnimator>& type) {
+  using Self = ShootButtonAnimator;
+  type.Base<Widget>()
+      .Field("pressScale", &Self::pressScale)
+      .Field("scaleAnimDuration", &Self::scaleAnimDuration)
+      .Field("targetCamera", &Self::targetCamera)
+      .Field("zoomInFOV", &Self::zoomInFOV)
+      .Field("zoomAnimDuration", &Self::zoomAnimDuration);
+}
+
+void ShootButtonAnimator::OnCreate() {
+  Widget::OnCreate();
+  if (targetCamera) originalFOV = targetCamera->fieldOfView;
+}
+
+void ShootButtonAnimator::Animate(float scale, float fieldOfView) {
+  TweenScale(Owner(), Vec3(scale), scaleAnimDuration);
+  if (!targetCamera) return;
+  TweenNumber(targetCamera, targetCamera->fieldOfView, fieldOfView, zoomAnimDuration,
+              [camera = targetCamera](float degrees) { camera->fieldOfView = degrees; });
+}
+
+}  // namespace zelmar::Pellan

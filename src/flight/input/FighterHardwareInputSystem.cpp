@@ -1,0 +1,144 @@
+#include "flight/input/FighterHardwareInputSystem.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/reflection/TypeInfo.h"
+#include "flight/input/JetTouchPad.h"
+#include "flight/input/VirtualJoyStick.h"
+#include "flight/model/FighterFlightSystem.h"
+#include "framework/prefs/PrefKeys.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Enums.h"
+#include "framework/run/Is.h"
+#include "framework/scenes/SO_Scenes.h"
+#include "missions/managers/CombatMode.h"
+#include "missions/tutorial/TutorialManager.h"
+#include "platform/Log.h"
+
+namespace zelmar {
+namespace {
+
+constexpr float kTiltSmoothingSeconds = 0.01f;
+constexpr float kMostTiltBack = -0.5f;
+constexpr float kMostTiltForward = 0.75f;
+
+bool IsTutorial() { return SO_Scenes::Instance()->Tutorial->IsActive(); }
+
+/// The tutorial lets the player steer only during the step that teaches it.
+bool IsSteeringFrozen() {
+  return IsTutorial() && (!Is::TutorialRotationInputStepStarted || Is::TutorialRotationInputStepCompleted);
+}
+
+bool IsEvasionRequested() { return FighterFlightSystem::leftEvading || FighterFlightSystem::rightEvading; }
+bool IsRolling() { return IsEvasionRequested() || FighterFlightSystem::evadingCam; }
+
+}  // namespace
+
+void FighterHardwareInputSystem::Describe(TypeInfo<FighterHardwareInputSystem>& type) {
+  using Self = FighterHardwareInputSystem;
+  type.Base<FighterBaseInputSystem>()
+      .Field("dynamicStick", &Self::dynamicStick)
+      .Field("jetTouchPad", &Self::jetTouchPad)
+      .Field("isInverted", &Self::isInverted)
+      .Operation("Calibrate", &Self::Calibrate)
+      .Operation("ActiveHardwareInput", &Self::ActiveHardwareInput)
+      .Operation("ResetFnc", &Self::ResetFnc);
+}
+
+void FighterHardwareInputSystem::Calibrate() {
+  baseMatrix = Inverse(FromToRotation(-kForward, Input::Get().Acceleration()));
+}
+
+void FighterHardwareInputSystem::ResetFnc() {
+  jetTouchPad->ResetInputs();
+  dynamicStick->ResetInputs();
+  SpeedControlInput = YawInput = PitchInput = RollInput = 0;
+  mouseX = m_RollInputValue = m_PitchInputValue = 0;
+  isFiring = fire = isThrottlePressed = isDeThrottlePressed = false;
+}
+
+void FighterHardwareInputSystem::FireGeneralMissile() {
+  LogInfo("FIRE");
+  LaunchMissileEvent.Invoke();
+}
+
+void FighterHardwareInputSystem::FireSuperMissile() {
+  if (Is::DebugBuild()) {
+    LogInfo("FIRE Super Missile: {}",
+            LaunchSuperMissileEvent.HasListeners() ? "LaunchSuperMissileWithCameraChange" : "null");
+  }
+  LaunchSuperMissileEvent.Invoke();
+}
+
+void FighterHardwareInputSystem::SwtichTarget() {
+  LogInfo("SwtichTarget");
+  ChangeTargetEvent.Invoke();
+}
+
+void FighterHardwareInputSystem::OnFrame() {
+  if (!m_ActiveHardwareFlag) return;
+  // The stick and the pad write over this, so only the tilt really loses its roll.
+  if (IsRolling()) m_RollInputValue = 0;
+  selectedControls = UpdateSelectedControlsIndex();
+  if (!IsSteeringFrozen()) ReadScheme();
+  InvertedCheck();
+
+  isFiring = fire;
+  FireBullets();
+  if (Input::Get().WentDown(ChangeMapButton)) ChangeMap();
+}
+
+void FighterHardwareInputSystem::OnPhysicsStep() { SpeedControlInput = UpdateAxisInput(engineAxis); }
+
+int FighterHardwareInputSystem::UpdateSelectedControlsIndex() {
+  if (const Ref<CombatMode> mode = CombatMode::Current()) return mode->selectedControls;
+  return Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad));
+}
+
+void FighterHardwareInputSystem::ReadScheme() {
+  switch (static_cast<Enums::Controls>(selectedControls)) {
+    case Enums::Controls::Joystick: return ReadJoystick();
+    case Enums::Controls::Touchpad: return ReadTouchPad();
+    case Enums::Controls::Gyro: return ReadTilt();
+  }
+}
+
+void FighterHardwareInputSystem::ReadJoystick() {
+  const Vec2 stick = dynamicStick->GetInputVector(false);
+  m_RollInputValue = stick.x * kStickRollGain;
+  m_PitchInputValue = stick.y;
+}
+
+void FighterHardwareInputSystem::ReadTouchPad() {
+  m_RollInputValue = mouseX = jetTouchPad->GetXValue();
+  m_PitchInputValue = jetTouchPad->GetYValue();
+}
+
+void FighterHardwareInputSystem::ReadTilt() {
+  const Vec2 tilt(baseMatrix * Input::Get().Acceleration());
+  if (IsTutorial() && !_hasRotationInputReceived && tilt != Vec2(0)) {
+    _hasRotationInputReceived = true;
+    TutorialManager::Instance->TryToShowNextTutorialStep();
+  }
+  mouseX = Clamp(SmoothDamp(mouseX, tilt.x, sensitivity, kTiltSmoothingSeconds, Time::Delta()), -1, 1);
+  m_RollInputValue = IsRolling() ? 0 : mouseX;
+  m_PitchInputValue = Clamp(tilt.y, kMostTiltBack, kMostTiltForward);
+}
+
+void FighterHardwareInputSystem::InvertedCheck() {
+  RollInput = -m_RollInputValue;
+  PitchInput = isInverted ? -m_PitchInputValue : m_PitchInputValue;
+  if (IsEvasionRequested()) m_RollInputValue = 0;
+}
+
+// A key counts in the step of its stroke however briefly it was down, and the brake wins.
+float FighterHardwareInputSystem::UpdateAxisInput(const HardwareAxis& axis) const {
+  const Input& input = Input::Get();
+  const auto isDown = [&input](Key key, bool buttonHeld) {
+    return input.WentDown(key) || (!input.WentUp(key) && (buttonHeld || input.IsHeld(key)));
+  };
+  if (isDown(axis.negativeButton, isDeThrottlePressed)) return -1;
+  return isDown(axis.positiveButton, isThrottlePressed) ? 1 : 0;
+}
+
+}  // namespace zelmar

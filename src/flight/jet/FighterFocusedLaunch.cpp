@@ -1,0 +1,75 @@
+// The launches of long-range and super missiles, which the camera watches from under the jet.
+
+#include "engine/scene/SceneObject.h"
+#include "flight/animation/FighterAnimationSystem.h"
+#include "flight/camera/FighterCameraSystem.h"
+#include "flight/jet/FighterCenterControlSystem.h"
+#include "weapons/missiles/FighterMissileSystem.h"
+
+namespace zelmar {
+
+// A second launch would switch the aim back under the first.
+void FighterCenterControlSystem::launchMultiMissileWithCameraChange() {
+  if (m_MultiMissileLaunch.IsRunning()) return;
+  FighterMissileSystem* missiles = &*m_FighterMissileSystem;
+  if (missiles->m_SpecialMissileCurrentNum == 0) return missiles->ShowWatchAdPnl(EnmAmmoTypes::MultiMissile);
+
+  const Callback<> launch{missiles, &FighterMissileSystem::LaunchMissile};
+  m_MultiMissileLaunch = StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::MultiMissile, launch));
+}
+
+void FighterCenterControlSystem::LaunchSuperMissileWithCameraChange() {
+  const Callback<> launch{&*m_FighterMissileSystem, &FighterMissileSystem::LaunchSuperMissile};
+  StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::SuperMissile, launch));
+}
+
+bool FighterCenterControlSystem::HasToFocusOnMissile(EnmAmmoTypes ammoType) const {
+  switch (ammoType) {
+    case EnmAmmoTypes::BasicMissile: return m_FighterMissileSystem->_basicMissile.NeedsCameraFocus;
+    case EnmAmmoTypes::MultiMissile: return m_FighterMissileSystem->_multiMissile.NeedsCameraFocus;
+    case EnmAmmoTypes::SuperMissile: return m_FighterMissileSystem->_superMissile.NeedsCameraFocus;
+    default: return false;
+  }
+}
+
+Routine FighterCenterControlSystem::ShiftCameraViewAndShoot(EnmAmmoTypes ammoType,
+                                                            Callback<> missileLaunchMethod) {
+  if (!HasToFocusOnMissile(ammoType)) {
+    missileLaunchMethod();
+    co_return;
+  }
+  co_await NextFrame();
+  BeginFocusedLaunch(ammoType);
+  co_await Seconds(_multiMissileShootDelay);
+  missileLaunchMethod();
+  co_await Seconds(_multiMissileSwitchTypeDelay);
+  EndFocusedLaunch(ammoType);
+}
+
+void FighterCenterControlSystem::BeginFocusedLaunch(EnmAmmoTypes ammoType) {
+  m_FocusedLaunches.push_back(ammoType);
+  m_FighterCameraSystem->additionalPointCamera();
+  if (ammoType != EnmAmmoTypes::MultiMissile) return;
+  m_FighterMissileSystem->SwitchMissileType();
+  if (m_FighterAnimationSystem) m_FighterAnimationSystem->OpenSpecialMissileDoor();
+}
+
+void FighterCenterControlSystem::EndFocusedLaunch(EnmAmmoTypes ammoType) {
+  m_FocusedLaunches.Remove(ammoType);
+  if (ammoType == EnmAmmoTypes::MultiMissile) {
+    m_FighterMissileSystem->SwitchMissileType();
+    if (m_FighterAnimationSystem) m_FighterAnimationSystem->CloseSpecialMissileDoor();
+  }
+  // Only a cockpit view that was chosen during the launch stays.
+  FighterCameraSystem& camera = *m_FighterCameraSystem;
+  camera.m_CurrentPointIndex >= FighterCameraSystem::kCockpitView ? camera.cockPitView()
+                                                                  : camera.mainBodyPointCamera();
+}
+
+// Deactivation ends a launch before it can put the aim and the view back.
+void FighterCenterControlSystem::OnDisable() {
+  if (Owner().IsActiveInHierarchy()) return;
+  while (!m_FocusedLaunches.empty()) EndFocusedLaunch(m_FocusedLaunches.back());
+}
+
+}  // namespace zelmar

@@ -1,0 +1,76 @@
+#include "flight/legacy/ShowcaseUIManager.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Ui.h"
+
+namespace zelmar::Pellan {
+
+void UIManager::Describe(TypeInfo<UIManager>& type) {
+  type.Name("ShowcaseUIManager")
+      .Field("canvasRect", &UIManager::canvasRect)
+      .Field("joystickTemplate", &UIManager::joystickTemplate)
+      .Field("joystickRadius", &UIManager::joystickRadius)
+      .Field("fadeDuration", &UIManager::fadeDuration)
+      .Field("destroyOnRelease", &UIManager::destroyOnRelease)
+      .Field("jet1", &UIManager::jet1)
+      .Field("jet2", &UIManager::jet2)
+      .Field("jet3", &UIManager::jet3)
+      .Operation("NextJet", &UIManager::NextJet)
+      .Operation("PreviousJet", &UIManager::PreviousJet);
+}
+
+void UIManager::OnFrame() {
+  for (const Pointer& pointer : Input::Get().Pointers()) {
+    if (pointer.pressed && !activeBG && !Ui::Get().HitTest(pointer.position)) SpawnJoystick(pointer);
+    if (pointer.finger != controllingFingerId) continue;
+    pointer.released ? Release() : DragKnob(pointer.position);
+  }
+}
+
+void UIManager::ShowJet(int index) {
+  currentJetIndex = index % kJetCount;
+  const Ref<SceneObject> jets[kJetCount] = {jet1, jet2, jet3};
+  for (int i = 0; i < kJetCount; ++i) {
+    if (jets[i]) jets[i]->SetActive(i == currentJetIndex);
+  }
+}
+
+void UIManager::SpawnJoystick(const Pointer& pointer) {
+  const std::optional<Vec2> point = canvasRect->ScreenToLocal(pointer.position);
+  if (!point) return;
+  controllingFingerId = pointer.finger;
+  joystickCenterLocal = *point;
+
+  activeBG = Instantiate(joystickTemplate, canvasRect->Owner());
+  activeBG->SetLocalPosition(Vec3(*point, 0));
+  activeHandle = activeBG->FindChild("Handle");
+  if (!activeHandle && activeBG->ChildCount() > 0) activeHandle = activeBG->Child(0);
+
+  Ref<CanvasGroup> group = activeBG->GetComponent<CanvasGroup>();
+  if (!group) group = activeBG->AddComponent<CanvasGroup>();
+  group->alpha = 0;
+  TweenProperty(activeBG, "CanvasGroup.alpha", 1, fadeDuration);
+}
+
+void UIManager::DragKnob(Vec2 screenPoint) {
+  const std::optional<Vec2> point = canvasRect->ScreenToLocal(screenPoint);
+  if (point && activeHandle)
+    UiRect::Of(*activeHandle).SetAnchoredPosition(ClampLength(*point - joystickCenterLocal, joystickRadius));
+}
+
+void UIManager::Release() {
+  controllingFingerId.reset();
+  TweenProperty(activeBG, "CanvasGroup.alpha", 0, fadeDuration)
+      .OnComplete({this, &UIManager::RemoveJoystick});
+}
+
+void UIManager::RemoveJoystick() {
+  destroyOnRelease ? Destroy(activeBG) : activeBG->SetActive(false);
+  activeBG = activeHandle = nullptr;
+}
+
+}  // namespace zelmar::Pellan

@@ -1,0 +1,149 @@
+#include "flight/model/FighterFlightSystem.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/render/cameras/VirtualCamera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "flight/camera/FighterCameraSystem.h"
+#include "flight/input/FighterHardwareInputSystem.h"
+#include "flight/input/VirtualJoyStick.h"
+#include "framework/calls/Colors.h"
+#include "framework/calls/ExtensionMethods.h"
+#include "missions/cameras/CameraManager.h"
+#include "weapons/hud/FighterHUDSystem.h"
+#include "weapons/missiles/FighterMissileSystem.h"
+
+namespace zelmar {
+
+void FighterFlightSystem::HighSpeedEffectInfo::Describe(TypeInfo<HighSpeedEffectInfo>& type) {
+  type.Field("highSpeedEffect", &HighSpeedEffectInfo::highSpeedEffect);
+}
+
+void FighterFlightSystem::EngineSoundInfo::Describe(TypeInfo<EngineSoundInfo>& type) {
+  type.Field("engineAudioSource", &EngineSoundInfo::engineAudioSource);
+}
+
+void FighterFlightSystem::CollisionSoundInfo::Describe(TypeInfo<CollisionSoundInfo>& type) {
+  type.Field("collisionAudioSource", &CollisionSoundInfo::collisionAudioSource);
+}
+
+// What differs from jet to jet is not listed: `FighterSwitcher` takes it from the jet's configuration.
+void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
+  using Self = FighterFlightSystem;
+  type.Field("m_ThrottleSpeed", &Self::m_ThrottleSpeed)
+      .Field("joystick", &Self::joystick)
+      .Field("Evasive", &Self::Evasive)
+      .Field("camera", &Self::camera)
+      .Field("targetInfo", &Self::targetInfo)
+      .Field("Fighter", &Self::Fighter)
+      .Field("OuterCircle", &Self::OuterCircle)
+      .Field("InnerCircle", &Self::InnerCircle)
+      .Field("pivotss", &Self::pivotss)
+      .Field("_vcMainCamera", &Self::_vcMainCamera)
+      .Field("slerpValue", &Self::slerpValue)
+      .Field("hardwareInputSystem", &Self::hardwareInputSystem)
+      .Field("FighterCameraSystem", &Self::FighterCameraSystem)
+      .Field("zoomValue", &Self::zoomValue)
+      .Field("timeMulitplyer", &Self::timeMulitplyer)
+      .Field("clampOffset", &Self::clampOffset)
+      .Field("Speed", &Self::Speed)
+      .Field("_isAvoidGroundCollision", &Self::_isAvoidGroundCollision)
+      .Field("_groundLayer", &Self::_groundLayer)
+      .Field("_hoverHeight", &Self::_hoverHeight)
+      .Field("_hoverForce", &Self::_hoverForce)
+      .Field("_hoverDamp", &Self::_hoverDamp)
+      .Field("_isCheckDownHit", &Self::_isCheckDownHit)
+      .Field("_downHitLevelingSpeed", &Self::_downHitLevelingSpeed)
+      .Field("_isJetDownHitManeuverAllowed", &Self::_isJetDownHitManeuverAllowed)
+      .Field("_downHitRotationSpeed", &Self::_downHitRotationSpeed)
+      .Field("_isCheckFrontHit", &Self::_isCheckFrontHit)
+      .Field("_frontCheckDistance", &Self::_frontCheckDistance)
+      .Field("_frontHitLevelingSpeed", &Self::_frontHitLevelingSpeed)
+      .Field("_isJetFrontHitManeuverAllowed", &Self::_isJetFrontHitManeuverAllowed)
+      .Field("_frontHitRotationSpeed", &Self::_frontHitRotationSpeed)
+      .Field("_isRestrictUpperLimit", &Self::_isRestrictUpperLimit)
+      .Field("_flightUpperLimit", &Self::_flightUpperLimit)
+      .Field("_upperLimitLevelingSpeed", &Self::_upperLimitLevelingSpeed)
+      .Field("_isJetUpperLimitManeuverAllowed", &Self::_isJetUpperLimitManeuverAllowed)
+      .Field("_upperLevelRotationSpeed", &Self::_upperLevelRotationSpeed)
+      .Field("highSpeedEffectInfo", &Self::highSpeedEffectInfo)
+      .Field("engineSoundInfo", &Self::engineSoundInfo)
+      .Field("collisionSoundInfo", &Self::collisionSoundInfo)
+      .ReadOnly("speed", &Self::Get_Speed_KMPH)
+      .ReadOnly("pitch", &Self::GetRotationX)
+      .ReadOnly("afterburner", &Self::Get_AB)
+      .Operation("PerformEVS", &Self::PerformEVS)
+      .Operation("FlareAction", &Self::FlareAction)
+      .Operation("FlareActionWithoutRotating", &Self::FlareActionWithoutRotating)
+      .Operation("ResetFnc", &Self::ResetFnc);
+}
+
+void FighterFlightSystem::FlightSystemInterface(float speedControlInput, float yawInput, float pitchInput,
+                                                float rollInput) {
+  Fighter_Controls& controls = m_Fighter_Controls;
+  controls.rot = {pitchInput, yawInput, rollInput};
+  positionValue = Clamp(rollInput, -1, 1);
+
+  const float step = m_ThrottleSpeed * (speedControlInput == 0 ? 1 : std::abs(speedControlInput));
+  controls.throttle = MoveTowards(controls.throttle, speedControlInput > 0 ? 1 : 0, step);
+  controls.brake = MoveTowards(controls.brake, speedControlInput < 0 ? 1 : 0, step);
+}
+
+void FighterFlightSystem::ResetFnc() { ExtensionMethods::DebugLog(*this, "ResetFnc()", Colors::Grey); }
+
+float FighterFlightSystem::Get_Thrust() const {
+  const float wait = accelerate_Settings.thrustMinWait;
+  const float afterburner = wait > 0 ? m_Thrust_Time / wait : m_OpenTailFlames;
+  return (afterburner +
+          InverseLerp(speed_Settings.speedMin, speed_Settings.speedCruising, Get_Speed_KMPH())) /
+         2;
+}
+
+bool FighterFlightSystem::Get_AB() const {
+  const float wait = accelerate_Settings.thrustMinWait;
+  return wait > 0 ? m_Thrust_Time >= wait : m_OpenTailFlames;
+}
+
+void FighterFlightSystem::OnStart() {
+  if (const Ref<CameraManager> cameras = CameraManager::Instance) {
+    if (!pivotss) pivotss = cameras->Pivot();
+    if (!highSpeedEffectInfo.highSpeedEffect)
+      highSpeedEffectInfo.highSpeedEffect = cameras->HighSpeedEffect();
+  }
+  fighterHUDSystem = Owner().GetComponent<FighterHUDSystem>();
+  figterAnimator = Owner().GetComponentInChildren<Animator>();
+
+  m_Fighter_Controls = {};
+  m_Velocity = Owner().Forward() * speed_Settings.speedCruising * Constant::KMPH_To_MPS;
+  m_FighterLastFramePos = Owner().Position();
+  m_FighterLastFrameRightAxis = Owner().Right();
+  StartEffects();
+}
+
+void FighterFlightSystem::OnPhysicsStep() {
+  FlightMotionUpdate();
+  CaculateOverloadUpdate();
+  Manoeuvre();
+  LevelJet();
+}
+
+void FighterFlightSystem::OnFrame() {
+  UpdateFlames();
+  UpdateVortices();
+  UpdateSpeedLines();
+  UpdateEngineSound();
+  Throttle_Brake_Event.Invoke(m_Fighter_Controls.throttle, m_Fighter_Controls.brake);
+}
+
+void FighterFlightSystem::OnDisable() { AbandonManoeuvres(); }
+
+void FighterFlightSystem::OnContactEnter(const Contact&) {
+  Collision_Event.Invoke();
+  PlayCollisionSound();
+}
+
+}  // namespace zelmar

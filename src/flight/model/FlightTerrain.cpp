@@ -1,0 +1,84 @@
+// Keeps the jet above the ground and below the ceiling.
+
+#include "engine/core/Time.h"
+#include "engine/physics/Casts.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "flight/model/FighterFlightSystem.h"
+#include "framework/run/Temp.h"
+
+namespace zelmar {
+namespace {
+
+/// A squared length below which the nose points too squarely at the ground to have a way along it.
+constexpr float kLeastHeading = 0.001f;
+
+}  // namespace
+
+void FighterFlightSystem::LevelJet() {
+  if (_isRestrictUpperLimit)
+    _isUpperLimitReached = Owner().Position().y > _flightUpperLimit && _isJetNoseUp();
+  if (!_isAvoidGroundCollision) return;
+
+  if (_isCheckDownHit) ProbeBelow();
+  if (_isCheckFrontHit) ProbeAhead();
+
+  if (_isCheckDownHit && _isGroundNearDown) {
+    ApproachHeight(_jetTargetYPosition, _downHitLevelingSpeed);
+    if (_isJetDownHitManeuverAllowed) AlignWith(_hitPointNormal, _downHitRotationSpeed);
+  }
+  if (_isCheckFrontHit && _isGroundNearFront) {
+    ApproachHeight(_jetTargetFrontYPosition, _frontHitLevelingSpeed);
+    if (_isJetFrontHitManeuverAllowed) AlignWith(_hitPointNormal, _frontHitRotationSpeed);
+  }
+  if (_isUpperLimitReached) {
+    ApproachHeight(_flightUpperLimit, _upperLimitLevelingSpeed);
+    if (_isJetUpperLimitManeuverAllowed) AlignWith(kUp, _upperLevelRotationSpeed);
+  }
+}
+
+void FighterFlightSystem::ProbeBelow() {
+  const std::optional<CastHit> hit = RayCast({Owner().Position(), -kUp}, _hoverHeight, _groundLayer);
+  _isGroundNearDown = hit.has_value();
+  Temp::IsPlayerNearGround = _isGroundNearDown;
+  if (!hit) return;
+  _hitPointNormal = hit->normal;
+  _jetTargetYPosition = hit->point.y + _hoverHeight;
+}
+
+void FighterFlightSystem::ProbeAhead() {
+  std::optional<CastHit> hit;
+  if (!_isJetNoseDown())
+    hit = RayCast({Owner().Position(), Owner().Forward()}, _frontCheckDistance, _groundLayer);
+  if (!hit) {
+    _isGroundNearFront = false;
+    return;
+  }
+  _hitPointNormal = hit->normal;
+  // Ground that is further off neither starts a climb nor ends one.
+  if (hit->distance >= _hoverHeight) return;
+  _isGroundNearFront = true;
+  _jetTargetFrontYPosition = hit->point.y + _hoverHeight;
+}
+
+void FighterFlightSystem::ApproachHeight(float height, float rate) {
+  Vec3 position = Owner().Position();
+  position.y = Lerp(position.y, height, Time::Delta() * rate);
+  Owner().SetPosition(position);
+}
+
+void FighterFlightSystem::AlignWith(Vec3 normal, float rate) {
+  const Vec3 heading = Normalized(ProjectOnPlane(Owner().Forward(), normal));
+  if (SquaredLength(heading) <= kLeastHeading) return;
+  Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(heading, normal), Time::Delta() * rate));
+}
+
+void FighterFlightSystem::HoverOverGroundRB() {
+  const std::optional<CastHit> hit = RayCast({Owner().Position(), -kUp}, _hoverHeight, _groundLayer);
+  if (!hit) return;
+  const Vec3 velocity = Fighter->Velocity();
+  const float lift = (1 - hit->distance / _hoverHeight) * _hoverForce - velocity.y * _hoverDamp;
+  Fighter->SetVelocity(velocity + kUp * lift * Time::PhysicsStep());
+}
+
+}  // namespace zelmar

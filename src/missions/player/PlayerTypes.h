@@ -1,0 +1,8 @@
+#pragma once
+
+namespace zelmar {
+
+/// The player's handle, controls and cameras.
+void RegisterPlayerTypes();
+
+}  // namespace zelmar
