@@ -13,7 +13,8 @@ local assets = {
 for _, jet in ipairs(jets) do
   assets[#assets + 1] = Material(jet.skin_material) {
     base = "Lit",
-    parameters = { _MainTex = ("skins/%s_%s"):format(jet.name, jet.liveries[1]), _Metallic = 0.15, _Roughness = 0.45 },
+    parameters = { _MainTex = ("skins/%s_%s"):format(jet.name, jet.liveries[1]), _Metallic = 0.15,
+                   _Roughness = 0.45 },
   }
 end
 

@@ -11,7 +11,9 @@ local color, faded = ui.color, ui.faded
 
 local function handler(operation, ...) return call("/Controls", "ControlsHandler." .. operation, ...) end
 
-local function ring(thickness, tint) return { round = true, paint = color.clear, outline = thickness, outlineColor = tint } end
+local function ring(thickness, tint)
+  return { round = true, paint = color.clear, outline = thickness, outlineColor = tint }
+end
 
 -- Steering
 
@@ -27,7 +29,7 @@ local function arrows(reach, opacity)
   return body
 end
 
-local STEERING_PLACE = { anchor = "bottom-left", pivot = 0.5, position = { 268, 158 }, size = 210 }
+local STEERING_PLACE = { anchor = "bottom-left", pivot = 0.5, position = { 246, 156 }, size = 200 }
 
 local function steering_keys()
   return ui.key_hint "Key Hint" {
@@ -40,9 +42,10 @@ local function steering_mark(symbol, text)
   return ui.image "Mark" (merge(STEERING_PLACE, {
     shape = merge(ring(1.5, "#D8ECFF48"), { paint = "#07112420" }),
     ui.icon "Icon" { symbol = symbol, size = 44, position = { 0, 10 }, color = "#FFFFFFA0" },
-    ui.label "Caption" { text = text, style = "caption", fontSize = 12, color = "#FFFFFFC0", size = { 120, 18 },
+    ui.label "Caption" { text = text, style = "caption", fontSize = 12, color = "#FFFFFFC0",
+                         size = { 120, 18 },
                          position = { 0, -28 } },
-    arrows(84, 0.6),
+    arrows(80, 0.6),
     steering_keys(),
   }))
 end
@@ -51,7 +54,8 @@ local function touch_pad()
   return ui.group "TouchPad" {
     anchorMin = 0, anchorMax = { 0.62, 1 },
     JetTouchPad {
-      dragSensitivity_X = 0.05, dragSensitivity_Y = 0.06, lerpMultiplyer = 16, lerpMultiplyerForResetting = 14,
+      dragSensitivity_X = 0.05, dragSensitivity_Y = 0.06, lerpMultiplyer = 16,
+      lerpMultiplyerForResetting = 14,
       borderValue = 1.1,
     },
     steering_mark("touch_app", "DRAG"),
@@ -63,9 +67,10 @@ local function joystick()
     active = false,
     shape = merge(ui.button_styles.glass.paint, { round = true }),
     CanvasGroup {},
-    VirtualJoyStick { backgroundImage = ".", joystickImage = "Knob", normalAlpha = 0.8, joyStickFadeAlpha = true },
+    VirtualJoyStick { backgroundImage = ".", joystickImage = "Knob", normalAlpha = 0.8,
+                      joyStickFadeAlpha = true },
     ui.image "Ring" { margin = 42, shape = ring(1, "#D8ECFF40") },
-    arrows(84, 0.8),
+    arrows(80, 0.8),
     ui.image "Knob" {
       size = 86,
       shape = { round = true, paint = "#F2F8FF", paintTo = "#8FAED2", outline = 2, outlineColor = "#FFFFFF",
@@ -78,20 +83,22 @@ end
 
 -- Buttons
 
--- `at` is from the bottom corner on its side of the screen. It shows a `symbol` or a `picture` of art/pictures/controls.
-local function thumb_button(name, o)
+-- `at` is from the bottom corner on its side of the screen.
+-- It shows a `symbol`, or a `picture` from art/pictures/controls.
+local function thumb_button(name, o, items)
   local size = o.size
   return ui.round_button(name) {
     anchor = o.at[1] < 0 and "bottom-right" or "bottom-left", pivot = 0.5, position = o.at, size = size,
     symbol = "", plain = o.holds ~= nil, onClick = o.taps,
+    Image { shape = { paint = "#14284AA0", paintTo = "#050C1CC0" } },
     o.picture and ui.image "Picture" {
       picture = "controls/" .. o.picture, color = o.color, size = size * 0.46, position = { 0, size * 0.09 },
-    } or ui.icon "Symbol" { symbol = o.symbol, color = o.color, size = size * 0.44, position = { 0, size * 0.09 } },
+    } or ui.icon "Symbol" { symbol = o.symbol, color = o.color, size = size * 0.44,
+                            position = { 0, size * 0.09 } },
     ui.label "Caption" {
       text = o.text, style = "caption", fontSize = size < 90 and 10 or 12, color = "#E4F0FF",
       size = { size * 0.72, 16 }, position = { 0, -size * 0.22 }, Text { letterSpacing = 0.04 },
     },
-    ui.key_hint "Key Hint" { text = o.key, position = { 0, -13 } },
     o.holds and {
       CanvasGroup {},
       VirtualButton {
@@ -101,9 +108,12 @@ local function thumb_button(name, o)
       },
       ui.image "Held" {
         active = false,
-        shape = merge(ring(3, color.accent), { paint = faded(color.accent, 0.16), glow = 12, glowColor = "#FBE25D60" }),
+        shape = merge(ring(3, color.accent), { paint = faded(color.accent, 0.16), glow = 12,
+                                               glowColor = "#FBE25D60" }),
       },
     } or false,
+    items or false,
+    ui.key_hint "Key Hint" { text = o.key, position = { 0, -15 } },
   }
 end
 
@@ -120,9 +130,10 @@ end
 
 local function ammo_button(name, o)
   local corner = o.size * 0.36
-  return thumb_button(name, o) {
+  return thumb_button(name, o, {
     ui.image "Reload" { margin = 1, shape = ring(4, o.color), fill = "Clockwise" },
-    ui.row "Slots" { size = { o.size * 0.5, 5 }, position = { 0, -o.size * 0.345 }, spacing = 3, align = "center" },
+    ui.row "Slots" { size = { o.size * 0.5, 5 }, position = { 0, -o.size * 0.345 }, spacing = 3,
+                     align = "center" },
     ui.image "Count Plate" {
       size = { 42, 24 }, position = { corner, corner + 2 }, color = "#0C1C38",
       shape = { round = true, outline = 1, outlineColor = "#FFFFFF", glow = 3, glowColor = "#FFFFFF60" },
@@ -130,7 +141,7 @@ local function ammo_button(name, o)
     },
     ui.image "Refilled" { active = false, shape = ring(5, color.hud), pulse(0.8, false) },
     ui.image "Hint" { active = false, shape = ring(5, color.accent), pulse(1, true) },
-  }
+  })
 end
 
 -- The `ClsAmmoUI` of such a button.
@@ -138,15 +149,18 @@ local function ammo_group(name)
   return {
     GoBtnFire = name, BtnFire = name, ImgRefill = name .. "/Reload", TxtAmmoCount = name .. "/Count",
     GoAmmoRefilledVfx = name .. "/Refilled", GosTutorial = { name .. "/Hint" },
-    AmmoBgImages = { { ImgAmmoBG = name .. "/Count Plate", ClrAmmoBgDefault = "#0C1C38", ClrAmmoBgIfZero = "#C0281F" } },
+    AmmoBgImages = { { ImgAmmoBG = name .. "/Count Plate", ClrAmmoBgDefault = "#0C1C38",
+                       ClrAmmoBgIfZero = "#C0281F" } },
   }
 end
 
 local function flight_buttons()
   return ui.group "Flight Buttons" {
-    thumb_button("Throttle Button", { at = { 72, 232 }, size = 92, symbol = "keyboard_double_arrow_up", text = "BOOST",
+    thumb_button("Throttle Button", { at = { 72, 232 }, size = 92, symbol = "keyboard_double_arrow_up",
+                                      text = "BOOST",
                                       key = "W", holds = "isThrottlePressed" }),
-    thumb_button("Brake Button", { at = { 72, 104 }, size = 92, symbol = "keyboard_double_arrow_down", text = "BRAKE",
+    thumb_button("Brake Button", { at = { 72, 104 }, size = 92, symbol = "keyboard_double_arrow_down",
+                                   text = "BRAKE",
                                    key = "S", holds = "isDeThrottlePressed" }),
     thumb_button("Evade Button", { at = { -66, 386 }, size = 76, picture = "evade", text = "EVADE",
                                    taps = handler "PerformEVS" }),
@@ -162,10 +176,13 @@ local function weapon_buttons()
     ammo_button("Multi Button", { at = { -212, 220 }, size = 92, picture = "salvo", color = "#8FD8FF",
                                   taps = handler "FireMultiMissiles" }),
     ammo_button("Super Button", { at = { -84, 264 }, size = 92, picture = "super", color = "#FF9A5C",
-                                  taps = { handler "FireSuperMissile", handler "HideSuperMissileTutorial" } }),
-    ammo_button("Flares Button", { at = { -364, 70 }, size = 80, picture = "flares", text = "FLARES", color = "#FFD9A0",
+                                  taps = { handler "FireSuperMissile",
+                                           handler "HideSuperMissileTutorial" } }),
+    ammo_button("Flares Button", { at = { -364, 70 }, size = 80, picture = "flares", text = "FLARES",
+                                   color = "#FFD9A0",
                                    taps = handler "FireFlares" }),
-    ammo_button("Shield Button", { at = { -328, 186 }, size = 80, symbol = "shield", text = "SHIELD", color = "#7FF0E0",
+    ammo_button("Shield Button", { at = { -328, 186 }, size = 80, symbol = "shield", text = "SHIELD",
+                                   color = "#7FF0E0",
                                    taps = handler("PowerUp", asset "Shield") }),
     thumb_button("Target Button", { at = { -176, 336 }, size = 76, symbol = "gps_fixed", text = "TARGET",
                                     taps = handler "SwitchTarget" }),
@@ -191,10 +208,12 @@ end
 local function offer(name, text, items)
   local dismiss = call(name, "SetActive", false)
   return ui.panel(name) {
-    active = false, style = "glass", anchor = "top-right", position = { -20, -108 }, size = { 340, items and 128 or 64 },
+    active = false, style = "glass", anchor = "top-right", position = { -20, -108 },
+    size = { 340, items and 128 or 64 },
     ui.label "Message" { text = text, fontSize = 17, wrap = true, anchor = "top-left", position = { 16, -8 },
                          size = { 260, 48 }, align = "left" },
-    ui.icon_button "Dismiss" { symbol = "close", anchor = "top-right", position = { -8, -8 }, size = 48, onClick = dismiss },
+    ui.icon_button "Dismiss" { symbol = "close", anchor = "top-right", position = { -8, -8 }, size = 48,
+                               onClick = dismiss },
     items and items(dismiss) or false,
   }
 end
@@ -202,7 +221,8 @@ end
 local function offers()
   local function watch(dismiss)
     return ui.primary_button "Watch Ad" {
-      text = "WATCH AD", symbol = "play_circle", fontSize = 20, anchor = "bottom", position = { 0, 12 }, size = { 308, 52 },
+      text = "WATCH AD", symbol = "play_circle", fontSize = 20, anchor = "bottom", position = { 0, 12 },
+      size = { 308, 52 },
       onClick = { dismiss, handler "WatchRewardedAdForMoreAmmo" },
     }
   end

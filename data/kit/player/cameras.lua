@@ -23,14 +23,16 @@ return function(camera)
       _highSpeedEffect = "Streaks", _figherAnimator = "Glance",
     },
     CameraShakerManager {
-      beShakeTransformDataArray = { { transform = "Shake" } }, DefaultPosInfluence = 0.05, DefaultRotInfluence = 0.6,
+      beShakeTransformDataArray = { { transform = "Shake" } }, DefaultPosInfluence = 0.05,
+      DefaultRotInfluence = 0.6,
     },
 
     object "Main Camera" {
       tag = "MainCamera",
       Camera {
         farClip = 60000,
-        layers = { "Default", "UI", "Player", "Ally", "Enemy", "Bullet", "Terrain", "Sky", "Ground", "Boundary" },
+        layers = { "Default", "UI", "Player", "Ally", "Enemy", "Bullet", "Terrain", "Sky", "Ground",
+                   "Boundary" },
       },
       CameraDirector {},
       AudioListener {},
@@ -38,13 +40,14 @@ return function(camera)
 
     object "Camera Rig" {
       object "Slide" {
-        position = { 0, 3.9, -15.5 },
+        position = { 0, 4.1, -17 },
         object "Shake" {
           object "Glance" {
             flare_glance(),
             object "Pivot" {
               object "Chase Camera" { VirtualCamera { blendSeconds = 0.35 } },
-              object "Ring Pointer" { active = false, model = "props/Pointer", position = { 0, 2.3, 9 }, scale = 0.5 },
+              object "Ring Pointer" { active = false, model = "props/Pointer", position = { 0, 1.05, 4 },
+                                      scale = 0.3 },
             },
           },
         },
@@ -56,7 +59,8 @@ return function(camera)
     object "Death Camera" {
       active = false,
       VirtualCamera {
-        priority = 20, blendSeconds = 1, fieldOfView = 42, follow = "Camera Rig", followOffset = { 22, 6, 40 },
+        priority = 20, blendSeconds = 1, fieldOfView = 42, follow = "Camera Rig",
+        followOffset = { 22, 6, 40 },
         lookAt = "/Fighter",
       },
     },

@@ -1,14 +1,5 @@
 -- The player's object, "Fighter". It has no model until a mission's manager has `FighterSwitcher` build one.
--- It expects these beside it, at the top of the scene: kit/player/cameras, kit/player/notices,
--- kit/mission/controls and an object "EnvironmentCenter" with the `EnvironmentAreaSettings`.
---
--- A scene adds what is its own by a further body:
---
---   fighter() {
---     position = { 0, 1500, 0 },
---     FighterCenterControlSystem { missionManager = ..., waypoints = ..., sensitivitySlider = ... },
---     FighterDetectValidBattleArea { stayTimeOutEvent = ... },
---   }
+-- kit/player.lua puts it together with the cameras and screens that it refers to.
 local controls = "/Controls/"
 
 local function own(operation, ...) return call(".", operation, ...) end
@@ -25,15 +16,18 @@ local function engine_sounds()
     object "Roar" { AudioSource { clip = "engine/roar_loop", loop = true, volume = 0.32 } },
     layer("Whine", "engine/whine_loop", { { 0.8, 0.72 }, { 1.25, 1.3 } }, { { 0.8, 0.1 }, { 1.25, 0.18 } }),
     layer("Burner", "engine/afterburner_loop", 1, { { 1.02, 0 }, { 1.18, 0.5 } }),
-    layer("Wind", "engine/wind_loop", { { 0.8, 0.85 }, { 1.25, 1.2 } }, { { 0.8, 0.3 }, { 1, 0.12 }, { 1.25, 0.22 } }),
+    layer("Wind", "engine/wind_loop", { { 0.8, 0.85 }, { 1.25, 1.2 } },
+          { { 0.8, 0.3 }, { 1, 0.12 }, { 1.25, 0.22 } }),
     object "Collision" { AudioSource { clip = "explosions/collision", playOnEnable = false } },
   }
 end
 
 local function flight()
   return {
-    FighterHardwareInputSystem { dynamicStick = controls .. "Joystick", jetTouchPad = controls .. "TouchPad" },
-    FighterMobileInputSystem { dynamicStick = controls .. "Joystick", mobileInputPanel = controls .. "Joystick" },
+    FighterHardwareInputSystem { dynamicStick = controls .. "Joystick",
+                                 jetTouchPad = controls .. "TouchPad" },
+    FighterMobileInputSystem { dynamicStick = controls .. "Joystick",
+                               mobileInputPanel = controls .. "Joystick" },
     FighterFlightSystem {
       joystick = controls .. "Joystick", Evasive = controls .. "Evade Button", camera = "/Cameras/Glance",
       targetInfo = ".", Fighter = ".", slerpValue = 0.03, _vcMainCamera = "/Cameras/Chase Camera",
@@ -65,7 +59,8 @@ local function flight()
 end
 
 local function handle()
-  local enable, disable = own "FighterCenterControlSystem.EnableAllSystem", own "FighterCenterControlSystem.DisableAllSystem"
+  local enable = own "FighterCenterControlSystem.EnableAllSystem"
+  local disable = own "FighterCenterControlSystem.DisableAllSystem"
   return PlayerHandler {
     _events = {
       _onEnable = enable,
@@ -89,11 +84,12 @@ local function shield()
       AudioSource { clip = "weapons/shield_up" },
       ShieldEffect { bubble = "Bubble", hitSound = "Bubble" },
       object "Bubble" {
-        scale = { 15.5, 7, 22 },
+        scale = { 14.6, 6.6, 21 },
         MeshRenderer { mesh = "sphere", material = "Shield Bubble" },
         AudioSource { clip = "weapons/shield_hit", playOnEnable = false },
       },
-      Animator { states = { { "Raise", tracks = { { ".", "scale", { { 0, 0.3 }, { 0.35, 1, "OutBack" } } } } } } },
+      Animator { states = { { "Raise", tracks = { { ".", "scale",
+                                                    { { 0, 0.3 }, { 0.35, 1, "OutBack" } } } } } } },
     },
   }
 end
@@ -105,7 +101,8 @@ local function training_points()
   return {
     PlayerSpawnPointsForEnemy {
       _enemyBulletShooterSpawnPoint = "Gunner Point", DummyEnemyBulletShooterSpawnPoint = "Gun Target Point",
-      _enemyMissileShooterSpawnPoint = "Launcher Point", DummyEnemyMissileShooterSpawnPoint = "Missile Target Point",
+      _enemyMissileShooterSpawnPoint = "Launcher Point",
+      DummyEnemyMissileShooterSpawnPoint = "Missile Target Point",
       LastEnemyJetSpawnPoint = "Last Enemy Point",
     },
     object "Training Points" {

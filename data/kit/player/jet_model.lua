@@ -9,9 +9,17 @@ local function flames(jet)
   local body, systems = {}, {}
   for engine = 1, jet.engines do
     local nozzle = "Nozzle" .. engine
-    systems[engine] = nozzle .. "/Flame"
+    systems[2 * engine - 1], systems[2 * engine] = nozzle .. "/Flame", nozzle .. "/Glare"
     body[engine] = override(nozzle) {
-      effects.engine_flame(jet.nozzle),
+      effects.engine_flame(jet.nozzle * 1.15),
+      -- From behind the flame is seen end on, so this gives it breadth.
+      object "Glare" {
+        rotation = { 0, 180, 0 },
+        ParticleSystem {
+          material = "Glow", space = "Local", loop = true, rate = 40, lifetime = 0.07, drag = 30,
+          size = { jet.nozzle * 5, jet.nozzle * 6.5 }, color = "#FF7A3070",
+        },
+      },
       object "Heat" {
         ParticleSystem {
           material = "Ember", space = "Local", loop = true, prewarm = true, rate = 24, lifetime = 0.16,
@@ -44,9 +52,9 @@ local function views(jet)
   return {
     object "Chase Point" { position = { 0, 0, (9.5 - jet.span) * 0.55 + (15 - jet.length) * 0.25 } },
     object "Launch Point" {
-      position = { jet.span * 0.3, -2.6, -jet.length * 0.62 },
+      position = { jet.span * 0.3, -2.5, -jet.length * 0.72 },
       object "Launch Camera" {
-        active = false, rotation = { -3, -9, 0 },
+        active = false, rotation = { -5, -9, 0 },
         VirtualCamera { priority = 11, fieldOfView = 64, blendSeconds = 0.4 },
       },
     },
@@ -82,7 +90,8 @@ local function surfaces(jet)
   return fields
 end
 
-local ANIMATION_SYSTEMS = { F22 = "F22AnimationSystem", F35 = "F35AnimationSystem", J20 = "J20AnimationSystem" }
+local ANIMATION_SYSTEMS = { F22 = "F22AnimationSystem", F35 = "F35AnimationSystem",
+                            J20 = "J20AnimationSystem" }
 
 local function animation(jet)
   local system = ANIMATION_SYSTEMS[jet.name] or "F18AnimationSystem"
@@ -92,7 +101,9 @@ local function animation(jet)
       tracks[i] = { "BayDoor" .. side, "rotation.x", { { 0, from }, { DOOR_SECONDS, to, "InOutQuad" } } }
     end
     local cues = { { DOOR_SECONDS, call(".", system .. ".SetSpecialMissileDoor_State_AnimEvent", open) } }
-    if jet.parts.bay and from ~= to then table.insert(cues, 1, { 0, call("Bay Sound", "AudioSource.Play") }) end
+    if jet.parts.bay and from ~= to then
+      table.insert(cues, 1, { 0, call("Bay Sound", "AudioSource.Play") })
+    end
     return { tracks = tracks, cues = cues }
   end
 
@@ -125,7 +136,7 @@ local function flight(jet, flame_systems)
     acceleR = jet.thrust, deceleR = 15, thrustMinWait = 0.15,
     addRotR = { jet.agility, 8, 35 }, pitchUpToDownR = 0.9,
 
-    tailFlameArray = flame_systems, tailFlameMaxSpeed = 60, tailFlameSpeedDamping = 3,
+    tailFlameArray = flame_systems, tailFlameMaxSpeed = 75, tailFlameSpeedDamping = 3,
     lowG_Vortexes = { "WingTipL/Vapour", "WingTipR/Vapour" }, show_LowG_Vortex_Min_CA = 0.5,
     lowG_VortexMaxSpeed = 26, lowG_VortexMaxAlpha = 0.55, lowG_VortexAlphaDamping = 2,
     highG_Vortexes = { "WingRootL/Vapour", "WingRootR/Vapour" }, show_HighG_Vortex_Min_CA = 24,
@@ -173,7 +184,8 @@ return function(name, livery)
   local tail = -jet.length * 0.3
   return object(name) {
     model = "jets/" .. name, layer = "Player",
-    Model(livery and { skin = ("skins/%s_%s"):format(name, livery) } or { materials = { Skin = jet.skin_material } }),
+    Model(livery and { skin = ("skins/%s_%s"):format(name, livery) }
+          or { materials = { Skin = jet.skin_material } }),
     override "Gear" { active = false },
     -- One box, because each pair of colliders would count as a collision of its own.
     BoxCollider { size = { jet.span * 0.85, 2.6, jet.length * 0.85 }, center = { 0, 0.2, 1.2 } },
@@ -183,7 +195,8 @@ return function(name, livery)
     vortices(jet),
     views(jet),
     animation(jet),
-    object "Smoking" { active = false, position = { -0.9, -0.4, tail }, effects.damage_smoke(0.55, "#70707470") },
+    object "Smoking" { active = false, position = { -0.9, -0.4, tail },
+                       effects.damage_smoke(0.55, "#70707470") },
     object "Burning" { active = false, position = { 1.2, -0.3, tail }, effects.burning_trail(0.6) },
   }
 end

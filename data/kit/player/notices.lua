@@ -5,7 +5,8 @@ local color, faded = ui.color, ui.faded
 local function lock_circle(name, size, outline, opacity)
   return ui.image(name) {
     size = size, active = false,
-    shape = { round = true, paint = color.clear, outline = outline, outlineColor = faded(color.hud, opacity) },
+    shape = { round = true, paint = color.clear, outline = outline,
+              outlineColor = faded(color.hud, opacity) },
     Animator {
       states = { { "Close In", tracks = { { ".", "scale", { { 0, 1.8 }, { 0.35, 1, "OutCubic" } } } } } },
     },
@@ -17,7 +18,8 @@ local function area_warning()
     anchor = "top", position = { 0, -150 }, size = { 460, 104 },
     ui.image "Area Countdown" {
       active = false,
-      shape = ui.cut(14, { paint = "#4A0C0CC8", paintTo = "#1E0508D8", outline = 2, outlineColor = color.threat }),
+      shape = ui.cut(14, { paint = "#4A0C0CC8", paintTo = "#1E0508D8", outline = 2,
+                           outlineColor = color.threat }),
       ui.label "Seconds" { style = "title", anchor = "bottom", position = { 0, 10 }, size = { 200, 40 } },
       AudioSource { clip = "alerts/out_of_area_loop", loop = true, volume = 0.5 },
       object "Radio" { AudioSource { clip = "radio/return_to_area" } },

@@ -46,6 +46,8 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   /// Offers a refill when there are no long-range missiles left.
   void launchMultiMissileWithCameraChange();
   void LaunchSuperMissileWithCameraChange();
+  /// A salvo that switches the aim even when the camera is not to watch.
+  Routine changeCameraAndFireMultiMissile();
   bool HasToFocusOnMissile(EnmAmmoTypes ammoType) const;
 
   /// The rings of the waypoint level or the tutorial, in flying order.

@@ -23,6 +23,14 @@ void FighterCenterControlSystem::LaunchSuperMissileWithCameraChange() {
   StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::SuperMissile, launch));
 }
 
+Routine FighterCenterControlSystem::changeCameraAndFireMultiMissile() {
+  BeginFocusedLaunch(EnmAmmoTypes::MultiMissile);
+  co_await Seconds(_multiMissileShootDelay);
+  m_FighterMissileSystem->LaunchMissile();
+  co_await Seconds(_multiMissileSwitchTypeDelay);
+  EndFocusedLaunch(EnmAmmoTypes::MultiMissile);
+}
+
 bool FighterCenterControlSystem::HasToFocusOnMissile(EnmAmmoTypes ammoType) const {
   switch (ammoType) {
     case EnmAmmoTypes::BasicMissile: return m_FighterMissileSystem->_basicMissile.NeedsCameraFocus;
@@ -48,7 +56,7 @@ Routine FighterCenterControlSystem::ShiftCameraViewAndShoot(EnmAmmoTypes ammoTyp
 
 void FighterCenterControlSystem::BeginFocusedLaunch(EnmAmmoTypes ammoType) {
   m_FocusedLaunches.push_back(ammoType);
-  m_FighterCameraSystem->additionalPointCamera();
+  if (HasToFocusOnMissile(ammoType)) m_FighterCameraSystem->additionalPointCamera();
   if (ammoType != EnmAmmoTypes::MultiMissile) return;
   m_FighterMissileSystem->SwitchMissileType();
   if (m_FighterAnimationSystem) m_FighterAnimationSystem->OpenSpecialMissileDoor();

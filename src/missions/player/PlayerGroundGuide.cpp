@@ -1,5 +1,6 @@
 #include "missions/player/PlayerGroundGuide.h"
 
+#include "engine/physics/Casts.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 
@@ -7,7 +8,16 @@ namespace zelmar {
 
 void PlayerGroundGuide::Describe(TypeInfo<PlayerGroundGuide>& type) {
   type.Field("_tPlayer", &PlayerGroundGuide::_tPlayer)
-      .Field("_positionOffsetFromPlayer", &PlayerGroundGuide::_positionOffsetFromPlayer);
+      .Field("_positionOffsetFromPlayer", &PlayerGroundGuide::_positionOffsetFromPlayer)
+      .Field("_distanceToCheckGround", &PlayerGroundGuide::_distanceToCheckGround)
+      .Field("_distanceToPositionFromGround", &PlayerGroundGuide::_distanceToPositionFromGround)
+      .Field("_groundLayer", &PlayerGroundGuide::_groundLayer)
+      .Operation("FollowGround", &PlayerGroundGuide::FollowGround);
+}
+
+void PlayerGroundGuide::FollowGround() {
+  const auto ground = RayCast({Owner().Position(), -kUp}, _distanceToCheckGround, _groundLayer);
+  if (ground) Owner().SetPosition(ground->point + kUp * _distanceToPositionFromGround);
 }
 
 void PlayerGroundGuide::OnFrame() {
