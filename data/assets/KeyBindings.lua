@@ -20,6 +20,11 @@ return KeyBindings "KeyBindings" {
     { "Camera Button", { "C", "PadUp" } },
     { "Map Button", { "PadBack" } },
     { "Pause Button", { "Escape", "P", "PadStart" } },
+
+    { "Resume", { "Escape", "P", "PadStart" } },
+    { "Engage", { "Enter", "PadA" } },
+    { "Next", { "Enter", "PadA" } },
+    { "Retry", { "Enter", "PadA" } },
   },
 
   steering = {

@@ -28,6 +28,7 @@ return {
   instance "app/InternetManager" { name = "InternetManager" },
   instance "app/BuildVersionCheck" { name = "BuildVersionCheck" },
   instance "app/AdsManager",
+  instance "SoundManager",
 
   object "Splash" {
     Scene_Manager { _firebaseEvent = "Scene_Splash" },

@@ -3,6 +3,7 @@
 #include "flight/FlightTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "missions/player/PlayerTypes.h"
+#include "missions/MissionsTypes.h"
 #include "progress/ProgressTypes.h"
 #include "services/ServicesTypes.h"
 #include "weapons/WeaponsTypes.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes() {
   RegisterPlayerTypes();
   RegisterServicesTypes();
   RegisterWeaponsTypes();
+  RegisterMissionsTypes();
   RegisterProgressTypes();
 }
 

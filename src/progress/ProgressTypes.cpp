@@ -8,12 +8,23 @@
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
 #include "progress/missiles/Missiles_Data.h"
+#include "progress/settings/GraphicsHandler.h"
+#include "progress/settings/Settings.h"
+#include "progress/settings/SettingsHandler.h"
+#include "progress/settings/SoundSettingsRelay.h"
+#include "progress/widgets/ButtonShineEffect.h"
+#include "progress/widgets/MenuSounds.h"
+#include "progress/widgets/RateUs.h"
+#include "progress/widgets/RectTransformHandler.h"
+#include "progress/widgets/ScrollViewHandler.h"
+#include "progress/widgets/UIFadeInOut.h"
 
 namespace zelmar {
 
 void RegisterProgressTypes() {
   RegisterType<AudioManager>();
   RegisterType<SO_AudioClips>();
+  RegisterType<QuietControls>();
   RegisterType<SoundManager>();
   RegisterType<SO_Chest>();
   RegisterType<SO_Item>();
@@ -26,6 +37,19 @@ void RegisterProgressTypes() {
   RegisterType<SO_Skin>();
   RegisterType<SO_SkinsPack>();
   RegisterType<Missiles_Data>();
+
+  RegisterType<GraphicsHandler>();
+  RegisterType<Settings>();
+  RegisterType<SettingsHandler>();
+  RegisterType<SoundSettingsRelay>();
+
+  RegisterType<ButtonShineEffect>();
+  RegisterType<PanelSound>();
+  RegisterType<RateUs>();
+  RegisterType<RectTransformHandler>();
+  RegisterType<ScrollViewHandler>();
+  RegisterType<StartSound>();
+  RegisterType<UIFadeInOut>();
 }
 
 }  // namespace zelmar

@@ -69,14 +69,21 @@ local function switch_side(name, side, track, knob, text_color)
   }
 end
 
+-- The two faces of a switch, "Off" and over it "On".
+function ui.switch_sides()
+  local lit = { paint = "#353B35", outline = 1.5, outlineColor = color.accent }
+  return {
+    switch_side("Off", "left", merge(theme.shape.well, theme.cut(9)), color.muted, color.muted),
+    switch_side("On", "right", lit, color.accent, color.accent),
+  }
+end
+
 -- isOn; onValueChanged.
 ui.toggle = define({ width = 100, height = 52 }, function(o)
-  local lit = { paint = faded(color.accent, 0.16), outline = 1.5, outlineColor = color.accent }
   return {
     Toggle(merge(pick(o, { "isOn", "onValueChanged", "interactable" }),
                  { shownWhenOn = { "On" }, shownWhenOff = { "Off" } })),
-    switch_side("Off", "left", merge(theme.shape.well, theme.cut(9)), color.muted, color.muted),
-    switch_side("On", "right", lit, color.accent, color.accent),
+    ui.switch_sides(),
   }
 end)
 

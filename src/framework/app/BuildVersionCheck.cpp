@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/text/Text.h"
 #include "framework/calls/ExtensionMethods.h"
+#include "framework/calls/StaticMethods.h"
 #include "framework/events/SO_Event.h"
 #include "platform/Device.h"
 #include "services/config/DB_Firebase.h"
@@ -64,7 +65,7 @@ void BuildVersionCheck::CheckAndWarnPlayer() {
 }
 
 void BuildVersionCheck::GoToStoreForUpdate() {
-  ThisDevice().OpenAddress("market://details?id=" + ThisDevice().Facts().applicationId);
+  StaticMethods::OpenStorePage();
 }
 
 }  // namespace zelmar

@@ -109,6 +109,10 @@ void StaticMethods::InvokeAction(const Callback<>& action, const Object& owner) 
   action();
 }
 
+void StaticMethods::OpenStorePage() {
+  ThisDevice().OpenAddress("market://details?id=" + ThisDevice().Facts().applicationId);
+}
+
 void StaticMethods::SetQuality() {
   constexpr int kAmpleMegabytes = 3072;
   constexpr int kModestMegabytes = 2048;

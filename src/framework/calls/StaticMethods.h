@@ -58,6 +58,9 @@ class StaticMethods {
   /// Makes the call, if there is one, and says so in a debug line.
   static void InvokeAction(const Callback<>& action, const Object& owner);
 
+  /// The game's own page in the store.
+  static void OpenStorePage();
+
   /// A frugal graphics preset, chosen by the device's memory.
   static void SetQuality();
 };

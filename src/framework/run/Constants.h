@@ -44,6 +44,7 @@ inline constexpr float DefaultRenderScale = 1.0f;
 inline constexpr float MinRenderScale = 0.3f;
 inline constexpr float MaxRenderScale = 1.0f;
 
+inline constexpr float DefaultSensitivity = 35;
 inline constexpr int SuperMissileStartCount = 3;
 inline constexpr int DefaultShieldsCount = 2;
 

@@ -94,6 +94,7 @@ class CombatMode : public Game {
 
   // The result
   static void PayOut(int xp, int cash);
+  static void AddToStored(const char* key, int amount);
   /// To one in three of the players who have not rated the game.
   void MaybeAskForRating();
   /// Shows the rank that so much experience gives, and makes the bars span it.

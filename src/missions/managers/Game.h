@@ -8,6 +8,7 @@
 namespace zelmar {
 
 class FighterMissileSystem;
+class PoolItem;
 class Text;
 
 /// The manager of a mission, whatever its mode. It equips the player and answers the pause and result
@@ -40,7 +41,7 @@ class Game : public Component {
   /// The chosen short-range and long-range missiles; always valid places in the lists of templates.
   int SRM = 0, LRM = 0;
   // Templates: the first two by `SRM`, the last by `LRM`.
-  List<Ref<SceneObject>> _superMissiles, generalMissiles, specialMissiles;
+  List<Ref<PoolItem>> _superMissiles, generalMissiles, specialMissiles;
   Ref<Text> missionName;
   Ref<SceneObject> _missionResetPanel;
 
@@ -56,9 +57,8 @@ class Game : public Component {
                         FighterMissileSystem& missiles) const;
   /// Reads `SRM` and `LRM`, and hands their templates to the jet.
   void SelectMissiles(FighterMissileSystem& missiles);
-  /// Stops the clock and every sound.
-  static void Freeze();
-  static void Unfreeze();
+  /// In capitals.
+  void ShowMissionName(std::string name) const;
   static void PlayButtonSound();
   static void playSuccessSfx();
 };

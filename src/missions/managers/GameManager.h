@@ -73,7 +73,14 @@ class GameManager : public CombatMode {
   bool perfectRound = true;
 
  private:
-  using Spawners = List<Ref<AIFighterSpawner>>;
+  /// The spawners of the enemy, or of the allies.
+  struct Side {
+    /// True from when every spawner has launched a fighter.
+    bool IsDoneSpawning();
+
+    List<Ref<AIFighterSpawner>> spawners;
+    bool doneSpawning = false;
+  };
 
   void OnCreate() override;
   void OnStart() override;
@@ -91,14 +98,15 @@ class GameManager : public CombatMode {
   void TurnOnLevelObjects();
   void CheckLevel2x();
   void ApplyLevelToFighters();
+  void CountReward();
   void PauseIntAdCooldownCompleted();
 
   void UpdateXpSlider();
   /// Marks the level as played, pays for it and unlocks the next, up to `furthestMission`.
-  void StorePass(int furthestMission);
+  void StorePass(int mode, int furthestMission);
   void ReportCampaignAchievements() const;
 
-  Spawners enemyFighterSpawner, allyFighterSpawner;
+  Side m_Enemies, m_Allies;
   bool _isPauseIntAdCooldownActive = false;
   int levelReward = 0;
   /// What an ad adds to the reward.

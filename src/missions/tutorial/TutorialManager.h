@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/SceneObject.h"
+#include "weapons/pools/PoolItem.h"
 #include "missions/managers/Game.h"
 
 namespace zelmar {

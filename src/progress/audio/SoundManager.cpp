@@ -3,7 +3,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Enums.h"
+#include "framework/run/Is.h"
+#include "progress/settings/SettingsHandler.h"
 
 namespace zelmar {
 namespace {
@@ -47,13 +55,74 @@ void SoundManager::Describe(TypeInfo<SoundManager>& type) {
       .Operation("Play", &SoundManager::Play)
       .Operation("PlayMusic", &SoundManager::PlayMusic)
       .Operation("playBtnSound", &SoundManager::playBtnSound)
-      .Operation("BackBtnSfx", &SoundManager::BackBtnSfx);
+      .Operation("BackBtnSfx", &SoundManager::BackBtnSfx)
+      .Field("buttonAudioSource", &SoundManager::buttonAudioSource)
+      .Field("musicAudioSource", &SoundManager::musicAudioSource)
+      .Field("Settings", &SoundManager::Settings)
+      .Field("_settingsHandler", &SoundManager::_settingsHandler)
+      .Field("_graphicsPnlIndex", &SoundManager::_graphicsPnlIndex)
+      .Field("musicSlider", &SoundManager::musicSlider)
+      .Field("buttonAudioSlider", &SoundManager::buttonAudioSlider)
+      .Field("soundOn", &SoundManager::soundOn)
+      .Field("musicOn", &SoundManager::musicOn)
+      .Field("_vibrationOn", &SoundManager::_vibrationOn)
+      .Field("_cameraShake", &SoundManager::_cameraShake)
+      .Field("JoyStick_selected", &SoundManager::JoyStick_selected)
+      .Field("TouchPad_selected", &SoundManager::TouchPad_selected)
+      .Field("Gyro_selected", &SoundManager::Gyro_selected)
+      .Field("controlsSelected", &SoundManager::controlsSelected)
+      .Field("soundsAndSfxSelected", &SoundManager::soundsAndSfxSelected)
+      .Field("accountSelected", &SoundManager::accountSelected)
+      .Field("controlsPanel", &SoundManager::controlsPanel)
+      .Field("soundsAndSfxPanel", &SoundManager::soundsAndSfxPanel)
+      .Field("accountPanelLoggedIn", &SoundManager::accountPanelLoggedIn)
+      .Field("accountPanelLoggedOut", &SoundManager::accountPanelLoggedOut)
+      .Field("gamerTag", &SoundManager::gamerTag)
+      .Field("privacyPolicyAddress", &SoundManager::privacyPolicyAddress)
+      .Operation("UserSettings", &SoundManager::UserSettings)
+      .Operation("ToggleSoundOnOff", &SoundManager::ToggleSoundOnOff)
+      .Operation("ToggleMusicOnOff", &SoundManager::ToggleMusicOnOff)
+      .Operation("ToggleVibrationOnOff", &SoundManager::ToggleVibrationOnOff)
+      .Operation("ToggleCameraShake", &SoundManager::ToggleCameraShake)
+      .Operation("SaveVolume", &SoundManager::SaveVolume)
+      .Operation("musicSliderValueChange", &SoundManager::musicSliderValueChange)
+      .Operation("audioSliderValueChange", &SoundManager::audioSliderValueChange)
+      .Operation("ControlsSelection", &SoundManager::ControlsSelection)
+      .Operation("SetGraphicsQuality", &SoundManager::SetGraphicsQuality)
+      .Operation("OnClickedSettings", &SoundManager::OnClickedSettings)
+      .Operation("OnClickSetting_Close", &SoundManager::OnClickSetting_Close)
+      .Operation("OnClickedBack", &SoundManager::OnClickedBack)
+      .Operation("OnClickedControls", &SoundManager::OnClickedControls)
+      .Operation("OnClickedSoundsSfx", &SoundManager::OnClickedSoundsSfx)
+      .Operation("OnClickedAccount", &SoundManager::OnClickedAccount)
+      .Operation("PrivacyPolicy", &SoundManager::PrivacyPolicy);
 }
 
 void SoundManager::OnCreate() {
+  // A copy that is about to go does this too, and so logs the control scheme once more.
+  ControlsSelection(Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad)));
+  RestoreVibrationSettings();
+  RestoreCamerShakeSettings();
   if (instance) return Destroy(Owner());
   instance = this;
   Owner().KeepAcrossScenes();
+  Ui::Get().onControlClicked += {this, &SoundManager::OnControlClicked};
+  SceneManager::Get().onActiveSceneChanged += {this, &SoundManager::OnSceneChanged};
+}
+
+void SoundManager::OnStart() {
+  UserSettings();
+  SetNameAndImage();
+}
+
+void SoundManager::OnControlClicked(Control& control) {
+  if (!control.Owner().GetComponentInParents<QuietControls>()) playBtnSound();
+}
+
+// The panel belongs to the hangar, by when the remote values have come.
+void SoundManager::OnSceneChanged(const SceneId&, const SceneId&) {
+  Settings->SetActive(false);
+  if (Is::CurrentSceneHangarScene()) ShowGraphicsPnlForFirstPlay();
 }
 
 void SoundManager::Play(Ref<AudioClip> clip) { PlayOn(*masterAudioSource, clip); }
@@ -67,5 +136,7 @@ void SoundManager::playBtnSound() {
 void SoundManager::BackBtnSfx() {
   if (buttonSoundEnabled) Play(buttonAndAlertsSfx[kBackSound]);
 }
+
+void SoundManager::PlaySliderSound() { Play(sliderClickLoopSfx); }
 
 }  // namespace zelmar

@@ -6,9 +6,17 @@ namespace zelmar {
 
 class AudioClip;
 class AudioSource;
+class Control;
+class SettingsHandler;
+class Slider;
+class Text;
+struct SceneId;
 
-/// The music, the interface's sounds and the clips that other classes share. The first one lasts across
-/// scenes; later copies remove themselves.
+/// The controls inside its object make no click: they have sounds of their own.
+class QuietControls : public Component {};
+
+/// The music, the interface's sounds, the clips that other classes share, and the hangar's settings panel.
+/// The first one lasts across scenes; later copies remove themselves.
 class SoundManager : public Component {
  public:
   static void Describe(TypeInfo<SoundManager>& type);
@@ -18,12 +26,60 @@ class SoundManager : public Component {
   void PlayMusic(Ref<AudioClip> clip);
   void playBtnSound();
   void BackBtnSfx();
+  void PlaySliderSound();
+
+  // Settings. Each switch turns its mark over and stores the result.
+  /// Applies the stored switches and volumes.
+  void UserSettings();
+  void ToggleSoundOnOff();
+  void ToggleMusicOnOff();
+  void ToggleVibrationOnOff();
+  void ToggleCameraShake();
+  /// Moving a slider stores nothing until this is called.
+  void SaveVolume();
+  void musicSliderValueChange();
+  void audioSliderValueChange();
+  void ControlsSelection(int scheme);
+  void RestoreVibrationSettings();
+  void RestoreCamerShakeSettings();
+  void SetGraphicsQuality(int qualityIndex);
+
+  // The panel
+  void OnClickedSettings();
+  void OnClickSetting_Close();
+  void OnClickedBack();
+  void OnClickedControls() { ShowTab(controlsSelected, controlsPanel); }
+  void OnClickedSoundsSfx() { ShowTab(soundsAndSfxSelected, soundsAndSfxPanel); }
+  void OnClickedAccount();
+  void DisableAllBtnSelection();
+  void DisableAllPanels();
+  void SetNameAndImage();
+  void PrivacyPolicy();
+  /// Once for each profile, if the remote values allow.
+  void ShowGraphicsPnlForFirstPlay();
 
   static inline Ref<SoundManager> instance;
 
   Ref<AudioSource> masterAudioSource;
   Ref<AudioSource> bgMusicAudioSource;
+  /// The source that the sound slider turns up and down.
+  Ref<AudioSource> buttonAudioSource;
+  List<Ref<AudioSource>> musicAudioSource;
   bool buttonSoundEnabled = true;
+
+  Ref<SceneObject> Settings;
+  Ref<SettingsHandler> _settingsHandler;
+  /// The graphics page's place among the handler's.
+  int _graphicsPnlIndex = 2;
+  Ref<Slider> musicSlider, buttonAudioSlider;
+  // The marks of the settings that are on.
+  Ref<SceneObject> soundOn, musicOn, _vibrationOn, _cameraShake;
+  Ref<SceneObject> JoyStick_selected, TouchPad_selected, Gyro_selected;
+  // The marks of the tabs, and their pages.
+  Ref<SceneObject> controlsSelected, soundsAndSfxSelected, accountSelected;
+  Ref<SceneObject> controlsPanel, soundsAndSfxPanel, accountPanelLoggedIn, accountPanelLoggedOut;
+  Ref<Text> gamerTag;
+  std::string privacyPolicyAddress;
 
   Ref<AudioClip> bgMusicSfx;
   Ref<AudioClip> gameplayBgMusicSfx;
@@ -54,6 +110,11 @@ class SoundManager : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
+  void OnControlClicked(Control& control);
+  void OnSceneChanged(const SceneId& from, const SceneId& to);
+  void ShowTab(Ref<SceneObject> mark, Ref<SceneObject> page);
+  void SwitchMusic(bool on);
 };
 
 }  // namespace zelmar

@@ -1,0 +1,60 @@
+#include "missions/MissionsTypes.h"
+
+#include "engine/reflection/TypeInfo.h"
+#include "missions/area/BoundaryWallsManager.h"
+#include "missions/flow/MissionManager.h"
+#include "missions/legacy/Bastik_UI_Handler.h"
+#include "missions/legacy/clampPosition.h"
+#include "missions/levels/LevelHandler.h"
+#include "missions/levels/LevelPhase.h"
+#include "missions/levels/Levels.h"
+#include "missions/levels/LevelsManager.h"
+#include "missions/levels/SeaLevel.h"
+#include "missions/managers/GameManager.h"
+#include "missions/objectives/Checkpoint.h"
+#include "missions/objectives/LevelComplete.h"
+#include "missions/objectives/LevelObjective.h"
+#include "missions/objectives/LevelSuccessTrigger.h"
+#include "missions/objectives/RingPathHandler.h"
+#include "missions/objectives/SpawnSequencer.h"
+#include "missions/panels/CheckRewarded.h"
+#include "missions/panels/PanelHandlers.h"
+#include "missions/panels/PauseUiHandler.h"
+#include "missions/panels/UIManager.h"
+
+namespace zelmar {
+
+void RegisterMissionsTypes() {
+  RegisterType<GameManager>();
+  RegisterType<MissionManager>();
+
+  RegisterType<LevelHandler>();
+  RegisterType<LevelPhase>();
+  RegisterType<Levels>();
+  RegisterType<LevelsManager>();
+  RegisterType<SeaLevel>();
+  RegisterType<SurvivalProperties>();
+
+  RegisterType<Checkpoint>();
+  RegisterType<LevelComplete>();
+  RegisterType<LevelObjective>();
+  RegisterType<LevelSuccessTrigger>();
+  RegisterType<RingPathHandler>();
+  RegisterType<SpawnSequencer>();
+  RegisterType<BoundaryWall>();
+  RegisterType<BoundaryWallsManager>();
+
+  RegisterType<CheckRewarded>();
+  RegisterType<GameplayUIHandler>();
+  RegisterType<MissionFailedUIHandler>();
+  RegisterType<MissionPassedUIHandler>();
+  RegisterType<MissionResetUIHandler>();
+  RegisterType<PauseUiHandler>();
+  RegisterType<UIManager>();
+
+  RegisterType<Bastik_UI_Handler>();
+  RegisterType<clampPosition>();
+  RegisterType<ZoomCameraControl>();
+}
+
+}  // namespace zelmar

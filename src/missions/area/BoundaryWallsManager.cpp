@@ -1,0 +1,27 @@
+#include "missions/area/BoundaryWallsManager.h"
+
+#include "engine/reflection/TypeInfo.h"
+#include "engine/render/drawing/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace zelmar {
+
+void BoundaryWall::ActivateBoundryWall(bool isOn) { Owner().GetComponent<MeshRenderer>()->SetEnabled(isOn); }
+
+void BoundaryWallsManager::Describe(TypeInfo<BoundaryWallsManager>& type) {
+  type.Field("_boundaryWalls", &BoundaryWallsManager::_boundaryWalls)
+      .Operation("ActivateBoundaryWalls", &BoundaryWallsManager::ActivateBoundaryWalls);
+}
+
+void BoundaryWallsManager::OnCreate() {
+  if (Instance) return Destroy(Owner());
+  Instance = this;
+}
+
+void BoundaryWallsManager::ActivateBoundaryWalls(bool isOn) {
+  for (const Ref<BoundaryWall>& wall : _boundaryWalls) {
+    if (wall) wall->ActivateBoundryWall(isOn);
+  }
+}
+
+}  // namespace zelmar

@@ -1,0 +1,232 @@
+#include "missions/managers/GameManager.h"
+
+#include "engine/core/Text.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "flight/jet/FighterCenterControlSystem.h"
+#include "framework/calls/Colors.h"
+#include "framework/calls/StaticMethods.h"
+#include "framework/calls/Delay.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Constants.h"
+#include "framework/run/Is.h"
+#include "framework/run/Temp.h"
+#include "missions/flow/MissionManager.h"
+#include "missions/levels/Levels.h"
+#include "missions/levels/LevelsManager.h"
+#include "missions/panels/CheckRewarded.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/SO_Ads.h"
+#include "services/ads/placements/SO_RewardedAd.h"
+#include "services/analytics/Analytics.h"
+#include "services/config/DB_Firebase.h"
+#include "ai/spawning/AIFighterSpawner.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kTakeOffMission = 3;
+
+// A level's groups of objects.
+constexpr int kAtLoad = 0;
+constexpr int kAfterBriefing = 1;
+
+constexpr float kTweenEngineSeconds = 3;
+
+}  // namespace
+
+void GameManager::Describe(TypeInfo<GameManager>& type) {
+  type.Base<CombatMode>()
+      .Field("testing", &GameManager::testing)
+      .Field("testingLevel", &GameManager::testingLevel)
+      .Field("testingMode", &GameManager::testingMode)
+      .Field("_testingJet", &GameManager::_testingJet)
+      .Field("_isWaypointLevelOn", &GameManager::_isWaypointLevelOn)
+      .Field("Levels", &GameManager::Levels)
+      .Field("levelAssets", &GameManager::levelAssets)
+      .Field("TakeOffPoint", &GameManager::TakeOffPoint)
+      .Field("checkPointLocation", &GameManager::checkPointLocation)
+      .Field("FadeScreen", &GameManager::FadeScreen)
+      .Field("OnTweenEngineDestroyed", &GameManager::OnTweenEngineDestroyed)
+      .Field("missionCompleteXp", &GameManager::missionCompleteXp)
+      .Field("_checkRewarded", &GameManager::_checkRewarded)
+      .Field("missionFailedPanel", &GameManager::missionFailedPanel)
+      .Field("previousXpSlider_Failed", &GameManager::previousXpSlider_Failed)
+      .Field("RankImages_Failed", &GameManager::RankImages_Failed)
+      .Field("NextRankImages_Failed", &GameManager::NextRankImages_Failed)
+      .Field("RankMainImages_Failed", &GameManager::RankMainImages_Failed)
+      .Field("selectedMode", &GameManager::selectedMode)
+      .Field("selectedMission", &GameManager::selectedMission)
+      .Field("levelHasCheckPoint", &GameManager::levelHasCheckPoint)
+      .Field("levelHas2x", &GameManager::levelHas2x)
+      .Field("perfectRound", &GameManager::perfectRound)
+      .Operation("GetTotalLevels", &GameManager::GetTotalLevels)
+      .Operation("Open_MissionStartPanel", &GameManager::Open_MissionStartPanel)
+      .Operation("OnMissionPassed", &GameManager::OnMissionPassed)
+      .Operation("OnSeaOffensiveMissionPassed", &GameManager::OnSeaOffensiveMissionPassed)
+      .Operation("OnMissionFailed", &GameManager::OnMissionFailed)
+      .Operation("RewardedVideoAward", &GameManager::RewardedVideoAward)
+      .Operation("ShowInterstitalAd", &GameManager::ShowInterstitalAd);
+}
+
+bool GameManager::IsWaypointLevelRunning() const {
+  return _isWaypointLevelOn && selectedMode == zModes::Campaign && selectedMission == 0;
+}
+
+bool GameManager::IsInSeries() const {
+  return selectedMode == zModes::Campaign || selectedMode == zModes::SeaOffensive;
+}
+
+// Setting up
+
+void GameManager::OnCreate() {
+  CombatMode::OnCreate();
+  Instance = this;
+  Is::SeaLevel = false;
+  ReadSelection();
+  LevelData();
+}
+
+void GameManager::ReadSelection() {
+  const PreferenceStore& stored = Prefs::Store();
+  const bool overridden = testing && Is::DebugBuild();
+  selectedJet = overridden ? _testingJet : stored.GetInt(PrefKeys::FighterSelectedType);
+  selectedMode = overridden ? testingMode : stored.GetInt(PrefKeys::SelectedMode);
+  // Passing the campaign's last level stores a number beyond it.
+  const int mission = overridden ? testingLevel - 1 : stored.GetInt(PrefKeys::SelectedMission);
+  selectedMission = Clamp(mission, 0, GetTotalLevels() - 1);
+}
+
+void GameManager::LevelData() {
+  if (selectedMode == zModes::SeaOffensive && selectedMission == kTakeOffMission)
+    fighterCenterControlSystem->Owner().SetPose(TakeOffPoint->Position(), TakeOffPoint->Rotation());
+
+  const zelmar::Levels& level = Level();
+  Temp::SelectedModeIndex = selectedMode;
+  Temp::SelectedLevelIndex = selectedMission;
+  Temp::LevelType = level.LevelType;
+  Temp::IsCheckForGroundDanger = level.IsCheckForGroundDanger;
+  Temp::MinGroundDangerHeight = level.MinGroundDangerHeight;
+  levelHasCheckPoint = level.hasCheckPoint;
+  levelReward = level.completionReward;
+  missionManager->sentenceArray[0] = level.description;
+  ShowMissionName(level.levelName);
+
+  TurnOnLevelObjects();
+  TurnOnFighterJet();
+  if (IsInSeries()) {
+    const char* series = selectedMode == zModes::Campaign ? "Campaign" : "SeaOffensive";
+    Analytics::LogEvent(fmt::format("{}_Lvl_Started_{}", series, LevelNumber()));
+    ApplyLevelToFighters();
+  }
+  updateMissiles();
+}
+
+void GameManager::TurnOnLevelObjects() {
+  for (const Ref<SceneObject>& root : Levels) root->SetActive(false);
+  if (LevelsManager::Instance) LevelsManager::Instance->ActivateLevel(selectedMission, kAtLoad);
+  SceneObject& root = *Levels[selectedMission];
+  root.SetActive(true);
+  if (IsWaypointLevelRunning()) return;
+  // Spawners wait, switched off, for the end of the briefing.
+  m_Enemies.spawners = root.Child(0)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
+  m_Allies.spawners = root.Child(1)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
+}
+
+void GameManager::OnStart() {
+  CombatMode::OnStart();
+  SO_Ads::Instance()->Rewarded->TryToLoadAd();
+  if (selectedMode != zModes::Campaign) return;
+  CheckLevel2x();
+  prizeMoney = levelReward;
+}
+
+void GameManager::CheckLevel2x() {
+  levelHas2x = std::ranges::any_of(Split(DB_Firebase::Instance()->Data.level2x, ','),
+                                   [this](const std::string& part) { return ParseInt(part) == LevelNumber(); });
+}
+
+// The briefing
+
+void GameManager::Open_MissionStartPanel() { StartRoutine(ShowMissionStartPanel(0.5f, 0.5f)); }
+
+void GameManager::skipMissionStartPanel() {
+  CombatMode::skipMissionStartPanel();
+  Delay::Method_Hosted({this, [this] { OnTweenEngineDestroyed.Invoke(); }}, kTweenEngineSeconds, this);
+}
+
+void GameManager::ControlsActivated() {
+  if (LevelsManager::Instance) LevelsManager::Instance->ActivateLevel(selectedMission, kAfterBriefing);
+}
+
+// The fight
+
+void GameManager::OnFrame() {
+  if (IsInSeries()) ApplyLevelToFighters();
+  CombatMode::OnFrame();
+}
+
+bool GameManager::Side::IsDoneSpawning() {
+  const auto hasSpawned = [](Ref<AIFighterSpawner> spawner) { return bool(spawner->aIFighterFlightSystem); };
+  doneSpawning = doneSpawning || std::ranges::all_of(spawners, hasSpawned);
+  return doneSpawning;
+}
+
+void GameManager::ApplyLevelToFighters() {
+  const auto apply = [](Side& side, const FighterValues& values) {
+    if (!side.IsDoneSpawning()) return;
+    for (const Ref<AIFighterSpawner>& spawner : side.spawners) ApplyToNewestFighter(*spawner, values);
+  };
+  const zelmar::Levels& level = Level();
+  apply(m_Enemies, {level.enemyJetHP, level.enemyJetCruisingSpeed, level.enemyJetMaxSpeed, level.enemyJetCollideLossPercent});
+  apply(m_Allies, {level.allyJetHP, level.allyJetCruisingSpeed, level.allyJetMaxSpeed, level.allyJetCollideLossPercent});
+}
+
+void GameManager::OfferPauseAd() {
+  StaticMethods::DebugLog(fmt::format("Time.timeScale == 0 : _isPauseIntAdCooldownActive:  {}", _isPauseIntAdCooldownActive ? "True" : "False"), Colors::olive);
+  if (_isPauseIntAdCooldownActive || !AdsManager::IsFullpageAdCooldownCompleted) return;
+  if (const float cooldown = DB_Firebase::Instance()->Data.PauseAdCooldownTime; cooldown > 0) {
+    _isPauseIntAdCooldownActive = true;
+    Delay::Method_Realtime_Hosted({this, &GameManager::PauseIntAdCooldownCompleted}, cooldown, this);
+  }
+  CombatMode::OfferPauseAd();
+}
+
+void GameManager::PauseIntAdCooldownCompleted() {
+  _isPauseIntAdCooldownActive = false;
+  StaticMethods::DebugLog("GameManager.PauseIntAdCooldownComplete()", Colors::Grey);
+}
+
+// Leaving
+
+void GameManager::NextLevel() {
+  // A pass has already moved the stored level on.
+  if (IsInSeries() && Prefs::GetInt(PrefKeys::SelectedMission) >= GetTotalLevels()) return QuitToMainMenu();
+  PrepareToLeave();
+  if (IsInSeries()) ReloadScene();
+}
+
+void GameManager::RestartLevel() {
+  PrepareToLeave();
+  if (selectedMode == zModes::Survival) return;
+  if (!IsInSeries()) {
+    Prefs::SetInt(PrefKeys::SelectedMission, 0);
+  } else if (isCompleted) {
+    Prefs::SetInt(PrefKeys::SelectedMission, selectedMission);
+  }
+  ReloadScene();
+}
+
+void GameManager::QuitToMainMenu() {
+  Prefs::SetInt(PrefKeys::Hangar, Level().Hangar);
+  CombatMode::QuitToMainMenu();
+}
+
+void GameManager::OnDisable() {
+  SaveToCloud();
+  StopAllRoutines();
+}
+
+}  // namespace zelmar

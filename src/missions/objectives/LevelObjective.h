@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/reflection/Event.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+/// A screen that announces an objective and clears the sky of both sides.
+class LevelObjective : public Component {
+ public:
+  static void Describe(TypeInfo<LevelObjective>& type);
+
+  Event<> levelObjective;
+
+ private:
+  void OnEnable() override { levelObjective.Invoke(); }
+  void OnStart() override;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/reflection/Event.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+/// Raises its event once, when all of its targets are gone. Without targets it never does.
+class LevelSuccessTrigger : public Component {
+ public:
+  static void Describe(TypeInfo<LevelSuccessTrigger>& type);
+
+  List<Ref<SceneObject>> ToDestroy;
+  Event<> toDo;
+
+ private:
+  void OnFrame() override;
+
+  bool gameEnded = false;
+};
+
+}  // namespace zelmar

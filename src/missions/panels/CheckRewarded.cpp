@@ -1,0 +1,26 @@
+#include "missions/panels/CheckRewarded.h"
+
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "missions/managers/GameManager.h"
+
+namespace zelmar {
+
+void CheckRewarded::Describe(TypeInfo<CheckRewarded>& type) {
+  type.Field("normalButtons", &CheckRewarded::normalButtons)
+      .Field("rewardedAdButtons", &CheckRewarded::rewardedAdButtons)
+      .Operation("FncOnEnable", &CheckRewarded::FncOnEnable);
+}
+
+void CheckRewarded::FncOnEnable() {
+  const bool doubled = GameManager::Instance->levelHas2x;
+  normalButtons->SetActive(!doubled);
+  rewardedAdButtons->SetActive(doubled);
+}
+
+void CheckRewarded::OnDisable() {
+  normalButtons->SetActive(false);
+  rewardedAdButtons->SetActive(false);
+}
+
+}  // namespace zelmar

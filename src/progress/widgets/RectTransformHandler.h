@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class UiRect;
+
+/// Moves a native ad and its holder to the left or the right, by copying rectangles laid out for each side.
+class RectTransformHandler : public Component {
+ public:
+  static void Describe(TypeInfo<RectTransformHandler>& type);
+
+  void ToggleRTLayout(bool isOnRight);
+
+  Ref<UiRect> _rtNativeAdHolder, _rtLayout_Left, _rtLayout_Right;
+  Ref<UiRect> _rtAd, _rtAdLayout_Left, _rtAdLayout_Right;
+};
+
+}  // namespace zelmar
