@@ -72,18 +72,17 @@ local function badge(colors, behind, device)
     .shade { fill: $dark; opacity: 0.38 }
   </style>
   <linearGradient id="metal" x2="0.35" y2="1">
-    <stop stop-color="$light"/><stop offset="0.55" stop-color="$body"/><stop offset="1.3" stop-color="$body"/>
+    <stop stop-color="$light"/><stop offset="0.7" stop-color="$body"/>
   </linearGradient>
   <radialGradient id="field" cy="0.3" r="0.75">
     <stop stop-color="$field"/><stop offset="1" stop-color="$deep"/>
   </radialGradient>
-  <filter id="shadow"><feDropShadow dy="3" stdDeviation="3" flood-opacity="0.55"/></filter>
-  <g filter="url(#shadow)">$behind</g>
-  <path class="metal" filter="url(#shadow)" d="$shield"/>
+  $behind
+  <path class="metal" d="$shield"/>
   <path class="shade" d="M0 -88 L62 -64 V14 Q62 60 0 90z"/>
   <path transform="scale(0.86)" fill="url(#field)" stroke="$dark" stroke-width="2" d="$shield"/>
   <path transform="scale(0.86)" fill="#FFF" opacity="0.1" d="M0 -88 L62 -64 V-36 Q0 -30 -62 6 V-64z"/>
-  <g filter="url(#shadow)">$device</g>
+  $device
 </svg>]]
   local parts = { behind = behind, device = device, shield = SHIELD }
   return { svg = (drawing:gsub("%$(%a+)", function(name) return parts[name] or colors[name] end)) }

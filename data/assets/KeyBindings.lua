@@ -22,9 +22,9 @@ return KeyBindings "KeyBindings" {
     { "Pause Button", { "Escape", "P", "PadStart" } },
 
     { "Resume", { "Escape", "P", "PadStart" } },
-    { "Engage", { "Enter", "PadA" } },
-    { "Next", { "Enter", "PadA" } },
-    { "Retry", { "Enter", "PadA" } },
+    { "Engage", { "Return", "PadA" } },
+    { "Next", { "Return", "PadA" } },
+    { "Retry", { "Return", "PadA" } },
   },
 
   steering = {

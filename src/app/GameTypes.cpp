@@ -2,8 +2,8 @@
 
 #include "flight/FlightTypes.h"
 #include "framework/FrameworkTypes.h"
-#include "missions/player/PlayerTypes.h"
 #include "missions/MissionsTypes.h"
+#include "missions/player/PlayerTypes.h"
 #include "progress/ProgressTypes.h"
 #include "services/ServicesTypes.h"
 #include "weapons/WeaponsTypes.h"

@@ -4,6 +4,7 @@
 #include "missions/area/BoundaryWallsManager.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/legacy/Bastik_UI_Handler.h"
+#include "missions/legacy/ValidBattleAreaDetector.h"
 #include "missions/legacy/clampPosition.h"
 #include "missions/levels/LevelHandler.h"
 #include "missions/levels/LevelPhase.h"
@@ -54,6 +55,7 @@ void RegisterMissionsTypes() {
 
   RegisterType<Bastik_UI_Handler>();
   RegisterType<clampPosition>();
+  RegisterType<ValidBattleAreaDetector>();
   RegisterType<ZoomCameraControl>();
 }
 

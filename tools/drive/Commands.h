@@ -15,7 +15,12 @@ std::vector<Command> ServiceCommands();
 std::vector<Command> ObjectCommands();
 /// Fingers on the interface, and what it shows.
 std::vector<Command> TouchCommands();
+/// Entering and flying missions.
+std::vector<Command> MissionCommands();
 /// Screenshots and the cost of drawing.
 std::vector<Command> PictureCommands();
+
+/// Taps the control of that name or label if a finger can reach it.
+void TapIfShowing(Playthrough& game, const std::string& name);
 
 }  // namespace zelmar

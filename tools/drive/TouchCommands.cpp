@@ -100,6 +100,11 @@ Value TypeText(Playthrough& game, const Arguments& arguments) {
 
 }  // namespace
 
+void TapIfShowing(Playthrough& game, const std::string& name) {
+  const auto reachable = [](Ref<SceneObject> control) { return Ui::Get().TouchPoint(*control).has_value(); };
+  if (std::ranges::any_of(Candidates(name), reachable)) Tap(game, Arguments({Value(name)}));
+}
+
 std::vector<Command> TouchCommands() {
   return {
       {"texts()", "the texts on the screen, without their tags", Texts},

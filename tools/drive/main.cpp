@@ -9,7 +9,7 @@ namespace zelmar {
 namespace {
 
 constexpr std::array kCommandGroups{
-    DeviceCommands, ServiceCommands, ObjectCommands, TouchCommands, PictureCommands,
+    DeviceCommands, ServiceCommands, ObjectCommands, TouchCommands, MissionCommands, PictureCommands,
 };
 
 std::vector<Command> AllCommands() {

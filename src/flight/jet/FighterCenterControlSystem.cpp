@@ -12,6 +12,7 @@
 #include "framework/calls/ExtensionMethods.h"
 #include "framework/prefs/PrefKeys.h"
 #include "framework/prefs/Prefs.h"
+#include "framework/run/Constants.h"
 #include "framework/run/Scripts.h"
 #include "missions/flow/MissionManager.h"
 #include "weapons/gun/FighterMachineGunSystem.h"
@@ -24,9 +25,9 @@
 namespace zelmar {
 namespace {
 
-constexpr float kDefaultSensitivity = 35;
-
-float StoredSensitivity() { return Prefs::Store().GetFloat(PrefKeys::Sensitivity, kDefaultSensitivity); }
+float StoredSensitivity() {
+  return Prefs::Store().GetFloat(PrefKeys::Sensitivity, Constants::DefaultSensitivity);
+}
 
 }  // namespace
 

@@ -53,8 +53,12 @@ void FighterDetectValidBattleArea::OnStart() {
   _startPosition = Owner().Position();
   _startRotation = Owner().Rotation();
   if (_boundaryWallWarningUI) _boundaryWallWarningUI->SetActive(false);
-  _easyLevelsCount = _playerHandler->EasyModeTillLevelIndex();
+  _easyLevelsCount = LastEasyLevel();
 }
+
+int FighterDetectValidBattleArea::LastEasyLevel() const { return _playerHandler->EasyModeTillLevelIndex(); }
+
+void FighterDetectValidBattleArea::Report(std::string_view event) const { Analytics::LogEvent(event); }
 
 void FighterDetectValidBattleArea::OnFrame() {
   Detect();
@@ -72,21 +76,21 @@ void FighterDetectValidBattleArea::Detect() {
   const Vec3 offset = glm::abs(Owner().Position() - area.Owner().Position());
   const float toEdge =
       std::min(area.validBattleAreaWidth / 2 - offset.x, area.validBattleAreaLength / 2 - offset.z);
-  if (BoundaryWallsManager::Instance)
+  if (_showBoundaryWallMeshRenderers && BoundaryWallsManager::Instance)
     BoundaryWallsManager::Instance->ActivateBoundaryWalls(toEdge < _boundaryWallWarningOffset);
 
   const bool outside = toEdge < 0;
   if (outside && !m_IsOutOfValidBattleArea) {
-    Analytics::LogEvent("out_of_bounds");
+    Report("out_of_bounds");
     m_OutOfValidBattleAreaTimer = Time::Now();
   }
   m_IsOutOfValidBattleArea = outside;
-  if (_boundaryWallWarningUI) _boundaryWallWarningUI->SetActive(outside);
+  if (_showBoundaryWallWarningUI && _boundaryWallWarningUI) _boundaryWallWarningUI->SetActive(outside);
 }
 
 // Counted as a failure even when the player is only put back.
 void FighterDetectValidBattleArea::TimeOut() {
-  Analytics::LogEvent("lvl_fail_out_of_bounds");
+  Report("lvl_fail_out_of_bounds");
   (IsForgiving() ? _stayTimeOutResetEvent : stayTimeOutEvent).Invoke();
   HideWarning();
 }

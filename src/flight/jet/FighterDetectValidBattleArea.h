@@ -38,6 +38,13 @@ class FighterDetectValidBattleArea : public Component {
   /// Takes the other's place in the tutorial and the easy levels.
   Event<> _stayTimeOutResetEvent;
 
+ protected:
+  virtual int LastEasyLevel() const;
+  virtual void Report(std::string_view event) const;
+
+  int _easyLevelsCount = 4;
+  bool _showBoundaryWallMeshRenderers = true, _showBoundaryWallWarningUI = true;
+
  private:
   void OnStart() override;
   void OnFrame() override;
@@ -57,7 +64,6 @@ class FighterDetectValidBattleArea : public Component {
   bool m_AlertPanelInitTimerLock = false;
   float m_AlertPanelFlashTimer = 0;
 
-  int _easyLevelsCount = 4;
   Vec3 _startPosition;
   Quat _startRotation;
 };

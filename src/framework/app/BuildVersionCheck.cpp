@@ -64,8 +64,6 @@ void BuildVersionCheck::CheckAndWarnPlayer() {
   _cnvUpdateGame->SetEnabled(outdated);
 }
 
-void BuildVersionCheck::GoToStoreForUpdate() {
-  StaticMethods::OpenStorePage();
-}
+void BuildVersionCheck::GoToStoreForUpdate() { StaticMethods::OpenStorePage(); }
 
 }  // namespace zelmar

@@ -46,7 +46,8 @@ void LevelHandler::SetupLevel(Ref<VerdexTerrainGenerator> generator, Ref<MeshRen
   if (std::exchange(_isLevelSetupComplete, true)) return;
   if (generator) {
     generator->Owner().SetActive(true);
-    generator->SetupTerrain(_soMap, _applyTerrainGeneratorValuesFromSO_Map ? _soMap->TerrainGeneratorValues : _terrainGeneratorValues);
+    generator->SetupTerrain(_soMap, _applyTerrainGeneratorValuesFromSO_Map ? _soMap->TerrainGeneratorValues
+                                                                           : _terrainGeneratorValues);
     _finalVerdexTerrainGenerator = generator;
   }
   water->SetSharedMaterial(_soMap->WaterMaterial);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+
 #include <fmt/core.h>
+
 #include "framework/run/Constants.h"
 
 namespace zelmar {

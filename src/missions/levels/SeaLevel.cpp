@@ -7,8 +7,7 @@
 namespace zelmar {
 
 void SeaLevel::Describe(TypeInfo<SeaLevel>& type) {
-  type.Field("AtacamaDesert", &SeaLevel::AtacamaDesert)
-      .Field("Sea", &SeaLevel::Sea);
+  type.Field("AtacamaDesert", &SeaLevel::AtacamaDesert).Field("Sea", &SeaLevel::Sea);
 }
 
 void SeaLevel::OnEnable() {

@@ -1,9 +1,12 @@
 #include "missions/managers/CombatMode.h"
 
+#include "ai/fighter/AIFighterFlightSystem.h"
+#include "ai/spawning/AIFighterSpawner.h"
+#include "ai/units/AIFighterLifeSystem.h"
 #include "engine/animation/Tweens.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Slider.h"
@@ -13,8 +16,8 @@
 #include "framework/calls/StaticMethods.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Enums.h"
-#include "framework/scenes/SceneLoader.h"
 #include "framework/run/Temp.h"
+#include "framework/scenes/SceneLoader.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/managers/TimeEasing.h"
 #include "progress/audio/SoundManager.h"
@@ -22,9 +25,6 @@
 #include "progress/settings/SettingMarks.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/placements/SO_InterstitialAd.h"
-#include "ai/fighter/AIFighterFlightSystem.h"
-#include "ai/units/AIFighterLifeSystem.h"
-#include "ai/spawning/AIFighterSpawner.h"
 #include "weapons/missiles/FighterMissileSystem.h"
 
 namespace zelmar {
@@ -90,7 +90,8 @@ void CombatMode::OnCreate() {
 
 void CombatMode::OnStart() {
   SO_Ads::Instance()->Interstitial->TryToLoadAd();
-  ControlsSelection(Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad)));
+  ControlsSelection(
+      Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad)));
   RestoreMark(*_vibrationOn, PrefKeys::Vibration);
   RestoreMark(*_cameraShake, PrefKeys::CameraShake);
 }
@@ -153,7 +154,9 @@ void CombatMode::skipMissionStartPanel() {
   KillAllTweens();
 }
 
-void CombatMode::LerpTime(float lerpTimeTo, float timeToTake) { StartRoutine(DipTime(lerpTimeTo, timeToTake)); }
+void CombatMode::LerpTime(float lerpTimeTo, float timeToTake) {
+  StartRoutine(DipTime(lerpTimeTo, timeToTake));
+}
 
 // The pause screen
 
@@ -219,9 +222,13 @@ void CombatMode::PlayOpeningSounds() {
   CallLater(kOpeningLineDelay, {this, &CombatMode::playDialogueSfx});
 }
 
-void CombatMode::playBgMusic() { SoundManager::instance->PlayMusic(SoundManager::instance->gameplayBgMusicSfx); }
+void CombatMode::playBgMusic() {
+  SoundManager::instance->PlayMusic(SoundManager::instance->gameplayBgMusicSfx);
+}
 
-void CombatMode::playDialogueSfx() { SoundManager::instance->Play(SoundManager::instance->dialoguesSfx[kOpeningLine]); }
+void CombatMode::playDialogueSfx() {
+  SoundManager::instance->Play(SoundManager::instance->dialoguesSfx[kOpeningLine]);
+}
 
 void CombatMode::playRadioTransmission() {
   radioTransmissionRadioSource->clip = SoundManager::instance->dialoguesSfx[kChatter];
@@ -235,7 +242,8 @@ void CombatMode::panelOpeningSfx() {
 }
 
 void CombatMode::medalSfx() {
-  if (const Ref<SoundManager> sounds = SoundManager::instance) sounds->Play(sounds->buttonAndAlertsSfx[kMedalSound]);
+  if (const Ref<SoundManager> sounds = SoundManager::instance)
+    sounds->Play(sounds->buttonAndAlertsSfx[kMedalSound]);
 }
 
 }  // namespace zelmar

@@ -1,5 +1,6 @@
 
 #include <limits>
+
 #include "engine/animation/Tweens.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
@@ -40,7 +41,8 @@ void CombatMode::SaveToCloud() {
 }
 
 void CombatMode::MaybeAskForRating() {
-  if (!DB_Firebase::Instance()->Data.showReviewPanel || Prefs::Store().GetInt(PrefKeys::Reviewed) != 0) return;
+  if (!DB_Firebase::Instance()->Data.showReviewPanel || Prefs::Store().GetInt(PrefKeys::Reviewed) != 0)
+    return;
   if (Random().Range(0, 3) == 2) rateUs->SetActive(true);
 }
 

@@ -1,6 +1,7 @@
 #include "missions/managers/Game.h"
 
 #include <cctype>
+
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
@@ -46,7 +47,8 @@ void Game::MissionReset() {
   if (_missionResetPanel) _missionResetPanel->SetActive(true);
 }
 
-void Game::TurnOnFighterJet(std::span<const JetChoice> choices, FighterSwitcher& switcher, FighterMissileSystem& missiles) const {
+void Game::TurnOnFighterJet(std::span<const JetChoice> choices, FighterSwitcher& switcher,
+                            FighterMissileSystem& missiles) const {
   if (selectedJet >= 0 && selectedJet < std::ssize(choices)) {
     switcher.fighterType = choices[selectedJet].type;
     switcher.Fighter_Switch();

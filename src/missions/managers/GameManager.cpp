@@ -1,5 +1,6 @@
 #include "missions/managers/GameManager.h"
 
+#include "ai/spawning/AIFighterSpawner.h"
 #include "engine/core/Text.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
@@ -7,8 +8,8 @@
 #include "engine/ui/text/Text.h"
 #include "flight/jet/FighterCenterControlSystem.h"
 #include "framework/calls/Colors.h"
-#include "framework/calls/StaticMethods.h"
 #include "framework/calls/Delay.h"
+#include "framework/calls/StaticMethods.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
 #include "framework/run/Is.h"
@@ -22,7 +23,6 @@
 #include "services/ads/placements/SO_RewardedAd.h"
 #include "services/analytics/Analytics.h"
 #include "services/config/DB_Firebase.h"
-#include "ai/spawning/AIFighterSpawner.h"
 
 namespace zelmar {
 namespace {
@@ -144,8 +144,9 @@ void GameManager::OnStart() {
 }
 
 void GameManager::CheckLevel2x() {
-  levelHas2x = std::ranges::any_of(Split(DB_Firebase::Instance()->Data.level2x, ','),
-                                   [this](const std::string& part) { return ParseInt(part) == LevelNumber(); });
+  levelHas2x =
+      std::ranges::any_of(Split(DB_Firebase::Instance()->Data.level2x, ','),
+                          [this](const std::string& part) { return ParseInt(part) == LevelNumber(); });
 }
 
 // The briefing
@@ -180,12 +181,16 @@ void GameManager::ApplyLevelToFighters() {
     for (const Ref<AIFighterSpawner>& spawner : side.spawners) ApplyToNewestFighter(*spawner, values);
   };
   const zelmar::Levels& level = Level();
-  apply(m_Enemies, {level.enemyJetHP, level.enemyJetCruisingSpeed, level.enemyJetMaxSpeed, level.enemyJetCollideLossPercent});
-  apply(m_Allies, {level.allyJetHP, level.allyJetCruisingSpeed, level.allyJetMaxSpeed, level.allyJetCollideLossPercent});
+  apply(m_Enemies, {level.enemyJetHP, level.enemyJetCruisingSpeed, level.enemyJetMaxSpeed,
+                    level.enemyJetCollideLossPercent});
+  apply(m_Allies, {level.allyJetHP, level.allyJetCruisingSpeed, level.allyJetMaxSpeed,
+                   level.allyJetCollideLossPercent});
 }
 
 void GameManager::OfferPauseAd() {
-  StaticMethods::DebugLog(fmt::format("Time.timeScale == 0 : _isPauseIntAdCooldownActive:  {}", _isPauseIntAdCooldownActive ? "True" : "False"), Colors::olive);
+  StaticMethods::DebugLog(fmt::format("Time.timeScale == 0 : _isPauseIntAdCooldownActive:  {}",
+                                      _isPauseIntAdCooldownActive ? "True" : "False"),
+                          Colors::olive);
   if (_isPauseIntAdCooldownActive || !AdsManager::IsFullpageAdCooldownCompleted) return;
   if (const float cooldown = DB_Firebase::Instance()->Data.PauseAdCooldownTime; cooldown > 0) {
     _isPauseIntAdCooldownActive = true;

@@ -6,8 +6,7 @@
 namespace zelmar {
 
 void LevelSuccessTrigger::Describe(TypeInfo<LevelSuccessTrigger>& type) {
-  type.Field("ToDestroy", &LevelSuccessTrigger::ToDestroy)
-      .Field("toDo", &LevelSuccessTrigger::toDo);
+  type.Field("ToDestroy", &LevelSuccessTrigger::ToDestroy).Field("toDo", &LevelSuccessTrigger::toDo);
 }
 
 void LevelSuccessTrigger::OnFrame() {

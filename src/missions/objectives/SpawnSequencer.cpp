@@ -1,11 +1,11 @@
 #include "missions/objectives/SpawnSequencer.h"
 
-#include "engine/reflection/TypeInfo.h"
+#include "ai/units/AIFighterLifeSystem.h"
 #include "engine/physics/colliders/Collider.h"
+#include "engine/reflection/TypeInfo.h"
 #include "framework/run/Constants.h"
 #include "missions/objectives/Presence.h"
 #include "services/config/DB_Firebase.h"
-#include "ai/units/AIFighterLifeSystem.h"
 
 namespace zelmar {
 

@@ -32,8 +32,7 @@ void MissionFailedUIHandler::HomeScene() { TutorialManager::Instance->QuitToMain
 void MissionFailedUIHandler::RestartScene() { TutorialManager::Instance->RestartLevel(); }
 
 void MissionPassedUIHandler::Describe(TypeInfo<MissionPassedUIHandler>& type) {
-  type.Base<MissionFailedUIHandler>()
-      .Operation("NextMission", &MissionPassedUIHandler::NextMission);
+  type.Base<MissionFailedUIHandler>().Operation("NextMission", &MissionPassedUIHandler::NextMission);
 }
 
 void MissionPassedUIHandler::NextMission() { TutorialManager::Instance->NextLevel(); }

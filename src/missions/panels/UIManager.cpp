@@ -82,7 +82,9 @@ void UIManager::QuitToMainMenu() { Send(&Game::QuitToMainMenu, _events.QuitToMai
 void UIManager::ChangeSensitivity() { Send(&Game::ChangeSensitivity, _events.ChangeSensitivity); }
 void UIManager::InvertControls() { Send(&Game::InvertControls, _events.InvertControls); }
 void UIManager::ToggleVibrationOnOff() { Send(&Game::ToggleVibrationOnOff, _events.ToggleVibrationOnOff); }
-void UIManager::ToggleVibrationOnOffCS() { Send(&Game::ToggleVibrationOnOffCS, _events.ToggleVibrationOnOffCS); }
+void UIManager::ToggleVibrationOnOffCS() {
+  Send(&Game::ToggleVibrationOnOffCS, _events.ToggleVibrationOnOffCS);
+}
 
 void UIManager::ToggleCameraShake() {
   if (Send(&Game::ToggleCameraShake, _events.ToggleCameraShake)) RefreshCameraShaker();

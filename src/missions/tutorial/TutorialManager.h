@@ -1,7 +1,7 @@
 #pragma once
 
-#include "weapons/pools/PoolItem.h"
 #include "missions/managers/Game.h"
+#include "weapons/pools/PoolItem.h"
 
 namespace zelmar {
 

@@ -100,7 +100,8 @@ void SoundManager::Describe(TypeInfo<SoundManager>& type) {
 
 void SoundManager::OnCreate() {
   // A copy that is about to go does this too, and so logs the control scheme once more.
-  ControlsSelection(Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad)));
+  ControlsSelection(
+      Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad)));
   RestoreVibrationSettings();
   RestoreCamerShakeSettings();
   if (instance) return Destroy(Owner());

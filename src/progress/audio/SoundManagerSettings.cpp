@@ -94,16 +94,21 @@ void SoundManager::RestoreVibrationSettings() {
 void SoundManager::RestoreCamerShakeSettings() { RestoreMark(*_cameraShake, PrefKeys::CameraShake); }
 
 void SoundManager::ControlsSelection(int scheme) {
-  if (StoreControlScheme(scheme)) ShowControlScheme(scheme, *JoyStick_selected, *TouchPad_selected, *Gyro_selected);
+  if (StoreControlScheme(scheme))
+    ShowControlScheme(scheme, *JoyStick_selected, *TouchPad_selected, *Gyro_selected);
 }
 
-void SoundManager::SetGraphicsQuality(int qualityIndex) { _settingsHandler->SetGraphicsQuality(qualityIndex); }
+void SoundManager::SetGraphicsQuality(int qualityIndex) {
+  _settingsHandler->SetGraphicsQuality(qualityIndex);
+}
 
 // The panel
 
 void SoundManager::OnClickedSettings() {
   // A mission's pause screen may have chosen another scheme.
-  ShowControlScheme(Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad)), *JoyStick_selected, *TouchPad_selected, *Gyro_selected);
+  ShowControlScheme(
+      Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad)),
+      *JoyStick_selected, *TouchPad_selected, *Gyro_selected);
   SetNameAndImage();
   _settingsHandler->ShowSettingsPnl(0);
   Settings->SetActive(true);
@@ -121,7 +126,8 @@ void SoundManager::OnClickedBack() {
 
 void SoundManager::OnClickedAccount() {
   const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
-  ShowTab(accountSelected, games && games->connectedToGooglePlay ? accountPanelLoggedIn : accountPanelLoggedOut);
+  ShowTab(accountSelected,
+          games && games->connectedToGooglePlay ? accountPanelLoggedIn : accountPanelLoggedOut);
 }
 
 void SoundManager::ShowTab(Ref<SceneObject> mark, Ref<SceneObject> page) {
@@ -133,11 +139,13 @@ void SoundManager::ShowTab(Ref<SceneObject> mark, Ref<SceneObject> page) {
 }
 
 void SoundManager::DisableAllBtnSelection() {
-  for (const Ref<SceneObject>& mark : {controlsSelected, soundsAndSfxSelected, accountSelected}) mark->SetActive(false);
+  for (const Ref<SceneObject>& mark : {controlsSelected, soundsAndSfxSelected, accountSelected})
+    mark->SetActive(false);
 }
 
 void SoundManager::DisableAllPanels() {
-  for (const Ref<SceneObject>& page : {controlsPanel, soundsAndSfxPanel, accountPanelLoggedIn, accountPanelLoggedOut})
+  for (const Ref<SceneObject>& page :
+       {controlsPanel, soundsAndSfxPanel, accountPanelLoggedIn, accountPanelLoggedOut})
     page->SetActive(false);
 }
 

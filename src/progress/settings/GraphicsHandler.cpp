@@ -46,7 +46,8 @@ void GraphicsHandler::SetGraphicsQuality(int qualityIndex) {
 void GraphicsHandler::SelectQualityBtn(int qualityIndex) {
   _selectedQualityIndex = Clamp(qualityIndex, 0, _qualityBtns.Count() - 1);
   for (int i = 0; i < _qualityBtns.Count(); ++i)
-    _qualityBtns[i]->Owner().GetComponent<Image>()->SetColor(i == _selectedQualityIndex ? _selectedColor : _normalColor);
+    _qualityBtns[i]->Owner().GetComponent<Image>()->SetColor(i == _selectedQualityIndex ? _selectedColor
+                                                                                        : _normalColor);
 }
 
 void GraphicsHandler::ApplySettings() {

@@ -23,10 +23,13 @@ void Settings::OnEnable() {
 }
 
 void Settings::SetSensitivity() {
-  sensitivitySlider->SetValueWithoutNotice(Prefs::Store().GetFloat(PrefKeys::Sensitivity, Constants::DefaultSensitivity));
+  sensitivitySlider->SetValueWithoutNotice(
+      Prefs::Store().GetFloat(PrefKeys::Sensitivity, Constants::DefaultSensitivity));
 }
 
-void Settings::restoreControlsAndSettings() { InvertToggleON->SetActive(Prefs::Store().GetInt(PrefKeys::InvertControls) != 0); }
+void Settings::restoreControlsAndSettings() {
+  InvertToggleON->SetActive(Prefs::Store().GetInt(PrefKeys::InvertControls) != 0);
+}
 
 void Settings::ChangeSensitivity() {
   if (SoundManager::instance) SoundManager::instance->PlaySliderSound();

@@ -64,7 +64,8 @@ void SettingsHandler::ShowSettingsPnl(int pnlId) {
 }
 
 void SettingsHandler::ShowPnl(const List<ClsGoToHandle>& objects, bool isOn) const {
-  ExtensionMethods::DebugLog(*this, fmt::format("ShowPnl({}): {}", isOn ? "True" : "False", objects.Count()), Colors::Grey);
+  ExtensionMethods::DebugLog(*this, fmt::format("ShowPnl({}): {}", isOn ? "True" : "False", objects.Count()),
+                             Colors::Grey);
   for (const ClsGoToHandle& object : objects) object.ToggleGo(isOn);
 }
 
@@ -95,26 +96,37 @@ void SettingsHandler::ShowAccountSignOutSettings() {
   ShowPnl(_accountSignOutSettingGos, true);
 }
 
-void SettingsHandler::SetGraphicsQuality(int qualityIndex) { _graphicsHandler->SetGraphicsQuality(qualityIndex); }
+void SettingsHandler::SetGraphicsQuality(int qualityIndex) {
+  _graphicsHandler->SetGraphicsQuality(qualityIndex);
+}
 
 // On to the mission
 
-void SettingsHandler::CloseSettingsPnl() { ExtensionMethods::SafeCall(UIManager::Instance, &UIManager::CloseSettingsPnl); }
-
-void SettingsHandler::ControlsSelection(int controlId) {
-  ExtensionMethods::SafeCall(UIManager::Instance, [controlId](UIManager& ui) { ui.ControlsSelection(controlId); });
+void SettingsHandler::CloseSettingsPnl() {
+  ExtensionMethods::SafeCall(UIManager::Instance, &UIManager::CloseSettingsPnl);
 }
 
-void SettingsHandler::ToggleVibrationOnOff() { ExtensionMethods::SafeCall(UIManager::Instance, &UIManager::ToggleVibrationOnOff); }
+void SettingsHandler::ControlsSelection(int controlId) {
+  ExtensionMethods::SafeCall(UIManager::Instance,
+                             [controlId](UIManager& ui) { ui.ControlsSelection(controlId); });
+}
 
-void SettingsHandler::ToggleCameraShake() { ExtensionMethods::SafeCall(UIManager::Instance, &UIManager::ToggleCameraShake); }
+void SettingsHandler::ToggleVibrationOnOff() {
+  ExtensionMethods::SafeCall(UIManager::Instance, &UIManager::ToggleVibrationOnOff);
+}
+
+void SettingsHandler::ToggleCameraShake() {
+  ExtensionMethods::SafeCall(UIManager::Instance, &UIManager::ToggleCameraShake);
+}
 
 void SettingsHandler::ChangeSensitivity() {
-  ExtensionMethods::SafeCall(Scripts::FighterCenterControlSystem, &FighterCenterControlSystem::ChangeSensitivity);
+  ExtensionMethods::SafeCall(Scripts::FighterCenterControlSystem,
+                             &FighterCenterControlSystem::ChangeSensitivity);
 }
 
 void SettingsHandler::InvertControls() {
-  ExtensionMethods::SafeCall(Scripts::FighterCenterControlSystem, &FighterCenterControlSystem::InvertControls);
+  ExtensionMethods::SafeCall(Scripts::FighterCenterControlSystem,
+                             &FighterCenterControlSystem::InvertControls);
 }
 
 }  // namespace zelmar

@@ -28,7 +28,9 @@ void SoundSettingsRelay::ToggleMusicOnOff() {
   Mirror();
 }
 
-void SoundSettingsRelay::musicSliderValueChange() { SoundManager::instance->musicSlider->SetValue(musicSlider->GetValue()); }
+void SoundSettingsRelay::musicSliderValueChange() {
+  SoundManager::instance->musicSlider->SetValue(musicSlider->GetValue());
+}
 
 void SoundSettingsRelay::audioSliderValueChange() {
   SoundManager::instance->buttonAudioSlider->SetValue(buttonAudioSlider->GetValue());

@@ -17,9 +17,14 @@ void ButtonShineEffect::Describe(TypeInfo<ButtonShineEffect>& type) {
 
 void ButtonShineEffect::StartShine() {
   const float way = UiRect::Of(Owner()).Width() + shine->Width() + shineOffset;
-  const auto show = [this, way](float time) { shine->SetAnchoredPosition({(shineCurve.Evaluate(time) - 0.5f) * way, 0}); };
+  const auto show = [this, way](float time) {
+    shine->SetAnchoredPosition({(shineCurve.Evaluate(time) - 0.5f) * way, 0});
+  };
   show(0);
-  TweenNumber(this, 0, 1, duration, show).Eased(Ease::Linear).Delayed(loopDelay).OnComplete({this, &ButtonShineEffect::StartShine});
+  TweenNumber(this, 0, 1, duration, show)
+      .Eased(Ease::Linear)
+      .Delayed(loopDelay)
+      .OnComplete({this, &ButtonShineEffect::StartShine});
 }
 
 }  // namespace zelmar

@@ -23,12 +23,14 @@ void ScrollViewHandler::GoToScrollPoint(int id) { ScrollToHorizontally(_scrollPo
 
 void ScrollViewHandler::ScrollToHorizontally(Ref<UiRect> child, float duration) {
   const auto show = [view = _scrollRect](float position) { view->SetHorizontalPosition(position); };
-  TweenNumber(_scrollRect, _scrollRect->HorizontalPosition(), ShareOfTheWay(*child, 0), duration, show).Eased(Ease::InOutQuad);
+  TweenNumber(_scrollRect, _scrollRect->HorizontalPosition(), ShareOfTheWay(*child, 0), duration, show)
+      .Eased(Ease::InOutQuad);
 }
 
 void ScrollViewHandler::ScrollToVertically(Ref<UiRect> child, float duration) {
   const auto show = [view = _scrollRect](float position) { view->SetVerticalPosition(position); };
-  TweenNumber(_scrollRect, _scrollRect->VerticalPosition(), 1 - ShareOfTheWay(*child, 1), duration, show).Eased(Ease::InOutQuad);
+  TweenNumber(_scrollRect, _scrollRect->VerticalPosition(), 1 - ShareOfTheWay(*child, 1), duration, show)
+      .Eased(Ease::InOutQuad);
 }
 
 float ScrollViewHandler::ShareOfTheWay(const UiRect& child, int axis) const {

@@ -1,0 +1,36 @@
+#include "missions/legacy/ValidBattleAreaDetector.h"
+
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/text/Text.h"
+#include "weapons/radar/EnvironmentAreaSettings.h"
+
+namespace zelmar {
+
+void ValidBattleAreaDetector::Describe(TypeInfo<ValidBattleAreaDetector>& type) {
+  using Self = ValidBattleAreaDetector;
+  type.Field("_environmentAreaSettings", &Self::environmentAreaSettings)
+      .Field("_alertPanel", &Self::alertPanel)
+      .Field("_countDownPanel", &Self::countDownPanel)
+      .Field("_txtStayTimeCountdown", &Self::stayTimeCountdownText)
+      .Field("_alertFlashInterval", &Self::alertFlashInterval)
+      .Field("_maxStayTime", &Self::maxStayTime)
+      .Field("_OnStayTimeOutEvent", &Self::stayTimeOutEvent)
+      .Field("_stayTimeOutResetEvent", &Self::_stayTimeOutResetEvent)
+      .Field("_showBoundaryWallMeshRenderers", &Self::_showBoundaryWallMeshRenderers)
+      .Field("_boundaryWallWarningOffset", &Self::_boundaryWallWarningOffset)
+      .Field("_showBoundaryWallWarningUI", &Self::_showBoundaryWallWarningUI)
+      .Field("_boundaryWallWarningUI", &Self::_boundaryWallWarningUI)
+      .Field("_easyLevelsCount", &Self::_easyLevelsCount)
+      .Operation("ResetToStartPoint", &Self::ResetPlayerToStartPoint)
+      .Operation("ResetMission", &Self::ResetMission)
+      .Operation("ResetFnc", &Self::ResetFnc)
+      .Operation("ShowOutOfPlayAreaAlert", &Self::ShowOutOfPlayAreaAlert);
+}
+
+void ValidBattleAreaDetector::ShowOutOfPlayAreaAlert(bool isOn) {
+  alertPanel->SetActive(isOn);
+  countDownPanel->SetActive(isOn);
+}
+
+}  // namespace zelmar

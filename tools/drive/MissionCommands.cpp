@@ -1,0 +1,69 @@
+
+#include "drive/Commands.h"
+#include "engine/core/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Constants.h"
+#include "framework/scenes/SO_Scenes.h"
+#include "framework/scenes/SceneLoader.h"
+#include "missions/flow/MissionManager.h"
+
+namespace zelmar {
+namespace {
+
+constexpr double kPatienceSeconds = 60;
+
+template <class Condition>
+void RunUntil(Playthrough& game, const char* awaited, Condition done) {
+  const double deadline = Time::PreciseRealNow() + kPatienceSeconds;
+  while (!done()) {
+    if (Time::PreciseRealNow() > deadline)
+      throw std::runtime_error(fmt::format("gave up waiting for {}", awaited));
+    game.RunFrame();
+  }
+}
+
+/// Declines the consent form, and closes a launch ad that an earlier consent has let in.
+void LeaveSplash(Playthrough& game) {
+  game.RunFrame();
+  RunUntil(game, "the splash to end", [&game] {
+    TapIfShowing(game, "No ads");
+    TapIfShowing(game, "Close Ad");
+    return !SO_Scenes::Instance()->Splash->IsActive() &&
+           !SceneLoader::Instance->_ui.LoadingCanvas->IsEnabled();
+  });
+}
+
+Value Launch(Playthrough& game, const Arguments& arguments) {
+  const int mode = static_cast<int>(arguments[0].AsInteger());
+  const int level = arguments[1].IsNil() ? 1 : static_cast<int>(arguments[1].AsInteger());
+  if (mode < zModes::Campaign || mode > zModes::OneVsOne || level < 1)
+    throw std::runtime_error("no such mission");
+  LeaveSplash(game);
+
+  const SO_Scenes& scenes = *SO_Scenes::Instance();
+  const Ref<SO_Scene> byMode[] = {scenes.GameplayCampaign, scenes.GameplaySeaOffensive,
+                                  scenes.GameplaySurvival, scenes.GameplayOneVsOne};
+  Prefs::SetInt(PrefKeys::SelectedMode, mode);
+  Prefs::SetInt(PrefKeys::SelectedMission, level - 1);
+  const Ref<MissionManager> previous = MissionManager::GetInstance();
+  SceneLoader::Instance->LoadScene(byMode[mode]->BuildIndex(), kLoadMission);
+  RunUntil(game, "the mission's scene", [previous] { return !previous && MissionManager::GetInstance(); });
+
+  const bool stopAtBriefing = !arguments[2].IsNil() && arguments.Text(2) == "briefing";
+  if (!stopAtBriefing)
+    RunUntil(game, "the briefing to end", [] { return !MissionManager::GetInstance()->IsBriefing(); });
+  return {};
+}
+
+}  // namespace
+
+std::vector<Command> MissionCommands() {
+  return {
+      {"launch(mode, level, [\"briefing\"])",
+       "enters mode 0 to 3 at a level from 1, and sits out the briefing or not", Launch, Reach::Cheat},
+  };
+}
+
+}  // namespace zelmar
