@@ -292,6 +292,20 @@ function effects.flare(size)
   }
 end
 
+-- A fan of burning decoys that leave with their aircraft and fall behind it.
+function effects.flare_burst(size)
+  local fan = {
+    rate = 16, duration = 1.6, burst = 6, shape = { kind = "Sphere" }, speed = between(size, 12, 24),
+    inheritVelocity = 1, drag = 0.12, gravity = falling(size * 5), lifetime = { 1.2, 1.8 },
+  }
+  return {
+    glow("Decoys", merge(fan, {
+      material = "Ember", facing = "Stretched", stretch = 0.02, size = between(size, 1.6, 2.4),
+      colorOverLife = COOLING, tint = SOLID,
+    })),
+  }
+end
+
 -- Mist that streams from a wing under load, as one system to steer by its `speed`, `color` and `rate`.
 function effects.wing_vapour(size)
   return {

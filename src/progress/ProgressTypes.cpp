@@ -18,6 +18,7 @@
 #include "progress/widgets/RectTransformHandler.h"
 #include "progress/widgets/ScrollViewHandler.h"
 #include "progress/widgets/UIFadeInOut.h"
+#include "progress/rewards/SO_RewardsManager.h"
 
 namespace zelmar {
 
@@ -50,6 +51,7 @@ void RegisterProgressTypes() {
   RegisterType<ScrollViewHandler>();
   RegisterType<StartSound>();
   RegisterType<UIFadeInOut>();
+  RegisterType<SO_RewardsManager>();
 }
 
 }  // namespace zelmar

@@ -62,7 +62,7 @@ class FighterFlaresSystem : public Component {
   void ShowCount(std::string text);
   Routine Deploy();
   Routine BurnOut(Ref<SceneObject> decoy);
-  void EndDecoy();
+  void PutOut(Ref<SceneObject> decoy);
   void PlaySuspense();
 
   List<Ref<SceneObject>> m_Burning;

@@ -149,12 +149,11 @@ class FighterMissileSystem : public Component {
 
   /// The members of one family, so that all three can be handled alike.
   struct Family {
-    EnmAmmoTypes kind;
     List<MissileInfo>& mounts;
+    EnmAmmoTypes kind;
     int& count;
-    bool infinite;
     Ref<PoolItem> missile;
-    float reloadSeconds;
+    float reloadSeconds = 0;
     /// On the head-up display, and on the controls.
     Ref<Text> countText;
     ClsAmmoUI& button;
@@ -175,6 +174,7 @@ class FighterMissileSystem : public Component {
   bool IsTargetLocked() const { return singleTargetStateInfo.isTargetLocked; }
   int SalvoLocks() const { return multiTargetStateInfo.LockedTargetNum(); }
   float AimDistance(const SceneObject& unit) const;
+  bool IsInCone(const SceneObject& unit) const;
   bool IsInSight(const SceneObject& unit) const;
   bool IsInSuperSight(const SceneObject& unit) const;
   /// The units of those tags that pass the test. The others lose their markers.
@@ -183,6 +183,7 @@ class FighterMissileSystem : public Component {
   void SetAimMode(AimMode mode);
   void ShowChosenFamily();
   void PlayTargetLockedSound(bool play);
+  void LookAround();
   void AimSingleTarget();
   void AimSuperMissileTarget();
   void AimMultiTarget();
@@ -190,7 +191,7 @@ class FighterMissileSystem : public Component {
   void DrawAllies();
   void DrawAimSingleTargetUI();
   void DrawAimSingleTargetProcessCursorUI();
-  void DrawSelectedTarget();
+  void DrawSelectedTarget(int health, int maxHealth);
   void DrawAimMultiTargetUI();
   void DrawAimMultiTargetProcessCursorUI();
 
@@ -199,7 +200,9 @@ class FighterMissileSystem : public Component {
   /// Leaves a loaded mount as it is.
   void Load(const Family& family, MissileInfo& mount);
   void Reload(const Family& family);
-  /// False when the mount was not loaded.
+  /// Offers a refill when the family has run out.
+  bool IsReady(const Family& family, int mount);
+  /// False when there was nothing to fire.
   bool Fire(const Family& family, MissileInfo& mount, Ref<SceneObject> target);
   /// For the two families that are carried in pairs.
   void LaunchNextOfPair(const Family& family, int& nextMount, Ref<SceneObject> target);
@@ -210,12 +213,12 @@ class FighterMissileSystem : public Component {
 
   // Ammunition
   void SetUpAmmo();
-  void SetUpSuperMissiles();
+  void StoreSuperMissiles() const;
   void SetCount(const Family& family, int count);
-  static void ShowCount(const Family& family);
-  /// Returns how many were added.
+  void ShowCount(const Family& family) const;
+  // These two return how many were added.
   int GrantReward(EnmAmmoTypes kind);
-  void AnnounceReward(const Family& family, int count, const std::string& missileName);
+  int AnnounceReward(const Family& family, int count, const std::string& missileName);
   void LoadAtOnce(const Family& family, int mountCount);
 
   AimMode m_AimMode = AimMode::SingleTarget;

@@ -99,6 +99,7 @@ class Missile : public Projectile {
   void CollisionDetectUpdate();
   void SelfDestruct();
   void MissileDestroy();
+  void DetachTrails();
   void RotateMissile();
 
   void MissileGuidance();

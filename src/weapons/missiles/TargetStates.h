@@ -10,6 +10,8 @@ class SceneObject;
 /// How far the aim has got with one target: selected, then in range, then locked.
 struct SingleTargetStateInfo {
   Ref<SceneObject> LockedTarget() const { return isTargetLocked ? target : nullptr; }
+  /// Takes the candidate at `currentTargetIndex`, going round the list if it has become shorter.
+  void Select(const List<Ref<SceneObject>>& candidates);
   /// Keeps only the place in the list.
   void Unlock() { *this = {currentTargetIndex}; }
 
@@ -26,6 +28,8 @@ struct MultiTargetStateInfo {
     bool IsLocked() const {
       return newTarget && currentTarget == newTarget && !isLockingCurrentTarget && isLockedCurrentTarget;
     }
+    /// Begins to lock the assigned target, or goes on. False when it has gone or been changed meanwhile.
+    bool KeepLocking();
 
     /// Assigned in this frame.
     Ref<SceneObject> newTarget;

@@ -1,0 +1,26 @@
+#include "weapons/effects/BloodScreenEffect.h"
+
+#include "engine/reflection/TypeInfo.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/resources/Shader.h"
+#include "engine/render/resources/Texture.h"
+
+namespace zelmar {
+
+void BloodScreenEffect::Describe(TypeInfo<BloodScreenEffect>& type) {
+  type.Field("bloodShader", &BloodScreenEffect::bloodShader)
+      .Field("mainTexture", &BloodScreenEffect::mainTexture)
+      .Field("edgeSharpness", &BloodScreenEffect::edgeSharpness)
+      .Field("bloodAmount", &BloodScreenEffect::bloodAmount);
+}
+
+void BloodScreenEffect::Apply(const Texture& source, RenderTarget& destination) {
+  bloodAmount = Clamp01(bloodAmount);
+  Material& material = MaterialFor(bloodShader);
+  material.SetTexture("_BlendTex", mainTexture);
+  material.SetFloat("_BlendAmount", bloodAmount);
+  material.SetFloat("_EdgeSharpness", edgeSharpness);
+  Renderer::Blit(source, destination, &material);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "weapons/effects/ScreenPostEffectBase.h"
+
+namespace zelmar {
+
+/// Reddens the edges of the picture as the player's jet is hurt.
+class BloodScreenEffect : public ScreenPostEffectBase {
+ public:
+  static void Describe(TypeInfo<BloodScreenEffect>& type);
+
+  bool IsVisible() const override { return bloodShader && bloodAmount > 0; }
+  void Apply(const Texture& source, RenderTarget& destination) override;
+
+  Ref<Shader> bloodShader;
+  Ref<Texture> mainTexture;
+  float edgeSharpness = 1;
+  /// From 0 to 1.
+  float bloodAmount = 0;
+};
+
+}  // namespace zelmar

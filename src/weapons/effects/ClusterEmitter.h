@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+/// Sends a fixed set of objects, such as clouds or debris, drifting along its +z one after another.
+class ClusterEmitter : public Component {
+ public:
+  static void Describe(TypeInfo<ClusterEmitter>& type);
+
+  /// Templates to pick from.
+  List<Ref<SceneObject>> Clusters;
+  int MaxClusters = 0;
+  /// Units a second.
+  float ClusterAcceleration = 0;
+  /// Seconds between two appearances, and of each one.
+  float SpawnRate = 0, LifeTime = 0;
+  /// The least and the greatest scale, and distance from the emitter.
+  Vec2 Size, Shape;
+
+ private:
+  struct Cluster {
+    Ref<SceneObject> object;
+    float age = 0;
+  };
+
+  void OnStart() override;
+  void OnFrame() override;
+
+  Routine Emit();
+  void Revive(Cluster& cluster);
+
+  List<Cluster> m_Clusters;
+};
+
+}  // namespace zelmar

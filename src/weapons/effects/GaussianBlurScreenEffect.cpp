@@ -1,0 +1,32 @@
+#include "weapons/effects/GaussianBlurScreenEffect.h"
+
+#include "engine/reflection/TypeInfo.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/resources/Shader.h"
+#include "engine/render/resources/Texture.h"
+
+namespace zelmar {
+
+void GaussianBlurScreenEffect::Describe(TypeInfo<GaussianBlurScreenEffect>& type) {
+  type.Field("gaussianBlurShader", &GaussianBlurScreenEffect::gaussianBlurShader)
+      .Field("iterations", &GaussianBlurScreenEffect::iterations)
+      .Field("blurSpread", &GaussianBlurScreenEffect::blurSpread)
+      .Field("downSample", &GaussianBlurScreenEffect::downSample);
+}
+
+void GaussianBlurScreenEffect::Apply(const Texture& source, RenderTarget& destination) {
+  const PixelSize size = source.Size() / std::max(downSample, 1);
+  m_Blurred.width = m_HalfBlurred.width = size.x;
+  m_Blurred.height = m_HalfBlurred.height = size.y;
+
+  Material& material = MaterialFor(gaussianBlurShader);
+  Renderer::Blit(source, m_Blurred);
+  for (int i = 0; i < iterations; ++i) {
+    material.SetFloat("_BlurSize", blurSpread * i + 1);
+    Renderer::Blit(m_Blurred, m_HalfBlurred, &material, 0);
+    Renderer::Blit(m_HalfBlurred, m_Blurred, &material, 1);
+  }
+  Renderer::Blit(m_Blurred, destination);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,47 @@
+#include "weapons/gun/Bullet.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zelmar {
+
+void Bullet::Describe(TypeInfo<Bullet>& type) {
+  type.Base<Projectile>()
+      .Field("collisionDetectType", &Bullet::collisionDetectType)
+      .Field("collisionDetectSphereCastRadius", &Bullet::collisionDetectSphereCastRadius)
+      .Field("speed", &Bullet::speed)
+      .Field("hitDamage", &Bullet::hitDamage)
+      .Field("impactEffectInfoArray", &Bullet::impactEffectInfoArray)
+      .Operation("BulletDestroy", &Bullet::BulletDestroy);
+}
+
+void Bullet::OpenFire(Ref<SceneObject> owner, Vec3 baseVelocity) {
+  IgnoreLayerOf(*owner);
+  m_Rigidbody->SetVelocity(baseVelocity + Owner().Forward() * speed);
+  m_LaunchTime = Time::Now();
+}
+
+// The last stretch of a bullet's flight counts too.
+void Bullet::OnFrame() {
+  CollisionDetectUpdate();
+  if (IsTimeUp()) BulletDestroy();
+}
+
+void Bullet::CollisionDetectUpdate() {
+  const bool wide = collisionDetectType == CollisionDetectType::SphereCast;
+  const std::optional<CastHit> hit = CastAlongPath(wide ? collisionDetectSphereCastRadius : 0);
+  if (!hit) return;
+  ShowImpact(impactEffectInfoArray, *hit);
+  Damage(*hit, EnmDeathCauses::Bullet, hitDamage);
+  BulletDestroy();
+}
+
+void Bullet::BulletDestroy() {
+  if (std::exchange(m_DestroyLock, true)) return;
+  ResetCollisionDetectLayer();
+  Recycle();
+}
+
+}  // namespace zelmar

@@ -1,0 +1,147 @@
+#include "weapons/hud/AimSystemHUDInfo.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Text.h"
+#include "engine/core/Time.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/resources/Texture.h"
+#include "engine/scene/World.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "weapons/pools/PoolItem.h"
+
+namespace zelmar {
+namespace {
+
+enum MarkerChild { kLabel = 0, kName = 1, kHealth = 2, kHealthBar = 3, kDistance = 5 };
+
+constexpr float kUnitsPerKilometre = 1000;
+
+Text& Write(const SceneObject& marker, MarkerChild child, std::string text) {
+  Text& widget = *marker.Child(child)->GetComponent<Text>();
+  widget.SetText(std::move(text));
+  return widget;
+}
+
+}  // namespace
+
+void AimSystemHUDInfo::UISpriteItem::Describe(TypeInfo<UISpriteItem>& type) {
+  type.Field("sprite", &UISpriteItem::sprite).Field("color", &UISpriteItem::color);
+}
+
+void AimSystemHUDInfo::LockCursor::Describe(TypeInfo<LockCursor>& type) {
+  type.Field("aimCursor", &LockCursor::aimCursor)
+      .Field("aimCursorSpeed", &LockCursor::aimCursorSpeed)
+      .Field("targetLockedUISpriteItem", &LockCursor::targetLockedUISpriteItem);
+}
+
+bool AimSystemHUDInfo::LockCursor::IsShown() const { return aimCursor->Owner().IsActive(); }
+
+bool AimSystemHUDInfo::LockCursor::FlyTo(Vec2 point) const {
+  aimCursor->Owner().SetActive(true);
+  const Vec2 position = MoveTowards(aimCursor->AnchoredPosition(), point, aimCursorSpeed * Time::Delta());
+  aimCursor->SetAnchoredPosition(position);
+  return position == point;
+}
+
+void AimSystemHUDInfo::LockCursor::Reset() const {
+  aimCursor->SetAnchoredPosition(AimCursorOriginalAnchoredPos);
+  aimCursor->Owner().SetActive(false);
+}
+
+void AimSystemHUDInfo::Describe(TypeInfo<AimSystemHUDInfo>& type) {
+  type.Field("UIPanel", &AimSystemHUDInfo::UIPanel)
+      .Field("UIItemTemplate", &AimSystemHUDInfo::UIItemTemplate)
+      .Field("unitUIItemSizeScale", &AimSystemHUDInfo::unitUIItemSizeScale)
+      .Field("targetUISpriteItem", &AimSystemHUDInfo::targetUISpriteItem)
+      .Field("targetUILabelName", &AimSystemHUDInfo::targetUILabelName)
+      .Field("targetUILabelColor", &AimSystemHUDInfo::targetUILabelColor)
+      .Field("allyUISpriteItem", &AimSystemHUDInfo::allyUISpriteItem)
+      .Field("allyUILabelName", &AimSystemHUDInfo::allyUILabelName)
+      .Field("allyUILabelColor", &AimSystemHUDInfo::allyUILabelColor)
+      .Field("aimSingleTargetHUDInfo", &AimSystemHUDInfo::aimSingleTargetHUDInfo)
+      .Field("aimMultiTargetHUDInfo", &AimSystemHUDInfo::aimMultiTargetHUDInfo)
+      .Field("aimMultiTargetPanel", &AimSystemHUDInfo::aimMultiTargetPanel)
+      .Field("missileAimUIPanel", &AimSystemHUDInfo::missileAimUIPanel)
+      .Field("missileAimUI", &AimSystemHUDInfo::missileAimUI)
+      .Field("missileAimUIItemUnLockedColor", &AimSystemHUDInfo::missileAimUIItemUnLockedColor)
+      .Field("missileAimUIItemLockedColor", &AimSystemHUDInfo::missileAimUIItemLockedColor);
+}
+
+void AimSystemHUDInfo::SetUp(int salvoSize) {
+  markers.SetUp(UIItemTemplate, UIPanel->Owner());
+  BeginPass();
+  for (LockCursor* cursor : {&aimSingleTargetHUDInfo, &aimMultiTargetHUDInfo}) {
+    cursor->AimCursorOriginalAnchoredPos = cursor->aimCursor->AnchoredPosition();
+    cursor->Reset();
+  }
+  for (int i = 0; i < salvoSize; ++i) {
+    m_MissileAimUIImageArray.push_back(Instantiate(missileAimUI, missileAimUIPanel)->GetComponent<Image>());
+  }
+  ShowLocks(0);
+}
+
+void AimSystemHUDInfo::BeginPass() {
+  m_UnitUIItemSize = Vec2(Length(UIPanel->Size()) * unitUIItemSizeScale);
+  aimSingleTargetHUDInfo.aimCursor->SetSize(m_UnitUIItemSize);
+  aimMultiTargetHUDInfo.aimCursor->SetSize(m_UnitUIItemSize);
+  markers.RemoveInvalid();
+}
+
+void AimSystemHUDInfo::DrawAlly(Ref<SceneObject> unit) {
+  DrawMarker(unit, allyUISpriteItem, allyUILabelName, allyUILabelColor, {})
+      .GetComponent<Animator>()
+      ->SetBool("flash", false);
+}
+
+void AimSystemHUDInfo::DrawTarget(Ref<SceneObject> unit, const UISpriteItem& look, bool flash,
+                                  const Readings& readings) {
+  DrawMarker(unit, look, targetUILabelName, targetUILabelColor, readings)
+      .GetComponent<Animator>()
+      ->SetBool("flash", flash);
+}
+
+SceneObject& AimSystemHUDInfo::DrawMarker(Ref<SceneObject> unit, const UISpriteItem& look,
+                                          const std::string& label, Color labelColor,
+                                          const Readings& readings) {
+  SceneObject& marker = markers.For(unit);
+  UiRect::Of(marker).SetAnchoredPosition(PanelPoint(*unit));
+  UiRect::Of(marker).SetSize(m_UnitUIItemSize);
+  Image& frame = *marker.GetComponent<Image>();
+  frame.SetPicture(look.sprite);
+  frame.SetColor(look.color);
+
+  Write(marker, kLabel, label).SetColor(labelColor);
+  Write(marker, kName, unit->Name()).SetColor(labelColor);
+  Write(marker, kDistance, ToText(readings.distance / kUnitsPerKilometre, 2) + "km").SetColor(labelColor);
+  Write(marker, kHealth, std::to_string(readings.health));
+  Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
+  bar.SetMaxValue(readings.maxHealth);
+  bar.SetValue(readings.health);
+  for (const MarkerChild child : {kHealth, kHealthBar, kDistance})
+    marker.Child(child)->SetActive(readings.health != 0);
+  return marker;
+}
+
+void AimSystemHUDInfo::FollowUnits() const {
+  for (const auto& [unit, marker] : markers.All()) {
+    if (unit && marker) UiRect::Of(*marker).SetAnchoredPosition(PanelPoint(*unit));
+  }
+}
+
+void AimSystemHUDInfo::ShowLocks(int count) const {
+  for (int i = 0; i < m_MissileAimUIImageArray.Count(); ++i) {
+    m_MissileAimUIImageArray[i]->SetColor(i < count ? missileAimUIItemLockedColor
+                                                    : missileAimUIItemUnLockedColor);
+  }
+}
+
+Vec2 AimSystemHUDInfo::PanelPoint(const SceneObject& unit) const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  return UIPanel->ScreenToLocal(Vec2(camera->WorldToScreen(unit.Position()))).value_or(Vec2());
+}
+
+}  // namespace zelmar

@@ -1,0 +1,146 @@
+#include "weapons/missiles/FighterMissileSystem.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "flight/animation/FighterAnimationSystem.h"
+#include "framework/calls/Colors.h"
+#include "framework/calls/ExtensionMethods.h"
+#include "missions/controls/ControlsHandler.h"
+#include "missions/panels/UIManager.h"
+#include "weapons/pools/PoolItem.h"
+
+namespace zelmar {
+
+void ClsMissile::Describe(TypeInfo<ClsMissile>& type) {
+  type.Field("NeedsCameraFocus", &ClsMissile::NeedsCameraFocus);
+}
+
+void FighterMissileSystem::MissileInfo::Describe(TypeInfo<MissileInfo>& type) {
+  type.Field("mountPoint", &MissileInfo::mountPoint).Field("stateImage", &MissileInfo::stateImage);
+}
+
+void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
+  type.Field("aimSystemTransform", &FighterMissileSystem::aimSystemTransform)
+      .Field("fieldOfView", &FighterMissileSystem::fieldOfView)
+      .Field("sightViewDistance", &FighterMissileSystem::sightViewDistance)
+      .Field("attackViewDistance", &FighterMissileSystem::attackViewDistance)
+      .Field("targetTagArray", &FighterMissileSystem::targetTagArray)
+      .Field("allyTagArray", &FighterMissileSystem::allyTagArray)
+      .Field("sortTargetList", &FighterMissileSystem::sortTargetList)
+      .Field("m_AimSystemHUDInfo", &FighterMissileSystem::m_AimSystemHUDInfo)
+      .Field("_goTargetLockedSound", &FighterMissileSystem::_goTargetLockedSound)
+      .Field("generalMissileInfoArray", &FighterMissileSystem::generalMissileInfoArray)
+      .Field("_basicMissile", &FighterMissileSystem::_basicMissile)
+      .Field("generalMissleTemplate", &FighterMissileSystem::generalMissleTemplate)
+      .Field("generalMissileReloadTime", &FighterMissileSystem::generalMissileReloadTime)
+      .Field("generalMissileNum", &FighterMissileSystem::generalMissileNum)
+      .Field("m_GeneraMissileCurrentNum", &FighterMissileSystem::m_GeneraMissileCurrentNum)
+      .Field("generalMissileInfinite", &FighterMissileSystem::generalMissileInfinite)
+      .Field("generalMissileUIPanel", &FighterMissileSystem::generalMissileUIPanel)
+      .Field("generalMissileNumText", &FighterMissileSystem::generalMissileNumText)
+      .Field("switchToGeneralMissle", &FighterMissileSystem::switchToGeneralMissle)
+      .Field("specialMissileInfoArray", &FighterMissileSystem::specialMissileInfoArray)
+      .Field("_multiMissile", &FighterMissileSystem::_multiMissile)
+      .Field("specialMissleTemplate", &FighterMissileSystem::specialMissleTemplate)
+      .Field("specialMissileReloadTime", &FighterMissileSystem::specialMissileReloadTime)
+      .Field("specialMissileNum", &FighterMissileSystem::specialMissileNum)
+      .Field("m_SpecialMissileCurrentNum", &FighterMissileSystem::m_SpecialMissileCurrentNum)
+      .Field("specialMissileInfinite", &FighterMissileSystem::specialMissileInfinite)
+      .Field("specialMissileUIPanel", &FighterMissileSystem::specialMissileUIPanel)
+      .Field("specialMissileNumText", &FighterMissileSystem::specialMissileNumText)
+      .Field("switchToSpecialMissile", &FighterMissileSystem::switchToSpecialMissile)
+      .Field("_superMissileInfoArray", &FighterMissileSystem::_superMissileInfoArray)
+      .Field("_superMissile", &FighterMissileSystem::_superMissile)
+      .Field("SuperMissileTemplate", &FighterMissileSystem::SuperMissileTemplate)
+      .Field("IsSuperMissileInfinite", &FighterMissileSystem::IsSuperMissileInfinite)
+      .Field("_superMissileSightViewDistance", &FighterMissileSystem::_superMissileSightViewDistance)
+      .Field("_isInfiniteAmmo", &FighterMissileSystem::_isInfiniteAmmo)
+      .Field("_isInfiniteAmmoForTesting", &FighterMissileSystem::_isInfiniteAmmoForTesting)
+      .Field("_infiniteAmmoCount", &FighterMissileSystem::_infiniteAmmoCount)
+      .Field("_controlsHandler", &FighterMissileSystem::_controlsHandler)
+      .ReadOnly("CurrentAimMode", &FighterMissileSystem::CurrentAimMode)
+      .ReadOnly("target", &FighterMissileSystem::TargetName)
+      .ReadOnly("isTargetLocked", &FighterMissileSystem::IsTargetLocked)
+      .ReadOnly("LockedTargetNum", &FighterMissileSystem::SalvoLocks)
+      .ReadOnly("_superMissileCurCount", &FighterMissileSystem::SuperMissilesLeft)
+      .Operation("SwitchTarget", &FighterMissileSystem::SwitchTarget)
+      .Operation("SwitchAimMode", &FighterMissileSystem::SwitchAimMode)
+      .Operation("SwitchMissileType", &FighterMissileSystem::SwitchMissileType)
+      .Operation("LaunchMissile", &FighterMissileSystem::LaunchMissile)
+      .Operation("LaunchSuperMissile", &FighterMissileSystem::LaunchSuperMissile)
+      .Operation("Restock", &FighterMissileSystem::Restock)
+      .Operation("AdRewardReceived", &FighterMissileSystem::AdRewardReceived)
+      .Operation("ResetBasicMissilesCount", &FighterMissileSystem::ResetBasicMissilesCount)
+      .Operation("ResetMultiMissilesCount", &FighterMissileSystem::ResetMultiMissilesCount)
+      .Operation("ResetFnc", &FighterMissileSystem::ResetFnc);
+}
+
+void FighterMissileSystem::OnStart() {
+  if (!_controlsHandler) {
+    _controlsHandler =
+        UIManager::Instance ? UIManager::Instance->_controlsHandler : ControlsHandler::Instance;
+  }
+  multiTargetStateInfo.targetStateInfoArray.resize(specialMissileInfoArray.size());
+  m_AimSystemHUDInfo.SetUp(specialMissileInfoArray.Count());
+
+  SetUpAmmo();
+  for (const Family& family : {General(), Multi(), Super()}) SetUpMounts(family);
+  m_Fighter.Restart(Owner().Position());
+  m_FighterAnimationSystem = Owner().GetComponentInChildren<FighterAnimationSystem>();
+}
+
+void FighterMissileSystem::OnPhysicsStep() { m_Fighter.Measure(Owner().Position()); }
+
+void FighterMissileSystem::OnFrame() {
+  if (m_AimMode == AimMode::SingleTarget) {
+    AimSingleTarget();
+    AimSuperMissileTarget();
+    DrawAimSingleTargetUI();
+  } else {
+    AimMultiTarget();
+    DrawAimMultiTargetUI();
+  }
+  for (const Family& family : {General(), Multi(), Super()}) {
+    Reload(family);
+    ShowCount(family);
+  }
+}
+
+FighterMissileSystem::Family FighterMissileSystem::General() {
+  return {.mounts = generalMissileInfoArray,
+          .kind = EnmAmmoTypes::BasicMissile,
+          .count = m_GeneraMissileCurrentNum,
+          .missile = generalMissleTemplate,
+          .reloadSeconds = generalMissileReloadTime,
+          .countText = generalMissileNumText,
+          .button = ButtonGroup(&ControlsHandler::_basicMissileUI)};
+}
+
+FighterMissileSystem::Family FighterMissileSystem::Multi() {
+  return {.mounts = specialMissileInfoArray,
+          .kind = EnmAmmoTypes::MultiMissile,
+          .count = m_SpecialMissileCurrentNum,
+          .missile = specialMissleTemplate,
+          .reloadSeconds = specialMissileReloadTime,
+          .countText = specialMissileNumText,
+          .button = ButtonGroup(&ControlsHandler::_multiMissileUI)};
+}
+
+FighterMissileSystem::Family FighterMissileSystem::Super() {
+  return {.mounts = _superMissileInfoArray,
+          .kind = EnmAmmoTypes::SuperMissile,
+          .count = _superMissileCurCount,
+          .missile = SuperMissileTemplate,
+          .button = ButtonGroup(&ControlsHandler::_superMissileUI)};
+}
+
+ClsAmmoUI& FighterMissileSystem::ButtonGroup(ClsAmmoUI ControlsHandler::*group) {
+  return _controlsHandler ? (*_controlsHandler).*group : m_NoButton;
+}
+
+void FighterMissileSystem::ResetFnc() { ExtensionMethods::DebugLog(*this, "ResetFnc()", Colors::Grey); }
+
+}  // namespace zelmar

@@ -1,0 +1,289 @@
+#include "ai/units/AIFighterLifeSystem.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiRect.h"
+#include "flight/animation/FighterAnimationSystem.h"
+#include "missions/controls/ControlsHandler.h"
+#include "weapons/GroundDistance.h"
+#include "weapons/missiles/FighterMissileSystem.h"
+
+namespace zelmar {
+namespace {
+
+/// On the ground plane; the later of two that are equally far.
+Ref<SceneObject> Furthest(const List<Ref<SceneObject>>& units, Vec3 from) {
+  Ref<SceneObject> furthest;
+  float greatest = 0;
+  for (const Ref<SceneObject>& unit : units) {
+    const float distance = DistanceOnXZPlane(from, unit->Position());
+    if (distance < greatest) continue;
+    greatest = distance;
+    furthest = unit;
+  }
+  return furthest;
+}
+
+}  // namespace
+
+void FighterMissileSystem::SwitchTarget() {
+  const auto step = [](int& index, const Units& units) {
+    if (!units.empty()) index = (index + 1) % units.Count();
+  };
+  if (m_AimMode == AimMode::MultiTarget) {
+    UnLockMultiTarget();
+    step(multiTargetStateInfo.selectTargetStartIndex, m_TargetInAttackViewList);
+  } else {
+    UnlockSingleTarget();
+    step(singleTargetStateInfo.currentTargetIndex, m_TargetInSightViewList);
+    step(_superMissileTargetStateInfo.currentTargetIndex, _superMissleTargetInSightViewList);
+  }
+}
+
+void FighterMissileSystem::SwitchAimMode() {
+  SetAimMode(m_AimMode == AimMode::SingleTarget ? AimMode::MultiTarget : AimMode::SingleTarget);
+}
+
+void FighterMissileSystem::SwitchMissileType() {
+  SwitchAimMode();
+  ShowChosenFamily();
+}
+
+void FighterMissileSystem::SwitchMissileType_Animation() {
+  if (m_AimMode == AimMode::MultiTarget) {
+    m_FighterAnimationSystem->CloseSpecialMissileDoor();
+  } else {
+    m_FighterAnimationSystem->OpenSpecialMissileDoor();
+  }
+}
+
+void FighterMissileSystem::SwitchMissileType_AnimationEvent(int missileType) {
+  SetAimMode(missileType == 0 ? AimMode::SingleTarget : AimMode::MultiTarget);
+  ShowChosenFamily();
+}
+
+void FighterMissileSystem::SetAimMode(AimMode mode) {
+  UnlockSingleTarget();
+  UnLockMultiTarget();
+  m_AimMode = mode;
+  m_AimSystemHUDInfo.aimMultiTargetPanel->SetActive(mode == AimMode::MultiTarget);
+}
+
+void FighterMissileSystem::ShowChosenFamily() {
+  const bool multi = m_AimMode == AimMode::MultiTarget;
+  if (generalMissileUIPanel) generalMissileUIPanel->SetActive(!multi);
+  if (specialMissileUIPanel) specialMissileUIPanel->SetActive(multi);
+  if (switchToGeneralMissle) switchToGeneralMissle->SetEnabled(!multi);
+  if (switchToSpecialMissile) switchToSpecialMissile->SetEnabled(multi);
+}
+
+void FighterMissileSystem::UnlockSingleTarget() {
+  singleTargetStateInfo.Unlock();
+  m_AimSystemHUDInfo.aimSingleTargetHUDInfo.Reset();
+  PlayTargetLockedSound(false);
+}
+
+void FighterMissileSystem::UnLockMultiTarget() {
+  multiTargetStateInfo.Unlock();
+  PlayTargetLockedSound(false);
+}
+
+void FighterMissileSystem::PlayTargetLockedSound(bool play) {
+  if (_goTargetLockedSound) _goTargetLockedSound->SetActive(play);
+}
+
+void FighterMissileSystem::RadarSystemUIItemAnimationEvent(Ref<SceneObject> unit, Ref<SceneObject> marker) {
+  const bool multi = m_AimMode == AimMode::MultiTarget;
+  marker->GetComponent<Animator>()->SetBool(
+      "flash", multi ? multiTargetStateInfo.HasLocked(unit) : singleTargetStateInfo.target == unit);
+}
+
+std::string FighterMissileSystem::TargetName() const {
+  return singleTargetStateInfo.target ? singleTargetStateInfo.target->Name() : std::string();
+}
+
+float FighterMissileSystem::AimDistance(const SceneObject& unit) const {
+  return Distance(aimSystemTransform->Position(), unit.Position());
+}
+
+bool FighterMissileSystem::IsInCone(const SceneObject& unit) const {
+  return Angle(unit.Position() - aimSystemTransform->Position(), aimSystemTransform->Forward()) <=
+         fieldOfView / 2;
+}
+
+bool FighterMissileSystem::IsInSight(const SceneObject& unit) const {
+  return IsInCone(unit) && AimDistance(unit) <= sightViewDistance;
+}
+
+bool FighterMissileSystem::IsInSuperSight(const SceneObject& unit) const {
+  return AimDistance(unit) <= _superMissileSightViewDistance;
+}
+
+FighterMissileSystem::Units FighterMissileSystem::FindUnits(
+    const List<std::string>& tags, bool (FighterMissileSystem::*test)(const SceneObject&) const) {
+  Units found;
+  for (const std::string& tag : tags) {
+    for (const Ref<SceneObject>& unit : FindAllWithTag(tag)) {
+      if (unit == &Owner()) continue;
+      if ((this->*test)(*unit)) {
+        found.push_back(unit);
+      } else {
+        m_AimSystemHUDInfo.markers.Remove(unit);
+      }
+    }
+  }
+  return found;
+}
+
+void FighterMissileSystem::LookAround() {
+  m_AllyInSightViewList = FindUnits(allyTagArray, &FighterMissileSystem::IsInSight);
+  m_TargetInSightViewList = FindUnits(targetTagArray, &FighterMissileSystem::IsInSight);
+}
+
+void FighterMissileSystem::AimSingleTarget() {
+  LookAround();
+  SingleTargetStateInfo& aim = singleTargetStateInfo;
+  if (m_TargetInSightViewList.empty()) {
+    aim = {};
+  } else if (!aim.isSelectTarget) {
+    aim.Select(m_TargetInSightViewList);
+  }
+
+  if (IsLiveUnit(aim.target) && IsInCone(*aim.target) && AimDistance(*aim.target) <= attackViewDistance) {
+    aim.isTargetInAttackRange = true;
+  } else if (IsLiveUnit(aim.target) && IsInSight(*aim.target)) {
+    aim.isTargetInAttackRange = aim.isTargetLocked = false;
+    PlayTargetLockedSound(false);
+  } else {
+    UnlockSingleTarget();
+  }
+  AttackTargetEvent.Invoke(aim.target);
+}
+
+// A super missile needs no lock, and finds a target that is behind the jet.
+void FighterMissileSystem::AimSuperMissileTarget() {
+  _superMissleTargetInSightViewList = FindUnits(targetTagArray, &FighterMissileSystem::IsInSuperSight);
+  SingleTargetStateInfo& aim = _superMissileTargetStateInfo;
+  if (_superMissleTargetInSightViewList.empty()) {
+    aim = {};
+    return;
+  }
+  aim.Select(_superMissleTargetInSightViewList);
+  aim.isTargetInAttackRange = aim.isTargetLocked = true;
+}
+
+void FighterMissileSystem::AimMultiTarget() {
+  LookAround();
+  m_TargetInAttackViewList = m_TargetInSightViewList;
+  std::erase_if(m_TargetInAttackViewList,
+                [this](Ref<SceneObject> unit) { return AimDistance(*unit) > attackViewDistance; });
+
+  Units targets = PickSalvoTargets();
+  const Ref<SceneObject> furthest = Furthest(targets, Owner().Position());
+  if (sortTargetList) {
+    std::ranges::stable_sort(
+        targets, {}, [this](Ref<SceneObject> unit) { return m_AimSystemHUDInfo.PanelPoint(*unit).x; });
+  }
+
+  MultiTargetStateInfo& aim = multiTargetStateInfo;
+  if (!targets.empty()) {
+    for (int i = 0; i < targets.Count(); ++i) aim.targetStateInfoArray[i].newTarget = targets[i];
+    aim.isAllNewTargetNull = false;
+  } else if (!aim.isAllNewTargetNull) {
+    UnLockMultiTarget();
+    aim.selectTargetStartIndex = 0;
+  }
+  AttackTargetEvent.Invoke(furthest);
+}
+
+// With fewer targets than mounts, several missiles go to one target.
+FighterMissileSystem::Units FighterMissileSystem::PickSalvoTargets() {
+  Units targets;
+  const int inRange = m_TargetInAttackViewList.Count();
+  if (inRange == 0) return targets;
+  const int first = multiTargetStateInfo.selectTargetStartIndex %= inRange;
+  for (int i = 0; i < multiTargetStateInfo.targetStateInfoArray.Count(); ++i) {
+    targets.push_back(m_TargetInAttackViewList[(first + i) % inRange]);
+  }
+  return targets;
+}
+
+void FighterMissileSystem::DrawAllies() {
+  m_AimSystemHUDInfo.BeginPass();
+  for (const Ref<SceneObject>& ally : m_AllyInSightViewList) {
+    if (IsLiveUnit(ally)) m_AimSystemHUDInfo.DrawAlly(ally);
+  }
+}
+
+void FighterMissileSystem::DrawAimSingleTargetUI() {
+  DrawAllies();
+  DrawAimSingleTargetProcessCursorUI();
+  for (const Ref<SceneObject>& unit : m_TargetInSightViewList) {
+    if (!IsLiveUnit(unit)) continue;
+    const Ref<AIFighterLifeSystem> life =
+        unit == singleTargetStateInfo.target ? unit->GetComponent<AIFighterLifeSystem>() : nullptr;
+    if (life) {
+      DrawSelectedTarget(life->LifeCurrent(), life->lifeMax);
+    } else {
+      m_AimSystemHUDInfo.DrawTarget(unit, m_AimSystemHUDInfo.targetUISpriteItem, false, {});
+    }
+  }
+}
+
+void FighterMissileSystem::DrawSelectedTarget(int health, int maxHealth) {
+  AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
+  const SingleTargetStateInfo& aim = singleTargetStateInfo;
+  const bool locked = aim.isTargetInAttackRange && aim.isTargetLocked;
+  hud.DrawTarget(aim.target,
+                 locked ? hud.aimSingleTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem,
+                 !locked, {health, maxHealth, Distance(Owner().Position(), aim.target->Position())});
+}
+
+void FighterMissileSystem::DrawAimSingleTargetProcessCursorUI() {
+  const AimSystemHUDInfo::LockCursor& cursor = m_AimSystemHUDInfo.aimSingleTargetHUDInfo;
+  SingleTargetStateInfo& aim = singleTargetStateInfo;
+  if (!IsLiveUnit(aim.target) || !aim.isTargetInAttackRange || aim.isTargetLocked) return cursor.Reset();
+
+  if (!cursor.IsShown() && _controlsHandler) _controlsHandler->ShowControlsTutorial();
+  if (!cursor.FlyTo(m_AimSystemHUDInfo.PanelPoint(*aim.target))) return;
+  aim.isTargetLocked = true;
+  PlayTargetLockedSound(true);
+  cursor.Reset();
+}
+
+void FighterMissileSystem::DrawAimMultiTargetUI() {
+  DrawAllies();
+  DrawAimMultiTargetProcessCursorUI();
+  AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
+  for (const Ref<SceneObject>& unit : m_TargetInSightViewList) {
+    if (!IsLiveUnit(unit)) continue;
+    const bool locked = multiTargetStateInfo.HasLocked(unit);
+    hud.DrawTarget(unit, locked ? hud.aimMultiTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem,
+                   false, {});
+  }
+  const int locks = SalvoLocks();
+  PlayTargetLockedSound(locks > 0 && locks == multiTargetStateInfo.targetStateInfoArray.Count());
+  hud.ShowLocks(locks);
+}
+
+void FighterMissileSystem::DrawAimMultiTargetProcessCursorUI() {
+  const AimSystemHUDInfo::LockCursor& cursor = m_AimSystemHUDInfo.aimMultiTargetHUDInfo;
+  MultiTargetStateInfo& aim = multiTargetStateInfo;
+  if (aim.isAllNewTargetNull) return cursor.Reset();
+
+  aim.ReleaseReassigned();
+  MultiTargetStateInfo::TargetStateInfo& entry = aim.targetStateInfoArray[aim.currentIndex];
+  if (entry.isLockedCurrentTarget) {
+    if (entry.currentTarget == entry.newTarget) return aim.Advance();
+    entry.isLockedCurrentTarget = entry.isLockingCurrentTarget = false;
+  } else if (!entry.KeepLocking()) {
+    cursor.Reset();
+  } else if (cursor.FlyTo(m_AimSystemHUDInfo.PanelPoint(*entry.currentTarget))) {
+    entry.isLockedCurrentTarget = true;
+    entry.isLockingCurrentTarget = false;
+    cursor.Reset();
+    aim.Advance();
+  }
+}
+
+}  // namespace zelmar

@@ -1,0 +1,18 @@
+#include "weapons/pools/Pooled.h"
+
+#include "engine/scene/SceneObject.h"
+#include "weapons/pools/Pool.h"
+#include "weapons/pools/PoolItem.h"
+#include "weapons/pools/PoolManager.h"
+
+namespace zelmar {
+
+Ref<Pool> PoolOf(Ref<PoolItem> original) {
+  return original ? PoolManager::GetInstance()->GetPool_AutoCreate(original) : nullptr;
+}
+
+Ref<SceneObject> SpawnPooled(Ref<PoolItem> original, Vec3 position, Quat rotation) {
+  return original ? PoolOf(original)->SpawnPoolItem(position, rotation) : nullptr;
+}
+
+}  // namespace zelmar
