@@ -8,6 +8,7 @@
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
 #include "progress/missiles/Missiles_Data.h"
+#include "progress/rewards/SO_RewardsManager.h"
 #include "progress/settings/GraphicsHandler.h"
 #include "progress/settings/Settings.h"
 #include "progress/settings/SettingsHandler.h"
@@ -18,7 +19,6 @@
 #include "progress/widgets/RectTransformHandler.h"
 #include "progress/widgets/ScrollViewHandler.h"
 #include "progress/widgets/UIFadeInOut.h"
-#include "progress/rewards/SO_RewardsManager.h"
 
 namespace zelmar {
 

@@ -1,6 +1,7 @@
 -- Makes the template that `FighterSwitcher` builds one of the player's jets from.
 local effects = require "kit/effects"
 local jets = require "kit/player/jets"
+local armament = require "kit/player/weapons"
 
 local SIDES = { "L", "R" }
 local DOOR_SECONDS, DOOR_DEGREES = 0.7, 95
@@ -154,7 +155,7 @@ local function weapons(jet)
   return {
     bulletInfinite = true,
     openFirePoint = "Muzzle", openFireFPS = jet.shots,
-    openFireAudio = "weapons/gun_shot", heatingSpeed = 14, coolDownSpeed = 30,
+    heatingSpeed = 14, coolDownSpeed = 30,
 
     aimStartPoint = ".",
     generalMissileMountInfos = mounts("General", 2),
@@ -169,7 +170,7 @@ end
 local function health(jet)
   return {
     _colliders = { "." },
-    lifeMax = jet.life, collideLossPercent = 35, collideLossLayerMask = { "Terrain", "Ground" },
+    lifeMax = jet.life, collideLossPercent = 35, collideLossLayerMask = { "Terrain", "Ground", "Water" },
     damageEffectInfos = {
       { triggerLife = jet.life // 2, effect = "Smoking" },
       { triggerLife = jet.life // 5, effect = "Burning" },
@@ -189,7 +190,7 @@ return function(name, livery)
     override "Gear" { active = false },
     -- One box, because each pair of colliders would count as a collision of its own.
     BoxCollider { size = { jet.span * 0.85, 2.6, jet.length * 0.85 }, center = { 0, 0.2, 1.2 } },
-    FighterConfiguration(merge(flight(jet, flame_systems), weapons(jet), health(jet))),
+    FighterConfiguration(merge(flight(jet, flame_systems), weapons(jet), health(jet), armament.configuration())),
 
     flame_body,
     vortices(jet),
