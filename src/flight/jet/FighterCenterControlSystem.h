@@ -41,6 +41,8 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   void FighterAllSystemUnbinding();
   /// Between the radar and the tactical map.
   void ChangeMap();
+  /// At the first that has not been passed. Hides the pointer, and is false, once there is none left.
+  bool PointAtNextRing();
   void ResetFnc();
 
   /// Offers a refill when there are no long-range missiles left.
@@ -82,8 +84,6 @@ class FighterCenterControlSystem : public Component, public ContactListener {
 
   void CheckWaypointLevel();
   void CheckRingPathLevel();
-  /// False once there is no ring left.
-  bool PointAtNextRing();
 
   Routine ShiftCameraViewAndShoot(EnmAmmoTypes ammoType, Callback<> missileLaunchMethod);
   void BeginFocusedLaunch(EnmAmmoTypes ammoType);

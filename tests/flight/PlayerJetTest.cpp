@@ -1,0 +1,215 @@
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "flight/animation/JetAnimationSystems.h"
+#include "flight/camera/FighterCameraSystem.h"
+#include "flight/input/FighterHardwareInputSystem.h"
+#include "flight/jet/FighterCenterControlSystem.h"
+#include "flight/jet/FighterConfiguration.h"
+#include "flight/jet/FighterDetectValidBattleArea.h"
+#include "flight/model/FighterFlightSystem.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Is.h"
+#include "support/JetTest.h"
+#include "support/LoggedEvents.h"
+#include "weapons/health/FighterLifeSystem.h"
+#include "weapons/missiles/FighterMissileSystem.h"
+
+namespace zelmar {
+namespace {
+
+using PlayerJet = JetTest;
+using FighterType = FighterSwitcher::FighterType;
+
+TEST_F(PlayerJet, EachJetOfTheHangarIsFasterAndTougherThanTheOneBefore) {
+  float speed = 0;
+  int life = 0;
+  for (const char* name : {"Mirage2000", "F5", "F4", "F16", "J20", "Rafale", "F18", "Mig29", "F22", "F35"}) {
+    TakeOff(fmt::format(R"(FighterSwitcher {{ fighterType = "{}" }})", name));
+    RunFrames(3);
+    EXPECT_GT(Get<FighterFlightSystem>().speed_Settings.speedMax, speed) << name;
+    EXPECT_GT(Get<FighterLifeSystem>().LifeCurrent(), life) << name;
+    speed = Get<FighterFlightSystem>().speed_Settings.speedMax;
+    life = Get<FighterLifeSystem>().LifeCurrent();
+  }
+}
+
+TEST_F(PlayerJet, ANewModelReplacesTheOldButAnUnknownOneDoesNot) {
+  TakeOff();
+  FighterSwitcher& switcher = Get<FighterSwitcher>();
+  const Ref<SceneObject> first = jet->FindChild("FighterPrefab");
+  switcher.fighterType = FighterType::J20;
+  switcher.j20Color = static_cast<FighterSwitcher::J20Color>(1);
+  switcher.Fighter_Switch();
+  EXPECT_TRUE(first);
+  TakeErrors();
+
+  switcher.fighterType = FighterType::F20;
+  switcher.Fighter_Switch();
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(jet->FindChild("FighterPrefab")->GetComponent<FighterConfiguration>());
+  EXPECT_EQ(switcher.specialMissileStateUIParent->ChildCount(), 4);
+}
+
+TEST_F(PlayerJet, TheStickGivesItsAxesAndTheSettingsAreKept) {
+  Prefs::SetInt("SelectedControls", 0);
+  TakeOff(R"(FighterCenterControlSystem { sensitivitySlider = "/Slider" })",
+          R"(object "Slider" { Slider { maxValue = 100 } })");
+  FindObject("/Controls")->FindChild("Joystick")->SetActive(true);
+  const FighterHardwareInputSystem& input = Get<FighterHardwareInputSystem>();
+  FighterCenterControlSystem& coordinator = Get<FighterCenterControlSystem>();
+
+  Hold(Key::RightArrow);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(input.RollInput, -1.2f, 1e-3f);
+  Hold(Key::RightArrow, false);
+  Hold(Key::UpArrow);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(input.PitchInput, -1, 1e-3f);
+  coordinator.InvertControls();
+  RunFrames();
+  EXPECT_NEAR(input.PitchInput, 1, 1e-3f);
+  EXPECT_EQ(Prefs::GetInt("InvertControls"), 1);
+
+  coordinator.SetSensitivity();
+  EXPECT_EQ(coordinator.sensitivitySlider->GetValue(), 35);
+  coordinator.sensitivitySlider->SetValue(12);
+  coordinator.ChangeSensitivity();
+  TakeOff();
+  EXPECT_EQ(Get<FighterFlightSystem>().rotate_Settings.addRotR.z, 12);
+  EXPECT_TRUE(Get<FighterHardwareInputSystem>().isInverted);
+}
+
+TEST_F(PlayerJet, TiltIsClampedAndMeasuredFromTheCalibratedAttitude) {
+  Prefs::SetInt("SelectedControls", 2);
+  TakeOff();
+  FighterHardwareInputSystem& input = Get<FighterHardwareInputSystem>();
+  for (const Vec2& tiltAndPitch : {Vec2(2, 0.75f), Vec2(-2, -0.5f)}) {
+    platform.Post(TiltEvent{{tiltAndPitch.x, tiltAndPitch.x, -1}});
+    RunFrames(10);
+    EXPECT_EQ(Vec2(input.RollInput, input.PitchInput), Vec2(-Sign(tiltAndPitch.x), tiltAndPitch.y));
+  }
+  input.Calibrate();
+  RunFrames(20);
+  EXPECT_THAT(Vec3(input.RollInput, input.PitchInput, 0), IsNear({}));
+}
+
+TEST_F(PlayerJet, TheTutorialFreezesTheSteeringOutsideItsStep) {
+  TakeOff("", "", "Tutorial");
+  const FighterHardwareInputSystem& input = Get<FighterHardwareInputSystem>();
+  Hold(Key::UpArrow);
+  RunSeconds(0.5f);
+  EXPECT_EQ(input.PitchInput, 0);
+  Is::TutorialRotationInputStepStarted = true;
+  RunFrames();
+  const float pitch = input.PitchInput;
+  EXPECT_LT(pitch, 0);
+  Is::TutorialRotationInputStepCompleted = true;
+  Hold(Key::UpArrow, false);
+  RunSeconds(0.5f);
+  EXPECT_EQ(input.PitchInput, pitch);
+}
+
+TEST_F(PlayerJet, SurfacesAndNozzlesFollowTheInput) {
+  TakeOff(R"(FighterSwitcher { fighterType = "F22" })");
+  Get<FighterCenterControlSystem>().SetEnabled(false);
+  F22AnimationSystem& model = *jet->GetComponentInChildren<F22AnimationSystem>();
+  const auto share = [](const MovingPart& part) { return part.currentAngle / part.maxAngle; };
+
+  model.WingAnimationInterface(-1, 0, 0, 0);
+  RunSeconds(2);
+  EXPECT_THAT(Vec3(share(model.leftRudder), share(model.rightRudder), share(model.leftSlat)), IsNear({1, -1, -1}));
+  EXPECT_NEAR(DeltaAngle(0, FindObject("FlapL")->LocalEulerAngles().x), -model.leftFlap.maxAngle, 0.01f);
+
+  model.WingAnimationInterface(1, 0, 0, 1.2f);
+  RunSeconds(2);
+  EXPECT_THAT(Vec3(share(model.leftAileron), share(model.rightElevator), share(model.leftEngineDownExhaust)),
+ IsNear({-1.2f, 1.2f, -0.5f}));
+}
+
+TEST_F(PlayerJet, RingsCountInAnyOrderAndThePointerSeeksTheOneMissed) {
+  const char* ring = R"(object "{}" {{ tag = "WayPoint", position = {{ {}, 1500, 60 }},
+                                      SphereCollider {{ radius = 20, trigger = true }} }},)";
+  TakeOff(R"(FighterCenterControlSystem { waypoints = { "/First", "/Second" } })",
+          fmt::format(fmt::runtime(ring), "First", 5000) + fmt::format(fmt::runtime(ring), "Second", 0));
+  FighterCenterControlSystem& coordinator = Get<FighterCenterControlSystem>();
+  RunSeconds(3);
+  EXPECT_EQ(coordinator.count, 1);
+  EXPECT_FALSE(FindObject("/Second"));
+  ASSERT_TRUE(coordinator.PointAtNextRing());
+  EXPECT_GT(coordinator.pointer->Forward().x, 0.99f);
+}
+
+class Salvo : public JetTest {
+ protected:
+  void SetUp() override {
+    TakeOff("FighterCenterControlSystem { _multiMissileShootDelay = 2 }");
+    RunFrames();
+    Tap(Key::A);
+    RunSeconds(1);
+  }
+
+  bool IsUnderWay() const {
+    const bool multiAim = Get<FighterMissileSystem>().CurrentAimMode() == FighterMissileSystem::AimMode::MultiTarget;
+    EXPECT_EQ(Get<FighterCameraSystem>().m_CurrentPointIndex, multiAim ? 1 : 0);
+    return multiAim;
+  }
+};
+
+TEST_F(Salvo, ASecondPressDoesNotDisturbIt) {
+  const FighterAnimationSystem& model = *jet->GetComponentInChildren<FighterAnimationSystem>();
+  Tap(Key::A);
+  RunSeconds(1.3f);
+  EXPECT_TRUE(IsUnderWay());
+  EXPECT_TRUE(model.GetSpecialMissileDoor_State());
+  RunSeconds(1);
+  EXPECT_FALSE(IsUnderWay());
+  EXPECT_FALSE(model.GetSpecialMissileDoor_State());
+  EXPECT_EQ(Get<FighterMissileSystem>().m_GeneraMissileCurrentNum, 10000);
+}
+
+TEST_F(Salvo, CutShortItStillPutsAimAndViewBack) {
+  ASSERT_TRUE(IsUnderWay());
+  jet->SetActive(false);
+  jet->SetActive(true);
+  EXPECT_FALSE(IsUnderWay());
+  Tap(Key::A);
+  RunFrames();
+  EXPECT_TRUE(IsUnderWay());
+}
+
+TEST_F(PlayerJet, LeavingTheAreaCountsDownAndThenResetsOrFailsByTheLevel) {
+  struct Case {
+    const char* scene;
+    int mission;
+    bool forgiven;
+  };
+  for (const Case& c : {Case{"Gameplay_Campaign", 4, true}, {"Gameplay_Campaign", 5, false},
+                        {"Gameplay_Survival", 0, false}, {"Tutorial", 9, true}}) {
+    Prefs::SetInt("SelectedMission", c.mission);
+    TakeOff("FighterDetectValidBattleArea { maxStayTime = 5 }", "", c.scene);
+    FighterDetectValidBattleArea& area = Get<FighterDetectValidBattleArea>();
+    std::string outcome;
+    area._stayTimeOutResetEvent = {};
+    area._stayTimeOutResetEvent += [&outcome] { outcome += "reset"; };
+    area.stayTimeOutEvent += [&outcome] { outcome += "fail"; };
+    LoggedEvents events;
+
+    jet->SetPosition({6001, 1500, 0});
+    RunSeconds(4.9f);
+    area.ResetPlayerToStartPoint();
+    RunFrames();
+    EXPECT_FALSE(area.countDownPanel->IsActive());
+
+    jet->SetPosition({0, 1500, 6001});
+    RunFrames();
+    EXPECT_EQ(area.stayTimeCountdownText->GetText(), "5 s");
+    RunFrames();
+    EXPECT_EQ(area.stayTimeCountdownText->GetText(), "4 s");
+    RunSeconds(12);
+    EXPECT_EQ(outcome, c.forgiven ? "reset" : "fail") << c.scene << c.mission;
+    EXPECT_THAT(events.Take(), testing::ElementsAre("out_of_bounds", "out_of_bounds", "lvl_fail_out_of_bounds"));
+  }
+}
+
+}  // namespace
+}  // namespace zelmar
