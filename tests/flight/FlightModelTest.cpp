@@ -189,8 +189,9 @@ TEST_F(FlightModel, TheAssistTurnsToACloseLockedEnemyUntilLockAndRangeAreBothLos
 }
 
 TEST_F(JetTest, TenMinutesOfRandomInputAndPausesLeaveEveryPoseFinite) {
-  constexpr Key kKeys[] = {Key::LeftArrow, Key::RightArrow, Key::UpArrow, Key::DownArrow, Key::W, Key::S, Key::R,
-                           Key::LeftShift, Key::Space, Key::D, Key::A, Key::Q, Key::F, Key::Tab, Key::C};
+  constexpr Key kKeys[] = {Key::LeftArrow, Key::RightArrow, Key::UpArrow,   Key::DownArrow, Key::W,
+                           Key::S,         Key::R,          Key::LeftShift, Key::Space,     Key::D,
+                           Key::A,         Key::Q,          Key::F,         Key::Tab,       Key::C};
   const char* schemes[] = {"Joystick", "TouchPad", "Gyro"};
   Prefs::SetInt("FlaresLeft", 10000);
   TakeOff(R"(FighterMissileSystem { _isInfiniteAmmo = true },

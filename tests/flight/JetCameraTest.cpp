@@ -12,7 +12,8 @@ using JetCamera = JetTest;
 TEST_F(JetCamera, TheButtonGoesRoundTheViews) {
   TakeOff();
   const FighterCameraSystem& camera = Get<FighterCameraSystem>();
-  for (const Ref<SceneObject>& place : {camera.CmMultiMissilePoint, camera.cockpitPoint, camera.camera_Parent}) {
+  for (const Ref<SceneObject>& place :
+       {camera.CmMultiMissilePoint, camera.cockpitPoint, camera.camera_Parent}) {
     Tap(Key::C);
     RunSeconds(1);
     EXPECT_THAT(Camera::Main()->Owner().Position(), IsNear(place->Position(), 0.05f));

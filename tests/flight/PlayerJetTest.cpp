@@ -117,13 +117,14 @@ TEST_F(PlayerJet, SurfacesAndNozzlesFollowTheInput) {
 
   model.WingAnimationInterface(-1, 0, 0, 0);
   RunSeconds(2);
-  EXPECT_THAT(Vec3(share(model.leftRudder), share(model.rightRudder), share(model.leftSlat)), IsNear({1, -1, -1}));
+  EXPECT_THAT(Vec3(share(model.leftRudder), share(model.rightRudder), share(model.leftSlat)),
+              IsNear({1, -1, -1}));
   EXPECT_NEAR(DeltaAngle(0, FindObject("FlapL")->LocalEulerAngles().x), -model.leftFlap.maxAngle, 0.01f);
 
   model.WingAnimationInterface(1, 0, 0, 1.2f);
   RunSeconds(2);
   EXPECT_THAT(Vec3(share(model.leftAileron), share(model.rightElevator), share(model.leftEngineDownExhaust)),
- IsNear({-1.2f, 1.2f, -0.5f}));
+              IsNear({-1.2f, 1.2f, -0.5f}));
 }
 
 TEST_F(PlayerJet, RingsCountInAnyOrderAndThePointerSeeksTheOneMissed) {
@@ -149,7 +150,8 @@ class Salvo : public JetTest {
   }
 
   bool IsUnderWay() const {
-    const bool multiAim = Get<FighterMissileSystem>().CurrentAimMode() == FighterMissileSystem::AimMode::MultiTarget;
+    const bool multiAim =
+        Get<FighterMissileSystem>().CurrentAimMode() == FighterMissileSystem::AimMode::MultiTarget;
     EXPECT_EQ(Get<FighterCameraSystem>().m_CurrentPointIndex, multiAim ? 1 : 0);
     return multiAim;
   }
@@ -183,8 +185,10 @@ TEST_F(PlayerJet, LeavingTheAreaCountsDownAndThenResetsOrFailsByTheLevel) {
     int mission;
     bool forgiven;
   };
-  for (const Case& c : {Case{"Gameplay_Campaign", 4, true}, {"Gameplay_Campaign", 5, false},
-                        {"Gameplay_Survival", 0, false}, {"Tutorial", 9, true}}) {
+  for (const Case& c : {Case{"Gameplay_Campaign", 4, true},
+                        {"Gameplay_Campaign", 5, false},
+                        {"Gameplay_Survival", 0, false},
+                        {"Tutorial", 9, true}}) {
     Prefs::SetInt("SelectedMission", c.mission);
     TakeOff("FighterDetectValidBattleArea { maxStayTime = 5 }", "", c.scene);
     FighterDetectValidBattleArea& area = Get<FighterDetectValidBattleArea>();
@@ -207,7 +211,8 @@ TEST_F(PlayerJet, LeavingTheAreaCountsDownAndThenResetsOrFailsByTheLevel) {
     EXPECT_EQ(area.stayTimeCountdownText->GetText(), "4 s");
     RunSeconds(12);
     EXPECT_EQ(outcome, c.forgiven ? "reset" : "fail") << c.scene << c.mission;
-    EXPECT_THAT(events.Take(), testing::ElementsAre("out_of_bounds", "out_of_bounds", "lvl_fail_out_of_bounds"));
+    EXPECT_THAT(events.Take(),
+                testing::ElementsAre("out_of_bounds", "out_of_bounds", "lvl_fail_out_of_bounds"));
   }
 }
 

@@ -82,7 +82,8 @@ TEST_F(Player, OnlyThisLevelsHintsAreShownAndOnlyOnce) {
     object "Controls" { ControlsHandler { _tutorialControls = {
       { LevelIndex = 2, ShowOnStart = false, UiGos = { "/Ours" } }, { LevelIndex = 1, UiGos = { "/Theirs" } } } } },
     object "Ours" {}, object "Theirs" {},
-  })", "Gameplay_Campaign");
+  })",
+            "Gameplay_Campaign");
   for (const bool shown : {false, true, false, false}) {
     EXPECT_EQ(bool(FindObject("Ours")), shown);
     EXPECT_TRUE(FindObject("Theirs"));

@@ -60,7 +60,7 @@ return function(camera)
       active = false,
       VirtualCamera {
         priority = 20, blendSeconds = 1, fieldOfView = 42, follow = "Camera Rig",
-        followOffset = { 22, 6, 40 },
+        followOffset = { 30, 2, 110 },
         lookAt = "/Fighter",
       },
     },
