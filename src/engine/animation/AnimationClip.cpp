@@ -93,6 +93,13 @@ void Playhead::Advance(float seconds) {
   if (RaiseCues(before, passedEnd ? length : m_Time) && passedEnd && m_Clip->loop) RaiseCues(-1, m_Time);
 }
 
+void Playhead::Retreat(float seconds) {
+  if (!m_Clip || m_Time == 0) return;
+  m_Time = std::max(0.0f, m_Time - seconds);
+  m_ReachedEnd = false;
+  Show();
+}
+
 void Playhead::Show() const {
   for (const AnimationTrack& track : m_Clip->tracks) track.Show(m_Time);
 }

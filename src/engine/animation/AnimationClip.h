@@ -69,6 +69,8 @@ class Playhead {
   /// Shows the clip's first moment; cues at that moment come with the first `Advance`.
   void Start(const AnimationClip& clip);
   void Advance(float seconds);
+  /// Goes back, no further than the start and without raising cues.
+  void Retreat(float seconds);
 
   const AnimationClip* Clip() const { return m_Clip; }
   /// Has played through at least once.

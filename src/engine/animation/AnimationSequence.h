@@ -13,6 +13,11 @@ class AnimationSequence : public Animated {
   /// Goes on after a pause; otherwise starts from the beginning.
   void Play();
   void Restart();
+  /// These two head for one end from wherever the clip stands, and stay there.
+  void PlayForward();
+  void PlayBackwards();
+  /// Shows the start and pauses.
+  void Rewind();
   void Pause() { m_Paused = true; }
   bool IsPlaying() const { return !m_Paused && !m_Playhead.IsFinished(); }
 
@@ -28,6 +33,7 @@ class AnimationSequence : public Animated {
   AnimationClip m_Clip;
   Playhead m_Playhead;
   bool m_Paused = false;
+  bool m_Backwards = false;
 };
 
 }  // namespace zelmar
