@@ -6,6 +6,7 @@
 #include "flight/camera/CockpitInterior.h"
 #include "flight/camera/FighterCameraSystem.h"
 #include "flight/display/EnemyDestroyed.h"
+#include "flight/display/SelectPlayerFighters.h"
 #include "flight/display/ShootButtonAnimator.h"
 #include "flight/input/FighterHardwareInputSystem.h"
 #include "flight/input/FighterMobileInputSystem.h"
@@ -26,6 +27,8 @@ void RegisterFlightTypes() {
   RegisterType<CameraShakerManager>();
   RegisterType<CockpitInterior>();
   RegisterType<EnemyDestroyed>();
+  RegisterType<PlayerFighterDisplayRotate>();
+  RegisterType<SelectPlayerFighters>();
   RegisterType<EngineSoundLayer>();
   RegisterType<F18AnimationSystem>();
   RegisterType<F22AnimationSystem>();

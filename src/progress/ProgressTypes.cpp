@@ -4,10 +4,18 @@
 #include "progress/audio/AudioManager.h"
 #include "progress/audio/SO_AudioClips.h"
 #include "progress/audio/SoundManager.h"
+#include "progress/hangar/MenuManager.h"
+#include "progress/hangar/jets/Pagination.h"
+#include "progress/hangar/jets/SkinsHandler.h"
+#include "progress/hangar/jets/UpdateJetPanel.h"
+#include "progress/hangar/modes/BtnMode.h"
+#include "progress/hangar/modes/LevelListScroller.h"
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
 #include "progress/missiles/Missiles_Data.h"
+#include "progress/ranks/LeaderBoard.h"
+#include "progress/ranks/XpSystem.h"
 #include "progress/rewards/SO_RewardsManager.h"
 #include "progress/settings/GraphicsHandler.h"
 #include "progress/settings/Settings.h"
@@ -38,6 +46,18 @@ void RegisterProgressTypes() {
   RegisterType<SO_Skin>();
   RegisterType<SO_SkinsPack>();
   RegisterType<Missiles_Data>();
+
+  RegisterType<BtnLevelHandler>();
+  RegisterType<BtnMode>();
+  RegisterType<BtnSkin>();
+  RegisterType<LeaderBoard>();
+  RegisterType<LevelListScroller>();
+  RegisterType<MenuManager>();
+  RegisterType<Pagination>();
+  RegisterType<SkinsHandler>();
+  RegisterType<UpdateJetPanel>();
+  RegisterType<XpCnvHandler>();
+  RegisterType<XpSystem>();
 
   RegisterType<GraphicsHandler>();
   RegisterType<Settings>();

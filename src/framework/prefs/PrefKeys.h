@@ -13,6 +13,7 @@ inline constexpr char GameInit[] = "game_Init";
 // Modes, and the hand-over from the hangar to a mission
 inline constexpr char SelectedMode[] = "SelectedMode";
 inline constexpr char SelectedMission[] = "SelectedMission";
+inline constexpr char ActiveJet[] = "active_Jet";
 inline constexpr char FighterSelectedType[] = "FighterSelectedType";
 inline constexpr char FighterSelectedColor[] = "FighterSelectedColor";
 inline constexpr char Hangar[] = "Hangar";
@@ -75,15 +76,7 @@ inline constexpr char WavesPassed[] = "WavesPassed";
 inline constexpr char LastPlayedWave[] = "LastPlayedWave";
 inline constexpr char rewardedVideoShown[] = "rewardedVideoShown";
 
-// What has been played, bought and claimed. Levels and ranks count from 1, missile types from 0.
-inline std::string LevelPlayed(int level) { return "Level" + std::to_string(level) + "Played"; }
-inline std::string LevelUnlocked(int level) { return "Level" + std::to_string(level) + "Unlocked"; }
-inline std::string SeaLevelPlayed(int level) {
-  return "SeaOffensiveLevel" + std::to_string(level) + "Played";
-}
-inline std::string SeaLevelUnlocked(int level) {
-  return "SeaOffensiveLevel" + std::to_string(level) + "Unlocked";
-}
+// What has been bought and claimed. Ranks count from 1, missile types from 0.
 inline std::string SRmissileBought(int type) { return "SRmissile" + std::to_string(type) + "bought"; }
 inline std::string LRmissileBought(int type) { return "LRmissile" + std::to_string(type) + "bought"; }
 inline std::string RewardGiven(int rank) { return "Reward" + std::to_string(rank) + "Given"; }

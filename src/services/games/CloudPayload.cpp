@@ -4,6 +4,7 @@
 
 #include "engine/core/Text.h"
 #include "framework/prefs/Prefs.h"
+#include "missions/levels/LevelKeys.h"
 #include "platform/Log.h"
 #include "progress/missiles/Missiles_Data.h"
 
@@ -18,8 +19,6 @@ constexpr int kStartFlares = 300;
 constexpr int kStartShortRangeMissiles = 300;
 constexpr int kStartLongRangeMissiles = 100;
 
-using NumberedKey = std::string (*)(int);
-
 struct Field {
   std::function<int()> read;
   std::function<void(int)> restore;
@@ -28,16 +27,17 @@ struct Field {
 
 const HangarCatalogue& Catalogue() { return HangarCatalogue::Current->value(); }
 
-int CountSet(NumberedKey key, int last) {
+int CountPlayed(int mode, int last) {
   int count = 0;
-  for (int number = 1; number <= last; ++number) count += Prefs::Store().GetInt(key(number)) == 1;
+  for (int number = 1; number <= last; ++number)
+    count += Prefs::Store().GetInt(LevelKeys::Played(mode, number)) == 1;
   return count;
 }
 
-void RestoreLevels(NumberedKey played, NumberedKey unlocked, int count, int last) {
+void RestoreLevels(int mode, int count, int last) {
   for (int level = 1; level <= std::min(count, last); ++level) {
-    Prefs::SetInt(played(level), 1);
-    Prefs::SetInt(unlocked(std::min(level + 1, last)), 1);
+    Prefs::SetInt(LevelKeys::Played(mode, level), 1);
+    Prefs::SetInt(LevelKeys::Unlocked(mode, std::min(level + 1, last)), 1);
   }
 }
 
@@ -68,15 +68,9 @@ std::vector<Field> Fields() {
       {[] { return Catalogue().GetTotalOwnedJets(); }, [](int count) { Catalogue().SetTotalOwnedJet(count); },
        1},
       {[] { return Catalogue().GetLevelPlayed(); },
-       [](int count) {
-         RestoreLevels(PrefKeys::LevelPlayed, PrefKeys::LevelUnlocked, count, kCampaignLevels);
-       },
-       1},
+       [](int count) { RestoreLevels(zModes::Campaign, count, kCampaignLevels); }, 1},
       {[] { return Catalogue().GetSeaLevelPlayed(); },
-       [](int count) {
-         RestoreLevels(PrefKeys::SeaLevelPlayed, PrefKeys::SeaLevelUnlocked, count, kSeaLevels);
-       },
-       1},
+       [](int count) { RestoreLevels(zModes::SeaOffensive, count, kSeaLevels); }, 1},
   };
   for (int type = 1; type < kMissileTypes; ++type) fields.push_back(Stored(PrefKeys::SRmissileBought(type)));
   for (int type = 1; type < kMissileTypes; ++type) fields.push_back(Stored(PrefKeys::LRmissileBought(type)));
@@ -85,8 +79,8 @@ std::vector<Field> Fields() {
   fields.push_back(Stored(PrefKeys::FlaresLeft, kStartFlares));
   fields.push_back(SelectedMissile(PrefKeys::SRmissileSelected));
   fields.push_back(SelectedMissile(PrefKeys::LRmissileSelected));
-  for (const char* key :
-       {"FighterSelectedType", PrefKeys::TotalKills, PrefKeys::WavesPassed, PrefKeys::LastPlayedWave}) {
+  for (const char* key : {PrefKeys::FighterSelectedType, PrefKeys::TotalKills, PrefKeys::WavesPassed,
+                          PrefKeys::LastPlayedWave}) {
     fields.push_back(Stored(key));
   }
   for (int rank = 1; rank <= kRankRewards; ++rank) fields.push_back(Stored(PrefKeys::RewardGiven(rank)));
@@ -110,9 +104,9 @@ void HangarCatalogue::SetTotalOwnedJet(int count) const {
     Prefs::SetInt(PrefKeys::JetOwned(jetNames[i]), 1);
 }
 
-int HangarCatalogue::GetLevelPlayed() const { return CountSet(PrefKeys::LevelPlayed, levelCount); }
+int HangarCatalogue::GetLevelPlayed() const { return CountPlayed(zModes::Campaign, levelCount); }
 
-int HangarCatalogue::GetSeaLevelPlayed() const { return CountSet(PrefKeys::SeaLevelPlayed, seaLevelCount); }
+int HangarCatalogue::GetSeaLevelPlayed() const { return CountPlayed(zModes::SeaOffensive, seaLevelCount); }
 
 std::string CloudPayload::GetString() {
   std::string payload;

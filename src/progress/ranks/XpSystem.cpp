@@ -1,0 +1,215 @@
+#include "progress/ranks/XpSystem.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "framework/calls/StaticMethods.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Is.h"
+#include "progress/hangar/MenuManager.h"
+#include "progress/missiles/Missiles_Data.h"
+#include "progress/ranks/RankBands.h"
+#include "services/games/SO_GPGSManager.h"
+
+namespace zelmar {
+namespace {
+
+/// Numbered like the preview's pictures, its first children.
+enum class Prize { Cash, MultiMissiles, SingleMissiles };
+
+struct Reward {
+  Prize prize;
+  int amount;
+  const char* amountCaption;
+  const char* description;
+};
+
+const List<Reward> kRewards{
+    {Prize::SingleMissiles, 50, "+50",
+     "ACQUIRE A BATCH OF 50 SINGLE MISSILES, BOLSTERING YOUR FIREPOWER SIGNIFICANTLY."},
+    {Prize::MultiMissiles, 50, "+50",
+     "EQUIP YOUR ARSENAL WITH 50 MULTI MISSILES, READY TO STRIKE SWIFTLY AND DECISIVELY IN THE HEART OF THE "
+     "BATTLEFIELD."},
+    {Prize::SingleMissiles, 100, "+100",
+     "OBTAIN 100 SINGLE MISSILES, ENHANCING YOUR TACTICAL CAPABILITIES AND ENSURING A DEVASTATING IMPACT ON "
+     "YOUR ADVERSARIES."},
+    {Prize::MultiMissiles, 100, "+100",
+     "OBTAIN 100 MULTI MISSILES, ENHANCING YOUR TACTICAL CAPABILITIES AND ENSURING A DEVASTATING IMPACT ON "
+     "YOUR ADVERSARIES."},
+    {Prize::Cash, 25000, "+25,000",
+     "SEIZE THE OPPORTUNITY TO AMASS A STAGGERING SUM OF 25,000 CASH, PROPELLING YOUR FINANCIAL STANDING TO "
+     "NEW HEIGHTS IN THE GAME."},
+    {Prize::Cash, 50000, "+50,000",
+     "ACHIEVE FINANCIAL TRIUMPH IN YOUR GAME AS YOU AMASS AN IMPRESSIVE SUM OF 50,000 CASH, OPENING DOORS TO "
+     "POWERFUL UPGRADES AND BOUNDLESS POSSIBILITIES."},
+    {Prize::Cash, 75000, "+75,000",
+     "OBTAIN A WHOPPING 75,000 CASH TO UNLEASH THE POWER OF MIGHTY JETS THROUGH YOUR UPGRADES."},
+    {Prize::Cash, 100000, "+100,000",
+     "GET 100,000 CASH TO UPGRADE TO POWERFUL JETS AND UNLEASH UNMATCHED AERIAL DOMINANCE."},
+    {Prize::Cash, 200000, "+200,000",
+     "GET 200,000 CASH TO UPGRADE TO POWERFUL JETS AND UNLEASH UNMATCHED AERIAL DOMINANCE."},
+    {Prize::Cash, 500000, "+500,000",
+     "GET 500,000 CASH TO UPGRADE TO POWERFUL JETS AND UNLEASH UNMATCHED AERIAL DOMINANCE."},
+};
+
+constexpr int kHighestRank = 20;
+constexpr int kFirstRankWithoutSeparator = 19;
+constexpr float kBarSeconds = 1;
+/// Where each of the first ranks stands on the bar along the rewards.
+const List<int> kBarStops{5000, 15734, 26400, 37136, 47987, 58600, 69416, 80100, 90846};
+
+// The marks in an entry's first child.
+enum MarkChild { kClaimable = 0, kClaimed = 2, kLockedCover = 5 };
+/// The preview's child that holds the reward's kind and description.
+constexpr int kPreviewTexts = 4;
+/// In the pop-up's window the children before this always show; then comes one for each prize.
+constexpr int kFirstPrizeChild = 2;
+
+int StoredXp() { return Prefs::Store().GetInt(PrefKeys::XP); }
+
+void Write(Ref<SceneObject> holder, std::string text) {
+  holder->GetComponentInChildren<Text>(Inactive::Include)->SetText(std::move(text));
+}
+
+}  // namespace
+
+void XpSystem::Describe(TypeInfo<XpSystem>& type) {
+  type.Field("xpSlider", &XpSystem::xpSlider)
+      .Field("rewards", &XpSystem::rewards)
+      .Field("playerRewardLevel_Notifier", &XpSystem::playerRewardLevel_Notifier)
+      .Field("mainImage", &XpSystem::mainImage)
+      .Field("rankImages", &XpSystem::rankImages)
+      .Field("mainPanelXpSlider", &XpSystem::mainPanelXpSlider)
+      .Field("containerForNormalXp", &XpSystem::containerForNormalXp)
+      .Field("containerForXpExceedingLevels", &XpSystem::containerForXpExceedingLevels)
+      .Field("normal_xp", &XpSystem::normal_xp)
+      .Field("exceeding_xp", &XpSystem::exceeding_xp)
+      .Field("testXp", &XpSystem::testXp)
+      .Operation("UpdateXpSystem", &XpSystem::UpdateXpSystem)
+      .Operation("OnClickedButton", &XpSystem::OnClickedButton)
+      .Operation("GetPlayerLevel", &XpSystem::GetPlayerLevel);
+}
+
+void XpSystem::UpdateXpSystem() {
+  UpdateXpSlider(StoredXp());
+  SetPlayerLevel(StoredXp());
+  checkForUnclaimedRewards();
+}
+
+void XpSystem::OnClickedButton(int number) {
+  MenuManager::playBtnSound();
+  const Reward& reward = kRewards[number];
+  GiveRewards(number + 1);
+  checkForUnclaimedRewards();
+  ShowPreview(number);
+
+  const SceneObject& window = *playerRewardLevel_Notifier->Child(0);
+  const int prizeChild = kFirstPrizeChild + static_cast<int>(reward.prize);
+  for (int i = 0; i < window.ChildCount(); ++i)
+    window.Child(i)->SetActive(i < kFirstPrizeChild || i == prizeChild);
+  Write(window.Child(prizeChild), reward.amountCaption);
+  playerRewardLevel_Notifier->SetActive(true);
+}
+
+void XpSystem::OnStart() {
+  UpdateXpSystem();
+  const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
+  if (games && StoredXp() >= 0) games->ReportRank(RankOf(StoredXp(), kBadgeCount));
+}
+
+void XpSystem::OnFrame() {
+  if (!Input::Get().WentDown(Key::Tab) || !Is::DebugBuild() || !MenuManager::instance->testing) return;
+  Prefs::SetInt(PrefKeys::XP, testXp);
+  UpdateXpSystem();
+}
+
+void XpSystem::UpdateXpSlider(int xp) {
+  using Games = SO_GPGSManager;
+  if (const Ref<Games> games = Games::Instance()) {
+    for (const auto report :
+         {&Games::ExpereinceHunterAchievement, &Games::SkyEntusiastAchievement,
+          &Games::AerialApprenticeAchievement, &Games::WingCommanderAchievement,
+          &Games::SkyGuardianAchievement, &Games::XpCollectorAchievement, &Games::SkyCommanderAchievement,
+          &Games::SkyDominatorAchievement, &Games::SkyLegendAchievement}) {
+      ((*games).*report)(xp);
+    }
+  }
+  const int stop = RankOf(xp, kHighestRank) - 1;
+  TweenProperty(xpSlider, "value", kBarStops.HasIndex(stop) ? kBarStops[stop] : xp, kBarSeconds);
+}
+
+void XpSystem::SetPlayerLevel(int xp) {
+  if (xp < 0) return;
+  playerLevel = RankOf(xp, kHighestRank);
+  // The preview lags a rank behind, and has nothing new to show beyond the last reward.
+  ShowPreview(Clamp(playerLevel - 2, 0, kRewards.Count() - 1));
+  for (int i = 0; i < rankImages.Count(); ++i)
+    rankImages[i]->SetActive(i + 1 == std::min(playerLevel, kBadgeCount));
+  ShowRankProgress(xp);
+}
+
+void XpSystem::ShowRankProgress(int xp) {
+  const int earned = xp - RankStart(playerLevel);
+  const int span = playerLevel < kHighestRank ? RankStart(playerLevel + 1) - RankStart(playerLevel)
+                                              : RankStart(playerLevel);
+  mainPanelXpSlider->SetMinValue(0);
+  mainPanelXpSlider->SetMaxValue(static_cast<float>(span));
+  mainPanelXpSlider->SetValue(static_cast<float>(earned));
+
+  const bool exceeding = playerLevel >= kBadgeCount;
+  const std::string rank = fmt::format("{}<color=#FBE25D>LVL:</color> {:02}",
+                                       playerLevel < kFirstRankWithoutSeparator ? " | " : "", playerLevel);
+  MenuManager::PanelHandler(containerForNormalXp, containerForXpExceedingLevels, exceeding);
+  if (exceeding) {
+    exceeding_xp->SetText(fmt::format("{}{}", earned, rank));
+  } else {
+    normal_xp->SetText(fmt::format("{}/{}{}", earned, span, rank));
+  }
+}
+
+void XpSystem::checkForUnclaimedRewards() {
+  for (int i = 0; i < rewards.Count(); ++i) {
+    const int given = Prefs::Store().GetInt(PrefKeys::RewardGiven(i + 1));
+    const bool claimable = given == 0 && playerLevel > i;
+    const SceneObject& marks = *rewards[i]->Child(0);
+    marks.Child(kClaimable)->SetActive(claimable);
+    marks.Child(kClaimed)->SetActive(given == 1);
+    marks.Child(kLockedCover)->SetActive(!claimable && given != 1);
+    rewards[i]->GetComponent<Button>()->interactable = claimable;
+  }
+}
+
+void XpSystem::ShowPreview(int number) {
+  const Reward& reward = kRewards[number];
+  for (int i = 0; i + 1 < mainImage->ChildCount(); ++i) {
+    mainImage->Child(i)->SetActive(i == static_cast<int>(reward.prize) || i == kPreviewTexts);
+  }
+  Write(mainImage->Child(kPreviewTexts)->Child(0), reward.prize == Prize::Cash ? "CASH" : "MISSILES");
+  Write(mainImage->Child(kPreviewTexts)->Child(1), reward.description);
+}
+
+void XpSystem::GiveRewards(int level) {
+  const Reward& reward = kRewards[level - 1];
+  MenuManager& menu = *MenuManager::instance;
+  if (Prefs::Store().GetInt(PrefKeys::RewardGiven(level)) != 0) {
+    StaticMethods::DebugLog("You have already claimed this Item", Colors::Grey);
+  } else if (reward.prize == Prize::Cash) {
+    Prefs::SetInt(PrefKeys::cash, Prefs::Store().GetInt(PrefKeys::cash) + reward.amount);
+    menu.Update_Cash();
+  } else {
+    Missiles_Data& type =
+        *(reward.prize == Prize::SingleMissiles ? menu.SelectedShortRange() : menu.SelectedLongRange());
+    type.leftMissiles += reward.amount;
+    type.saveMissileValue();
+    menu.SRMissilePanelUpdate();
+    menu.LRMissilePanelUpdate();
+  }
+  Prefs::SetInt(PrefKeys::RewardGiven(level), 1);
+  MenuManager::SaveToCloud();
+}
+
+}  // namespace zelmar
