@@ -7,11 +7,13 @@
 #include "progress/ProgressTypes.h"
 #include "services/ServicesTypes.h"
 #include "weapons/WeaponsTypes.h"
+#include "world/WorldTypes.h"
 
 namespace zelmar {
 
 void RegisterGameTypes() {
   RegisterFrameworkTypes();
+  RegisterWorldTypes();
   RegisterFlightTypes();
   RegisterPlayerTypes();
   RegisterServicesTypes();

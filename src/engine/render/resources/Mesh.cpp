@@ -23,6 +23,12 @@ int Mesh::EndSubMesh(std::string name) {
   return SubMeshCount() - 1;
 }
 
+std::span<const Mesh::Index> Mesh::IndicesOf(int subMesh) const {
+  if (subMeshes.empty()) return indices;
+  const SubMesh& run = subMeshes.at(subMesh);
+  return std::span(indices).subspan(run.firstIndex, run.indexCount);
+}
+
 void Mesh::RecalculateNormals() {
   normals.assign(positions.size(), Vec3(0));
   for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

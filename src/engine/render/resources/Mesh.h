@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,7 @@ class Mesh : public Object {
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   /// A mesh that lists no sub-meshes is one.
   int SubMeshCount() const { return subMeshes.empty() ? 1 : static_cast<int>(subMeshes.size()); }
+  std::span<const Index> IndicesOf(int subMesh) const;
   /// As of the last `Commit`, padding included.
   const Bounds& LocalBounds() const { return m_Bounds; }
   /// Rises with each `Commit`; 0 before the first.

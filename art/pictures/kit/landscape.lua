@@ -1,0 +1,117 @@
+-- Turns a map's description into its two pictures: `height`, from which the terrain is generated, and `relief`,
+-- which shades it far more finely than its triangles could. All lengths are world units. A description has:
+--
+--   coast(x, z)    the distance inland from the shore; negative at sea
+--   rise(x, z)     the height above the plain, before shores and flats wear it down
+--   woods(x, z, rise)   0 to 1, and `trees`, the share of the woods that gets standing trees
+--   flats, waters  circles { x, z, radius } that are sure to be level or open. data/kit/world/maps.lua lists the
+--                  same circles for level authors.
+
+local landscape = {}
+
+local SIZE = 40000
+local HALF = SIZE / 2
+local HEIGHT_PIXELS, RELIEF_PIXELS = 640, 768
+-- What a full red, green and blue come to in an average relief, and the share of it that is never clipped.
+local FULL_RISE, MOST_RISE = 2220, 0.74
+local SEA_RED, FLAT_RED = 18 / 255, 51 / 255
+-- These three are shared with shaders/include/landscape.glsl.
+local FOCUS, COAST_RANGE, STEEPEST = 8000, 2500, 1.6
+-- Room for the triangles that straddle a circle's edge.
+local FLAT_MARGIN, WATER_MARGIN = 330, 450
+
+local abs, max, min, sqrt = math.abs, math.max, math.min, math.sqrt
+
+-- Noise by position, with features about `length` apart.
+local function by_position(noise)
+  return function(x, z, length, octaves, seed, gain)
+    return noise(x / SIZE + 0.5, z / SIZE + 0.5, SIZE // length, octaves, seed, gain or 0.5)
+  end
+end
+local rolling, crests = by_position(fbm), by_position(ridged)
+landscape.rolling, landscape.crests = rolling, crests
+
+function landscape.distance(x, z, cx, cz) return sqrt((x - cx) ^ 2 + (z - cz) ^ 2) end
+local distance = landscape.distance
+
+-- The distance inside the nearest of the circles.
+function landscape.inside(x, z, circles)
+  local best = -SIZE
+  for i = 1, #circles do
+    local circle = circles[i]
+    best = max(best, circle[3] - distance(x, z, circle[1], circle[2]))
+  end
+  return best
+end
+local inside = landscape.inside
+
+-- From 0 to about 1: sharp ranges whose flanks are cut by gullies.
+function landscape.mountains(x, z, length, seed)
+  local bend = 900 * (rolling(x, z, 2500, 2, seed + 1) - 0.5)
+  local range = crests(x + bend, z - bend, length, 3, seed, 0.45) ^ 2
+  return range * (0.72 + 0.46 * crests(x - bend, z + bend, length // 5, 4, seed + 2, 0.48))
+end
+
+-- From 0 over the battle to 1 where peaks may stand in nobody's way.
+function landscape.outskirts(x, z) return smoothstep(3800, 8000, distance(x, z, 0, 0)) end
+
+local function survey(map, x, z)
+  local ragged = rolling(x, z, 2200, 5, 90)
+  local rim = HALF - 3600 - distance(x, z, 0, 0) + 2400 * ragged
+  local in_flat = inside(x, z, map.flats) + FLAT_MARGIN
+  local coast = min(map.coast(x, z), rim, 700 * ragged - inside(x, z, map.waters) - WATER_MARGIN - 700)
+  coast = max(coast, in_flat + 200 + 500 * ragged)
+  if coast < 0 then return coast, 0, 0 end
+
+  local rise = map.rise(x, z) * smoothstep(80, map.shore_width or 1500, coast) * smoothstep(0, -1100, in_flat)
+  local woods = map.woods(x, z, rise) * smoothstep(90, 220, coast) * smoothstep(-100, -260, in_flat - 300 * ragged)
+  return coast, rise, woods
+end
+
+local function height_picture(map)
+  local function pixel(u, v)
+    local coast, rise, woods = survey(map, (u - 0.5) * SIZE, (0.5 - v) * SIZE)
+    local share = min(rise / FULL_RISE, MOST_RISE)
+    local planted = woods > 0.6 and hash(u * HEIGHT_PIXELS // 1, v * HEIGHT_PIXELS // 1) < map.trees
+    return mix(SEA_RED, FLAT_RED, smoothstep(30, 200, coast)) + 0.8 * share, share, share, planted and 1 or 0
+  end
+  return { size = HEIGHT_PIXELS, pixel = pixel }
+end
+
+-- The picture spends its pixels near the centre of the world.
+local function unfocus(pixel)
+  local across = (2 * (pixel + 0.5) / RELIEF_PIXELS - 1) * HALF / (HALF + FOCUS)
+  return FOCUS * across / (1 - abs(across))
+end
+
+-- Red and green are the slope along x and z, blue the distance from the shore, alpha the woods.
+local function relief_picture(map)
+  local rows = {}
+  local function row(number)
+    if not rows[number] then
+      local line = { coast = {}, rise = {}, woods = {} }
+      for i = -1, RELIEF_PIXELS do
+        line.coast[i], line.rise[i], line.woods[i] = survey(map, unfocus(i), -unfocus(number))
+      end
+      rows[number], rows[number - 3] = line, nil
+    end
+    return rows[number]
+  end
+  local function pixel(u, v)
+    local i, j = math.floor(u * RELIEF_PIXELS), math.floor(v * RELIEF_PIXELS)
+    local north, here, south = row(j - 1), row(j), row(j + 1)
+    local along_x = (here.rise[i + 1] - here.rise[i - 1]) / (unfocus(i + 1) - unfocus(i - 1))
+    local along_z = (north.rise[i] - south.rise[i]) / (unfocus(j + 1) - unfocus(j - 1))
+    local coast = clamp(here.coast[i] / COAST_RANGE, -1, 1)
+    local at_edge = min(i, j) == 0 or max(i, j) == RELIEF_PIXELS - 1
+    return clamp(0.5 + 0.5 * along_x / STEEPEST), clamp(0.5 + 0.5 * along_z / STEEPEST),
+      at_edge and 0 or 0.5 + coast / (0.25 + 1.75 * abs(coast)), here.woods[i]
+  end
+  return { size = RELIEF_PIXELS, pixel = pixel }
+end
+
+function landscape.pictures(map)
+  return { pictures = { height = height_picture(map), relief = relief_picture(map) } }
+end
+
+return landscape

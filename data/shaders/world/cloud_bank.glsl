@@ -1,0 +1,9 @@
+// Clouds on the horizon, behind everything but the sky.
+#include "include/cloud.glsl"
+
+#ifdef VERTEX
+void main() {
+  lightCloud(normalize(worldPoint(aPosition) - _CameraPosition), aPosition.y > 0.0 ? 0.0 : 0.75, 0.9);
+  gl_Position = atFarPlane(projectLocal(aPosition));
+}
+#endif

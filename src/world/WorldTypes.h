@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zelmar {
+
+void RegisterWorldTypes();
+
+}  // namespace zelmar

@@ -1,0 +1,137 @@
+#include "world/forest/VerdexForestChunk.h"
+
+#include <bit>
+
+#include "engine/math/Random.h"
+#include "engine/physics/Casts.h"
+#include "engine/render/Quality.h"
+#include "engine/render/cameras/Camera.h"
+#include "engine/render/drawing/DrawList.h"
+#include "engine/scene/SceneObject.h"
+#include "world/forest/VerdexLightmap.h"
+#include "world/forest/VerdexTreeCollision.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kMostTrees = 1600;
+constexpr int kKeptForTowns = 100;
+constexpr float kLeastSpacing = 17;
+constexpr float kProbeHeight = 1010;
+constexpr float kProbeLength = 1000;
+/// The least rise of the ground's normal on which a tree stands.
+constexpr float kGentleSlope = 0.82f;
+constexpr int kTreeHeight = 7;
+constexpr float kScaleMin = 16;
+constexpr float kScaleMax = 19;
+constexpr float kNearDistance = 1500;
+constexpr int kNearQueue = kTransparentQueue + 2;
+constexpr Vec3 kHeadings[] = {kForward, kRight, -kForward, -kRight};
+/// How far the trees of each rank are seen. Each rank has half as many as the one before; the shader shrinks
+/// a tree away before it is dropped.
+constexpr std::array<float, 4> kSightOfRank = {2200, 3600, 5600, 9000};
+
+}  // namespace
+
+int VerdexForestChunk::DirectionOf(float yaw) { return ToInt((yaw + 45) / 90) % 4; }
+
+void VerdexForestChunk::Init(int sn, Ref<Material> material) {
+  m_SpriteNum = std::max(sn, 1);
+  SetSharedMaterial(material);
+}
+
+void VerdexForestChunk::AddTreePos(Vec3 pos) {
+  if (PlaceCount() >= kMostTrees - kKeptForTowns) return;
+  const auto crowds = [pos](Vec3 other) {
+    return SquaredLength(other - pos) < kLeastSpacing * kLeastSpacing;
+  };
+  if (std::ranges::none_of(m_Places, crowds)) Store(pos);
+}
+
+void VerdexForestChunk::AddTreeTown(Vec3 pos) {
+  if (PlaceCount() < kMostTrees) Store(pos);
+}
+
+int VerdexForestChunk::Generate() {
+  if (!m_Places.empty()) m_Center = m_Places[m_Places.size() / 2];
+  std::vector<Tree> trees;
+  for (const Vec3& place : m_Places) CreateTree(place, trees);
+
+  for (std::size_t direction = 0; direction < m_Meshes.size(); ++direction) {
+    std::ranges::stable_sort(trees, {},
+                             [&](const Tree& tree) { return -Dot(tree.position, kHeadings[direction]); });
+    GenerateOneMesh(trees, m_Meshes[direction]);
+  }
+  m_SortDirection = 0;
+  mesh = m_Meshes[0];
+  return static_cast<int>(trees.size());
+}
+
+void VerdexForestChunk::Draw(DrawList& list) {
+  if (!SharedMaterial()) return;
+  const Vec3 eye = list.GetView().position;
+  const Bounds bounds = WorldBounds();
+  const float bias = Quality::Current().distanceBias;
+  const float distance = Distance(eye, glm::clamp(eye, bounds.min, bounds.max)) / bias;
+  const auto rank = std::ranges::upper_bound(kSightOfRank, distance);
+  if (rank == kSightOfRank.end()) return;
+  OwnMaterial().SetFloat("_DistanceBias", bias);
+  list.Add(
+      {mesh.Get(), static_cast<int>(rank - kSightOfRank.begin()), &OwnMaterial(), Owner().WorldMatrix()});
+}
+
+void VerdexForestChunk::OnFrame() {
+  const Ref<Camera> camera = mesh ? Camera::Main() : nullptr;
+  if (!camera) return;
+  if (SharedMaterial()) {
+    const bool isNear = Distance(m_Center, camera->Owner().Position()) < kNearDistance;
+    OwnMaterial().queue = isNear ? kNearQueue : kTransparentQueue;
+  }
+  m_SortDirection = DirectionOf(camera->Owner().EulerAngles().y);
+  mesh = m_Meshes[m_SortDirection];
+}
+
+void VerdexForestChunk::Store(Vec3 pos) {
+  m_Places.push_back(pos);
+  VerdexLightmap::AddShadow(pos);
+  VerdexTreeCollision::Add(pos);
+}
+
+void VerdexForestChunk::CreateTree(Vec3 pos, std::vector<Tree>& trees) const {
+  const auto hit = RayCast({{pos.x, kProbeHeight, pos.z}, -kUp}, kProbeLength, LayerMask::Named({"Terrain"}));
+  if (!hit || hit->normal.y <= kGentleSlope) return;
+  trees.push_back({.position = hit->point - Owner().Position(),
+                   .size = Random().Range(kScaleMin, kScaleMax) * kTreeHeight,
+                   .spriteCode = Random().Range(0, 2 * m_SpriteNum) * kTreeHeight,
+                   .rank = std::min<int>(std::countr_zero(trees.size()), kSightOfRank.size() - 1)});
+}
+
+void VerdexForestChunk::GenerateOneMesh(const std::vector<Tree>& trees, Mesh& target) const {
+  target.Clear();
+  for (const Tree& tree : trees) AddCorners(tree, target);
+  for (int rank = 0; rank < std::ssize(kSightOfRank); ++rank) {
+    for (Mesh::Index i = 0; i < trees.size(); ++i) {
+      if (trees[i].rank < rank) continue;
+      target.AddTriangle(4 * i, 4 * i + 3, 4 * i + 1);
+      target.AddTriangle(4 * i, 4 * i + 2, 4 * i + 3);
+    }
+    target.EndSubMesh();
+  }
+  target.boundsPadding = kScaleMax * kTreeHeight / 2;
+  target.Commit();
+}
+
+// All four stand on the trunk: the shader moves them apart, to the side in their alpha and by the width in
+// their red. The sprite code runs far past the atlas, which repeats.
+void VerdexForestChunk::AddCorners(const Tree& tree, Mesh& target) const {
+  const Vec2 cellSize(1.0f / m_SpriteNum, 0.5f);
+  const Vec2 cell(tree.spriteCode % m_SpriteNum, tree.spriteCode / m_SpriteNum);
+  for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    const float height = corner.y * tree.size;
+    target.AddVertex(tree.position + kUp * height, {tree.size / (5 * m_SpriteNum), 1, 1, 1 - corner.x},
+                     (cell + corner) * cellSize);
+    target.secondUvs.emplace_back(kSightOfRank[tree.rank], height);
+  }
+}
+
+}  // namespace zelmar

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/drawing/MeshRenderer.h"
+#include "engine/render/resources/Mesh.h"
+
+namespace zelmar {
+
+/// One square of the forest. It keeps its trees as four meshes, each sorted from far to near for one heading
+/// of the camera, and draws ever fewer of them with distance.
+class VerdexForestChunk : public MeshRenderer {
+ public:
+  /// Which mesh suits a camera's yaw: 0 looks along +z, 1 along +x, 2 along -z and 3 along -x.
+  static int DirectionOf(float yaw);
+
+  void Init(int sn, Ref<Material> material);
+  /// Refuses a place too near another.
+  void AddTreePos(Vec3 pos);
+  void AddTreeTown(Vec3 pos);
+  /// Builds the meshes from the places that lie on gentle ground, and returns how many those are.
+  int Generate();
+
+  void Draw(DrawList& list) override;
+
+  int PlaceCount() const { return static_cast<int>(m_Places.size()); }
+  int SortDirection() const { return m_SortDirection; }
+
+ private:
+  struct Tree {
+    /// From the chunk's position.
+    Vec3 position;
+    float size = 0;
+    int spriteCode = 0;
+    /// The last of the ever thinner sub-meshes that it is in.
+    int rank = 0;
+  };
+
+  void OnFrame() override;
+  void Store(Vec3 pos);
+  void CreateTree(Vec3 pos, std::vector<Tree>& trees) const;
+  void GenerateOneMesh(const std::vector<Tree>& trees, Mesh& target) const;
+  void AddCorners(const Tree& tree, Mesh& target) const;
+
+  int m_SpriteNum = 3;
+  std::vector<Vec3> m_Places;
+  Vec3 m_Center;
+  std::array<Mesh, 4> m_Meshes;
+  int m_SortDirection = 0;
+};
+
+}  // namespace zelmar

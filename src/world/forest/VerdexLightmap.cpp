@@ -1,0 +1,54 @@
+#include "world/forest/VerdexLightmap.h"
+
+#include <optional>
+
+#include "engine/render/resources/ShaderParameters.h"
+#include "world/sky/VerdexWeather.h"
+
+namespace zelmar {
+namespace {
+
+constexpr int kResolution = 1024;
+constexpr float kReach = 3000;
+/// Keeps a streak inside the picture.
+constexpr float kMargin = 50;
+constexpr float kPixelsPerUnit = kResolution / (2 * kReach);
+constexpr float kStreakShades[] = {0.4f, 0.3f, 0.5f, 0.7f};
+constexpr Color kHouseShade{0.3f, 0.35f, 0.4f, 1};
+
+std::optional<PixelSize> PixelOf(Vec3 v) {
+  if (std::abs(v.x) > kReach - kMargin || std::abs(v.z) > kReach - kMargin) return std::nullopt;
+  return PixelSize((Vec2(v.x, v.z) + kReach) * kPixelsPerUnit);
+}
+
+}  // namespace
+
+void VerdexLightmap::Clear() { std::ranges::fill(Init().All(), Pixel::From(kWhite)); }
+
+void VerdexLightmap::AddShadow(Vec3 v) {
+  const std::optional<PixelSize> foot = PixelOf(v);
+  if (!foot) return;
+  Vec2 at(*foot);
+  for (const float shade : kStreakShades) {
+    Init().Set(ToInt(at.x), ToInt(at.y), {shade, shade, shade, 1});
+    at += *VerdexWeather::lightmapSunDir;
+  }
+}
+
+void VerdexLightmap::AddShadowHouse(Vec3 v) {
+  if (const std::optional<PixelSize> foot = PixelOf(v)) Init().Set(foot->x, foot->y, kHouseShade);
+}
+
+void VerdexLightmap::Apply() {
+  if (*s_Texture) (*s_Texture)->Upload();
+}
+
+Pixels& VerdexLightmap::Init() {
+  if (!*s_Texture) {
+    s_Texture = std::make_unique<Texture>(PixelSize(kResolution), kWhite);
+    ShaderGlobals().SetTexture("_Shadows", s_Texture->get());
+  }
+  return (*s_Texture)->EditPixels();
+}
+
+}  // namespace zelmar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/List.h"
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+#include "world/terrain/TerrainType.h"
+
+namespace zelmar {
+
+/// Marks a hand-made location, and gives the terrain its kind of beach.
+class VerdexLocation : public Component {
+ public:
+  static void Describe(TypeInfo<VerdexLocation>& type);
+
+  eVerdexTerrainType terrainType = eVerdexTerrainType::land;
+
+ private:
+  void OnStart() override { PublishBeachSize(terrainType); }
+};
+
+/// Keeps the templates of the home base for the whole run. The first one stays.
+class VerdexBaseLocation : public Component {
+ public:
+  static void Describe(TypeInfo<VerdexBaseLocation>& type);
+
+  // The first of each list, if there is one.
+  static Ref<SceneObject> GetForestTemplate();
+  static Ref<SceneObject> GetBaseLocationTemplate();
+
+  static inline Ref<VerdexBaseLocation> instance;
+
+  List<Ref<SceneObject>> forestTemplates, locationTemplates;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/resources/Pixels.h"
+#include "world/terrain/SO_Map.h"
+
+namespace zelmar {
+
+/// Reads a map's height texture by position on the terrain.
+class VerdexTerrainHeight {
+ public:
+  struct Sample {
+    /// A whole number, before the height multiplier.
+    float height = 0;
+    float forest = 0;
+  };
+
+  /// New relief scales for red, green and blue.
+  static Vec3 InitHValues();
+  static float Decode(Color texel, Vec3 reliefScales);
+
+  /// The values must name a height texture, and outlive this.
+  explicit VerdexTerrainHeight(const ClsTerrainGeneratorValues& values);
+
+  /// The edge of the terrain.
+  float Size() const { return m_Values.TerrainSize * m_Values.TerrainSizeMultiplier; }
+  Sample At(float x, float z) const;
+
+ private:
+  const ClsTerrainGeneratorValues& m_Values;
+  const Pixels& m_Pixels;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+class Material;
+
+/// Swings "_FoamDir" of the shared material that its object's renderer has at the start.
+class FoamController : public Component {
+ public:
+  static void Describe(TypeInfo<FoamController>& type);
+
+  /// Seconds.
+  float oscillationPeriod = 4;
+  float minValue = -1;
+  float maxValue = 1;
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+
+  Ref<Material> m_Material;
+  float m_Timer = 0;
+};
+
+}  // namespace zelmar
