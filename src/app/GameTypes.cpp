@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "flight/FlightTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "missions/MissionsTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   RegisterPlayerTypes();
   RegisterServicesTypes();
   RegisterWeaponsTypes();
+  RegisterAiTypes();
   RegisterMissionsTypes();
   RegisterProgressTypes();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ai/fighter/ReusableSystem.h"
-#include "ai/fighter/VelocityGauge.h"
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rotation.h"
+#include "weapons/VelocityMeter.h"
 
 namespace zelmar {
 
@@ -73,7 +73,7 @@ class AIFighterFlightSystem : public ReusableSystem {
   void WingTrailDetach();
 
   /// In units a second.
-  Vec3 Velocity() const { return m_Gauge.Velocity(); }
+  Vec3 Velocity() const { return m_Meter.Velocity(); }
   const Fighter_Controls& Controls() const { return m_Fighter_Controls; }
 
   // In km/h.
@@ -120,7 +120,7 @@ class AIFighterFlightSystem : public ReusableSystem {
   bool m_FreeFlight = false;
   bool _isJetLevelReset = false;
   Vec3 _startPosition;
-  VelocityGauge m_Gauge;
+  VelocityMeter m_Meter;
   float m_TailFlameCurrentSpeed = 0;
   float m_TailMaterialCurrentAlphaValue = 0;
   float m_EnginePitch = 1;

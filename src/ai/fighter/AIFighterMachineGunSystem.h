@@ -1,9 +1,9 @@
 #pragma once
 
 #include "ai/fighter/ReusableSystem.h"
-#include "ai/fighter/VelocityGauge.h"
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
+#include "weapons/VelocityMeter.h"
 
 namespace zelmar {
 
@@ -46,7 +46,7 @@ class AIFighterMachineGunSystem : public ReusableSystem {
 
   Ref<AudioSource> m_AudioSource;
   Ref<Pool> m_BulletPool, m_OpenFireEffectPool;
-  VelocityGauge m_Gauge;
+  VelocityMeter m_Meter;
   int m_BulletCurrentNum = 0;
   int m_OpenFirePointIndex = 0;
   /// When the last shot was fired.

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "ai/fighter/ReusableSystem.h"
-#include "ai/fighter/VelocityGauge.h"
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
+#include "weapons/VelocityMeter.h"
 
 namespace zelmar {
 
@@ -53,7 +53,7 @@ class AIFighterMissileSystem : public ReusableSystem {
 
   Ref<FighterFlaresSystem> m_PlayerFlares;
   Ref<Pool> m_MissilePool;
-  VelocityGauge m_Gauge;
+  VelocityMeter m_Meter;
   int m_MissileCurrentNum = 0;
 };
 

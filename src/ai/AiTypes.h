@@ -1,0 +1,7 @@
+#pragma once
+
+namespace zelmar {
+
+void RegisterAiTypes();
+
+}  // namespace zelmar

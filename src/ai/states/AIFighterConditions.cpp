@@ -1,0 +1,42 @@
+#include "ai/states/AIFighterConditions.h"
+
+#include "ai/fighter/AIFighterAimSystem.h"
+#include "ai/fighter/AIFighterCenterControlSystem.h"
+#include "ai/fighter/AIFighterSensorSystem.h"
+#include "ai/units/AIFighterLifeSystem.h"
+
+namespace zelmar {
+
+bool AIFighterAnyToAvoidHitCondition(const AIFighterCenterControlSystem& pilot) {
+  return pilot.AIFighterAimSystem && pilot.AIFighterSensorSystem->SensesObstacle();
+}
+
+bool AIFighterAvoidHitUnitToPatrolCondition(const AIFighterCenterControlSystem& pilot) {
+  return !pilot.AIFighterSensorSystem->SensesObstacle();
+}
+
+bool AIFighterAnyToEvadeCondition(const AIFighterCenterControlSystem& pilot) {
+  return pilot.AIFighterAimSystem && pilot.AIFighterSensorSystem->SensesPursuer();
+}
+
+bool AIFighterEvadeToPatrolCondition(const AIFighterCenterControlSystem& pilot) {
+  return !pilot.AIFighterSensorSystem->SensesPursuer();
+}
+
+bool AIFighterAnyToDieCondition(const AIFighterCenterControlSystem& pilot) {
+  return pilot.AIFighterLifeSystem->LifeCurrent() <= 0;
+}
+
+bool HasTargetOutOfRange(const AIFighterCenterControlSystem& pilot) {
+  return !HasNoTarget(pilot) && !HasTargetInRange(pilot);
+}
+
+bool HasTargetInRange(const AIFighterCenterControlSystem& pilot) {
+  return !HasNoTarget(pilot) && pilot.AIFighterAimSystem->singleTargetStateInfo.isTargetInMissileAttackRange;
+}
+
+bool HasNoTarget(const AIFighterCenterControlSystem& pilot) {
+  return !pilot.AIFighterAimSystem || !pilot.AIFighterAimSystem->Target();
+}
+
+}  // namespace zelmar

@@ -1,0 +1,34 @@
+#include "ai/states/AIFighterEvadeState.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+
+namespace zelmar {
+namespace {
+constexpr float kTurnSeconds = 2;
+constexpr float kRunSeconds = 1;
+constexpr float DirectionDistance = 10;
+}  // namespace
+
+void AIFighterEvadeState::OnEnter() {
+  m_ChangeDirection = true;
+  m_ChangeDirectionTimer = Time::Now();
+}
+
+void AIFighterEvadeState::OnUpdate() {
+  if (Time::Now() - m_ChangeDirectionTimer >= (m_ChangeDirection ? kTurnSeconds : kRunSeconds)) {
+    m_ChangeDirection = !m_ChangeDirection;
+    if (m_ChangeDirection) m_IsDirectionRight = !m_IsDirectionRight;
+    m_ChangeDirectionTimer = Time::Now();
+  }
+
+  constexpr Agility kSharp{.final = 1};
+  const Vec3 ahead = Jet().Forward() * DirectionDistance;
+  if (!m_ChangeDirection) return FlyTo(Jet().Position() + ahead, kCruise, kSharp);
+
+  // One side's point lies ahead of the jet and the other's behind it, so a jink alternates with a hard break.
+  const Vec3 swerve = Normalized(ahead + Cross(Jet().Forward(), kUp)) * DirectionDistance;
+  FlyTo(Jet().Position() + (m_IsDirectionRight ? swerve : -swerve), kFullThrottle, kSharp);
+}
+
+}  // namespace zelmar

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ai/states/AIFighterFSMState.h"
+
+namespace zelmar {
+
+/// Shakes off a pursuer with turns to either side and short straight runs between them.
+class AIFighterEvadeState : public AIFighterFSMState {
+ public:
+  using AIFighterFSMState::AIFighterFSMState;
+
+  void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override { m_IsDirectionRight = !m_IsDirectionRight; }
+
+ private:
+  /// Turning, rather than running straight.
+  bool m_ChangeDirection = true;
+  /// When the present turn or run began.
+  float m_ChangeDirectionTimer = 0;
+  bool m_IsDirectionRight = false;
+};
+
+}  // namespace zelmar
