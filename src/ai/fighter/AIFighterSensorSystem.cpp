@@ -95,7 +95,7 @@ Vec3 AIFighterSensorSystem::GetAvoidHitGroundPos() const {
 
 Vec3 AIFighterSensorSystem::GetAvoidHitUnitPos() const {
   const Vec3 nose = detectStartPoint->Position();
-  for (const Vec3 direction : m_AvoidHitUnit_CheckDirections) {
+  for (const Vec3& direction : m_AvoidHitUnit_CheckDirections) {
     if (WillHitUnit && !RayCast({nose, direction}, CheckUnitDistance)) return nose + direction;
   }
   return nose - detectStartPoint->Forward();
