@@ -36,6 +36,7 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
   static void Describe(TypeInfo<AIFighterLifeSystem>& type);
 
   int LifeCurrent() const override { return m_LifeCurrent; }
+  int LifeMax() const override { return lifeMax; }
   void SetLifeCurrent(int life) override;
   void AddLife(int life) override;
   void ReduceLife(EnmDeathCauses cause, int life) override;

@@ -32,6 +32,7 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
   static void Describe(TypeInfo<FighterLifeSystem>& type);
 
   int LifeCurrent() const override { return m_LifeCurrent; }
+  int LifeMax() const override { return lifeMax; }
   void SetLifeCurrent(int life) override { m_LifeCurrent = life; }
   void AddLife(int life) override;
   void ReduceLife(EnmDeathCauses deathCause, int life) override;

@@ -8,6 +8,7 @@ enum class EnmDeathCauses { None, Ground, Bullet, Missile, Other };
 class LifeSystem {
  public:
   virtual int LifeCurrent() const = 0;
+  virtual int LifeMax() const = 0;
   /// Without any checks or effects.
   virtual void SetLifeCurrent(int life) = 0;
   /// Up to the maximum.

@@ -1,4 +1,3 @@
-#include "ai/units/AIFighterLifeSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
@@ -6,6 +5,7 @@
 #include "flight/animation/FighterAnimationSystem.h"
 #include "missions/controls/ControlsHandler.h"
 #include "weapons/GroundDistance.h"
+#include "weapons/health/LifeSystem.h"
 #include "weapons/missiles/FighterMissileSystem.h"
 
 namespace zelmar {
@@ -220,10 +220,10 @@ void FighterMissileSystem::DrawAimSingleTargetUI() {
   DrawAimSingleTargetProcessCursorUI();
   for (const Ref<SceneObject>& unit : m_TargetInSightViewList) {
     if (!IsLiveUnit(unit)) continue;
-    const Ref<AIFighterLifeSystem> life =
-        unit == singleTargetStateInfo.target ? unit->GetComponent<AIFighterLifeSystem>() : nullptr;
+    const Ref<LifeSystem> life =
+        unit == singleTargetStateInfo.target ? unit->GetComponent<LifeSystem>() : nullptr;
     if (life) {
-      DrawSelectedTarget(life->LifeCurrent(), life->lifeMax);
+      DrawSelectedTarget(life->LifeCurrent(), life->LifeMax());
     } else {
       m_AimSystemHUDInfo.DrawTarget(unit, m_AimSystemHUDInfo.targetUISpriteItem, false, {});
     }
