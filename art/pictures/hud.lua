@@ -30,12 +30,12 @@ end
 local function blood(u, v)
   local edge = math.sqrt(((u - 0.5) * 2) ^ 2 * 0.6 + ((v - 0.5) * 2) ^ 2 * 0.5)
   local blotch = fbm(u, v, { 10, 6 }, 4)
-  return mix(0.4, 0.7, blotch), 0.02, 0.02, smoothstep(0.3, 1.1, edge + (blotch - 0.5) * 0.22)
+  return mix(0.5, 0.7, blotch), 0.02, 0.02, smoothstep(0.3, 1.1, edge + (blotch - 0.5) * 0.1)
 end
 
 return {
   pictures = {
-    target = lines(corners(24, 12), 3.4),
+    target = lines(corners(24, 12), 4),
     locked = lines("M-24 -24H24V24H-24ZM0 -29V-18M0 29V18M-29 0H-18M29 0H18", 3.6),
     ally = lines(circle(19), 3),
     cursor = lines("M0 -28L28 0L0 28L-28 0Z", 3.4),

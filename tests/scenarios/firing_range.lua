@@ -38,7 +38,7 @@ wait_until(function() return jet "FighterMissileSystem.isTargetLocked" end, 3)
 assert(jet "FighterMissileSystem.target" == "Alpha")
 tap "Missile Button"
 wait_until(function() return not exists "Alpha" end, 10)
-assert(survivors() == 4 and jet "FighterMissileSystem.m_GeneraMissileCurrentNum" == 299)
+assert(survivors() == 4 and jet "FighterMissileSystem.m_GeneraMissileCurrentNum" == 9999)
 
 -- A salvo takes the other three that are ahead, and a super missile the one that is behind.
 tap "Multi Button"

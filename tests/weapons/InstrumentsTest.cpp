@@ -40,7 +40,7 @@ TEST_F(InstrumentsTest, TheRadarPointsToAFarEnemyFromItsEdgeAndForgetsAWreck) {
   const Ref<FighterRadarSystem> radar = jet->GetComponent<FighterRadarSystem>();
   const Ref<SceneObject> arrow = radar->contentPanel_WorldSpace->Child(0);
   const float iconSize = 1.1f * radar->mapItemSize;
-  EXPECT_THAT(arrow->LocalPosition(), IsNear({4000 - iconSize / 2, 500, 0}, 0.1f));
+  EXPECT_THAT(arrow->LocalPosition(), IsNear({5000 - iconSize / 2, 625, 0}, 0.1f));
   EXPECT_NEAR(arrow->LocalEulerAngles().z, 270, 0.1f);
 
   FindObject("Bandit")->SetTag("Destroyed");
@@ -49,7 +49,7 @@ TEST_F(InstrumentsTest, TheRadarPointsToAFarEnemyFromItsEdgeAndForgetsAWreck) {
 }
 
 TEST_F(InstrumentsTest, TheMissileAlertWorksWhileTheMapIsShown) {
-  LoadRange({}, R"(instance "weapons/TurretMissile" { position = { 0, 2000, -4100 } })");
+  LoadRange({}, R"(instance "weapons/TurretMissile" { position = { 0, 2000, -5100 } })");
   jet->GetComponent<FighterRadarSystem>()->ShowUIMapOnScreen(false);
   jet->GetComponent<FighterSateliteSystem>()->ShowUIMapOnScreen(true);
   RunSeconds(1);

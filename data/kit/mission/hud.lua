@@ -32,7 +32,7 @@ end
 
 local function warning(name, text, x, tint, paint)
   return ui.image(name) {
-    active = false, size = { 176, 32 }, position = { x, 128 },
+    active = false, size = { 176, 32 }, position = { x, 196 },
     shape = { slant = 8, paint = paint, outline = 1.5, outlineColor = tint },
     ui.label "Label" { text = "<icon=warning> " .. text, fontSize = 15, margin = { 10, 0 } },
     parts.blinking(0.7),
@@ -47,8 +47,8 @@ return function(area)
       aim(),
       life(),
       scopes.panels(),
-      warning("Missile Alert", "MISSILE", -250, "#FFB4AE", "#C81E18E0"),
-      warning("Low Altitude", "LOW ALTITUDE", 250, color.accent, "#4A3608B0"),
+      warning("Missile Alert", "MISSILE", -240, "#FFB4AE", "#C81E18E0"),
+      warning("Low Altitude", "LOW ALTITUDE", 240, color.accent, "#4A3608B0"),
     },
     -- Never draws: it only puts the flight path into perspective.
     object "HUD Lens" { Camera { enabled = false }, object "Plane" { position = { 0, 0, 25 } } },

@@ -37,7 +37,7 @@ local function gun()
 end
 
 local function missiles()
-  local locked = { "hud/locked", "#FF3A30" }
+  local locked = { "hud/locked", "#FF2A20" }
   local function switch_sound(name)
     return object(name) { AudioSource { clip = "weapons/missile_reload", enabled = false, volume = 0.5 } }
   end
@@ -52,8 +52,8 @@ local function missiles()
       -- Without the focus the salvo's button would fire a short-range missile.
       _multiMissile = { NeedsCameraFocus = true }, _superMissile = { NeedsCameraFocus = true },
       m_AimSystemHUDInfo = {
-        UIPanel = hud "Markers", UIItemTemplate = template "hud/Marker",
-        targetUISpriteItem = { "hud/target", "#FF6A50" }, targetUILabelColor = "#FFE2DA",
+        UIPanel = hud "Markers", UIItemTemplate = template "hud/Marker", unitUIItemSizeScale = 0.034,
+        targetUISpriteItem = { "hud/target", "#FF5236" }, targetUILabelColor = "#FFE2DA",
         allyUISpriteItem = { "hud/ally", "#62C4FF" }, allyUILabelColor = "#C4E8FF",
         aimSingleTargetHUDInfo = { aimCursor = hud "Lock Cursor", aimCursorSpeed = 420, targetLockedUISpriteItem = locked },
         -- Fast enough for four locks before the salvo leaves.
@@ -113,12 +113,12 @@ local function scopes()
   local function distant(tag, sprite, tint) return { tag, sprite, tint, true, "hud/arrow", tint } end
   return {
     FighterRadarSystem(scope("Radar", {
-      showWhenGameStart = true, mapItemSize = 640, directionPanel = hud "Rose",
+      showWhenGameStart = true, mapItemSize = 860, directionPanel = hud "Rose",
       radarCameraRoot = "/Radar Table/Camera Root", radarCamera = "/Radar Table/Camera",
       circleInfoArray = {
-        radarDetectCircle = { hud "Detection Ring", 4000 },
-        missileAttackCircle = { hud "Missile Ring", 2900 },
-        machineGunAttackCircle = { hud "Gun Ring", 1800 },
+        radarDetectCircle = { hud "Detection Ring", 5000 },
+        missileAttackCircle = { hud "Missile Ring", 4000 },
+        machineGunAttackCircle = { hud "Gun Ring", 2600 },
       },
       mapItemInfos = {
         { "Ally", "hud/friend", color.ally },
@@ -130,7 +130,7 @@ local function scopes()
       missileAlertUI = hud "Missile Alert", missileAlertAudio = "Alert Tone",
     })),
     FighterSateliteSystem(scope("Map", {
-      mapItemSize = 75, sateliteCameraRoot = "/Map Table/Camera Root", sateliteCamera = "/Map Table/Camera",
+      mapItemSize = 90, sateliteCameraRoot = "/Map Table/Camera Root", sateliteCamera = "/Map Table/Camera",
       mapItemInfos = {
         { "Ally", "hud/friend", color.ally },
         { "Enemy", "hud/foe", color.threat },

@@ -17,6 +17,6 @@ return ui.image "Marker" {
   line("Health", "right", { 2, 11 }, "left", 12),
   parts.gauge("Health Bar", { anchor = "right", pivot = { 0, 0.5 }, position = { 2, 0 }, size = { 44, 4 },
                               color = "#FFFFFF" }),
-  ui.group "Unused" { active = false },
+  ui.group "Gap" { active = false }, -- The distance must be the sixth.
   line("Distance", "right", { 2, -11 }, "left", 12),
 }

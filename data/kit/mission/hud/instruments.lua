@@ -3,9 +3,10 @@ local ui = require "kit/ui"
 local parts = require "kit/mission/hud/parts"
 local color, faded, text, stroke = ui.color, ui.faded, parts.text, parts.stroke
 
-local TAPE_OFFSET, TAPE_HEIGHT = 200, 168
+local TAPE_OFFSET, TAPE_HEIGHT = 214, 150
 -- The ladder is laid out at the display's 125 units to 90 degrees, and enlarged.
 local LADDER_STEP, LADDER_ZOOM = 125 / 9, 7
+local BOX = { corners = 4, paint = "#04141C88", outline = 1.2, outlineColor = faded(color.hud, 0.85) }
 
 -- `side` is -1 for the left one.
 local function tape(name, side, caption, maximum, below)
@@ -13,19 +14,20 @@ local function tape(name, side, caption, maximum, below)
   for i = 0, 8 do
     local length = i % 4 == 0 and 11 or 6
     ticks[i + 1] = stroke("Tick", {
-      size = { length, 1.5 }, position = { -side * (length / 2 + 3), (i / 8 - 0.5) * TAPE_HEIGHT },
+      size = { length, 2 }, position = { -side * (length / 2 + 3), (i / 8 - 0.5) * TAPE_HEIGHT },
     })
   end
   return ui.group(name) {
-    size = { 4, TAPE_HEIGHT }, position = { side * TAPE_OFFSET, 10 },
+    size = { 4, TAPE_HEIGHT }, position = { side * TAPE_OFFSET, 56 },
     ticks,
     parts.gauge("Bar", { vertical = true, maxValue = maximum, color = color.hud }),
+    -- Above the horizon, where most targets are not.
     ui.image "Box" {
-      size = { 104, 28 }, position = { side * 62, 0 },
-      shape = { corners = 3, paint = "#04141C60", outline = 1.5, outlineColor = color.hud },
-      text("Value", { fontSize = 17, font = "Bold" }),
-      text("Caption", { text = caption, fontSize = 12, font = "Bold", size = { 100, 16 }, position = { 0, 24 } }),
-      ui.group "Below" { size = { 96, 18 }, position = { 0, -27 }, below },
+      size = { 108, 50 }, position = { side * 62, (TAPE_HEIGHT - 50) / 2 }, shape = BOX,
+      text("Value", { fontSize = 18, font = "Bold", size = { 100, 24 }, position = { 0, 11 } }),
+      text("Caption", { text = caption, fontSize = 11, font = "Bold", size = { 100, 16 }, position = { 0, 35 } }),
+      ui.image "Rule" { size = { 94, 1 }, position = { 0, -3 }, color = faded(color.hud, 0.35) },
+      ui.group "Below" { size = { 92, 18 }, position = { 0, -14 }, below },
     },
   }
 end
@@ -96,8 +98,7 @@ local function cockpit()
       compass_mark "North", compass_mark "East", compass_mark "South", compass_mark "West",
     },
     ui.image "Heading Box" {
-      size = { 52, 24 }, position = { 0, 200 },
-      shape = { corners = 3, paint = "#04141C60", outline = 1.5, outlineColor = color.hud },
+      size = { 52, 24 }, position = { 0, 200 }, shape = BOX,
       text("Heading", { fontSize = 16, font = "Bold" }),
     },
   }

@@ -40,7 +40,7 @@ local function panel(kind, side, items)
     anchor = "top-left", position = CORNER, size = side,
     ui.group "Scope" {
       size = side,
-      ui.image "Picture" { picture = pictures[kind], color = "#FFFFFFD8", shape = ui.cut(10), Mask {}, items },
+      ui.image "Picture" { picture = pictures[kind], color = "#FFFFFFE4", shape = ui.cut(10), Mask {}, items },
       ui.image "Frame" { shape = ui.cut(10, { paint = color.clear, outline = 1.5, outlineColor = faded(color.edge, 0.7) }) },
     },
   }
@@ -52,14 +52,14 @@ end
 
 local function ring(name, opacity)
   return ui.image(name) {
-    size = 100, shape = { round = true, paint = color.clear, outline = 1, outlineColor = faded(color.hud, opacity) },
+    size = 100, shape = { round = true, paint = color.clear, outline = 1.4, outlineColor = faded(color.hud, opacity) },
   }
 end
 
 local function radar()
   local reach = 80
   return panel("Radar", 184, {
-    ui.group "View" { UIView { viewAngle = 80, thickness = 1, color = faded(color.hud, 0.25) } },
+    ui.group "View" { UIView { viewAngle = 80, thickness = 1.6, color = faded(color.hud, 0.16) } },
     ring("Detection Ring", 0.45), ring("Missile Ring", 0.22), ring("Gun Ring", 0.22),
     ui.group "Rose" {
       letter("N", { 0, reach }, color.accent), letter("E", { reach, 0 }), letter("S", { 0, -reach }), letter("W", { -reach, 0 }),
@@ -68,7 +68,7 @@ local function radar()
 end
 
 local function map()
-  return panel("Map", 340, { letter("N", { 0, 161 }, color.accent) }) { active = false }
+  return panel("Map", 284, { letter("N", { 0, 135 }, color.accent) }) { active = false }
 end
 
 return {
