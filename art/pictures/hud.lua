@@ -1,21 +1,17 @@
 -- The symbols of the head-up display and the radar: white, to be tinted, with a dark edge against the sky.
-local function drawing(size, body)
-  return {
-    svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="-32 -32 64 64" '):format(size, size)
-      .. 'fill="none" stroke-linejoin="round" stroke-linecap="round">' .. body .. "</svg>",
-  }
-end
+local SVG = [[<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="-32 -32 64 64"
+  fill="none" stroke-linejoin="round" stroke-linecap="round">%s</svg>]]
+local LINES = [[<path d="%s" stroke="#000" stroke-opacity="0.35" stroke-width="%g"/>
+  <path d="%s" stroke="#fff" stroke-width="%g"/>]]
+local SOLID = [[<path d="%s" fill="#fff" stroke="#000" stroke-opacity="0.6" stroke-width="3"/>]]
 
-local function lines(path, width)
-  return drawing(128, ('<path d="%s" stroke="#000" stroke-opacity="0.35" stroke-width="%g"/>'):format(path, width + 2.4)
-    .. ('<path d="%s" stroke="#fff" stroke-width="%g"/>'):format(path, width))
-end
+local function drawing(size, body) return { svg = SVG:format(size, size, body) } end
+local function lines(path, width) return drawing(128, LINES:format(path, width + 2.4, path, width)) end
+local function solid(path) return drawing(64, SOLID:format(path)) end
 
-local function solid(path)
-  return drawing(64, ('<path d="%s" fill="#fff" stroke="#000" stroke-opacity="0.6" stroke-width="3"/>'):format(path))
+local function circle(r)
+  return ("M%g 0a%g %g 0 1 0 %g 0a%g %g 0 1 0 %g 0"):format(-r, r, r, 2 * r, r, r, -2 * r)
 end
-
-local function circle(r) return ("M%g 0a%g %g 0 1 0 %g 0a%g %g 0 1 0 %g 0"):format(-r, r, r, 2 * r, r, r, -2 * r) end
 
 local function corners(reach, arm)
   local path = ""

@@ -15,7 +15,8 @@ end
 
 -- The difficulties write their own damage into these.
 local function enemy_missile(name, speed, turn, damage)
-  return missile(name, "Enemy", { model = "Short4", scale = 2 }, performance(speed, turn, damage, { autoDestroyTime = 14 }))
+  return missile(name, "Enemy", { model = "Short4", scale = 2 },
+                 performance(speed, turn, damage, { autoDestroyTime = 14 }))
 end
 
 local function turret_missile(name, side, damage)
@@ -29,8 +30,10 @@ local weapons = {
     speed = 1000, autoDestroyTime = 2.4, hitDamage = 10,
     collisionDetectType = "SphereCast", collisionDetectSphereCastRadius = 8,
   }),
-  AllyBullet = bullet("AllyBullet", "Ally", { size = 1.6, color = "#8FD8FF" }, { speed = 700, hitDamage = 3 }),
-  EnemyBullet = bullet("EnemyBullet", "Enemy", { size = 1.2, color = "#FF5038" }, { speed = 600, hitDamage = 20 }),
+  AllyBullet = bullet("AllyBullet", "Ally", { size = 1.6, color = "#8FD8FF" },
+                      { speed = 700, hitDamage = 3 }),
+  EnemyBullet = bullet("EnemyBullet", "Enemy", { size = 1.2, color = "#FF5038" },
+                       { speed = 600, hitDamage = 20 }),
   TurretBullet = bullet("TurretBullet", "Enemy", { size = 1.8, color = "#FF5038" }, {
     speed = 600, autoDestroyTime = 5, hitDamage = 20,
   }),

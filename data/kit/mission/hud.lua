@@ -1,5 +1,5 @@
--- The top objects that the player's weapons need beside the jet: the screen "HUD", the tables of the radar and
--- the map, and the scene's pools. `area` is the side of the square battle area around the origin.
+-- The top objects that the player's weapons need beside the jet: the screen "HUD", the tables of the radar
+-- and the map, and the scene's pools. `area` is the side of the square battle area around the origin.
 local ui = require "kit/ui"
 local instruments = require "kit/mission/hud/instruments"
 local parts = require "kit/mission/hud/parts"
@@ -9,10 +9,19 @@ local color = ui.color
 local function life()
   return ui.image "Life" {
     anchor = "top-left", position = { 20, -18 }, size = { 184, 42 }, shape = ui.shape.glass,
-    ui.icon "Symbol" { symbol = "flight", anchor = "left", position = { 8, 0 }, size = 26, color = color.hud },
-    ui.label "Caption" { text = "HULL", style = "caption", fontSize = 10, align = "left", margin = { 42, 20, 0, 4 } },
-    ui.label "Current" { fontSize = 15, align = "right", margin = { 80, 20, 50, 3 }, Text { letterSpacing = 0 } },
-    ui.label "Maximum" { style = "caption", fontSize = 11, align = "left", margin = { 135, 19, 4, 6 }, Text { letterSpacing = 0 } },
+    ui.icon "Symbol" {
+      symbol = "flight", anchor = "left", position = { 8, 0 }, size = 26, color = color.hud,
+    },
+    ui.label "Caption" {
+      text = "HULL", style = "caption", fontSize = 10, align = "left", margin = { 42, 20, 0, 4 },
+    },
+    ui.label "Current" {
+      fontSize = 15, align = "right", margin = { 80, 20, 50, 3 }, Text { letterSpacing = 0 },
+    },
+    ui.label "Maximum" {
+      style = "caption", fontSize = 11, align = "left", margin = { 135, 19, 4, 6 },
+      Text { letterSpacing = 0 },
+    },
     ui.bar "Bar" { anchor = "bottom-left", position = { 38, 7 }, size = { 138, 13 }, color = color.hud },
   }
 end
@@ -20,10 +29,18 @@ end
 local function aim()
   return {
     ui.group "Markers" {},
-    ui.image "Lock Cursor" { size = 44, picture = "hud/cursor", color = color.hud, AudioSource { clip = "alerts/seeking_loop", loop = true, volume = 0.2 } },
+    ui.image "Lock Cursor" {
+      size = 44, picture = "hud/cursor", color = color.hud, AudioSource {
+        clip = "alerts/seeking_loop", loop = true, volume = 0.2,
+      },
+    },
     ui.group "Salvo" {
       active = false,
-      ui.image "Cursor" { size = 44, picture = "hud/cursor", color = "#8FD8FF", AudioSource { clip = "alerts/seeking_beep", volume = 0.35 } },
+      ui.image "Cursor" {
+        size = 44, picture = "hud/cursor", color = "#8FD8FF", AudioSource {
+          clip = "alerts/seeking_beep", volume = 0.35,
+        },
+      },
       ui.row "Lamps" { size = { 200, 26 }, position = { 0, 112 }, spacing = 0, align = "center" },
     },
     ui.group "Lock Tone" { active = false, AudioSource { clip = "alerts/lock_acquired", volume = 0.5 } },

@@ -190,7 +190,8 @@ return function(name, livery)
     override "Gear" { active = false },
     -- One box, because each pair of colliders would count as a collision of its own.
     BoxCollider { size = { jet.span * 0.85, 2.6, jet.length * 0.85 }, center = { 0, 0.2, 1.2 } },
-    FighterConfiguration(merge(flight(jet, flame_systems), weapons(jet), health(jet), armament.configuration())),
+    FighterConfiguration(merge(flight(jet, flame_systems), weapons(jet), health(jet),
+                               armament.configuration())),
 
     flame_body,
     vortices(jet),

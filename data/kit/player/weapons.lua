@@ -24,13 +24,17 @@ local function gun()
     FighterMachineGunSystem {
       m_aVibrator = ".",
       machineGunHUDInfo = {
-        fireGunPanel = hud "Gun Sight", overheatWarningText = hud "Gun Sight/Overheat", bulletNumText = hud "Gun Stock/Number",
-        crossHairImage = hud "Gun Sight/Crosshair", crossHairImageNormalColor = color.hud, crossHairImageOverheatColor = color.threat,
-        heatImage = hud "Gun Sight/Heat", HeatImageNormalColor = color.accent, HeatImageOverheatColor = color.threat,
+        fireGunPanel = hud "Gun Sight", overheatWarningText = hud "Gun Sight/Overheat",
+        bulletNumText = hud "Gun Stock/Number",
+        crossHairImage = hud "Gun Sight/Crosshair", crossHairImageNormalColor = color.hud,
+        crossHairImageOverheatColor = color.threat,
+        heatImage = hud "Gun Sight/Heat", HeatImageNormalColor = color.accent,
+        HeatImageOverheatColor = color.threat,
       },
     },
     MachineGunStateUISettings {
-      bulletUIParent = hud "Gun Stock/Rounds", bulletText = hud "Gun Stock/Kind", bulletNum = hud "Gun Stock/Number",
+      bulletUIParent = hud "Gun Stock/Rounds", bulletText = hud "Gun Stock/Kind",
+      bulletNum = hud "Gun Stock/Number",
       bulletColor = color.hud, bulletColorMobile = color.hud,
     },
   }
@@ -55,10 +59,15 @@ local function missiles()
         UIPanel = hud "Markers", UIItemTemplate = template "hud/Marker", unitUIItemSizeScale = 0.034,
         targetUISpriteItem = { "hud/target", "#FF5236" }, targetUILabelColor = "#FFE2DA",
         allyUISpriteItem = { "hud/ally", "#62C4FF" }, allyUILabelColor = "#C4E8FF",
-        aimSingleTargetHUDInfo = { aimCursor = hud "Lock Cursor", aimCursorSpeed = 420, targetLockedUISpriteItem = locked },
+        aimSingleTargetHUDInfo = {
+          aimCursor = hud "Lock Cursor", aimCursorSpeed = 420, targetLockedUISpriteItem = locked,
+        },
         -- Fast enough for four locks before the salvo leaves.
-        aimMultiTargetHUDInfo = { aimCursor = hud "Salvo/Cursor", aimCursorSpeed = 1800, targetLockedUISpriteItem = locked },
-        aimMultiTargetPanel = hud "Salvo", missileAimUIPanel = hud "Salvo/Lamps", missileAimUI = template "hud/Lamp",
+        aimMultiTargetHUDInfo = {
+          aimCursor = hud "Salvo/Cursor", aimCursorSpeed = 1800, targetLockedUISpriteItem = locked,
+        },
+        aimMultiTargetPanel = hud "Salvo", missileAimUIPanel = hud "Salvo/Lamps",
+        missileAimUI = template "hud/Lamp",
         missileAimUIItemUnLockedColor = "#FFFFFF70", missileAimUIItemLockedColor = color.threat,
       },
     },
@@ -79,7 +88,8 @@ local function flares()
   return {
     FighterFlaresSystem {
       flares = template "weapons/Flare", PlayerJet = ".", flightSystem = ".", launchPosition = "Flare Point",
-      launchFlaresBtn = "/Controls/Flares Button", missileAlert = hud "Missile Alert", suspenseAudioSource = "Suspense",
+      launchFlaresBtn = "/Controls/Flares Button", missileAlert = hud "Missile Alert",
+      suspenseAudioSource = "Suspense",
     },
     -- Clear of the jet, so that a missile which takes the bait misses it, yet in view of the chase camera.
     object "Flare Point" { position = { 0, -9, 12 } },
@@ -94,7 +104,8 @@ local function instruments()
     speedAndAltInfo = { speedText = hud "Speed/Value", altText = hud "Altitude/Value" },
     vectorHUDInfo = { vector = hud "Flight Path", vectorPanel = hud "Instruments" },
     cockpitHUDInfo = {
-      cockpitPanel = hud "Cockpit", hLinesParent = hud "Ladder", hLinesChild = hud "Rungs", directionText = hud "Heading",
+      cockpitPanel = hud "Cockpit", hLinesParent = hud "Ladder", hLinesChild = hud "Rungs",
+      directionText = hud "Heading",
       DirectionSteps = { hud "North", hud "East", hud "South", hud "West" },
     },
   }
@@ -103,7 +114,8 @@ end
 local function scope(kind, fields)
   local canvas = ("/%s Table/Canvas"):format(kind)
   return merge({
-    rootPanel_WorldSpace = canvas, contentPanel_WorldSpace = canvas .. "/Units", mapItemTemplate = template "hud/Blip",
+    rootPanel_WorldSpace = canvas, contentPanel_WorldSpace = canvas .. "/Units",
+    mapItemTemplate = template "hud/Blip",
     rootPanel = hud(kind), backgroundPanel = hud(kind .. "/Scope"), mapSize = 1,
   }, fields)
 end
@@ -138,7 +150,9 @@ local function scopes()
         { "Flare", "hud/jet", color.hud },
       },
     })),
-    object "Alert Tone" { AudioSource { clip = "alerts/missile_warning_loop", playOnEnable = false, volume = 0.5 } },
+    object "Alert Tone" {
+      AudioSource { clip = "alerts/missile_warning_loop", playOnEnable = false, volume = 0.5 },
+    },
   }
 end
 
@@ -146,7 +160,11 @@ end
 function weapons.fighter()
   return {
     health(), gun(), missiles(), flares(), instruments(), scopes(),
-    BeginHandler { calls = { own("MachineGunStateUISettings.SetColor", true), own("MissileStateUISettings.SetColor", true) } },
+    BeginHandler {
+      calls = {
+        own("MachineGunStateUISettings.SetColor", true), own("MissileStateUISettings.SetColor", true),
+      },
+    },
   }
 end
 

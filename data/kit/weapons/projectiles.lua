@@ -28,7 +28,8 @@ function projectiles.bullet(name, side, look, fields)
   }
 end
 
--- `look` has the model, its scale, and `blast`, the effect of a hit on a unit. `fields` are those of `Missile`.
+-- `look` has the model, its scale, and `blast`, the effect of a hit on a unit. `fields` are those of
+-- `Missile`.
 function projectiles.missile(name, side, look, fields)
   local trails = {}
   for i, trail in ipairs { "Flame", "Smoke", "Line" } do

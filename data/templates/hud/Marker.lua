@@ -4,7 +4,8 @@ local parts = require "kit/mission/hud/parts"
 
 local function line(name, anchor, position, align, size)
   local pivot = { ({ left = 0, center = 0.5 })[align], 0.5 }
-  return parts.text(name, { anchor = anchor, pivot = pivot, position = position, align = align, fontSize = size,
+  return parts.text(name,
+                    { anchor = anchor, pivot = pivot, position = position, align = align, fontSize = size,
                             size = { 170, 16 }, font = "Bold", color = "#FFFFFF" })
 end
 

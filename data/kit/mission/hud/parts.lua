@@ -10,7 +10,8 @@ end
 
 -- A stroke of the display's green, with a shade that keeps it visible against cloud.
 function parts.stroke(name, options)
-  return ui.image(name)(merge({ color = color.hud, shape = { glow = 1.5, glowColor = "#00000050" } }, options))
+  return ui.image(name)(merge({ color = color.hud, shape = { glow = 1.5, glowColor = "#00000050" } },
+                              options))
 end
 
 -- A thin bar that its `Slider` fills. color; vertical; maxValue.

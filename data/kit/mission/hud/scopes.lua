@@ -1,5 +1,5 @@
--- The radar and the tactical map. Each is a panel on the screen that shows what a camera sees of a flat canvas.
--- The canvases lie far below the world, where no other camera reaches.
+-- The radar and the tactical map. Each is a panel on the screen that shows what a camera sees of a flat
+-- canvas. The canvases lie far below the world, where no other camera reaches.
 local ui = require "kit/ui"
 local color, faded = ui.color, ui.faded
 
@@ -19,7 +19,9 @@ local function table_top(kind, area)
       size = outer, rotation = { 90, 0, 0 },
       { layer = kind, Canvas { space = "World" } },
       ui.group "Outside" { size = outer, UIRectangle { thickness = BAND, color = "#3A1420" } },
-      ui.group "Area" { size = area, UIGrid { thickness = area / 400, columns = 8, rows = 8, color = "#1C3A56" } },
+      ui.group "Area" {
+        size = area, UIGrid { thickness = area / 400, columns = 8, rows = 8, color = "#1C3A56" },
+      },
       ui.group "Border" { size = area, UIRectangle { thickness = area / 200, color = "#C8504A" } },
       ui.group "Units" { size = outer },
     },
@@ -40,19 +42,27 @@ local function panel(kind, side, items)
     anchor = "top-left", position = CORNER, size = side,
     ui.group "Scope" {
       size = side,
-      ui.image "Picture" { picture = pictures[kind], color = "#FFFFFFE4", shape = ui.cut(10), Mask {}, items },
-      ui.image "Frame" { shape = ui.cut(10, { paint = color.clear, outline = 1.5, outlineColor = faded(color.edge, 0.7) }) },
+      ui.image "Picture" {
+        picture = pictures[kind], color = "#FFFFFFE4", shape = ui.cut(10), Mask {}, items,
+      },
+      ui.image "Frame" {
+        shape = ui.cut(10, { paint = color.clear, outline = 1.5, outlineColor = faded(color.edge, 0.7) }),
+      },
     },
   }
 end
 
 local function letter(text, position, tint)
-  return ui.label(text) { text = text, style = "caption", fontSize = 11, size = 16, position = position, color = tint }
+  return ui.label(text) {
+    text = text, style = "caption", fontSize = 11, size = 16, position = position, color = tint,
+  }
 end
 
 local function ring(name, opacity)
   return ui.image(name) {
-    size = 100, shape = { round = true, paint = color.clear, outline = 1.4, outlineColor = faded(color.hud, opacity) },
+    size = 100, shape = {
+      round = true, paint = color.clear, outline = 1.4, outlineColor = faded(color.hud, opacity),
+    },
   }
 end
 
@@ -62,7 +72,8 @@ local function radar()
     ui.group "View" { UIView { viewAngle = 80, thickness = 1.6, color = faded(color.hud, 0.16) } },
     ring("Detection Ring", 0.45), ring("Missile Ring", 0.22), ring("Gun Ring", 0.22),
     ui.group "Rose" {
-      letter("N", { 0, reach }, color.accent), letter("E", { reach, 0 }), letter("S", { 0, -reach }), letter("W", { -reach, 0 }),
+      letter("N", { 0, reach }, color.accent), letter("E", { reach, 0 }), letter("S", { 0, -reach }),
+      letter("W", { -reach, 0 }),
     },
   })
 end
