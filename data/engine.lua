@@ -3,7 +3,6 @@ return {
 
   layers = {
     Default = 0,
-    Water = 4,
     UI = 5,
     Player = 8,
     Ally = 9,

@@ -30,16 +30,14 @@ local function aim()
   return {
     ui.group "Markers" {},
     ui.image "Lock Cursor" {
-      size = 44, picture = "hud/cursor", color = color.hud, AudioSource {
-        clip = "alerts/seeking_loop", loop = true, volume = 0.2,
-      },
+      size = 44, picture = "hud/cursor", color = color.hud,
+      AudioSource { clip = "alerts/seeking_loop", loop = true, volume = 0.2 },
     },
     ui.group "Salvo" {
       active = false,
       ui.image "Cursor" {
-        size = 44, picture = "hud/cursor", color = "#8FD8FF", AudioSource {
-          clip = "alerts/seeking_beep", volume = 0.35,
-        },
+        size = 44, picture = "hud/cursor", color = "#8FD8FF",
+        AudioSource { clip = "alerts/seeking_beep", volume = 0.35 },
       },
       ui.row "Lamps" { size = { 200, 26 }, position = { 0, 112 }, spacing = 0, align = "center" },
     },

@@ -31,7 +31,7 @@ return function(camera)
       tag = "MainCamera",
       Camera {
         farClip = 60000,
-        layers = { "Default", "UI", "Player", "Ally", "Enemy", "Bullet", "Terrain", "Water", "Sky", "Ground",
+        layers = { "Default", "UI", "Player", "Ally", "Enemy", "Bullet", "Terrain", "Sky", "Ground",
                    "Boundary" },
       },
       CameraDirector {},

@@ -170,7 +170,7 @@ end
 local function health(jet)
   return {
     _colliders = { "." },
-    lifeMax = jet.life, collideLossPercent = 35, collideLossLayerMask = { "Terrain", "Ground", "Water" },
+    lifeMax = jet.life, collideLossPercent = 35, collideLossLayerMask = { "Terrain", "Ground" },
     damageEffectInfos = {
       { triggerLife = jet.life // 2, effect = "Smoking" },
       { triggerLife = jet.life // 5, effect = "Burning" },

@@ -6,7 +6,8 @@ local projectiles = {}
 -- What the shots of each side can hit.
 local FOES = { Player = { "Enemy" }, Ally = { "Enemy" }, Enemy = { "Player", "Ally" } }
 
-local function mask(side) return { "Terrain", "Ground", "Water", table.unpack(FOES[side]) } end
+-- The sea is on the layer "Ground".
+local function mask(side) return { "Terrain", "Ground", table.unpack(FOES[side]) } end
 
 local function impact(effect, layers) return { template("effects/" .. effect), layers } end
 
@@ -19,7 +20,7 @@ function projectiles.bullet(name, side, look, fields)
       collisionDetectLayer = mask(side),
       impactEffectInfoArray = {
         impact("BulletHitPlayer", "Player"),
-        impact("BulletSplash", "Water"),
+        impact("BulletSplash", "Ground"),
         impact("BulletDust", "Terrain"),
         impact("BulletHit", "Everything"),
       },
@@ -46,7 +47,7 @@ function projectiles.missile(name, side, look, fields)
       trailEffectInfoArray = trails,
       hitEffectInfoArray = {
         impact("MissileHitPlayer", "Player"),
-        impact("Splash", "Water"),
+        impact("Splash", "Ground"),
         impact("GroundBlast", "Terrain"),
         impact(look.blast or "MissileHit", "Everything"),
       },
