@@ -17,7 +17,7 @@ aircraft.ROLES = {
 }
 
 local JET_SCALE = 3
-local SURFACE = { "Terrain", "Ground", "Water" }
+local SURFACE = { "Terrain", "Ground" }
 
 -- Speeds in km/h; `turn` in degrees a second.
 local function handling(least, cruise, top, turn)
