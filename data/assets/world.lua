@@ -14,7 +14,7 @@ end
 local assets = {
   Material "Water Bed" { shader = "world/water_bed", queue = WATER_QUEUE + 1 },
   Material "Sea Water" { shader = "world/open_sea", queue = WATER_QUEUE, parameters = { _Ripples = RIPPLES } },
-  Material "Harbour Water" { base = "Sea Water", parameters = { _RippleSize = 70 } },
+  Material "Harbour Water" { base = "Sea Water", parameters = { _RippleSize = 48, _Whitecaps = 0.1 } },
 
   backdrop("Day Sky", 0, { shader = "world/day_sky", parameters = { _MainTex = HIGH_CLOUDS } }),
   Material "Night Sky" { base = "Day Sky", shader = "world/night_sky" },

@@ -41,7 +41,8 @@ function world.generator_values(name)
   return {
     TerrainType = map.type, ForestTemplate = template("world/forests/" .. name),
     Heatmap = map.colors and "maps/" .. name .. "/height" or "world/surfaces/sea_floor",
-    TerrainSizeMultiplier = map.colors and 2.5 or 0.25, TerrainHeightMultiplier = 3, Flip = true,
+    TerrainSizeMultiplier = map.colors and 2.5 or 0.25, TerrainHeightMultiplier = 3,
+    ErrorPercent = 5, Flip = true,
   }
 end
 
@@ -95,7 +96,7 @@ local function sky(weather)
       VerdexSunMoonTexture { moonMaterial = "Moon" },
     },
     object "Cloud Banks" {
-      layer = "Sky", position = { 0, -70, 0 }, scale = { 1, 0.62, 1 },
+      layer = "Sky", position = { 0, -110, 0 }, scale = { 1, 0.66, 1 },
       MeshRenderer { material = "Cloud Banks" },
       VerdexDistantClouds {},
     },
@@ -121,14 +122,16 @@ end
 function world.weather(name, changes)
   local preset = named(world.weathers, "weather", name)
   local weather = merge(preset, changes or {})
+  local fields = merge({ closeCloudsNum = 0, distantCloudsNum = 8 }, preset.fields, weather.fields)
+  local clouds = Material { base = "Close Clouds", parameters = { _CloudCount = math.max(fields.closeCloudsNum, 5) } }
   return object "Weather" {
-    VerdexWeather(merge(preset.fields, weather.fields)),
+    VerdexWeather(fields),
     VerdexForestLightEvaluation {
       direct = { { -1, 0.32 }, { 1, 0.62 } }, directS = { { -1, -0.25 }, { 1, 0.3 } }, ambient = 1,
     },
     object "Sunlight" { rotation = { weather.sun[1], weather.sun[2], 0 }, SunLight {}, Environment {} },
     sky(weather),
-    object "Clouds" { layer = "Sky", MeshRenderer { material = "Close Clouds" }, VerdexCloudArea { spread = 9000 } },
+    object "Clouds" { layer = "Sky", MeshRenderer { material = clouds }, VerdexCloudArea { spread = 9000 } },
     weather.rain and rain() or false,
   }
 end

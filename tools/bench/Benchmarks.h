@@ -19,7 +19,10 @@ void BenchCasts(Report& report);
 void BenchStartup(Report& report);
 void BenchEffects(Report& report);
 void BenchDrawing(Report& report);
+void BenchWorld(Report& report);
 
+/// Of running and drawing the present scene.
+double MedianFrameMilliseconds(Engine& engine);
 /// Draw calls, triangles and frame time of the present scene at each quality level.
 void ReportDrawing(Report& report, Engine& engine);
 
@@ -29,6 +32,7 @@ inline constexpr Benchmark kBenchmarks[] = {
     {"startup", "from starting the process to the first frame of the splash", BenchStartup},
     {"effects", "30 smoke trails of 10,000 particles in all", BenchEffects},
     {"drawing", "a flight of jets at 1280x720", BenchDrawing},
+    {"world", "generating each map, and drawing it alone at 1280x720", BenchWorld},
 };
 
 }  // namespace zelmar

@@ -19,6 +19,8 @@ constexpr double kHighestQualityMilliseconds = 50;
 constexpr int kMostDrawCalls = 150;
 constexpr int kMostTriangles = 60'000;
 
+}  // namespace
+
 double MedianFrameMilliseconds(Engine& engine) {
   std::vector<double> times;
   for (int i = 0; i < kTimedFrames; ++i) {
@@ -30,8 +32,6 @@ double MedianFrameMilliseconds(Engine& engine) {
   std::ranges::sort(times);
   return times[times.size() / 2];
 }
-
-}  // namespace
 
 void ReportDrawing(Report& report, Engine& engine) {
   for (int level = 0; level < Quality::LevelCount(); ++level) {

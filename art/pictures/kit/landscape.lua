@@ -4,6 +4,7 @@
 --   coast(x, z)    the distance inland from the shore; negative at sea
 --   rise(x, z)     the height above the plain, before shores and flats wear it down
 --   woods(x, z, rise)   0 to 1, and `trees`, the share of the woods that gets standing trees
+--   ripples(x, z)  optional: bumps that are only shaded, and so may cross the flats
 --   flats, waters  circles { x, z, radius } that are sure to be level or open. data/kit/world/maps.lua lists the
 --                  same circles for level authors.
 
@@ -49,7 +50,8 @@ local inside = landscape.inside
 function landscape.mountains(x, z, length, seed)
   local bend = 900 * (rolling(x, z, 2500, 2, seed + 1) - 0.5)
   local range = crests(x + bend, z - bend, length, 3, seed, 0.45) ^ 2
-  return range * (0.72 + 0.46 * crests(x - bend, z + bend, length // 5, 4, seed + 2, 0.48))
+  local summits = 0.45 + 0.75 * smoothstep(0.25, 0.75, rolling(x, z, length * 0.55, 1, seed + 3))
+  return range * summits * (0.62 + 0.56 * crests(x - bend, z + bend, length // 5, 4, seed + 2, 0.52))
 end
 
 -- From 0 over the battle to 1 where peaks may stand in nobody's way.
@@ -63,15 +65,18 @@ local function survey(map, x, z)
   coast = max(coast, in_flat + 200 + 500 * ragged)
   if coast < 0 then return coast, 0, 0 end
 
-  local rise = map.rise(x, z) * smoothstep(80, map.shore_width or 1500, coast) * smoothstep(0, -1100, in_flat)
-  local woods = map.woods(x, z, rise) * smoothstep(90, 220, coast) * smoothstep(-100, -260, in_flat - 300 * ragged)
+  -- Peaks are pressed down gently, or the highest would be cut off flat.
+  local rise = map.rise(x, z)
+  rise = rise / (1 + (rise / (FULL_RISE * MOST_RISE)) ^ 8) ^ 0.125
+  rise = rise * smoothstep(80, map.shore_width or 1500, coast) * smoothstep(0, -1100, in_flat)
+  local woods = map.woods(x, z, rise) * smoothstep(90, 220, coast) * smoothstep(260, 120, in_flat)
   return coast, rise, woods
 end
 
 local function height_picture(map)
   local function pixel(u, v)
     local coast, rise, woods = survey(map, (u - 0.5) * SIZE, (0.5 - v) * SIZE)
-    local share = min(rise / FULL_RISE, MOST_RISE)
+    local share = rise / FULL_RISE
     local planted = woods > 0.6 and hash(u * HEIGHT_PIXELS // 1, v * HEIGHT_PIXELS // 1) < map.trees
     return mix(SEA_RED, FLAT_RED, smoothstep(30, 200, coast)) + 0.8 * share, share, share, planted and 1 or 0
   end
@@ -84,6 +89,8 @@ local function unfocus(pixel)
   return FOCUS * across / (1 - abs(across))
 end
 
+local function hummocks(x, z) return 55 * rolling(x, z, 520, 3, 91) end
+
 -- Red and green are the slope along x and z, blue the distance from the shore, alpha the woods.
 local function relief_picture(map)
   local rows = {}
@@ -91,7 +98,10 @@ local function relief_picture(map)
     if not rows[number] then
       local line = { coast = {}, rise = {}, woods = {} }
       for i = -1, RELIEF_PIXELS do
-        line.coast[i], line.rise[i], line.woods[i] = survey(map, unfocus(i), -unfocus(number))
+        local x, z = unfocus(i), -unfocus(number)
+        local coast, rise, woods = survey(map, x, z)
+        if coast > 0 then rise = rise + (map.ripples or hummocks)(x, z) * smoothstep(0, 400, coast) end
+        line.coast[i], line.rise[i], line.woods[i] = coast, rise, woods
       end
       rows[number], rows[number - 3] = line, nil
     end

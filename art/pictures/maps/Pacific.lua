@@ -10,13 +10,13 @@ local ISLANDS = {
 return l.pictures {
   flats = { { -1300, 1100, 500 }, { 2400, 1900, 400 }, { 2000, -2000, 400 }, { -2400, -1900, 400 } },
   waters = { { 0, -1500, 500 }, { 600, 3700, 500 }, { 4300, 0, 700 }, { -300, -4000, 1000 } },
-  trees = 0.35,
-  shore_width = 1300,
+  trees = 0.5,
+  shore_width = 1600,
   coast = function(x, z)
     local islets = 9000 * (l.rolling(x, z, 4500, 3, 34) - 0.72) - 2500 * (1 - l.outskirts(x, z))
     return math.max(l.inside(x, z, ISLANDS), islets) + 2000 * (l.rolling(x, z, 2200, 5, 31) - 0.5)
   end,
-  rise = function(x, z) return (0.2 + l.mountains(x, z, 3200, 32)) * mix(720, 1250, l.outskirts(x, z)) end,
+  rise = function(x, z) return (0.2 + l.mountains(x, z, 3200, 32)) * mix(900, 1300, l.outskirts(x, z)) end,
   woods = function(x, z, rise)
     return smoothstep(0.4, 0.47, l.rolling(x, z, 900, 4, 33)) * smoothstep(900, 600, rise)
   end,

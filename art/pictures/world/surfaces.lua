@@ -1,10 +1,10 @@
 -- The pictures that repeat over ground and water. Their channels are data for shaders/world/.
 
-local ROWS, COLUMNS = 18, 14
+local ROWS, COLUMNS = 24, 19
 
 -- A patchwork: the field's own chance, and the distance to its hedge.
 local function field(u, v)
-  local y = (v + 0.09 * fbm(u, v, 3, 2, 1)) * ROWS
+  local y = (v + 0.07 * fbm(u, v, 3, 2, 1)) * ROWS
   local row = math.floor(y) % ROWS
   local x = (u + 0.07 * fbm(u, v, 4, 2, 2) + hash(row, 7)) * COLUMNS
   local column = math.floor(x) % COLUMNS
@@ -18,9 +18,9 @@ end
 -- Red tells fields apart, green marks hedges, blue is a rough grain, alpha the crowns of a forest.
 local function ground(u, v)
   local crop, edge = field(u, v)
-  local bushes = fbm(u, v, 110, 2, 3)
+  local bushes = smoothstep(0.3, 0.75, fbm(u, v, 50, 3, 3, 0.8))
   local crown, _, tone = cellular(u, v, 120, 5)
-  return crop, smoothstep(0.075 * bushes, 0.03 * bushes, edge), fbm(u, v, 10, 7, 4, 0.72),
+  return crop, smoothstep(0.015 + 0.06 * bushes, 0.03 * bushes, edge), fbm(u, v, 10, 7, 4, 0.76),
     clamp(0.95 - 1.05 * crown + 0.4 * (tone - 0.5))
 end
 

@@ -65,7 +65,7 @@ end
 local function atlas(trees)
   local cells = {}
   for i, tree in ipairs(trees) do
-    cells[i] = ('<g transform="translate(%d %d) translate(4 6) scale(0.92)">%s</g>'):format(
+    cells[i] = ('<g transform="translate(%d %d) translate(9 16) scale(0.82)">%s</g>'):format(
       (i - 1) % 3 * 100, (i - 1) // 3 * 100, tree(i))
   end
   return {

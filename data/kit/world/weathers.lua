@@ -3,11 +3,11 @@
 
 return {
   morning = {
-    sun = { 19, 128 }, glow = 0.6,
+    sun = { 21, 122 }, glow = 0.6,
     fields = {
-      colorLight = "#FFE6BE", colorAmbient = "#76829C", colorSky = "#3C74C4", colorSkySun = "#8CB4E0",
+      colorLight = "#FFE6BE", colorAmbient = "#74849E", colorSky = "#3C74C4", colorSkySun = "#8CB4E0",
       colorHorizon = "#C2D2E6", colorHorizonSun = "#FFEBCC", colorClouds = "#FFF4E6", colorWater = "#12466A",
-      fogStart = 1500, fogEnd = 24000, closeCloudsNum = 46,
+      fogStart = 2200, fogEnd = 30000, closeCloudsNum = 42,
     },
   },
   noon = {
@@ -15,15 +15,15 @@ return {
     fields = {
       colorLight = "#FFF6E2", colorAmbient = "#68768E", colorSky = "#2462C4", colorSkySun = "#5A9AE2",
       colorHorizon = "#B2D0EE", colorHorizonSun = "#E2EEF8", colorClouds = "#FFFFFF", colorWater = "#0A4474",
-      fogStart = 2500, fogEnd = 28000, closeCloudsNum = 50,
+      fogStart = 2500, fogEnd = 32000, closeCloudsNum = 44,
     },
   },
   sunset = {
-    sun = { 9, 196 }, glow = 0.75,
+    sun = { 10, 204 }, glow = 0.75,
     fields = {
-      colorLight = "#FFB068", colorAmbient = "#7C7494", colorSky = "#2C4488", colorSkySun = "#8A78A4",
+      colorLight = "#FFBC78", colorAmbient = "#8886A6", colorSky = "#2C4488", colorSkySun = "#8A78A4",
       colorHorizon = "#A890AC", colorHorizonSun = "#FFB474", colorClouds = "#FFC8A0", colorWater = "#1A2E52",
-      fogStart = 2000, fogEnd = 27000, closeCloudsNum = 40,
+      fogStart = 3000, fogEnd = 32000, closeCloudsNum = 40,
     },
   },
   overcast = {
@@ -31,13 +31,13 @@ return {
     fields = {
       colorLight = "#787A7C", colorAmbient = "#8A929C", colorSky = "#66727F", colorSkySun = "#8E98A2",
       colorHorizon = "#9CA8B2", colorHorizonSun = "#BCC2C6", colorClouds = "#B4BCC4", colorWater = "#203C4A",
-      fogStart = 800, fogEnd = 19000, closeCloudsNum = 64,
+      fogStart = 1500, fogEnd = 22000, closeCloudsNum = 64,
     },
   },
   night = {
-    sun = { 22, 162 }, glow = 0.25, stars = true, disc = "Moon",
+    sun = { 17, 162 }, glow = 0.25, stars = true, disc = "Moon",
     fields = {
-      colorLight = "#7C96C4", colorAmbient = "#36446A", colorSky = "#060C24", colorSkySun = "#101E44",
+      colorLight = "#7C96C4", colorAmbient = "#40507A", colorSky = "#060C24", colorSkySun = "#101E44",
       colorHorizon = "#1C2C50", colorHorizonSun = "#38507E", colorClouds = "#52648C", colorWater = "#06142A",
       fogStart = 1500, fogEnd = 24000, closeCloudsNum = 30,
     },
@@ -48,7 +48,7 @@ return {
     fields = {
       colorLight = "#FFF0D2", colorAmbient = "#7C7C88", colorSky = "#3C7CC4", colorSkySun = "#90B8DC",
       colorHorizon = "#D6CDBD", colorHorizonSun = "#F4E6CE", colorClouds = "#FFF8EC", colorWater = "#0E5070",
-      fogStart = 400, fogEnd = 30000, distantCloudsNum = 4, updateNow = true,
+      fogStart = 400, fogEnd = 32000, distantCloudsNum = 4, updateNow = true,
     },
   },
 }

@@ -26,6 +26,6 @@ vec3 domeColor(vec3 direction) {
 
   vec3 fromSun = direction + _SunDir;
   float glow = _Glow * saturate(height * 14.0) / (1.0 + 45.0 * dot(fromSun, fromSun));
-  return color + _ColorSun.rgb * glow * (1.15 - 0.6 * color);
+  return color + _ColorSun.rgb * glow * (1.1 - color);
 }
 #endif

@@ -30,7 +30,7 @@ Relief reliefAt(vec2 place) {
 float ramp(float from, float to, float x) { return saturate((x - from) / (to - from)); }
 
 vec3 daylight(float facingSun) {
-  return _AmbientLight + _SunLight * (1.0 - 0.5 * _AmbientLight) * facingSun * (1.5 - 0.65 * facingSun);
+  return _AmbientLight + _SunLight * (1.0 - 0.5 * _AmbientLight) * 1.25 * facingSun / (facingSun + 0.45);
 }
 
 vec3 levelDaylight() { return daylight(saturate(-_SunDir.y)); }

@@ -4,6 +4,7 @@
 uniform sampler2D _Ripples;
 uniform float _RippleSize = 520.0;
 uniform float _ShallowsWidth = 500.0;
+uniform float _Whitecaps = 0.55;
 uniform float _FoamDir;
 uniform samplerCube _SkyCube;
 
@@ -38,7 +39,7 @@ vec3 waterColor(vec2 place, vec3 view, vec3 horizon, float coast) {
 
   float breaker = abs(fract(coast * 0.016 - _Time * 0.12 + 2.0 * swell.a) - 0.5);
   float surf = ramp(-130.0 * _beachSize - 20.0, 0.0, coast) * ramp(0.3, 0.7, chop.a + breaker - 0.32);
-  float whitecaps = ramp(0.47, 0.6, chop.a * (swell.a + 0.15 + 0.03 * _FoamDir * (1.0 - shallow)));
-  return mix(color, 0.92 * levelDaylight(), saturate(surf + 0.6 * ramp(-16.0, -3.0, coast) + 0.6 * whitecaps));
+  float whitecaps = ramp(0.52, 0.62, chop.a * (swell.a + 0.15 + 0.03 * _FoamDir * (1.0 - shallow)));
+  return mix(color, 0.92 * levelDaylight(), saturate(surf + 0.6 * ramp(-16.0, -3.0, coast) + _Whitecaps * whitecaps));
 }
 #endif

@@ -2,13 +2,18 @@
 #include "include/cloud.glsl"
 
 uniform vec2 _CloudSize = vec2(2300.0, 1250.0);
-uniform float _CloudBase = 1300.0;
+uniform float _CloudBase = 1400.0;
 uniform float _LayerStretch = 3.0;
+uniform float _CloudCount = 50.0;
+uniform float _Reach = 11000.0;
 uniform float _Opacity = 0.95;
 
 #ifdef VERTEX
 void main() {
   vec3 center = worldPoint(aPosition);
+  // Each keeps its bearing but moves to a ring of its own, the first outermost. Seen from the battle, that draws
+  // them from far to near.
+  center.xz = normalize(center.xz + 0.01) * _Reach * pow(1.0 - float(gl_VertexID / 4) / (_CloudCount + 1.0), 0.6);
   center.y = _CloudBase + center.y * _LayerStretch;
   vec3 offset = center - _CameraPosition;
   float range = length(offset);

@@ -3,7 +3,7 @@
 
 #ifdef VERTEX
 void main() {
-  lightCloud(normalize(worldPoint(aPosition) - _CameraPosition), aPosition.y > 0.0 ? 0.0 : 0.75, 0.9);
+  lightCloud(normalize(worldPoint(aPosition) - _CameraPosition), aPosition.y > 0.0 ? 0.1 : 0.7, 0.85);
   gl_Position = atFarPlane(projectLocal(aPosition));
 }
 #endif

@@ -29,7 +29,7 @@ constexpr int kNearQueue = kTransparentQueue + 2;
 constexpr Vec3 kHeadings[] = {kForward, kRight, -kForward, -kRight};
 /// How far the trees of each rank are seen. Each rank has half as many as the one before; the shader shrinks
 /// a tree away before it is dropped.
-constexpr std::array<float, 4> kSightOfRank = {2200, 3600, 5600, 9000};
+constexpr std::array<float, 4> kSightOfRank = {2600, 4200, 6400, 10000};
 
 }  // namespace
 

@@ -1,0 +1,107 @@
+#include "engine/render/drawing/MeshRenderer.h"
+#include "support/EngineTest.h"
+#include "world/legacy/AutoScaledTerrain.h"
+#include "world/legacy/HeightField.h"
+#include "world/scenery/VerdexLocation.h"
+#include "world/scenery/VerdexTangent.h"
+#include "world/scenery/VerdexVehicleTrack.h"
+
+namespace zelmar {
+namespace {
+
+using testing::Each;
+
+class SceneryTest : public EngineTest {
+ protected:
+  static Mesh& MeshOf(std::string_view object) { return *Find<MeshRenderer>(object)->mesh; }
+};
+
+TEST_F(SceneryTest, MergingJoinsByMaterialSkipsXAndTurnsMirroredPiecesOver) {
+  LoadScene(R"(
+    local function quad(material) return MeshRenderer { mesh = "quad", material = material } end
+    return { object "Town" { position = { 100, 0, 0 }, MergeMesh { mergeOnStart = true },
+      object "House" { position = { 0, 10, 0 }, quad "Lit", object "-" { quad "Unlit" } },
+      object "Shed" { MeshRenderer {}, object "Roof" { quad "Lit" } },
+      object "x" { object "Spared" { quad "Lit" } } } })");
+  const Mesh& merged = MeshOf("Town");
+  ASSERT_EQ(merged.SubMeshCount(), 2);
+  EXPECT_EQ(merged.IndicesOf(0).size(), 12);
+  EXPECT_EQ(merged.IndicesOf(1)[1], 4 + merged.IndicesOf(0)[2]);
+  EXPECT_THAT(merged.LocalBounds().max, IsNear({0.5f, 10.5f, 0}));
+  EXPECT_FALSE(Find<MeshRenderer>("Roof")->IsEnabled());
+  EXPECT_TRUE(Find<MeshRenderer>("Spared")->IsEnabled());
+}
+
+TEST_F(SceneryTest, WhatIsTooMuchToMergeStaysVisible) {
+  LoadScene(R"(
+    local town = { MergeMesh { mergeOnStart = true } }
+    for i = 1, 1025 do town[i + 1] = object("Ball " .. i) { MeshRenderer { mesh = i < 200 and "sphere" or "quad", material = "Lit" } } end
+    return { object "Town" (town) })");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("1 left unmerged")));
+  EXPECT_TRUE(Find<MeshRenderer>("Ball 1025")->IsEnabled());
+  EXPECT_GT(std::ranges::max(MeshOf("Town").indices), 65535);
+}
+
+TEST(TangentTest, FollowsTheTextureAndSurvivesADegenerateTriangle) {
+  Mesh mesh;
+  mesh.positions = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 0, 1}};
+  mesh.uvs = {{0, 0}, {0, 1}, {1, 0}, {1, 0}};
+  mesh.indices = {0, 1, 2, 2, 1, 3};
+  mesh.RecalculateNormals();
+  VerdexTangent().CreateTangent(mesh);
+  EXPECT_EQ(mesh.tangents[1], Vec4(1, 0, 0, -1));
+  EXPECT_NEAR(Length(Vec3(mesh.tangents[3])), 1, 1e-5f);
+  EXPECT_EQ(mesh.tangents[3].y, 0);
+}
+
+TEST_F(SceneryTest, ATrackLoopsAndFindsOnlyNearPoints) {
+  LoadScene(R"(return { object "Far" { position = { -1000, 0, 0 } }, object "Near" { position = { 40, 0, 0 } },
+    object "Track" { VerdexVehicleTrack { var_point = { "A", "B" } }, object "A" {}, object "B" { position = { 50, 0, 0 } } } })");
+  const auto track = Find<VerdexVehicleTrack>("Track");
+  EXPECT_EQ(track->Verdex_FindNearestNode(*FindObject("Near")), track->var_point[1]);
+  EXPECT_FALSE(track->Verdex_FindNearestNode(*FindObject("Far")));
+  EXPECT_EQ(track->Verdex_GetNextNode(track->var_point[1]), track->var_point[0]);
+  EXPECT_FALSE(track->Verdex_GetNextNode(FindObject("Far")));
+}
+
+TEST_F(SceneryTest, TheFirstBaseLocationOutlastsScenes) {
+  EXPECT_FALSE(VerdexBaseLocation::GetForestTemplate());
+  LoadScene(R"(return { object "First" { VerdexBaseLocation { forestTemplates = { template "world/forests/Snow" } } } })");
+  LoadScene(R"(return { object "Second" { VerdexBaseLocation {} } })");
+  EXPECT_FALSE(Find<VerdexBaseLocation>("Second"));
+  EXPECT_TRUE(VerdexBaseLocation::GetForestTemplate());
+  EXPECT_FALSE(VerdexBaseLocation::GetBaseLocationTemplate());
+}
+
+TEST_F(SceneryTest, TheNoiseTerrainScalesItsGridAndFacesUp) {
+  LoadScene(R"(return { object "Hills" { MeshRenderer {}, AutoScaledTerrain {} } })");
+  const auto hills = Find<AutoScaledTerrain>("Hills");
+  const std::pair<float, int> sides[] = {{8000, 80}, {24000, 242}, {10, 16}};
+  for (const auto& [size, side] : sides) {
+    hills->terrainSize = size;
+    hills->GenerateTerrain();
+    EXPECT_EQ(MeshOf("Hills").VertexCount(), side * side);
+    EXPECT_THAT(MeshOf("Hills").normals, Each(testing::Truly([](Vec3 normal) { return normal.y > 0; })));
+  }
+}
+
+TEST_F(SceneryTest, ThePictureTerrainStaysFiniteWithoutResolutionOrHeight) {
+  LoadScene(R"(return { object "Plain" { MeshRenderer {}, ModernTerrainGenerator { heightmap = "world/surfaces/sea_floor",
+    resolution = 0, heightScale = 0, colorByHeight = { { 0, "#00FF00" }, { 1, "#FF0000" } } } } })");
+  RunFrames(2);
+  EXPECT_THAT(MeshOf("Plain").LocalBounds().max, IsNear({500, 0, 500}));
+  EXPECT_THAT(MeshOf("Plain").normals, Each(IsNear(kUp)));
+  EXPECT_EQ(MeshOf("Plain").colors, std::vector(4, Color::FromHex(0x00FF00)));
+}
+
+TEST_F(SceneryTest, AHeightFieldTakesItsDetailAndNeighbours) {
+  LoadScene(R"(return { object "West" { HeightField {} }, object "Tile" { HeightField {},
+    TerrainDetail { draw = false, heightmapPixelError = 9 }, TerrainNeighbors { left = "West" } } })");
+  const auto tile = Find<HeightField>("Tile");
+  EXPECT_EQ(tile->heightmapPixelError, 9);
+  EXPECT_EQ(tile->treeDistance, 0);
+  EXPECT_EQ(tile->left, Find<HeightField>("West"));
+}
+
+}  // namespace
+}  // namespace zelmar

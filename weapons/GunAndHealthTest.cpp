@@ -1,0 +1,145 @@
+#include "engine/physics/colliders/BoxCollider.h"
+#include "platform/Heap.h"
+#include "support/LoggedEvents.h"
+#include "weapons/RangeTest.h"
+#include "weapons/gun/Bullet.h"
+#include "weapons/gun/FighterMachineGunSystem.h"
+#include "weapons/health/DontGoThroughThings.h"
+
+namespace zelmar {
+namespace {
+
+using testing::ElementsAre;
+
+// Thinner than any projectile's travel in a frame.
+constexpr char kThinTarget[] = R"(object "Plate" {
+  tag = "Enemy", layer = "Enemy", position = { 0, 2000, 1200 }, BoxCollider { size = { 120, 120, 0.2 } } })";
+
+class GunTest : public RangeTest {
+ protected:
+  void Load(const std::string& fighter = {}, const std::string& others = {}) {
+    // The coordinator would let go of the trigger in every frame.
+    LoadRange("FighterHardwareInputSystem { enabled = false }, " + fighter, others);
+    gun = jet->GetComponent<FighterMachineGunSystem>();
+  }
+
+  void HoldTrigger(int frames) {
+    for (int i = 0; i < frames; ++i, RunFrames()) gun->FireGun(true);
+  }
+
+  Ref<FighterMachineGunSystem> gun;
+};
+
+TEST_F(GunTest, FiresWithoutCarryOverThenOverheatsAndCoolsRightDown) {
+  Load();
+  gun->openFireEffect = {};
+  gun->openFireFPS = 25;
+  gun->maxHeat = 10, gun->heatingSpeed = 3, gun->CDSpeed = 2;
+  HoldTrigger(60);
+  EXPECT_NEAR(FindComponents<Bullet>().Count(), 20, 1);
+  EXPECT_EQ(platform.GetDevice().vibrations.size(), 60u);
+
+  HoldTrigger(8 * 60 + 50);
+  EXPECT_FALSE(gun->IsOverheated());
+  HoldTrigger(20 + 4 * 60);
+  EXPECT_TRUE(gun->IsOverheated());
+  EXPECT_THAT(FindComponents<Bullet>(), testing::IsEmpty());
+  HoldTrigger(60);
+  EXPECT_FALSE(gun->IsOverheated());
+}
+
+TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) {
+  platform.SetFrameSeconds(1.0 / 20);
+  Load("FighterMissileSystem { _isInfiniteAmmo = true }", kThinTarget);
+  PracticeTarget& plate = *FindObject("Plate")->AddComponent<PracticeTarget>();
+  gun->heatingSpeed = 0;
+  gun->openFireFPS = 100;
+  gun->m_aVibrator = {};
+  RunSeconds(1);
+
+  constexpr int kRoundFrames = 60, kRoundsAMinute = 20;
+  const auto fight = [&](int minutes) {
+    for (int round = 0; round < minutes * kRoundsAMinute; ++round) {
+      missiles->LaunchMissile();
+      missiles->LaunchSuperMissile();
+      HoldTrigger(kRoundFrames);
+    }
+  };
+  const auto pooled = [] {
+    int count = 0;
+    for (const auto& root : World::Get().Roots()) count += root->GetComponentsInChildren<PoolItem>(Inactive::Include).Count();
+    return count;
+  };
+  fight(5);
+  const int copies = pooled();
+  const std::int64_t heap = HeapBytesInUse();
+  fight(5);
+  EXPECT_EQ(pooled(), copies);
+  EXPECT_LT(HeapBytesInUse() - heap, 256 * 1024);
+  RecordProperty("copies", copies);
+  RecordProperty("heapGrowth", static_cast<int>(HeapBytesInUse() - heap));
+
+  RunSeconds(8);
+  EXPECT_EQ(plate.hits[EnmDeathCauses::Bullet], 10 * kRoundsAMinute * kRoundFrames);
+  EXPECT_EQ(plate.hits[EnmDeathCauses::Missile], 2 * 10 * kRoundsAMinute);
+}
+
+using HealthTest = RangeTest;
+
+TEST_F(HealthTest, AContactOnALayerInBothMasksCostsTwice) {
+  LoadRange({}, R"(object "Rammer" { layer = "Enemy", position = { 0, 2000, 500 }, SphereCollider { radius = 3 } })");
+  life->lifeMax = life->m_LifeCurrent = 100;
+  life->collideLossPercent = 30;
+  life->collideLossLayerMask = LayerMask::Everything();
+  LoggedEvents events;
+  FindObject("Rammer")->SetPosition(jet->Position());
+  RunFrames();
+  EXPECT_EQ(life->LifeCurrent(), 100 - 2 * 29);
+  EXPECT_THAT(events.Take(), ElementsAre("lvl_fail_collide_ground", "lvl_fail_collide_enemy"));
+}
+
+TEST_F(HealthTest, RecoveryWaitsAfterEachHitAndTheTutorialCannotKill) {
+  LoadRange({}, {}, "Tutorial");
+  life->lifeMode = FighterLifeSystem::LifeMode::Recover;
+  RunSeconds(5);
+  life->ReduceLife(EnmDeathCauses::Missile, 1000000);
+  RunSeconds(9.9f);
+  EXPECT_EQ(life->LifeCurrent(), 1000);
+  RunSeconds(0.2f);
+  EXPECT_EQ(life->LifeCurrent(), 1050);
+}
+
+TEST_F(HealthTest, ADuelRespawnsTheSwitchedOffJetButNotAfterTheSceneHasGone) {
+  for (const bool leaves : {false, true}) {
+    LoadRange({}, {}, "Gameplay_OneVsOne");
+    int respawns = 0, endings = 0;
+    life->_jetRespawnEvent += [&] { ++respawns; };
+    life->_levelEndEvent += [&] { ++endings; };
+    life->unitDieEffect = life->UnitDestroyEffect = {};
+    life->DestroyJet();
+    RunSeconds(4);
+    EXPECT_FALSE(jet->IsActive());
+    if (leaves) LoadScene("return {}");
+    RunSeconds(2);
+    EXPECT_EQ(respawns, leaves ? 0 : 1);
+    EXPECT_EQ(endings, 0);
+  }
+}
+
+TEST_F(HealthTest, AWallStopsTheJetButNotAJetThatIsSetDownBehindIt) {
+  LoadScene(R"(return {
+    object "Wall" { layer = "Terrain", position = { 0, 0, 100 }, BoxCollider { size = { 99, 99, 2 } } },
+    object "Jet" { layer = "Player", DontGoThroughThings { size = { 8, 4, 8 } } } })");
+  const Ref<SceneObject> flyer = FindObject("Jet");
+  flyer->SetPosition({0, 0, 300});
+  RunFrames();
+  EXPECT_THAT(flyer->Position(), IsNear({0, 0, 97}, 0.1f));
+
+  flyer->SetPosition({0, 0, 300});
+  flyer->GetComponent<DontGoThroughThings>()->ForgetPreviousPosition();
+  RunFrames();
+  EXPECT_THAT(flyer->Position(), IsNear({0, 0, 300}));
+}
+
+}  // namespace
+}  // namespace zelmar

@@ -1,0 +1,80 @@
+#include "engine/ui/UiRect.h"
+#include "weapons/RangeTest.h"
+#include "weapons/effects/FighterDogFight.h"
+#include "weapons/hud/FighterHUDSystem.h"
+#include "weapons/radar/EnvironmentAreaSettings.h"
+#include "weapons/radar/FighterRadarSystem.h"
+#include "weapons/radar/FighterSateliteSystem.h"
+
+namespace zelmar {
+namespace {
+
+using InstrumentsTest = RangeTest;
+
+TEST_F(InstrumentsTest, TheCompassAndLadderFollowTheJet) {
+  LoadRange("FighterCameraSystem { m_CurrentPointIndex = 2 }");
+  for (const auto& [yaw, text] : {std::pair(359.6f, "360"), {90.2f, "90"}, {200, "200"}, {0, "0"}}) {
+    jet->SetEulerAngles({-10, yaw, 0});
+    RunFrames(2);
+    EXPECT_EQ(TextOf("Heading"), text);
+  }
+  EXPECT_NEAR(FindObject("Rungs")->LocalPosition().y, -13.9f, 0.05f);
+  EXPECT_NEAR(Find<UiRect>("East")->AnchoredPosition().x, 135, 0.1f);
+  EXPECT_NEAR(Find<UiRect>("West")->AnchoredPosition().x, -135, 0.1f);
+}
+
+TEST_F(InstrumentsTest, SpeedIsMeasuredAndTheWarningShowsFrom1100Down) {
+  LoadRange();
+  for (const float height : {1101.0f, 1100.0f}) {
+    jet->SetPosition({0, height, 0});
+    for (int i = 0; i < 3; ++i, RunFrames()) jet->Move({0, 0, 250.0f / 60});
+    EXPECT_EQ(TextOf("Speed/Box/Value"), "900 km/h");
+    EXPECT_EQ(bool(FindObject("Low Altitude")), height == 1100);
+  }
+}
+
+TEST_F(InstrumentsTest, TheRadarPointsToAFarEnemyFromItsEdgeAndForgetsAWreck) {
+  LoadRange({}, R"(object "Bandit" { tag = "Enemy", position = { 8000, 0, 1000 } })");
+  const Ref<FighterRadarSystem> radar = jet->GetComponent<FighterRadarSystem>();
+  const Ref<SceneObject> arrow = radar->contentPanel_WorldSpace->Child(0);
+  const float iconSize = 1.1f * radar->mapItemSize;
+  EXPECT_THAT(arrow->LocalPosition(), IsNear({4000 - iconSize / 2, 500, 0}, 0.1f));
+  EXPECT_NEAR(arrow->LocalEulerAngles().z, 270, 0.1f);
+
+  FindObject("Bandit")->SetTag("Destroyed");
+  RunFrames();
+  EXPECT_EQ(radar->IconCount(), 1);
+}
+
+TEST_F(InstrumentsTest, TheMissileAlertWorksWhileTheMapIsShown) {
+  LoadRange({}, R"(instance "weapons/TurretMissile" { position = { 0, 2000, -4100 } })");
+  jet->GetComponent<FighterRadarSystem>()->ShowUIMapOnScreen(false);
+  jet->GetComponent<FighterSateliteSystem>()->ShowUIMapOnScreen(true);
+  RunSeconds(1);
+  EXPECT_FALSE(FindObject("Missile Alert"));
+  RunSeconds(1);
+  EXPECT_TRUE(FindObject("Missile Alert"));
+}
+
+TEST_F(InstrumentsTest, TheWallsCloseAnOblongArea) {
+  LoadScene(R"(return object "Area" {
+    EnvironmentAreaSettings { validBattleAreaWidth = 200, validBattleAreaLength = 600,
+      _tTopBoundry = "Top", _tBottomBoundry = "Bottom", _tLeftBoundry = "Left", _tRightBoundry = "Right" },
+    object "Top" {}, object "Bottom" {}, object "Left" {}, object "Right" {} })");
+  Find<EnvironmentAreaSettings>("Area")->SetWallPositions();
+  const Vec3 corner(100, 0, 300);
+  EXPECT_THAT(FindObject("Top")->ToWorldPoint({0.5f, 0, 0}), IsNear(corner));
+  EXPECT_THAT(FindObject("Right")->ToWorldPoint({-0.5f, 0, 0}), IsNear(corner));
+}
+
+TEST_F(InstrumentsTest, EffectsWithNothingToWorkOnDoNothing) {
+  LoadRange({}, R"(object "Extras" {
+    ClusterEmitter { MaxClusters = 3 },
+    FighterDogFight { enabled = false, targetInfo = "/Fighter", Fighter = "/Fighter" } })");
+  Find<FighterDogFight>("Extras")->StartRotating();
+  RunSeconds(1);
+  EXPECT_THAT(jet->Forward(), IsNear(kForward));
+}
+
+}  // namespace
+}  // namespace zelmar

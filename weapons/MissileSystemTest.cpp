@@ -1,0 +1,197 @@
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Temp.h"
+#include "missions/controls/ControlsHandler.h"
+#include "services/config/DB_Firebase.h"
+#include "support/LoggedEvents.h"
+#include "weapons/RangeTest.h"
+#include "weapons/flares/FighterFlaresSystem.h"
+#include "weapons/missiles/Missile.h"
+
+namespace zelmar {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr float kReloadSeconds = 2.2f;
+
+class MissileSystemTest : public RangeTest {
+ protected:
+  void SetUp() override { DB_Firebase::Instance()->Data.IsSuperMissileShowAdPopupOn = true; }
+
+  /// The jet's builder writes its own counts, so these come after it as a mission's manager's do.
+  void LoadWithStocks(int shortRange, int longRange, const std::string& others = {}) {
+    LoadRange({}, fmt::format(R"(object "Armourer" {{ CreationHandler {{ calls = {{
+      call("/Fighter", "FighterMissileSystem.generalMissileNum", {}),
+      call("/Fighter", "FighterMissileSystem.specialMissileNum", {}) }} }} }}, {})",
+                              shortRange, longRange, others));
+  }
+
+  static std::string Enemy(const char* name, float x, float z) {
+    return fmt::format(R"(object "{}" {{ tag = "Enemy", position = {{ {}, 2000, {} }} }},)", name, x, z);
+  }
+
+  static int Loaded(const List<FighterMissileSystem::MissileInfo>& mounts) {
+    return std::ranges::count_if(mounts, &FighterMissileSystem::MissileInfo::IsLoaded);
+  }
+  static int InFlight() { return FindAllWithTag("Missile").Count(); }
+  static std::string Offer() { return ControlsHandler::Instance->_adsUI.Txt_WatchAd->GetText(); }
+};
+
+TEST_F(MissileSystemTest, ShortRangeMissilesReloadInPairsUntilTheStockIsGone) {
+  LoadWithStocks(5, 0);
+  std::vector<int> loadedAfterEachShot;
+  for (int shot = 0; shot < 6; ++shot) {
+    missiles->LaunchMissile();
+    RunSeconds(kReloadSeconds);
+    loadedAfterEachShot.push_back(Loaded(missiles->generalMissileInfoArray));
+  }
+  EXPECT_THAT(loadedAfterEachShot, ElementsAre(1, 2, 1, 1, 0, 0));
+  EXPECT_EQ(InFlight(), 5);
+  EXPECT_EQ(missiles->m_GeneraMissileCurrentNum, 0);
+  EXPECT_EQ(TextOf("Missile Button/Count"), "AD");
+  EXPECT_EQ(*Temp::AmmoType, EnmAmmoTypes::BasicMissile);
+}
+
+TEST_F(MissileSystemTest, APurchaseAfterRunningOutPutsTheMountsBackInService) {
+  for (const int stock : {1, 2, 3}) {
+    LoadWithStocks(stock, 0);
+    for (int shot = 0; shot < stock; ++shot, RunSeconds(kReloadSeconds)) missiles->LaunchMissile();
+    missiles->Restock(1, 0);
+    RunSeconds(kReloadSeconds);
+    missiles->LaunchMissile();
+    EXPECT_EQ(InFlight(), stock + 1);
+  }
+}
+
+TEST_F(MissileSystemTest, TheAnimatedLaunchOffersARefillToo) {
+  LoadWithStocks(0, 0);
+  missiles->LaunchMissile_Animation();
+  EXPECT_THAT(Offer(), testing::StartsWith("Watch Ad for more"));
+}
+
+TEST_F(MissileSystemTest, ASalvoSharesItsTargetsAndReloadsOnlyWhatTheStockCovers) {
+  LoadWithStocks(0, 6, Enemy("Left", -500, 6000) + Enemy("Right", 500, 6000) + Enemy("Behind", 0, -900));
+  missiles->SwitchMissileType();
+  RunSeconds(1);
+  missiles->LaunchMissile();
+  RunSeconds(0.4f);
+  std::map<std::string, int> chasing;
+  for (const auto& object : FindAllWithTag("Missile")) ++chasing[object->GetComponent<Missile>()->AttackTarget()->Name()];
+  EXPECT_THAT(chasing, ElementsAre(std::pair("Left", 2), std::pair("Right", 2)));
+
+  RunSeconds(missiles->specialMissileReloadTime + 0.2f);
+  EXPECT_EQ(Loaded(missiles->specialMissileInfoArray), 2);
+}
+
+TEST_F(MissileSystemTest, ASalvoIsDroppedWithItsScene) {
+  LoadWithStocks(0, 6);
+  missiles->SwitchMissileType();
+  missiles->LaunchMissile();
+  LoadScene("return {}");
+  RunSeconds(0.5f);
+  EXPECT_EQ(InFlight(), 0);
+}
+
+TEST_F(MissileSystemTest, ALockNeedsTheCursorToArriveAndEndsOutOfRange) {
+  LoadRange({}, Enemy("Bandit", 1500, 2000));
+  const Ref<SceneObject> bandit = FindObject("Bandit");
+  bandit->AddComponent<PracticeTarget>();
+  RunSeconds(0.3f);
+  EXPECT_FALSE(missiles->singleTargetStateInfo.isTargetLocked);
+  RunSeconds(2);
+  EXPECT_TRUE(missiles->singleTargetStateInfo.isTargetLocked);
+  EXPECT_EQ(TextOf("Distance"), "2.5km");
+  EXPECT_EQ(TextOf("Health"), "40");
+
+  bandit->SetPosition({0, 2000, missiles->attackViewDistance + 10});
+  RunFrames();
+  EXPECT_EQ(missiles->singleTargetStateInfo.target, bandit);
+  EXPECT_FALSE(missiles->singleTargetStateInfo.isTargetLocked);
+
+  bandit->SetTag("Destroyed");
+  RunFrames();
+  EXPECT_EQ(FindObject("Markers")->ChildCount(), 0);
+}
+
+TEST_F(MissileSystemTest, SuperMissilesAreStoredExceptWhenInfiniteOrInTheTutorial) {
+  const struct {
+    const char *fighter, *scene;
+    int left, stored;
+  } cases[] = {{"", "Gameplay_Campaign", 0, 0},
+               {"FighterMissileSystem { _isInfiniteAmmo = true }", "Gameplay_Campaign", 1000, 3},
+               {"", "Tutorial", 996, 3}};
+  for (const auto& [fighter, scene, left, stored] : cases) {
+    Prefs::SetInt("SuperMissilesCount", 3);
+    LoadRange(fighter, {}, scene);
+    for (int shot = 0; shot < 4; ++shot, RunFrames()) missiles->LaunchSuperMissile();
+    EXPECT_EQ(missiles->SuperMissilesLeft(), left) << fighter << scene;
+    EXPECT_EQ(Prefs::GetInt("SuperMissilesCount"), stored) << fighter << scene;
+  }
+}
+
+TEST_F(MissileSystemTest, AnInfiniteCountSurvivesLaunchesAndPurchases) {
+  LoadRange("FighterMissileSystem { _isInfiniteAmmo = true }");
+  missiles->LaunchMissile();
+  missiles->Restock(7, 7);
+  EXPECT_EQ(missiles->m_GeneraMissileCurrentNum, 1000);
+  EXPECT_EQ(TextOf("Missile Button/Count"), "∞");
+}
+
+TEST_F(MissileSystemTest, ARewardLoadsOnlyTheEmptyMountsAndIsReported) {
+  LoadWithStocks(0, 1);
+  LoggedEvents events;
+  missiles->ShowWatchAdPnl(EnmAmmoTypes::MultiMissile);
+  missiles->AdRewardReceived();
+  EXPECT_EQ(missiles->m_SpecialMissileCurrentNum, 101);
+  for (const auto& mount : missiles->specialMissileInfoArray) EXPECT_EQ(mount.mountPoint->ChildCount(), 1);
+  EXPECT_THAT(events.Take(), ElementsAre("AdRewardPassed", "AdRewardPassed_MultiMissile_100"));
+
+  missiles->ShowWatchAdPnl(EnmAmmoTypes::Flares);
+  missiles->AdRewardReceived();
+  EXPECT_EQ(Prefs::GetInt("FlaresLeft"), 310);
+  EXPECT_EQ(events.Take().back(), "AdRewardPassed_Flares_0");
+}
+
+TEST_F(MissileSystemTest, ASecondFlareBurnsItsFullTime) {
+  LoadRange("FighterFlaresSystem { flightSystem = false }");
+  FighterFlaresSystem& flares = *FighterFlaresSystem::Instance;
+  flares.LaunchFlares();
+  RunSeconds(2.6f);
+  flares.LaunchFlares();
+  RunSeconds(2);
+  EXPECT_TRUE(flares.flaresLaunched);
+  EXPECT_THAT(FindAllWithTag("Player"), ElementsAre(flares.flare));
+  RunSeconds(1.7f);
+  EXPECT_THAT(FindAllWithTag("Player"), ElementsAre(jet));
+}
+
+TEST_F(MissileSystemTest, DyingUnderAFlareGivesTheJetItsNameBackAndTheLastFlareLeavesZero) {
+  Prefs::SetInt("FlaresLeft", 1);
+  LoadRange("FighterFlaresSystem { flightSystem = false }");
+  FighterFlaresSystem& flares = *FighterFlaresSystem::Instance;
+  flares.LaunchFlares();
+  RunSeconds(1);
+  jet->SetActive(false);
+  RunFrames();
+  jet->SetActive(true);
+  EXPECT_THAT(FindAllWithTag("Player"), ElementsAre(jet));
+  EXPECT_FALSE(flares.flare || flares.flaresLaunched);
+  EXPECT_TRUE(flares.buttonEnabled);
+
+  flares.LaunchFlares();
+  EXPECT_EQ(TextOf("Flares Button/Count"), "0");
+  EXPECT_EQ(Offer(), "Watch Ad for more flares");
+}
+
+TEST_F(MissileSystemTest, FlaresDivertMissilesInTheCampaignButNotInADuel) {
+  for (const auto& [scene, diverted] : {std::pair("Gameplay_Campaign", true), {"Gameplay_OneVsOne", false}}) {
+    LoadRange("FighterFlaresSystem { flightSystem = false }",
+              R"(instance "weapons/TurretMissile" { name = "Threat", position = { 0, 2000, -3000 } })", scene);
+    FighterFlaresSystem::Instance->LaunchFlares();
+    RunSeconds(1);
+    EXPECT_EQ(Find<Missile>("Threat")->AttackTarget(), diverted ? FighterFlaresSystem::Instance->flare : jet);
+  }
+}
+
+}  // namespace
+}  // namespace zelmar
