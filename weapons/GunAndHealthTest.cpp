@@ -67,7 +67,8 @@ TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) 
   };
   const auto pooled = [] {
     int count = 0;
-    for (const auto& root : World::Get().Roots()) count += root->GetComponentsInChildren<PoolItem>(Inactive::Include).Count();
+    for (const auto& root : World::Get().Roots())
+      count += root->GetComponentsInChildren<PoolItem>(Inactive::Include).Count();
     return count;
   };
   fight(5);
@@ -87,7 +88,9 @@ TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) 
 using HealthTest = RangeTest;
 
 TEST_F(HealthTest, AContactOnALayerInBothMasksCostsTwice) {
-  LoadRange({}, R"(object "Rammer" { layer = "Enemy", position = { 0, 2000, 500 }, SphereCollider { radius = 3 } })");
+  LoadRange(
+      {},
+      R"(object "Rammer" { layer = "Enemy", position = { 0, 2000, 500 }, SphereCollider { radius = 3 } })");
   life->lifeMax = life->m_LifeCurrent = 100;
   life->collideLossPercent = 30;
   life->collideLossLayerMask = LayerMask::Everything();

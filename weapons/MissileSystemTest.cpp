@@ -76,7 +76,8 @@ TEST_F(MissileSystemTest, ASalvoSharesItsTargetsAndReloadsOnlyWhatTheStockCovers
   missiles->LaunchMissile();
   RunSeconds(0.4f);
   std::map<std::string, int> chasing;
-  for (const auto& object : FindAllWithTag("Missile")) ++chasing[object->GetComponent<Missile>()->AttackTarget()->Name()];
+  for (const auto& object : FindAllWithTag("Missile"))
+    ++chasing[object->GetComponent<Missile>()->AttackTarget()->Name()];
   EXPECT_THAT(chasing, ElementsAre(std::pair("Left", 2), std::pair("Right", 2)));
 
   RunSeconds(missiles->specialMissileReloadTime + 0.2f);
@@ -186,7 +187,8 @@ TEST_F(MissileSystemTest, DyingUnderAFlareGivesTheJetItsNameBackAndTheLastFlareL
 TEST_F(MissileSystemTest, FlaresDivertMissilesInTheCampaignButNotInADuel) {
   for (const auto& [scene, diverted] : {std::pair("Gameplay_Campaign", true), {"Gameplay_OneVsOne", false}}) {
     LoadRange("FighterFlaresSystem { flightSystem = false }",
-              R"(instance "weapons/TurretMissile" { name = "Threat", position = { 0, 2000, -3000 } })", scene);
+              R"(instance "weapons/TurretMissile" { name = "Threat", position = { 0, 2000, -3000 } })",
+              scene);
     FighterFlaresSystem::Instance->LaunchFlares();
     RunSeconds(1);
     EXPECT_EQ(Find<Missile>("Threat")->AttackTarget(), diverted ? FighterFlaresSystem::Instance->flare : jet);

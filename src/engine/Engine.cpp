@@ -78,6 +78,8 @@ Engine::~Engine() {
   m_Systems->world.EndFrame();
   m_Systems->assets.EndRun();
   m_Platform.Preferences().SaveAndWait();
+  // An object that one of them owns must not be left for the exit, when the table of objects may be gone.
+  RunWideBase::ResetAll();
 }
 
 void Engine::RunFrame() {

@@ -96,7 +96,8 @@ TEST_F(ForestTest, ATreeLeavesAShadowAndATrunkUntilTheNextForest) {
   const float shades[] = {1, 0.4f, 0.3f, 0.5f, 0.7f, 1};
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(shadows.Get(513 - i, 512).r, shades[i], 0.01f);
   EXPECT_TRUE(VerdexTreeCollision::Check({3, 21, 3}));
-  for (const Vec3& miss : {Vec3(3, 20, 3), Vec3(3, 31, 3), Vec3(3000, 30, 0)}) EXPECT_FALSE(VerdexTreeCollision::Check(miss));
+  for (const Vec3& miss : {Vec3(3, 20, 3), Vec3(3, 31, 3), Vec3(3000, 30, 0)})
+    EXPECT_FALSE(VerdexTreeCollision::Check(miss));
 
   Spawn("Another")->AddComponent<Forest>();
   EXPECT_EQ(shadows.Get(512, 512), kWhite);
@@ -104,7 +105,9 @@ TEST_F(ForestTest, ATreeLeavesAShadowAndATrunkUntilTheNextForest) {
 }
 
 TEST_F(ForestTest, TheHalfTowardsTheSunIsBrighterAndNeitherSunNorCameraIsNeeded) {
-  const auto leftLead = [] { return ShaderGlobals().GetColor("_PalmLightL").r - ShaderGlobals().GetColor("_PalmLightR").r; };
+  const auto leftLead = [] {
+    return ShaderGlobals().GetColor("_PalmLightL").r - ShaderGlobals().GetColor("_PalmLightR").r;
+  };
   LoadScene(R"(return { object "Camera" { tag = "MainCamera", Camera {} },
     require "kit/world".weather("noon", { sun = { 30, 90 } }) })");
   EXPECT_EQ(leftLead(), 0);

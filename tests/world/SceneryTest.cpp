@@ -55,7 +55,8 @@ TEST(TangentTest, FollowsTheTextureAndSurvivesADegenerateTriangle) {
 }
 
 TEST_F(SceneryTest, ATrackLoopsAndFindsOnlyNearPoints) {
-  LoadScene(R"(return { object "Far" { position = { -1000, 0, 0 } }, object "Near" { position = { 40, 0, 0 } },
+  LoadScene(
+      R"(return { object "Far" { position = { -1000, 0, 0 } }, object "Near" { position = { 40, 0, 0 } },
     object "Track" { VerdexVehicleTrack { var_point = { "A", "B" } }, object "A" {}, object "B" { position = { 50, 0, 0 } } } })");
   const auto track = Find<VerdexVehicleTrack>("Track");
   EXPECT_EQ(track->Verdex_FindNearestNode(*FindObject("Near")), track->var_point[1]);
@@ -66,7 +67,8 @@ TEST_F(SceneryTest, ATrackLoopsAndFindsOnlyNearPoints) {
 
 TEST_F(SceneryTest, TheFirstBaseLocationOutlastsScenes) {
   EXPECT_FALSE(VerdexBaseLocation::GetForestTemplate());
-  LoadScene(R"(return { object "First" { VerdexBaseLocation { forestTemplates = { template "world/forests/Snow" } } } })");
+  LoadScene(
+      R"(return { object "First" { VerdexBaseLocation { forestTemplates = { template "world/forests/Snow" } } } })");
   LoadScene(R"(return { object "Second" { VerdexBaseLocation {} } })");
   EXPECT_FALSE(Find<VerdexBaseLocation>("Second"));
   EXPECT_TRUE(VerdexBaseLocation::GetForestTemplate());
@@ -86,7 +88,8 @@ TEST_F(SceneryTest, TheNoiseTerrainScalesItsGridAndFacesUp) {
 }
 
 TEST_F(SceneryTest, ThePictureTerrainStaysFiniteWithoutResolutionOrHeight) {
-  LoadScene(R"(return { object "Plain" { MeshRenderer {}, ModernTerrainGenerator { heightmap = "world/surfaces/sea_floor",
+  LoadScene(
+      R"(return { object "Plain" { MeshRenderer {}, ModernTerrainGenerator { heightmap = "world/surfaces/sea_floor",
     resolution = 0, heightScale = 0, colorByHeight = { { 0, "#00FF00" }, { 1, "#FF0000" } } } } })");
   RunFrames(2);
   EXPECT_THAT(MeshOf("Plain").LocalBounds().max, IsNear({500, 0, 500}));

@@ -17,7 +17,8 @@ class SkyTest : public EngineTest {
  protected:
   void LoadSky(const std::string& objects) {
     LoadScene(R"(local world = require "kit/world"
-      return { object "Camera" { tag = "MainCamera", position = { 0, 900, 0 }, Camera {} }, )" + objects + "}");
+      return { object "Camera" { tag = "MainCamera", position = { 0, 900, 0 }, Camera {} }, )" +
+              objects + "}");
   }
 
   static Ref<Mesh> MeshOf(std::string_view object) { return Find<MeshRenderer>(object)->mesh; }
@@ -80,7 +81,8 @@ TEST_F(SkyTest, TheSkyCubeGetsSoftHighlightsOnAllButItsUnderside) {
 
 TEST_F(SkyTest, RainComesInTwoBurstsAndThenStaysAway) {
   LoadSky(R"(world.weather "overcast")");
-  const std::pair<float, bool> wetAfter[] = {{2.5f, false}, {1.5f, true}, {4.5f, true}, {3, false}, {30, false}, {2, true}};
+  const std::pair<float, bool> wetAfter[] = {{2.5f, false}, {1.5f, true}, {4.5f, true},
+                                             {3, false},    {30, false},  {2, true}};
   for (const auto& [seconds, wet] : wetAfter) {
     RunSeconds(seconds);
     EXPECT_EQ(Find<ParticleSystem>("Shower")->maxParticles >= 50, wet) << Time::Now();

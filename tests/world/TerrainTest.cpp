@@ -51,9 +51,11 @@ class TerrainTest : public EngineTest {
 
 TEST(TerrainHeightTest, DecodesTexels) {
   const std::pair<Color, float> cases[] = {
-      {kFlat, 20}, {{51.9f / 255, 0, 0}, 20}, {kSea, 0}, {{0, 0, 0}, -4}, {{0.2f, 0.5f, 0.25f}, 220}, {kWhite, 700},
+      {kFlat, 20},     {{51.9f / 255, 0, 0}, 20},  {kSea, 0},
+      {{0, 0, 0}, -4}, {{0.2f, 0.5f, 0.25f}, 220}, {kWhite, 700},
   };
-  for (const auto& [texel, height] : cases) EXPECT_EQ(VerdexTerrainHeight::Decode(texel, {400, 300, 200}), height);
+  for (const auto& [texel, height] : cases)
+    EXPECT_EQ(VerdexTerrainHeight::Decode(texel, {400, 300, 200}), height);
 }
 
 TEST_F(TerrainTest, LevelGroundIsSplitByDistanceAloneAndTheSeaMoreFinely) {
@@ -74,7 +76,8 @@ TEST_F(TerrainTest, RoughGroundStopsAtTheBudgetWithoutCracksWhateverBufferWasAsk
   EXPECT_THAT(Build().TriangleCount(), testing::AllOf(testing::Gt(20000), testing::Le(20041)));
 
   std::map<std::pair<int, int>, int> edges;
-  for (std::size_t i = 0; i < mesh.indices.size(); ++i) ++edges[{mesh.indices[i], mesh.indices[i - i % 3 + (i + 1) % 3]}];
+  for (std::size_t i = 0; i < mesh.indices.size(); ++i)
+    ++edges[{mesh.indices[i], mesh.indices[i - i % 3 + (i + 1) % 3]}];
   for (const auto& [edge, uses] : edges) {
     const Vec3 middle = glm::abs(mesh.positions[edge.first] + mesh.positions[edge.second]) / 2.0f;
     ASSERT_EQ(uses, 1);
@@ -92,7 +95,8 @@ TEST_F(TerrainTest, AnyStartingGridWorks) {
 TEST_F(TerrainTest, ShoresAreLoweredCliffsAreRockAndWoodsStayOffBoth) {
   Paint([](int x, int) { return x < 28 ? kSea : Color{kFlat.r, x < 36 ? 0.0f : 1.0f, 0, 1}; });
   Build();
-  for (const Mesh::Index vertex : mesh.IndicesOf(kShore)) ASSERT_EQ(mesh.colors[vertex].WithAlpha(1), (Color{0, 0.3f, 0, 1}));
+  for (const Mesh::Index vertex : mesh.IndicesOf(kShore))
+    ASSERT_EQ(mesh.colors[vertex].WithAlpha(1), (Color{0, 0.3f, 0, 1}));
   EXPECT_TRUE(std::ranges::any_of(mesh.positions, [](Vec3 at) { return at.y > 0 && at.y < 1; }));
 
   int rocks = 0;
@@ -158,7 +162,8 @@ TEST_P(MapTest, KeepsItsPromisesToLevelAuthors) {
   RunFrames(12);
 
   for (const Ref<SceneObject>& spot : FindObject("Spots")->Children())
-    ASSERT_NEAR(GroundAt(spot->Position()), spot->Position().y, 0.1f) << testing::PrintToString(spot->Position());
+    ASSERT_NEAR(GroundAt(spot->Position()), spot->Position().y, 0.1f)
+        << testing::PrintToString(spot->Position());
   for (float x = -17500; x <= 17500; x += 250) {
     for (float z = -17500; z <= 17500; z += 250) {
       const float height = GroundAt({x, 0, z});

@@ -32,14 +32,16 @@ void BenchMap(Report& report, std::string_view map) {
   Engine engine(platform, {{ProgramFolder() / "fixtures" / "world"}});
   SceneManager::Load("Splash");
   engine.RunFrame();
-  report.AtMost(fmt::format("{}: terrain and forest", map), SwitchOn(engine, "Maps", map), "ms", kGenerationMilliseconds);
+  report.AtMost(fmt::format("{}: terrain and forest", map), SwitchOn(engine, "Maps", map), "ms",
+                kGenerationMilliseconds);
   SwitchOn(engine, "Weathers", "noon");
 
   const FrameStatistics statistics = Renderer::DrawAndWait();
   report.AtMost(fmt::format("{}: draw calls", map), statistics.drawCalls, "", kMostDrawCalls);
   report.AtMost(fmt::format("{}: triangles", map), statistics.triangles, "", kMostTriangles);
   Quality::SetLevel(0);
-  report.AtMost(fmt::format("{}: frame time, low quality", map), MedianFrameMilliseconds(engine), "ms", kFrameMilliseconds);
+  report.AtMost(fmt::format("{}: frame time, low quality", map), MedianFrameMilliseconds(engine), "ms",
+                kFrameMilliseconds);
 }
 
 }  // namespace
