@@ -236,6 +236,7 @@ end
 return function()
   return ui.screen "Controls" {
     order = 20,
+    QuietControls {},
     ControlsHandler {
       _machineGunUI = { GoBtnFire = "Gun Button" },
       _basicMissileUI = ammo_group "Missile Button",
