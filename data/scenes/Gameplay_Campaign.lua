@@ -1,1 +1,6 @@
-return object "Scene" { Scene_Manager { _firebaseEvent = "Scene_Gameplay_Campaign" } }
+local series = require "kit/mission/series"
+
+return series.scene(require "levels/campaign", {
+  name = "Gameplay_Campaign",
+  on_success = call("/Game", "GameManager.OnMissionPassed"),
+})

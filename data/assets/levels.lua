@@ -1,0 +1,3 @@
+local series = require "kit/mission/series"
+
+return { series.assets(require "levels/campaign") }

@@ -1,0 +1,110 @@
+-- Makes a mode's scene and its `Levels` assets from its level files, which docs/missions.md describes.
+local results = require "kit/mission/panels/results"
+local rig = require "kit/mission/rig"
+local rings = require "kit/mission/rings"
+local world = require "kit/world"
+local series = {}
+
+local DEFAULT_FIGHTERS = { life = 100, cruise = 550, top = 900 }
+
+local function each(levels, make)
+  local made = {}
+  for number, level in ipairs(levels) do made[number] = make(level, number) end
+  return made
+end
+
+local function asset_name(mode, number) return ("%s %02d"):format(mode.name, number) end
+local function root_name(number) return ("Level %02d"):format(number) end
+
+local function fighter_fields(side, values)
+  values = merge(DEFAULT_FIGHTERS, values)
+  return {
+    [side .. "JetHP"] = values.life, [side .. "JetCruisingSpeed"] = values.cruise,
+    [side .. "JetMaxSpeed"] = values.top, [side .. "JetCollideLossPercent"] = 70,
+  }
+end
+
+-- The names of the mode's assets, "Campaign 01" and so on.
+function series.asset_names(mode) return each(mode.levels, function(_, number) return asset_name(mode, number) end) end
+
+function series.assets(mode)
+  return each(mode.levels, function(level, number)
+    return Levels(asset_name(mode, number))(merge(
+      {
+        levelNumber = tostring(number), levelName = level.name, description = level.briefing,
+        completionReward = level.cash, levelXp = level.xp, hasCheckPoint = level.checkpoint ~= nil,
+        LevelType = level.kind, Hangar = 3,
+      },
+      fighter_fields("enemy", level.fighters), fighter_fields("ally", level.wingmen), level.fields
+    ))
+  end)
+end
+
+local function place(path, position, heading)
+  return position and { call(path, "position", position), call(path, "rotation", { 0, heading or 0, 0 }) } or false
+end
+
+local function write(path, text) return call(path, "Text.text", text) end
+
+-- What the level changes in the rig as it is switched on.
+local function preparation(mode, level, number)
+  return {
+    place("/Fighter", level.start, level.heading),
+    place("/Checkpoint", level.checkpoint, level.heading),
+    write("/Briefing/Number", ("%s  %02d"):format(mode.title, number)),
+    write("/Briefing/Cash/Value", tostring(level.cash)),
+    write("/Briefing/Experience/Value", level.xp .. " XP"),
+    call("/Briefing/Rewards", "SetActive", level.cash > 0),
+    write("/Objective/Task", level.objective),
+  }
+end
+
+local function level_root(mode, level, number)
+  local units = { { "Enemies", true }, { "Allies", true } }
+  return object(root_name(number)) {
+    active = false,
+    LevelHandler { _soMap = world.map(level.map), _gosGroupToHandleOnEnableWithDelay = { {}, { units } } },
+    CreationHandler { calls = preparation(mode, level, number) },
+    level.map == "Sea" and SeaLevel {},
+    object "Enemies" { active = false, level.enemies or {} },
+    object "Allies" { active = false, level.allies or {} },
+    world.weather(level.weather, level.weather_changes),
+    level.rings and rings.course(level.rings, level.start) or false,
+    level.scenery or {},
+  }
+end
+
+local function manager(mode, roots)
+  return GameManager(merge(rig.combat_fields, results.rank_fields("/Results/Fail Panel", "_Failed"), {
+    Levels = roots, levelAssets = series.asset_names(mode), _isWaypointLevelOn = mode.levels[1].rings ~= nil,
+    missionCompleteXp = "/Results/Pass Panel/Experience/Value", _checkRewarded = "/Results/Pass Panel/Sheet",
+    missionFailedPanel = "/Results/Fail Panel",
+    -- A level's `start` has the last word on where the player begins, at sea too.
+    TakeOffPoint = "/Fighter", checkPointLocation = "/Checkpoint", FadeScreen = "/Interludes/Fade Screen",
+  }))
+end
+
+-- A mode is { name, title, levels }. `o` has the scene's name, its on_success calls, and may have further
+-- panels among its results.
+function series.scene(mode, o)
+  local roots = each(mode.levels, function(_, number) return "/Levels/" .. root_name(number) end)
+  local function game(operation) return call("/Game", "GameManager." .. operation) end
+  return {
+    rig.scene {
+      name = o.name,
+      manager = manager(mode, roots),
+      fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1], mode.levels[1].rings or {}) } },
+      before_start = game "Open_MissionStartPanel",
+      on_success = { call("/Results/Fail Panel", "SetActive", false), o.on_success },
+      on_failure = game "OnMissionFailed",
+      results = { results.pass_panel(), results.fail_panel(), o.results or {}, results.rate_us "GameManager" },
+    },
+    world.surface(),
+    object "Levels" {
+      LevelsManager { _terrainGenerator = "/Terrain", _waterRenderer = "/Water", _levelHandlers = roots },
+      each(mode.levels, function(level, number) return level_root(mode, level, number) end),
+    },
+  }
+end
+
+return series
