@@ -14,6 +14,7 @@ local showcase = require "kit/mission/showcase"
 local rig = {}
 
 local AREA = 12000
+local COCKPIT = { "/HUD", "/Controls", "/Notices", "/Objective" }
 
 local function show(path, shown) return call(path, "SetActive", shown) end
 local function fighter(operation, ...) return call("/Fighter", operation, ...) end
@@ -28,11 +29,20 @@ end
 
 -- The calls that hand the jet to the player, or take it away.
 local function flying(on)
+  local screens = {}
+  for i, screen in ipairs(COCKPIT) do screens[i] = show(screen, on) end
   return {
-    show("/HUD", on), show("/Controls", on), show("/Notices", on), show("/Objective", on),
+    screens,
     fighter(on and "PlayerHandler.EnablePlayer" or "PlayerHandler.DisablePlayer"),
     fighter("FighterDetectValidBattleArea.enabled", on),
   }
+end
+
+-- The instruments and controls would clutter the pause screen.
+local function cockpit_seen(seen)
+  local calls = {}
+  for i, screen in ipairs(COCKPIT) do calls[i] = call(screen, "Canvas.enabled", seen) end
+  return calls
 end
 
 local stand_down = {
@@ -113,7 +123,11 @@ function rig.scene(o)
     object "Checkpoint" {
       Checkpoint { FighterLife = "/Fighter", fighterCamera = "/Fighter", fighterCenterControlSystem = "/Fighter" },
     },
-    object "Interface" { UIManager { _controlsHandler = "/Controls" } },
+    object "Interface" {
+      UIManager {
+        _controlsHandler = "/Controls", _events = { PauseGame = cockpit_seen(false), ResumeGame = cockpit_seen(true) },
+      },
+    },
     objective(),
     briefing(),
     interludes(),

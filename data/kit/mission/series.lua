@@ -1,4 +1,5 @@
 -- Makes a mode's scene and its `Levels` assets from its level files, which docs/missions.md describes.
+local forces = require("kit/level").forces
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
 local rings = require "kit/mission/rings"
@@ -66,8 +67,7 @@ local function level_root(mode, level, number)
     LevelHandler { _soMap = world.map(level.map), _gosGroupToHandleOnEnableWithDelay = { {}, { units } } },
     CreationHandler { calls = preparation(mode, level, number) },
     level.map == "Sea" and SeaLevel {},
-    object "Enemies" { active = false, level.enemies or {} },
-    object "Allies" { active = false, level.allies or {} },
+    forces(merge(level.forces, { active = false })),
     world.weather(level.weather, level.weather_changes),
     level.rings and rings.course(level.rings, level.start) or false,
     level.scenery or {},

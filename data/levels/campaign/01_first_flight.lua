@@ -1,6 +1,7 @@
 return {
   name = "First Flight",
-  briefing = "Welcome to the squadron, pilot. Show us that you can handle her: follow the arrow and fly through all seven rings.",
+  briefing = "Welcome to the squadron, pilot. Show us that you can handle her: "
+    .. "follow the arrow and fly through all seven rings.",
   objective = "FLY THROUGH THE RINGS",
   map = "Pacific", weather = "morning",
   cash = 2000, xp = 250,

@@ -68,6 +68,7 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Operation("OnSeaOffensiveMissionPassed", &GameManager::OnSeaOffensiveMissionPassed)
       .Operation("OnMissionFailed", &GameManager::OnMissionFailed)
       .Operation("RewardedVideoAward", &GameManager::RewardedVideoAward)
+      .Operation("Update_Cash", &GameManager::Update_Cash)
       .Operation("ShowInterstitalAd", &GameManager::ShowInterstitalAd);
 }
 
@@ -169,14 +170,15 @@ void GameManager::OnFrame() {
   CombatMode::OnFrame();
 }
 
-bool GameManager::Side::IsDoneSpawning() {
-  const auto hasSpawned = [](Ref<AIFighterSpawner> spawner) { return bool(spawner->aIFighterFlightSystem); };
-  doneSpawning = doneSpawning || std::ranges::all_of(spawners, hasSpawned);
-  return doneSpawning;
+bool GameManager::Side::IsDoneSpawning() const {
+  const auto holdsUp = [](Ref<AIFighterSpawner> spawner) {
+    return spawner->IsRunning() && !spawner->aIFighterFlightSystem;
+  };
+  return std::ranges::none_of(spawners, holdsUp);
 }
 
 void GameManager::ApplyLevelToFighters() {
-  const auto apply = [](Side& side, const FighterValues& values) {
+  const auto apply = [](const Side& side, const FighterValues& values) {
     if (!side.IsDoneSpawning()) return;
     for (const Ref<AIFighterSpawner>& spawner : side.spawners) ApplyToNewestFighter(*spawner, values);
   };

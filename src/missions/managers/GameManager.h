@@ -75,11 +75,10 @@ class GameManager : public CombatMode {
  private:
   /// The spawners of the enemy, or of the allies.
   struct Side {
-    /// True from when every spawner has launched a fighter.
-    bool IsDoneSpawning();
+    /// Every spawner has launched a fighter, those of later stages aside.
+    bool IsDoneSpawning() const;
 
     List<Ref<AIFighterSpawner>> spawners;
-    bool doneSpawning = false;
   };
 
   void OnCreate() override;

@@ -38,7 +38,7 @@ return function(leave)
       active = false,
       PauseUiHandler { _adGroup_BannerSmall = "SmallBanners", _soBannerAd_Large = "Banner_Large_LvlEnd" },
       DisableHandler { calls = call(asset "LevelEndBanners", "TryToHideAd") },
-      ui.backdrop "Backdrop" { opacity = 0.7, motion.fade() },
+      ui.backdrop "Backdrop" { opacity = 0.6, motion.fade() },
       ui.group "Layout" {
         size = { 1152, 510 }, position = { 0, -22 },
         ui.label "Title" { text = "PAUSED", style = "display", align = "left", anchor = "top-left", size = { 320, 72 },
