@@ -94,5 +94,6 @@ for n = 1, 3 do
   pictures[tostring(3 + n)] = badge(METALS.silver, wings(n + 1, 110), cluster(n, 4, 0.5))
   pictures[tostring(6 + n)] = badge(METALS.gold, wings(n + 2, 123), cluster(n, 5, 0.42))
 end
-pictures["10"] = badge(METALS.gold, wings(5, 123) .. laurel() .. star(0, -100, 22, 5, 0.42), cluster(4, 5, 0.42))
+pictures["10"] = badge(METALS.gold, wings(5, 123) .. laurel() .. star(0, -100, 22, 5, 0.42),
+                       cluster(4, 5, 0.42))
 return { pictures = pictures }

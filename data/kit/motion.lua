@@ -7,7 +7,9 @@ local function appear(delay, seconds)
   return { ".", "CanvasGroup.alpha", { { delay, 0 }, { delay + seconds, 1 } } }
 end
 
-function motion.fade(delay, seconds) return { CanvasGroup {}, play { appear(delay or 0, seconds or 0.25) } } end
+function motion.fade(delay, seconds)
+  return { CanvasGroup {}, play { appear(delay or 0, seconds or 0.25) } }
+end
 
 -- Along the axis "x" or "y", between two values of the widget's `position`.
 function motion.slide(axis, from, to, delay)

@@ -6,7 +6,9 @@ local settings = {}
 
 local TAB_HEIGHT, ROW_HEIGHT = 52, 62
 
-local function page(name, body) return ui.group(name) { active = false, margin = { 0, 0, 0, TAB_HEIGHT + 18 }, body } end
+local function page(name, body)
+  return ui.group(name) { active = false, margin = { 0, 0, 0, TAB_HEIGHT + 18 }, body }
+end
 
 local function row(top, symbol, text, controls)
   return ui.group(text .. " Row") {
@@ -34,11 +36,13 @@ end
 -- One of three cards side by side.
 local function card(name, place, height, symbol, text, onClick)
   return ui.image(name) {
-    anchorMin = { (place - 1) / 3, 1 }, anchorMax = { place / 3, 1 }, pivot = { 0.5, 1 }, size = { -12, height },
+    anchorMin = { (place - 1) / 3, 1 }, anchorMax = { place / 3, 1 }, pivot = { 0.5, 1 },
+    size = { -12, height },
     shape = ui.shape.card,
     Button { onClick = onClick, pressedScale = 0.97 },
     ui.icon "Icon" { symbol = symbol, size = height * 0.42, position = { 0, height * 0.13 } },
-    ui.label "Label" { text = text, fontSize = 17, anchor = "stretch-bottom", position = { 0, 10 }, height = 28 },
+    ui.label "Label" { text = text, fontSize = 17, anchor = "stretch-bottom", position = { 0, 10 },
+                       height = 28 },
   }
 end
 
@@ -48,7 +52,8 @@ function settings.controls(on)
     return card(name, number + 1, 122, symbol, text, on.scheme(number)) {
       ui.image "Selected" {
         shape = merge(ui.shape.selected, { paint = "#FBE25D0C", paintTo = "#FBE25D24", glow = 0 }),
-        ui.icon "Tick" { symbol = "check_circle", color = color.accent, anchor = "top-right", position = { -8, -8 },
+        ui.icon "Tick" { symbol = "check_circle", color = color.accent, anchor = "top-right",
+                         position = { -8, -8 },
                          size = 24 },
       },
     }
@@ -58,7 +63,8 @@ function settings.controls(on)
     scheme("Use TouchPad", 1, "touch_app", "TOUCH PAD"),
     scheme("Use Tilt", 2, "screen_rotation", "TILT"),
     row(132, "speed", "SENSITIVITY",
-        slider("Sensitivity", 0, { minValue = 20, maxValue = 60, value = 35, onValueChanged = on.sensitivity })),
+        slider("Sensitivity", 0, { minValue = 20, maxValue = 60, value = 35,
+                                   onValueChanged = on.sensitivity })),
     row(132 + ROW_HEIGHT, "swap_vert", "INVERT PITCH", switch("Invert", on.invert)),
     row(132 + 2 * ROW_HEIGHT, "vibration", "VIBRATION", switch("Vibration", on.vibration)),
     row(132 + 3 * ROW_HEIGHT, "videocam", "CAMERA SHAKE", switch("Camera Shake", on.shake)),
@@ -76,12 +82,16 @@ end
 
 -- `send(operation)` makes a call to `SoundManager` or to a `SoundSettingsRelay`.
 function settings.sound(send)
-  local function volume(name, operation) return slider(name, 124, { value = 1, onValueChanged = send(operation) }) end
+  local function volume(name, operation)
+    return slider(name, 124, { value = 1, onValueChanged = send(operation) })
+  end
   return page("Sound Page", {
     row(0, "music_note", "MUSIC",
-        { volume("Music Volume", "musicSliderValueChange"), switch("Music Switch", send "ToggleMusicOnOff") }),
+        { volume("Music Volume", "musicSliderValueChange"),
+          switch("Music Switch", send "ToggleMusicOnOff") }),
     row(ROW_HEIGHT, "volume_up", "SOUNDS",
-        { volume("Sound Volume", "audioSliderValueChange"), switch("Sound Switch", send "ToggleSoundOnOff") }),
+        { volume("Sound Volume", "audioSliderValueChange"),
+          switch("Sound Switch", send "ToggleSoundOnOff") }),
   })
 end
 
@@ -106,10 +116,12 @@ function settings.graphics()
     quality(1, "Medium", "balance"),
     quality(2, "High", "auto_awesome"),
     ui.label "Advice" {
-      text = "A lower quality runs more smoothly and spares the battery.", style = "body", color = color.muted,
+      text = "A lower quality runs more smoothly and spares the battery.", style = "body",
+      color = color.muted,
       anchor = "stretch-top", position = { 0, -196 }, height = 60,
     },
-    ui.primary_button "Apply" { text = "APPLY", symbol = "check", anchor = "bottom", onClick = send "ApplySettings" },
+    ui.primary_button "Apply" { text = "APPLY", symbol = "check", anchor = "bottom",
+                                onClick = send "ApplySettings" },
   })
 end
 

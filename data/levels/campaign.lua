@@ -2,5 +2,7 @@
 local FILES = { "first_flight", "border_patrol", "desert_hammer" }
 
 local levels = {}
-for number, file in ipairs(FILES) do levels[number] = require(("levels/campaign/%02d_%s"):format(number, file)) end
+for number, file in ipairs(FILES) do
+  levels[number] = require(("levels/campaign/%02d_%s"):format(number, file))
+end
 return { name = "Campaign", title = "CAMPAIGN MISSION", levels = levels }

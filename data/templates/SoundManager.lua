@@ -24,7 +24,8 @@ end
 local account_page = settings.page("Account Page", {
   ui.image "Avatar" {
     anchor = "top", position = { 0, -8 }, size = 124,
-    shape = { round = true, paint = "#24426C", paintTo = "#0E1D38", outline = 2, outlineColor = ui.color.accent },
+    shape = { round = true, paint = "#24426C", paintTo = "#0E1D38", outline = 2,
+              outlineColor = ui.color.accent },
     ui.icon "Pilot" { symbol = "person", size = 84, color = ui.color.muted },
   },
   ui.label "Gamer Tag" { style = "title", anchor = "top", position = { 0, -146 }, size = { 600, 44 } },

@@ -47,8 +47,8 @@ TEST_F(MissionRules, TheGapAllowsAnAdOnlyAfterTheLevelsBelowIt) {
     int mode, index, gap;
     bool afterFirstLevel, allowed;
   } cases[] = {
-      {0, 0, 3, true, true}, {0, 0, 0, false, false}, {0, 7, 0, false, true},  {0, 2, 3, true, true},
-      {0, 3, 3, true, false}, {0, 6, 3, true, false}, {0, 1, -1, true, false}, {1, 0, -1, false, true},
+      {0, 0, 3, true, true},  {0, 0, 0, false, false}, {0, 7, 0, false, true},  {0, 2, 3, true, true},
+      {0, 3, 3, true, false}, {0, 6, 3, true, false},  {0, 1, -1, true, false}, {1, 0, -1, false, true},
   };
   for (const auto& c : cases) {
     Temp::SelectedModeIndex = c.mode;

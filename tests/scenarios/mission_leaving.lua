@@ -21,7 +21,8 @@ for _, name in ipairs { "briefing", "roll", "salvo", "death", "pause", "reset", 
   local from = position "Fighter"
   wait(4)
   assert(math.abs(position("Fighter").z - from.z - 200) < 4, name .. ": the jet does not cruise")
-  assert(not exists "Pass Panel" and not exists "Fail Panel" and pref "cash" == cash, name .. ": a result came late")
+  assert(not exists "Pass Panel" and not exists "Fail Panel" and pref "cash" == cash,
+         name .. ": a result came late")
   assert(get("Roar", "AudioSource.isPlaying") and #errors() == 0, name .. ": " .. tostring(errors()[1]))
 end
 

@@ -34,7 +34,7 @@ assert(pref "Vibration" == 0 and pref "CameraShake" == 0)
 
 tap "Sound Tab"
 drag("Sound Volume", -60, 0)
-assert(get("Interface sounds", "AudioSource.volume") < 0.5 and pref "SoundVolume" == nil)
+assert(get("Interface sounds", "AudioSource.volume") < 0.5 and (pref "SoundVolume" or 1) == 1)
 tap "Music Switch"
 tap "Resume"
 assert(pref "Music" == 0 and pref "SoundVolume" < 0.5)

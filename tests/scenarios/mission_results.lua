@@ -74,7 +74,8 @@ cash, xp = pref "cash", pref "XP"
 call("Fighter", "FighterLifeSystem.DestroyJet")
 wait_until(function() return exists "Fail Panel" end, 3.2)
 wait(1.6)
-assert(logged "Campaign_Lvl_Failed_3" == 1 and pref "cash" == cash and pref "XP" == xp and not pref "Level3Played")
+assert(logged "Campaign_Lvl_Failed_3" == 1)
+assert(pref "cash" == cash and pref "XP" == xp and not pref "Level3Played")
 go_on "Retry"
 assert(level() == 3)
 

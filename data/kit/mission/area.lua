@@ -1,7 +1,8 @@
 -- The object "EnvironmentCenter": a square battle area of that side around the origin, with its four walls.
 local HEIGHT = 12000
 
-local net = Material { shader = "boundary", blend = "Alpha", cull = "None", parameters = { _TintColor = "#FF4D45" } }
+local net = Material { shader = "boundary", blend = "Alpha", cull = "None",
+                       parameters = { _TintColor = "#FF4D45" } }
 
 return function(side)
   local walls, names = {}, {}

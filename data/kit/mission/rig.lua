@@ -24,7 +24,8 @@ rig.fail = call("/MissionManager", "MissionManager.MissionFailure")
 
 -- The calls that announce a new task.
 function rig.objective(text)
-  return { call("/Objective/Task", "Text.text", text), show("/Objective/Strip", false), show("/Objective/Strip", true) }
+  return { call("/Objective/Task", "Text.text", text), show("/Objective/Strip", false),
+           show("/Objective/Strip", true) }
 end
 
 -- The calls that hand the jet to the player, or take it away.
@@ -78,7 +79,8 @@ rig.combat_fields = merge(
 local function course(o)
   return object "MissionManager" {
     MissionManager {
-      describeMission = true, figherAnimator = "/Fighter/Showcase", BG = "/Briefing/Curtain", BGFadeSpeed = 1.6,
+      describeMission = true, figherAnimator = "/Fighter/Showcase", BG = "/Briefing/Curtain",
+      BGFadeSpeed = 1.6,
       typeText = "/Briefing/Typed Text", sentenceArray = { "" }, typeAudio = "ui/typing", audioVolume = 0.3,
       -- Game seconds, of which the briefing's slow motion makes three real ones each.
       lettersPerSecond = 0.018, finalSentenceWait = 1,
@@ -103,7 +105,8 @@ local function jet()
     FighterLifeSystem {
       _levelEndEvent = { flying(false), rig.fail },
       _jetRespawnEvent = show("/Interludes/Respawn Panel", true),
-      checkPointEvent = { fighter "FighterLifeSystem.PlayUnitDieEffect", show("/Interludes/Checkpoint Panel", true) },
+      checkPointEvent = { fighter "FighterLifeSystem.PlayUnitDieEffect",
+                          show("/Interludes/Checkpoint Panel", true) },
     },
     showcase(),
   }
@@ -121,11 +124,13 @@ function rig.scene(o)
     object "Radio" { AudioSource { volume = 0.25 } },
     course(o),
     object "Checkpoint" {
-      Checkpoint { FighterLife = "/Fighter", fighterCamera = "/Fighter", fighterCenterControlSystem = "/Fighter" },
+      Checkpoint { FighterLife = "/Fighter", fighterCamera = "/Fighter",
+                   fighterCenterControlSystem = "/Fighter" },
     },
     object "Interface" {
       UIManager {
-        _controlsHandler = "/Controls", _events = { PauseGame = cockpit_seen(false), ResumeGame = cockpit_seen(true) },
+        _controlsHandler = "/Controls", _events = { PauseGame = cockpit_seen(false),
+                                                    ResumeGame = cockpit_seen(true) },
       },
     },
     objective(),

@@ -27,7 +27,9 @@ end
 -- `points` are the rings' positions in flying order, and `start` is where the player comes from.
 function rings.course(points, start)
   local body = {}
-  for i, point in ipairs(points) do body[i] = ring(i, point, facing(points[i - 1] or start, points[i + 1] or point)) end
+  for i, point in ipairs(points) do
+    body[i] = ring(i, point, facing(points[i - 1] or start, points[i + 1] or point))
+  end
   return object "Rings" (body)
 end
 

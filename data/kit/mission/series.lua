@@ -26,7 +26,9 @@ local function fighter_fields(side, values)
 end
 
 -- The names of the mode's assets, "Campaign 01" and so on.
-function series.asset_names(mode) return each(mode.levels, function(_, number) return asset_name(mode, number) end) end
+function series.asset_names(mode)
+  return each(mode.levels, function(_, number) return asset_name(mode, number) end)
+end
 
 function series.assets(mode)
   return each(mode.levels, function(level, number)
@@ -42,7 +44,8 @@ function series.assets(mode)
 end
 
 local function place(path, position, heading)
-  return position and { call(path, "position", position), call(path, "rotation", { 0, heading or 0, 0 }) } or false
+  return position and { call(path, "position", position),
+                        call(path, "rotation", { 0, heading or 0, 0 }) } or false
 end
 
 local function write(path, text) return call(path, "Text.text", text) end
@@ -93,11 +96,13 @@ function series.scene(mode, o)
     rig.scene {
       name = o.name,
       manager = manager(mode, roots),
-      fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1], mode.levels[1].rings or {}) } },
+      fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1],
+                                                                       mode.levels[1].rings or {}) } },
       before_start = game "Open_MissionStartPanel",
       on_success = { call("/Results/Fail Panel", "SetActive", false), o.on_success },
       on_failure = game "OnMissionFailed",
-      results = { results.pass_panel(), results.fail_panel(), o.results or {}, results.rate_us "GameManager" },
+      results = { results.pass_panel(), results.fail_panel(), o.results or {},
+                  results.rate_us "GameManager" },
     },
     world.surface(),
     object "Levels" {

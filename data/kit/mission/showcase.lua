@@ -22,7 +22,8 @@ return function()
       realTime = true,
       states = {
         shot("Briefing", { { 0, -152 }, { 11, -28 } }, { 0, 3.6, -23 }, { 13.5, -5, 0 }),
-        { "Flying", tracks = { { "Boom", "active", { { 0, false } } }, { "Slipstream", "active", { { 0, false } } } } },
+        { "Flying", tracks = { { "Boom", "active", { { 0, false } } },
+                               { "Slipstream", "active", { { 0, false } } } } },
         shot("Victory", { { 0, 25 }, { 6, 142 } }, { 0, 7, -36 }, { 10, -16.5, 0 }),
       },
       transitions = {

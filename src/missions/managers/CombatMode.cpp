@@ -75,6 +75,9 @@ void CombatMode::Describe(TypeInfo<CombatMode>& type) {
       .Field("RankImages", &CombatMode::RankImages)
       .Field("NextRankImages", &CombatMode::NextRankImages)
       .Field("RankMainImages", &CombatMode::RankMainImages)
+      .Operation("onClickNext", &CombatMode::onClickNext)
+      .Operation("onClickedRestartBtn", &CombatMode::onClickedRestartBtn)
+      .Operation("onClickedHomeBtn", &CombatMode::onClickedHomeBtn)
       .Operation("OnClickRateUs", &CombatMode::OnClickRateUs)
       .Operation("LerpTime", &CombatMode::LerpTime)
       .Operation("StopRadioTransmission", &CombatMode::StopRadioTransmission)
@@ -208,7 +211,7 @@ void CombatMode::PrepareToLeave() {
 
 void CombatMode::ReloadScene() { SceneLoader::Instance->RestartScene(kLoadMission); }
 
-void CombatMode::QuitToMainMenu() {
+void CombatMode::onClickedHomeBtn() {
   PrepareToLeave();
   SceneLoader::Instance->LoadScene(Temp::GetHangarSceneIndex(), kLoadHangar);
 }

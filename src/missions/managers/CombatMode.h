@@ -26,10 +26,17 @@ class CombatMode : public Game {
   virtual void skipMissionStartPanel();
   virtual void ControlsActivated() {}
 
+  // The ways out, from the pause and result screens
+  virtual void onClickNext() = 0;
+  virtual void onClickedRestartBtn() = 0;
+  virtual void onClickedHomeBtn();
+  void NextLevel() final { onClickNext(); }
+  void RestartLevel() final { onClickedRestartBtn(); }
+  void QuitToMainMenu() final { onClickedHomeBtn(); }
+
   // The pause screen
   void PauseGame() override;
   void ResumeGame() override;
-  void QuitToMainMenu() override;
   void ChangeSensitivity() override;
   void ControlsSelection(int controlId) override;
   void InvertControls() override;

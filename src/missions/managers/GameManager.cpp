@@ -35,6 +35,13 @@ constexpr int kAfterBriefing = 1;
 
 constexpr float kTweenEngineSeconds = 3;
 
+/// Whether every spawner has launched a fighter, those of later stages aside.
+bool SpawnerNullChecks(const List<Ref<AIFighterSpawner>>& spawners) {
+  return std::ranges::none_of(spawners, [](Ref<AIFighterSpawner> spawner) {
+    return spawner->IsRunning() && !spawner->aIFighterFlightSystem;
+  });
+}
+
 }  // namespace
 
 void GameManager::Describe(TypeInfo<GameManager>& type) {
@@ -132,8 +139,8 @@ void GameManager::TurnOnLevelObjects() {
   root.SetActive(true);
   if (IsWaypointLevelRunning()) return;
   // Spawners wait, switched off, for the end of the briefing.
-  m_Enemies.spawners = root.Child(0)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
-  m_Allies.spawners = root.Child(1)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
+  enemyFighterSpawner = root.Child(0)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
+  allyFighterSpawner = root.Child(1)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
 }
 
 void GameManager::OnStart() {
@@ -170,23 +177,16 @@ void GameManager::OnFrame() {
   CombatMode::OnFrame();
 }
 
-bool GameManager::Side::IsDoneSpawning() const {
-  const auto holdsUp = [](Ref<AIFighterSpawner> spawner) {
-    return spawner->IsRunning() && !spawner->aIFighterFlightSystem;
-  };
-  return std::ranges::none_of(spawners, holdsUp);
-}
-
 void GameManager::ApplyLevelToFighters() {
-  const auto apply = [](const Side& side, const FighterValues& values) {
-    if (!side.IsDoneSpawning()) return;
-    for (const Ref<AIFighterSpawner>& spawner : side.spawners) ApplyToNewestFighter(*spawner, values);
+  const auto apply = [](const Spawners& side, const FighterValues& values) {
+    if (!SpawnerNullChecks(side)) return;
+    for (const Ref<AIFighterSpawner>& spawner : side) ApplyToNewestFighter(*spawner, values);
   };
   const zelmar::Levels& level = Level();
-  apply(m_Enemies, {level.enemyJetHP, level.enemyJetCruisingSpeed, level.enemyJetMaxSpeed,
-                    level.enemyJetCollideLossPercent});
-  apply(m_Allies, {level.allyJetHP, level.allyJetCruisingSpeed, level.allyJetMaxSpeed,
-                   level.allyJetCollideLossPercent});
+  apply(enemyFighterSpawner, {level.enemyJetHP, level.enemyJetCruisingSpeed, level.enemyJetMaxSpeed,
+                              level.enemyJetCollideLossPercent});
+  apply(allyFighterSpawner, {level.allyJetHP, level.allyJetCruisingSpeed, level.allyJetMaxSpeed,
+                             level.allyJetCollideLossPercent});
 }
 
 void GameManager::OfferPauseAd() {
@@ -208,14 +208,14 @@ void GameManager::PauseIntAdCooldownCompleted() {
 
 // Leaving
 
-void GameManager::NextLevel() {
+void GameManager::onClickNext() {
   // A pass has already moved the stored level on.
-  if (IsInSeries() && Prefs::GetInt(PrefKeys::SelectedMission) >= GetTotalLevels()) return QuitToMainMenu();
+  if (IsInSeries() && Prefs::GetInt(PrefKeys::SelectedMission) >= GetTotalLevels()) return onClickedHomeBtn();
   PrepareToLeave();
   if (IsInSeries()) ReloadScene();
 }
 
-void GameManager::RestartLevel() {
+void GameManager::onClickedRestartBtn() {
   PrepareToLeave();
   if (selectedMode == zModes::Survival) return;
   if (!IsInSeries()) {
@@ -226,9 +226,9 @@ void GameManager::RestartLevel() {
   ReloadScene();
 }
 
-void GameManager::QuitToMainMenu() {
+void GameManager::onClickedHomeBtn() {
   Prefs::SetInt(PrefKeys::Hangar, Level().Hangar);
-  CombatMode::QuitToMainMenu();
+  CombatMode::onClickedHomeBtn();
 }
 
 void GameManager::OnDisable() {

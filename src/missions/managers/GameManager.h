@@ -36,9 +36,9 @@ class GameManager : public CombatMode {
   static bool IsInterstitialAdAllowed();
   static int LevelIndexAfterGap();
 
-  void NextLevel() override;
-  void RestartLevel() override;
-  void QuitToMainMenu() override;
+  void onClickNext() override;
+  void onClickedRestartBtn() override;
+  void onClickedHomeBtn() override;
 
   static inline Ref<GameManager> Instance;
 
@@ -73,13 +73,7 @@ class GameManager : public CombatMode {
   bool perfectRound = true;
 
  private:
-  /// The spawners of the enemy, or of the allies.
-  struct Side {
-    /// Every spawner has launched a fighter, those of later stages aside.
-    bool IsDoneSpawning() const;
-
-    List<Ref<AIFighterSpawner>> spawners;
-  };
+  using Spawners = List<Ref<AIFighterSpawner>>;
 
   void OnCreate() override;
   void OnStart() override;
@@ -105,7 +99,7 @@ class GameManager : public CombatMode {
   void StorePass(int mode, int furthestMission);
   void ReportCampaignAchievements() const;
 
-  Side m_Enemies, m_Allies;
+  Spawners enemyFighterSpawner, allyFighterSpawner;
   bool _isPauseIntAdCooldownActive = false;
   int levelReward = 0;
   /// What an ad adds to the reward.

@@ -27,7 +27,8 @@ return function()
     curtain("Checkpoint Panel", "flag", "BACK TO THE CHECKPOINT",
             call("/Checkpoint", "Checkpoint.ContinueFromCheckPoint")),
     ui.image "Fade Screen" {
-      active = false, color = ui.faded(BLACK, 0), margin = -2, UIFadeInOut { _imgFade = ".", _fadeDuration = 0.4 },
+      active = false, color = ui.faded(BLACK, 0), margin = -2,
+      UIFadeInOut { _imgFade = ".", _fadeDuration = 0.4 },
     },
   }
 end

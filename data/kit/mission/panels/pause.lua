@@ -14,7 +14,8 @@ local function book()
     vibration = command "ToggleVibration",
     shake = command "ToggleCameraShake",
   }
-  local sound = settings.sound(function(operation) return call("Sound Page", "SoundSettingsRelay." .. operation) end)
+  local sound = settings.sound(function(operation) return call("Sound Page",
+                                                               "SoundSettingsRelay." .. operation) end)
   return settings.book {
     { "Controls", controls },
     { "Sound", sound { SoundSettingsRelay(settings.sound_fields) } },
@@ -41,11 +42,14 @@ return function(leave)
       ui.backdrop "Backdrop" { opacity = 0.6, motion.fade() },
       ui.group "Layout" {
         size = { 1152, 510 }, position = { 0, -22 },
-        ui.label "Title" { text = "PAUSED", style = "display", align = "left", anchor = "top-left", size = { 320, 72 },
-                           motion.slide("x", -60, 0), ui.rule "Rule" { color = ui.color.accent, height = 3 } },
+        ui.label "Title" { text = "PAUSED", style = "display", align = "left", anchor = "top-left",
+                           size = { 320, 72 },
+                           motion.slide("x", -60, 0), ui.rule "Rule" { color = ui.color.accent,
+                                                                       height = 3 } },
         way(ui.primary_button, "Resume", 0,
             { text = "RESUME", symbol = "play_arrow", key = true, onClick = command "ResumeGame" }),
-        way(ui.button, "Restart", 1, { text = "RESTART", symbol = "replay", onClick = command "RestartLevel" }),
+        way(ui.button, "Restart", 1, { text = "RESTART", symbol = "replay",
+                                       onClick = command "RestartLevel" }),
         way(ui.button, "Home", 2, { text = leave[1], symbol = "home", onClick = command(leave[2]) }),
         ui.panel "Settings" { anchor = "right", size = { 780, 510 }, motion.slide("x", 80, 0), book() },
       },

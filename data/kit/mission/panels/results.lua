@@ -9,6 +9,7 @@ local WIDTH, INSET = 640, 36
 local INNER = WIDTH - 2 * INSET
 local RANKS = 10
 local TIERS = { { "CADET", "#E09A58" }, { "OFFICER", "#BFD6F2" }, { "ACE", "#FBD040" } }
+local TIP = "Drop flares when the missile warning sounds, and keep your shield for when you are surrounded."
 
 local function at(x, top, width, height)
   return { anchor = "top-left", pivot = 0.5, position = { INSET + x + width / 2, -top - height / 2 },
@@ -19,14 +20,16 @@ end
 results.sheet = ui.define({ anchor = "stretch", active = false, kicker = "MISSION" }, function(o)
   return {
     ui.image "Shade" {
-      margin = -2, blocksTouches = true, shape = { paint = "#020610D0", paintTo = "#02061000", sideways = true },
+      margin = -2, blocksTouches = true, shape = { paint = "#020610D0", paintTo = "#02061000",
+                                                   sideways = true },
       motion.fade(0, 0.5),
     },
     ui.panel "Sheet" {
       anchor = "left", position = { 48, 14 }, size = { WIDTH, 580 }, motion.slide("x", -200, 48),
       ui.image "Band" {
         anchor = "stretch-top", height = 126, position = { 0, -3 }, margin = { 2, 0 },
-        shape = { corners = { 16, 0, 0, 0 }, chamfer = true, paint = faded(o.tint, 0.3), paintTo = faded(o.tint, 0.02),
+        shape = { corners = { 16, 0, 0, 0 }, chamfer = true, paint = faded(o.tint, 0.3),
+                  paintTo = faded(o.tint, 0.02),
                   sideways = true },
         ui.rule "Rule" { color = o.tint, height = 2 },
       },
@@ -44,8 +47,10 @@ function results.figure(name, place, count, symbol, tint)
   return ui.panel(name)(merge(at((place - 1) * (width + 16), 152, width, 96), {
     style = "card", motion.pop(0.45 + 0.15 * place),
     ui.icon "Icon" { symbol = symbol, color = tint, anchor = "left", position = { 18, 0 }, size = 52 },
-    ui.label "Caption" { text = name:upper(), style = "caption", align = "right", margin = { 76, 58, 20, 12 } },
-    ui.label "Value" { style = "number", fontSize = 38, color = tint, align = "right", margin = { 76, 8, 20, 36 } },
+    ui.label "Caption" { text = name:upper(), style = "caption", align = "right",
+                         margin = { 76, 58, 20, 12 } },
+    ui.label "Value" { style = "number", fontSize = 38, color = tint, align = "right",
+                       margin = { 76, 8, 20, 36 } },
   }))
 end
 
@@ -69,7 +74,8 @@ function results.rank()
     local name, tint = table.unpack(TIERS[n])
     return ui.group("Tier " .. n) {
       active = false,
-      ui.image "Halo" { anchor = "left", pivot = 0.5, position = { 78, 0 }, size = 210, picture = "effects/glow",
+      ui.image "Halo" { anchor = "left", pivot = 0.5, position = { 78, 0 }, size = 210,
+                        picture = "effects/glow",
                         color = faded(tint, 0.55) },
       ui.label "Name" { text = name, style = "title", color = tint, align = "left", anchor = "left",
                         position = { 180, 26 }, size = { 280, 40 } },
@@ -81,7 +87,8 @@ function results.rank()
     numbered(#TIERS, tier),
     numbered(RANKS, badge),
     numbered(RANKS, next_badge),
-    ui.label "Caption" { text = "RANK", style = "caption", align = "left", anchor = "left", position = { 181, 54 } },
+    ui.label "Caption" { text = "RANK", style = "caption", align = "left", anchor = "left",
+                         position = { 181, 54 } },
     ui.group "Bars" {
       anchor = "left", position = { 176, -16 }, size = { 310, 24 },
       bar("New Bar", color.accent),
@@ -92,7 +99,9 @@ end
 
 -- The manager's fields for the rank display of that panel. Their names end in `suffix`.
 function results.rank_fields(panel, suffix)
-  local function paths(count, name) return numbered(count, function(n) return panel .. "/" .. name .. n end) end
+  local function paths(count, name)
+    return numbered(count, function(n) return panel .. "/" .. name .. n end)
+  end
   return {
     ["previousXpSlider" .. suffix] = panel .. "/Previous Bar",
     ["RankImages" .. suffix] = paths(RANKS, "Rank "),
@@ -113,7 +122,9 @@ function results.buttons(name, entries)
   local function button(n)
     local button_name, text, symbol, calls = table.unpack(entries[n])
     local options = { text = text, symbol = symbol, onClick = calls, height = 72 }
-    if n == #entries then return ui.primary_button(button_name)(merge(options, { grow = 1, key = true, glint() })) end
+    if n == #entries then
+      return ui.primary_button(button_name)(merge(options, { grow = 1, key = true, glint() }))
+    end
     if #entries > 2 then return ui.icon_button(button_name)(merge(options, { size = { 88, 72 } })) end
     return ui.button(button_name)(merge(options, { width = 220 }))
   end
@@ -125,7 +136,8 @@ function results.rate_us(manager)
   local notice = require "kit/notice"
   local close = call("Rate Us", "SetActive", false)
   return notice "Rate Us" {
-    active = false, title = "ENJOYING ZELMAR?", symbol = "star", text = "A rating helps other pilots find the game.",
+    active = false, title = "ENJOYING ZELMAR?", symbol = "star",
+    text = "A rating helps other pilots find the game.",
     ui.button "Later" { text = "LATER", anchor = "bottom-left", position = { 60, 0 }, onClick = close },
     ui.primary_button "Rate" { text = "RATE", anchor = "bottom-right", position = { -60, 0 },
                                onClick = { call("/Game", manager .. ".OnClickRateUs"), close } },
@@ -163,9 +175,9 @@ function results.fail_panel()
     verdict = "FAILED", tint = color.threat,
     ui.panel "Advice" (merge(at(0, 152, INNER, 96), {
       style = "card", motion.pop(0.6),
-      ui.icon "Icon" { symbol = "tips_and_updates", color = color.accent, anchor = "left", position = { 18, 0 }, size = 44 },
-      ui.label "Tip" { text = "Drop flares when the missile warning sounds, and keep your shield for when you are surrounded.",
-                       style = "body", fontSize = 18, align = "left", margin = { 80, 6, 18, 6 } },
+      ui.icon "Icon" { symbol = "tips_and_updates", color = color.accent, anchor = "left",
+                       position = { 18, 0 }, size = 44 },
+      ui.label "Tip" { text = TIP, style = "body", fontSize = 18, align = "left", margin = { 80, 6, 18, 6 } },
     })),
     results.rank(),
     results.buttons("Buttons", { HOME, RETRY }),
