@@ -16,6 +16,9 @@ for _, name in ipairs { "briefing", "roll", "salvo", "death", "pause", "reset", 
   launch(0, 2)
   moments[name]()
   local cash = pref "cash"
+  -- Gone by the next frame, with whatever was still to come.
+  call("MissionManager", "MissionManager.ReloadCurrentScene")
+  wait(0.1)
   launch(0, 2)
   wait(1)
   local from = position "Fighter"

@@ -129,8 +129,12 @@ function rig.scene(o)
     },
     object "Interface" {
       UIManager {
-        _controlsHandler = "/Controls", _events = { PauseGame = cockpit_seen(false),
-                                                    ResumeGame = cockpit_seen(true) },
+        _controlsHandler = "/Controls",
+        _events = {
+          PauseGame = cockpit_seen(false), ResumeGame = cockpit_seen(true),
+          -- The fight goes on behind the loading screen, and must not cost the player anything.
+          RestartLevel = stand_down, QuitToMainMenu = stand_down,
+        },
       },
     },
     objective(),
