@@ -155,7 +155,8 @@ local function weapons(jet)
   return {
     bulletInfinite = true,
     openFirePoint = "Muzzle", openFireFPS = jet.shots,
-    heatingSpeed = 14, coolDownSpeed = 30,
+    -- The gun cools while it fires too: it overheats in seven seconds, and then rests for three.
+    heatingSpeed = 44, coolDownSpeed = 30,
 
     aimStartPoint = ".",
     generalMissileMountInfos = mounts("General", 2),
