@@ -1,18 +1,23 @@
 
 #include "drive/Commands.h"
+#include "drive/pilot/TestPilot.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
+#include "framework/run/Temp.h"
 #include "framework/scenes/SO_Scenes.h"
 #include "framework/scenes/SceneLoader.h"
 #include "missions/flow/MissionManager.h"
+#include "missions/player/PlayerHandler.h"
 
 namespace zelmar {
 namespace {
 
 constexpr double kPatienceSeconds = 60;
+constexpr double kAnnouncementGraceSeconds = 1;
 
 template <class Condition>
 void RunUntil(Playthrough& game, const char* awaited, Condition done) {
@@ -57,12 +62,39 @@ Value Launch(Playthrough& game, const Arguments& arguments) {
   return {};
 }
 
+/// A success and a failure both end the level at once, but are announced only after a delay.
+const char* Outcome(const MissionManager& mission, double secondsSinceEnd) {
+  if (mission.figherAnimator->GetBool("ending")) return "passed";
+  const float delay = std::max(mission._delayMissionSuccess, mission._delayMissionFailure);
+  return secondsSinceEnd > delay + kAnnouncementGraceSeconds ? "failed" : nullptr;
+}
+
+Value Fly(Playthrough& game, const Arguments& arguments) {
+  const Ref<MissionManager> mission = MissionManager::GetInstance();
+  if (!mission) throw std::runtime_error("there is no mission to fly");
+
+  TestPilot pilot(game.GetPlatform());
+  const double deadline = Time::PreciseRealNow() + arguments[0].AsFloat();
+  double lastUnderWay = Time::PreciseRealNow();
+  const char* outcome = nullptr;
+  while (mission && !outcome && Time::PreciseRealNow() < deadline) {
+    if (!mission->IsBriefing()) pilot.Fly(*PlayerHandler::Instance);
+    game.RunFrame();
+    if (!Temp::IsLevelEnded) lastUnderWay = Time::PreciseRealNow();
+    if (mission) outcome = Outcome(*mission, Time::PreciseRealNow() - lastUnderWay);
+  }
+  pilot.LetGo();
+  game.RunFrame();
+  return Value(std::string(outcome ? outcome : "flying"));
+}
+
 }  // namespace
 
 std::vector<Command> MissionCommands() {
   return {
       {"launch(mode, level, [\"briefing\"])",
        "enters mode 0 to 3 at a level from 1, and sits out the briefing or not", Launch, Reach::Cheat},
+      {"fly(s)", "the test pilot flies for at most that long: \"passed\", \"failed\" or \"flying\"", Fly},
   };
 }
 
