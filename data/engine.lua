@@ -3,6 +3,7 @@ return {
 
   layers = {
     Default = 0,
+    Water = 4,
     UI = 5,
     Player = 8,
     Ally = 9,
@@ -21,7 +22,7 @@ return {
   physics = {
     gravity = { 0, -9.81, 0 },
     passThrough = {
-      RangeCollider = { "RangeCollider", "Terrain", "Ground", "Bullet", "Boundary" },
+      RangeCollider = { "RangeCollider", "Terrain", "Ground", "Water", "Bullet", "Boundary" },
       Terrain = { "Terrain", "Ground" },
     },
   },

@@ -22,7 +22,7 @@ end
 local function turret_missile(name, side, damage)
   return missile(name, side, { model = "Turret", scale = 2 }, performance(260, 55, damage, {
     _launcher = "Turret", dropDelay = 0, sightViewAngle = 150, autoDestroyTime = 16,
-  }))
+  })) { Gunvard_Projectile { speed = 0 } }
 end
 
 local weapons = {

@@ -114,7 +114,7 @@ local function armament(kind, side, options)
 end
 
 -- Straight from `at` to `to`, at `speed` units a second, and no further once wrecked.
-local function voyage(at, options)
+local function voyage(kind, at, options)
   local rotation = { 0, facing(at, options.to), 0 }
   return {
     rotation = rotation,
@@ -122,7 +122,7 @@ local function voyage(at, options)
       anchors = { { at, rotation }, { options.to, rotation } },
       seconds = distance(at, options.to) / (options.speed or 8),
     },
-    override "Wreck" { BeginHandler { calls = call("..", "PathMover.Stop") } },
+    override(kind .. " Wreck") { BeginHandler { calls = call("..", "PathMover.Stop") } },
   }
 end
 
@@ -132,14 +132,16 @@ local function unit(side, kind, at, options)
     position = at, rotation = { 0, options.heading or 0, 0 },
     override(kind) { AIFighterLifeSystem { lifeMax = options.life } },
   } { armament(kind, side, options) }
-  return options.to and placed(voyage(at, options)) or placed
+  return options.to and placed(voyage(kind, at, options)) or placed
 end
 
-local function when_wrecked(placed, calls) return placed { override "Wreck" { EnableHandler { calls = calls } } } end
+local function when_wrecked(kind, placed, calls)
+  return placed { override(kind .. " Wreck") { EnableHandler { calls = calls } } }
+end
 
 function pieces.target(kind, at, options)
   local placed = unit("Enemy", kind, at, options or {})
-  return { body = placed, goal = function(done) return when_wrecked(placed, done) end }
+  return { body = placed, goal = function(done) return when_wrecked(kind, placed, done) end }
 end
 
 function pieces.friend(kind, at, options) return { body = unit("Ally", kind, at, options or {}) } end
@@ -148,7 +150,7 @@ function pieces.protect(kind, at, options)
   local placed = unit("Ally", kind, at, options or {})
   -- The kill rules fail the mission themselves for a cargo ship.
   if kind == "Cargo Ship" then return { body = placed } end
-  return { body = when_wrecked(placed, call("/MissionManager", "MissionManager.MissionFailure")) }
+  return { body = when_wrecked(kind, placed, call("/MissionManager", "MissionManager.MissionFailure")) }
 end
 
 -- The same unit at each of the points.

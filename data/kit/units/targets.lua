@@ -13,7 +13,17 @@ return {
     model = "ground/MissileTurret", scale = 4, size = { 30, 28, 30 }, life = 100, hides = "self",
     weapon = "missiles",
   },
-  ["Radar Tower"] = { model = "ground/RadarTower", scale = 3, size = { 50, 100, 50 }, life = 200, hides = "parent" },
+  -- A ship's are smaller, and its missiles lighter.
+  ["Deck Gun Turret"] = {
+    model = "ground/GunTurret", scale = 2.5, size = { 24, 22, 24 }, life = 100, hides = "self", weapon = "gun",
+  },
+  ["Deck Missile Turret"] = {
+    model = "ground/MissileTurret", scale = 2.5, size = { 24, 22, 24 }, life = 100, hides = "self",
+    weapon = "missiles", light = true,
+  },
+  ["Radar Tower"] = {
+    model = "ground/RadarTower", scale = 3, size = { 50, 100, 50 }, life = 200, hides = "parent", spins = "Dish",
+  },
   ["Army Base"] = { model = "ground/ArmyBase", scale = 2.5, size = { 290, 40, 290 }, life = 600, hides = "self" },
   PowerPlant = { model = "ground/PowerPlant", scale = 2.5, size = { 260, 90, 240 }, life = 500, hides = "self" },
   ["Super Weapon"] = {

@@ -1,5 +1,6 @@
 #include "ai/units/AIFighterLifeSystem.h"
 
+#include "ai/turrets/Gunvard_Turret.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/World.h"

@@ -20,6 +20,7 @@ inline constexpr char Player[] = "Player";
 inline constexpr char Enemy[] = "Enemy";
 inline constexpr char Terrain[] = "Terrain";
 inline constexpr char Bullet[] = "Bullet";
+inline constexpr char RangeCollider[] = "RangeCollider";
 }  // namespace Layers
 
 /// The game modes, as stored under "SelectedMode".

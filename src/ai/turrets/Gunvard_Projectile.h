@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/scene/Component.h"
+
+namespace zelmar {
+
+/// A turret's own projectile. It flies on, even after a hit, until something deactivates it.
+class Gunvard_Projectile : public Component, public ContactListener {
+ public:
+  static void Describe(TypeInfo<Gunvard_Projectile>& type);
+
+  void Explode();
+
+  float speed = 10;
+  /// Moves in the physics step rather than in each frame.
+  bool isRigidbody = false;
+  bool isMissile = false;
+  float missileTurnSpeed = 5;
+  Ref<SceneObject> missileTarget;
+
+  float damageAmount = 10;
+  std::string enemyTag, secondaryEnemyTag;
+  std::string customScriptToSendMsgTo;
+  Ref<SceneObject> explossion;
+
+ private:
+  void OnStart() override;
+  void OnPhysicsStep() override;
+  void OnFrame() override;
+  void OnTriggerEnter(Collider& other) override { Strike(other); }
+  void OnContactEnter(const Contact& contact) override { Strike(contact.other); }
+
+  void Advance();
+  void Strike(Collider& other);
+
+  Ref<SceneObject> expInstance;
+};
+
+}  // namespace zelmar
