@@ -13,7 +13,9 @@ end
 
 local assets = {
   Material "Water Bed" { shader = "world/water_bed", queue = WATER_QUEUE + 1 },
-  Material "Sea Water" { shader = "world/open_sea", queue = WATER_QUEUE, parameters = { _Ripples = RIPPLES } },
+  Material "Sea Water" {
+    shader = "world/open_sea", queue = WATER_QUEUE, parameters = { _Ripples = RIPPLES },
+  },
   Material "Harbour Water" { base = "Sea Water", parameters = { _RippleSize = 48, _Whitecaps = 0.1 } },
 
   backdrop("Day Sky", 0, { shader = "world/day_sky", parameters = { _MainTex = HIGH_CLOUDS } }),
@@ -49,7 +51,8 @@ for name, map in pairs(world.maps) do
   end
   add(SO_Map("Map " .. name) {
     TerrainMaterials = world.terrain_materials(name), WaterMaterial = name .. " Water",
-    ForestTemplate = template("world/forests/" .. name), TerrainGeneratorValues = world.generator_values(name),
+    ForestTemplate = template("world/forests/" .. name),
+    TerrainGeneratorValues = world.generator_values(name),
   })
   table.insert(catalogue.Maps, world.map(name))
 end

@@ -67,7 +67,9 @@ function world.surface(map)
       MeshRenderer { materials = map and world.terrain_materials(map) },
       MeshCollider {},
       VerdexTangent {},
-      VerdexTerrainGenerator { _autoGenerateOnStart = map ~= nil, values = map and world.generator_values(map) },
+      VerdexTerrainGenerator {
+        _autoGenerateOnStart = map ~= nil, values = map and world.generator_values(map),
+      },
     },
     -- Inactive until it has its map's material, which the foam must find when it starts.
     water((map or "Sea") .. " Water", {
@@ -88,7 +90,11 @@ local function sky(weather)
   return object "Sky" {
     VerdexMoveSky {},
     VerdexRenderCubemap {},
-    object "Dome" { layer = "Sky", scale = 11000, MeshRenderer { mesh = "dome", material = dome }, VerdexCirrus {} },
+    object "Dome" {
+      layer = "Sky", scale = 11000,
+      MeshRenderer { mesh = "dome", material = dome },
+      VerdexCirrus {},
+    },
     object "Sun Disc" {
       layer = "Sky", scale = 900, rotation = { 0, 180, 0 },
       MeshRenderer { mesh = "quad", material = weather.disc or "Sun", enabled = weather.disc ~= false },
@@ -110,20 +116,23 @@ local function rain()
     object "Shower" {
       position = { 0, 25, 0 }, rotation = { 80, 0, 0 },
       ParticleSystem {
-        material = "Rain", loop = true, rate = 600, maxParticles = 0, lifetime = 0.5, speed = 110, size = 0.22,
-        shape = { kind = "Box", size = { 110, 110, 20 } }, facing = "Stretched", stretch = 0.06, color = "#DCE6F090",
+        material = "Rain", loop = true, rate = 600, maxParticles = 0, lifetime = 0.5, speed = 110,
+        shape = { kind = "Box", size = { 110, 110, 20 } },
+        size = 0.22, facing = "Stretched", stretch = 0.06, color = "#DCE6F090",
       },
     },
   }
 end
 
--- `changes` replaces entries of the weather, such as `{ rain = false }` or `{ sun = { 12, 170 } }`; its `fields`
--- are added to the weather's own.
+-- `changes` replaces entries of the weather, such as `{ rain = false }` or `{ sun = { 12, 170 } }`; its
+-- `fields` are added to the weather's own.
 function world.weather(name, changes)
   local preset = named(world.weathers, "weather", name)
   local weather = merge(preset, changes or {})
   local fields = merge({ closeCloudsNum = 0, distantCloudsNum = 8 }, preset.fields, weather.fields)
-  local clouds = Material { base = "Close Clouds", parameters = { _CloudCount = math.max(fields.closeCloudsNum, 5) } }
+  local clouds = Material {
+    base = "Close Clouds", parameters = { _CloudCount = math.max(fields.closeCloudsNum, 5) },
+  }
   return object "Weather" {
     VerdexWeather(fields),
     VerdexForestLightEvaluation {

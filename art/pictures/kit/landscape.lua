@@ -1,12 +1,13 @@
--- Turns a map's description into its two pictures: `height`, from which the terrain is generated, and `relief`,
--- which shades it far more finely than its triangles could. All lengths are world units. A description has:
+-- Turns a map's description into its two pictures: `height`, from which the terrain is generated, and
+-- `relief`, which shades it far more finely than its triangles could. All lengths are world units. A
+-- description has:
 --
 --   coast(x, z)    the distance inland from the shore; negative at sea
 --   rise(x, z)     the height above the plain, before shores and flats wear it down
 --   woods(x, z, rise)   0 to 1, and `trees`, the share of the woods that gets standing trees
 --   ripples(x, z)  optional: bumps that are only shaded, and so may cross the flats
---   flats, waters  circles { x, z, radius } that are sure to be level or open. data/kit/world/maps.lua lists the
---                  same circles for level authors.
+--   flats, waters  circles { x, z, radius } that are sure to be level or open. data/kit/world/maps.lua lists
+--                  the same circles for level authors.
 
 local landscape = {}
 

@@ -9,7 +9,8 @@ return l.pictures {
   trees = 0.5,
   coast = function(x, z)
     local river = math.abs(z - 4700 - 5000 * (l.rolling(x, 0, 5000, 2, 4) - 0.5) + 0.25 * x) * 0.8 - 230
-    return math.min(2600 * (l.rolling(x, z, 4000, 5, 1) - 0.5) - l.inside(x, z, SEA), river + math.max(x - 4500, 0))
+    local sea = 2600 * (l.rolling(x, z, 4000, 5, 1) - 0.5) - l.inside(x, z, SEA)
+    return math.min(sea, river + math.max(x - 4500, 0))
   end,
   rise = function(x, z)
     local downs = smoothstep(0.3, 0.95, l.rolling(x, z, 3000, 5, 2, 0.42))

@@ -7,7 +7,8 @@ local LOOK_UP = 0.05
 
 -- The thickness of heaped cloud that stands on y = 0, under a skyline of the given height.
 local function heap(u, v, y, skyline, cells, seed)
-  local billows = 0.5 * cellular(u, v, cells, seed) + 0.27 * cellular(u, v, { cells[1] * 2, cells[2] * 2 }, seed + 1)
+  local billows = 0.5 * cellular(u, v, cells, seed)
+    + 0.27 * cellular(u, v, { cells[1] * 2, cells[2] * 2 }, seed + 1)
   return skyline - max(y, -2.4 * y) - 0.56 * billows + 0.3 * (fbm(u, v, cells, 4, seed, 0.6) - 0.5)
 end
 
@@ -31,8 +32,11 @@ local function cumulus(u, v, frame)
 end
 
 local function bank(u, v, frame)
-  local skyline = smoothstep(0.5, 0.22, abs(u - 0.5)) * (0.25 + 0.8 * smoothstep(0.25, 0.8, fbm(u, 0, 7, 2, frame + 20)))
-  local function thickness(height) return heap(u, height, height - 0.1, skyline, { 30, 5 }, frame * 2 + 40) end
+  local skyline = smoothstep(0.5, 0.22, abs(u - 0.5))
+    * (0.25 + 0.8 * smoothstep(0.25, 0.8, fbm(u, 0, 7, 2, frame + 20)))
+  local function thickness(height)
+    return heap(u, height, height - 0.1, skyline, { 30, 5 }, frame * 2 + 40)
+  end
   local light, cover = lit(thickness(1 - v), thickness(1 - v + LOOK_UP), 0.9 - v, 0.18)
   return light, cover * smoothstep(0, 0.05, v) * smoothstep(1, 0.65, v)
 end
@@ -41,7 +45,8 @@ end
 local function high(u, v)
   local swirl = 0.16 * fbm(u, v, 3, 3, 7)
   local streaks = fbm(u + swirl, v + swirl, { 4, 13 }, 6, 8, 0.66)
-  return smoothstep(0.42, 1, streaks) * smoothstep(0.35, 0.7, fbm(u, v, 3, 2, 9)), fbm(u, v, 6, 6, 10, 0.55), 0
+  local cirrus = smoothstep(0.42, 1, streaks) * smoothstep(0.35, 0.7, fbm(u, v, 3, 2, 9))
+  return cirrus, fbm(u, v, 6, 6, 10, 0.55), 0
 end
 
 return {

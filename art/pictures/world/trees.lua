@@ -89,7 +89,8 @@ return {
       fir "#38623A", fir "#2F5838", broadleaf "#5A8238", fir "#41693A", fir "#345E40", broadleaf "#8E8E38",
     },
     Pacific = atlas {
-      palm "#549638", broadleaf "#38803A", palm "#68A23C", broadleaf "#468C38", palm "#448C3C", broadleaf "#2F7238",
+      palm "#549638", broadleaf "#38803A", palm "#68A23C", broadleaf "#468C38", palm "#448C3C",
+      broadleaf "#2F7238",
     },
     Snow = atlas {
       fir("#2E4E44", SNOW), fir "#35544A", fir("#2A4640", SNOW), fir("#38584A", SNOW), fir "#2E4A44",

@@ -1,5 +1,5 @@
--- The times of day. `sun` is its height above the horizon and the yaw of its light: 180 shines in the face of a
--- jet that flies along +z, 90 comes from its left. `fields` are those of `VerdexWeather`.
+-- The times of day. `sun` is its height above the horizon and the yaw of its light: 180 shines in the face of
+-- a jet that flies along +z, 90 comes from its left. `fields` are those of `VerdexWeather`.
 
 return {
   morning = {

@@ -45,7 +45,8 @@ vec3 groundColor(Relief relief) {
   vec3 color = lowland(fine, patches, steepness);
   float bands = abs(fract(vWorld.y * 0.007 + patches) - 0.5) - 0.25;
   vec3 rock = _Rock * (1.0 + 1.1 * grain + _Strata * bands);
-  color = mix(color, rock, ramp(0.0, 0.16, steepness - _RockSlope + 1.3 * grain + 0.1 * vMasks.r + vWorld.y * 0.0003));
+  float exposure = steepness + 1.3 * grain + 0.1 * vMasks.r + vWorld.y * 0.0003;
+  color = mix(color, rock, ramp(0.0, 0.16, exposure - _RockSlope));
   float snow = ramp(0.0, 90.0, vWorld.y - _SnowLine + 700.0 * (grain + patches - 0.5));
   color = mix(color, _Snow, snow * ramp(1.1, 0.9, steepness + 1.4 * grain));
   float woods = ramp(0.35, 0.6, relief.woods + 0.5 * (fine.a - 0.5) + 0.1 * vMasks.b);

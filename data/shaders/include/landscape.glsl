@@ -21,9 +21,11 @@ struct Relief {
 };
 
 Relief reliefAt(vec2 place) {
-  vec4 texel = textureLod(_Relief, 0.5 + place / (abs(place) + kFocus) * (0.5 + 0.5 * kFocus / kHalfMap), 0.0);
+  vec2 uv = 0.5 + place / (abs(place) + kFocus) * (0.5 + 0.5 * kFocus / kHalfMap);
+  vec4 texel = textureLod(_Relief, uv, 0.0);
   float coast = texel.b - 0.5;
-  return Relief((texel.rg - 0.5) * 2.0 * kSteepest, 0.25 * kCoastRange * coast / (1.0 - 1.75 * abs(coast)), texel.a);
+  coast *= 0.25 * kCoastRange / (1.0 - 1.75 * abs(coast));
+  return Relief((texel.rg - 0.5) * 2.0 * kSteepest, coast, texel.a);
 }
 
 // A cheaper smoothstep.

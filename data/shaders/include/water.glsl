@@ -1,4 +1,5 @@
-// The sea's surface. The shore draws it too, so the waterline follows the relief picture and not the triangles.
+// The sea's surface. The shore draws it too, so the waterline follows the relief picture and not the
+// triangles.
 #include "include/landscape.glsl"
 
 uniform sampler2D _Ripples;
@@ -40,6 +41,7 @@ vec3 waterColor(vec2 place, vec3 view, vec3 horizon, float coast) {
   float breaker = abs(fract(coast * 0.016 - _Time * 0.12 + 2.0 * swell.a) - 0.5);
   float surf = ramp(-130.0 * _beachSize - 20.0, 0.0, coast) * ramp(0.3, 0.7, chop.a + breaker - 0.32);
   float whitecaps = ramp(0.52, 0.62, chop.a * (swell.a + 0.15 + 0.03 * _FoamDir * (1.0 - shallow)));
-  return mix(color, 0.92 * levelDaylight(), saturate(surf + 0.6 * ramp(-16.0, -3.0, coast) + _Whitecaps * whitecaps));
+  float foam = saturate(surf + 0.6 * ramp(-16.0, -3.0, coast) + _Whitecaps * whitecaps);
+  return mix(color, 0.92 * levelDaylight(), foam);
 }
 #endif

@@ -11,9 +11,10 @@ uniform float _Opacity = 0.95;
 #ifdef VERTEX
 void main() {
   vec3 center = worldPoint(aPosition);
-  // Each keeps its bearing but moves to a ring of its own, the first outermost. Seen from the battle, that draws
-  // them from far to near.
-  center.xz = normalize(center.xz + 0.01) * _Reach * pow(1.0 - float(gl_VertexID / 4) / (_CloudCount + 1.0), 0.6);
+  // Each keeps its bearing but moves to a ring of its own, the first outermost. Seen from the battle, that
+  // draws them from far to near.
+  float ring = pow(1.0 - float(gl_VertexID / 4) / (_CloudCount + 1.0), 0.6);
+  center.xz = normalize(center.xz + 0.01) * _Reach * ring;
   center.y = _CloudBase + center.y * _LayerStretch;
   vec3 offset = center - _CameraPosition;
   float range = length(offset);

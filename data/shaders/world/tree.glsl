@@ -1,5 +1,6 @@
-// A tree that turns to the camera. A corner's alpha is its side and its red a fifteenth of the tree's size; its
-// second coordinates are the distance up to which the tree is seen, and the corner's height above the foot.
+// A tree that turns to the camera. A corner's alpha is its side and its red a fifteenth of the tree's size;
+// its second coordinates are the distance up to which the tree is seen, and the corner's height above the
+// foot.
 #include "include/fog.glsl"
 
 uniform sampler2D _MainTex;

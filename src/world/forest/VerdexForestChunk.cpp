@@ -21,7 +21,7 @@ constexpr float kProbeHeight = 1010;
 constexpr float kProbeLength = 1000;
 /// The least rise of the ground's normal on which a tree stands.
 constexpr float kGentleSlope = 0.82f;
-constexpr int kTreeHeight = 7;
+constexpr int TREE_HEIGHT = 7;
 constexpr float kScaleMin = 16;
 constexpr float kScaleMax = 19;
 constexpr float kNearDistance = 1500;
@@ -36,7 +36,7 @@ constexpr std::array<float, 4> kSightOfRank = {2600, 4200, 6400, 10000};
 int VerdexForestChunk::DirectionOf(float yaw) { return ToInt((yaw + 45) / 90) % 4; }
 
 void VerdexForestChunk::Init(int sn, Ref<Material> material) {
-  m_SpriteNum = std::max(sn, 1);
+  spriteNum = std::max(sn, 1);
   SetSharedMaterial(material);
 }
 
@@ -45,7 +45,7 @@ void VerdexForestChunk::AddTreePos(Vec3 pos) {
   const auto crowds = [pos](Vec3 other) {
     return SquaredLength(other - pos) < kLeastSpacing * kLeastSpacing;
   };
-  if (std::ranges::none_of(m_Places, crowds)) Store(pos);
+  if (std::ranges::none_of(posArr, crowds)) Store(pos);
 }
 
 void VerdexForestChunk::AddTreeTown(Vec3 pos) {
@@ -53,17 +53,17 @@ void VerdexForestChunk::AddTreeTown(Vec3 pos) {
 }
 
 int VerdexForestChunk::Generate() {
-  if (!m_Places.empty()) m_Center = m_Places[m_Places.size() / 2];
+  if (!posArr.empty()) center = posArr[posArr.size() / 2];
   std::vector<Tree> trees;
-  for (const Vec3& place : m_Places) CreateTree(place, trees);
+  for (const Vec3& place : posArr) CreateTree(place, trees);
 
-  for (std::size_t direction = 0; direction < m_Meshes.size(); ++direction) {
+  for (std::size_t direction = 0; direction < meshes.size(); ++direction) {
     std::ranges::stable_sort(trees, {},
                              [&](const Tree& tree) { return -Dot(tree.position, kHeadings[direction]); });
-    GenerateOneMesh(trees, m_Meshes[direction]);
+    GenerateOneMesh(trees, meshes[direction]);
   }
-  m_SortDirection = 0;
-  mesh = m_Meshes[0];
+  sortDirection = 0;
+  mesh = meshes[0];
   return static_cast<int>(trees.size());
 }
 
@@ -84,15 +84,15 @@ void VerdexForestChunk::OnFrame() {
   const Ref<Camera> camera = mesh ? Camera::Main() : nullptr;
   if (!camera) return;
   if (SharedMaterial()) {
-    const bool isNear = Distance(m_Center, camera->Owner().Position()) < kNearDistance;
+    const bool isNear = Distance(center, camera->Owner().Position()) < kNearDistance;
     OwnMaterial().queue = isNear ? kNearQueue : kTransparentQueue;
   }
-  m_SortDirection = DirectionOf(camera->Owner().EulerAngles().y);
-  mesh = m_Meshes[m_SortDirection];
+  sortDirection = DirectionOf(camera->Owner().EulerAngles().y);
+  mesh = meshes[sortDirection];
 }
 
 void VerdexForestChunk::Store(Vec3 pos) {
-  m_Places.push_back(pos);
+  posArr.push_back(pos);
   VerdexLightmap::AddShadow(pos);
   VerdexTreeCollision::Add(pos);
 }
@@ -101,8 +101,8 @@ void VerdexForestChunk::CreateTree(Vec3 pos, std::vector<Tree>& trees) const {
   const auto hit = RayCast({{pos.x, kProbeHeight, pos.z}, -kUp}, kProbeLength, LayerMask::Named({"Terrain"}));
   if (!hit || hit->normal.y <= kGentleSlope) return;
   trees.push_back({.position = hit->point - Owner().Position(),
-                   .size = Random().Range(kScaleMin, kScaleMax) * kTreeHeight,
-                   .spriteCode = Random().Range(0, 2 * m_SpriteNum) * kTreeHeight,
+                   .size = Random().Range(kScaleMin, kScaleMax) * TREE_HEIGHT,
+                   .spriteCode = Random().Range(0, 2 * spriteNum) * TREE_HEIGHT,
                    .rank = std::min<int>(std::countr_zero(trees.size()), kSightOfRank.size() - 1)});
 }
 
@@ -117,18 +117,18 @@ void VerdexForestChunk::GenerateOneMesh(const std::vector<Tree>& trees, Mesh& ta
     }
     target.EndSubMesh();
   }
-  target.boundsPadding = kScaleMax * kTreeHeight / 2;
+  target.boundsPadding = kScaleMax * TREE_HEIGHT / 2;
   target.Commit();
 }
 
 // All four stand on the trunk: the shader moves them apart, to the side in their alpha and by the width in
 // their red. The sprite code runs far past the atlas, which repeats.
 void VerdexForestChunk::AddCorners(const Tree& tree, Mesh& target) const {
-  const Vec2 cellSize(1.0f / m_SpriteNum, 0.5f);
-  const Vec2 cell(tree.spriteCode % m_SpriteNum, tree.spriteCode / m_SpriteNum);
+  const Vec2 cellSize(1.0f / spriteNum, 0.5f);
+  const Vec2 cell(tree.spriteCode % spriteNum, tree.spriteCode / spriteNum);
   for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
     const float height = corner.y * tree.size;
-    target.AddVertex(tree.position + kUp * height, {tree.size / (5 * m_SpriteNum), 1, 1, 1 - corner.x},
+    target.AddVertex(tree.position + kUp * height, {tree.size / (5 * spriteNum), 1, 1, 1 - corner.x},
                      (cell + corner) * cellSize);
     target.secondUvs.emplace_back(kSightOfRank[tree.rank], height);
   }

@@ -24,8 +24,7 @@ class VerdexForestChunk : public MeshRenderer {
 
   void Draw(DrawList& list) override;
 
-  int PlaceCount() const { return static_cast<int>(m_Places.size()); }
-  int SortDirection() const { return m_SortDirection; }
+  int PlaceCount() const { return static_cast<int>(posArr.size()); }
 
  private:
   struct Tree {
@@ -43,11 +42,11 @@ class VerdexForestChunk : public MeshRenderer {
   void GenerateOneMesh(const std::vector<Tree>& trees, Mesh& target) const;
   void AddCorners(const Tree& tree, Mesh& target) const;
 
-  int m_SpriteNum = 3;
-  std::vector<Vec3> m_Places;
-  Vec3 m_Center;
-  std::array<Mesh, 4> m_Meshes;
-  int m_SortDirection = 0;
+  int spriteNum = 3;
+  std::vector<Vec3> posArr;
+  Vec3 center;
+  std::array<Mesh, 4> meshes;
+  int sortDirection = 0;
 };
 
 }  // namespace zelmar

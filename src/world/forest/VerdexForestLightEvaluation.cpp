@@ -33,18 +33,18 @@ void VerdexForestLightEvaluation::OnFrame() {
   globals.SetVector("_CameraUp", camera->Owner().Up());
 
   const Vec3 right = Levelled(camera->Owner().Right());
-  const float along = right.x * m_SunDir.z - right.z * m_SunDir.x;
+  const float along = right.x * sunDir.z - right.z * sunDir.x;
   const auto lightOfHalf = [&](float sunniness) {
     const float sunlight = Clamp(directS.Evaluate(sunniness) + direct.Evaluate(along), 0, kMostSunlight);
     return Environment::Current().ambient * ambient.Evaluate(along) + *VerdexWeather::sunColor * sunlight;
   };
-  globals.SetColor("_PalmLightL", lightOfHalf(Dot(right, m_SunDir)));
-  globals.SetColor("_PalmLightR", lightOfHalf(-Dot(right, m_SunDir)));
+  globals.SetColor("_PalmLightL", lightOfHalf(Dot(right, sunDir)));
+  globals.SetColor("_PalmLightR", lightOfHalf(-Dot(right, sunDir)));
 }
 
 Routine VerdexForestLightEvaluation::FindSun() {
   co_await Frames(kWaitFrames);
-  if (VerdexWeather::sun) m_SunDir = Levelled(VerdexWeather::sun->Forward());
+  if (VerdexWeather::sun) sunDir = Levelled(VerdexWeather::sun->Forward());
 }
 
 }  // namespace zelmar

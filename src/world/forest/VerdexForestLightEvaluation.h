@@ -22,7 +22,7 @@ class VerdexForestLightEvaluation : public Component {
   Routine FindSun();
 
   /// Level, and zero until the weather has placed the sun.
-  Vec3 m_SunDir;
+  Vec3 sunDir;
 };
 
 }  // namespace zelmar

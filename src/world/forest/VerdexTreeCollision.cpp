@@ -18,11 +18,11 @@ constexpr float kTrunkRadius = 10;
 void VerdexCollisionChunk::Add(Vec3 v) {
   if (m_Points.size() >= kMostPerCell) return LogInfo("tree in chunk>127");
   m_Points.push_back(v);
-  m_Highest = std::max(m_Highest, v.y);
+  maxH = std::max(maxH, v.y);
 }
 
 bool VerdexCollisionChunk::Check(Vec3 v) const {
-  return v.y <= m_Highest && std::ranges::any_of(m_Points, [v](Vec3 point) {
+  return v.y <= maxH && std::ranges::any_of(m_Points, [v](Vec3 point) {
            return SquaredLength(point - v) < kTrunkRadius * kTrunkRadius;
          });
 }

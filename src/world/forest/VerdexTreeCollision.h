@@ -15,7 +15,7 @@ class VerdexCollisionChunk {
 
  private:
   std::vector<Vec3> m_Points;
-  float m_Highest = 0;
+  float maxH = 0;
 };
 
 /// Files the trees near the centre of the world, so that a point can be tested against them cheaply.

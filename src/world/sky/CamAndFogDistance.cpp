@@ -20,21 +20,21 @@ void CamAndFogDistance::Describe(TypeInfo<CamAndFogDistance>& type) {
 }
 
 void CamAndFogDistance::ChangeFogValue(float val) {
-  const int end = ToInt(m_FogEnd * val);
+  const int end = ToInt(_fogEndDistance * val);
   ShaderGlobals().SetFloat("_FogLength", end - FogStart());
   _txtFogEndValue->SetText(std::to_string(end));
 }
 
 void CamAndFogDistance::ChangeCameraFarClip(float val) {
-  const int farClip = ToInt(m_FarClip * val);
+  const int farClip = ToInt(_cameraFarClipPlane * val);
   Camera::Main()->farClip = farClip;
   _txtCameraFarClipPlaneValue->SetText(std::to_string(farClip));
 }
 
 void CamAndFogDistance::OnStart() {
   if (!Is::DebugBuild()) Destroy(Owner());
-  m_FogEnd = FogStart() + ShaderGlobals().GetFloat("_FogLength");
-  m_FarClip = Camera::Main()->farClip;
+  _fogEndDistance = FogStart() + ShaderGlobals().GetFloat("_FogLength");
+  _cameraFarClipPlane = Camera::Main()->farClip;
   ChangeFogValue(1);
   ChangeCameraFarClip(1);
 }

@@ -20,8 +20,8 @@ class CamAndFogDistance : public Component {
  private:
   void OnStart() override;
 
-  float m_FogEnd = 0;
-  float m_FarClip = 0;
+  float _fogEndDistance = 0;
+  float _cameraFarClipPlane = 0;
 };
 
 }  // namespace zelmar

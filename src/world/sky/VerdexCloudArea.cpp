@@ -46,7 +46,7 @@ void VerdexCloudArea::OnCreate() {
 }
 
 void VerdexCloudArea::OnFrame() {
-  if (m_Sorting || Time::Now() <= m_NextSortTime) return;
+  if (sorting || Time::Now() <= m_NextSortTime) return;
   m_NextSortTime = Time::Now() + kSortSeconds;
   StartRoutine(UpdateClouds());
 }
@@ -58,7 +58,7 @@ void VerdexCloudArea::CreateInt(int num) {
     segments[i].Init(i, Vec3{Random().Range(-spread, spread), Random().Range(0, kLayerThickness),
                              Random().Range(-spread, spread)});
   }
-  if (m_Sorting) {
+  if (sorting) {
     m_NextSortTime = 0;
   } else {
     StartRoutine(Sort());
@@ -91,13 +91,13 @@ void VerdexCloudArea::UpdateMesh() {
 
 Routine VerdexCloudArea::UpdateClouds() {
   co_await Sort();
-  if (m_Swapped) UpdateMesh();
+  if (lastSortSuccesful) UpdateMesh();
 }
 
 Routine VerdexCloudArea::Sort() {
-  if (segments.empty() || m_Sorting) co_return;
-  m_Swapped = false;
-  m_Sorting = true;
+  if (segments.empty() || sorting) co_return;
+  lastSortSuccesful = false;
+  sorting = true;
   co_await NextFrame();
 
   int comparisons = 0;
@@ -105,13 +105,13 @@ Routine VerdexCloudArea::Sort() {
     for (int k = j + 1; k < segments.Count(); ++k, ++comparisons) {
       if (segments[j].dist >= segments[k].dist) continue;
       std::swap(segments[j], segments[k]);
-      m_Swapped = true;
+      lastSortSuccesful = true;
     }
     if (comparisons <= kComparisonsPerFrame) continue;
     comparisons = 0;
     co_await NextFrame();
   }
-  m_Sorting = false;
+  sorting = false;
 }
 
 }  // namespace zelmar

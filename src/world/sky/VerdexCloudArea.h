@@ -42,7 +42,7 @@ class VerdexCloudArea : public Component {
  private:
   void OnCreate() override;
   void OnFrame() override;
-  void OnDisable() override { m_Sorting = false; }
+  void OnDisable() override { sorting = false; }
   void CreateInt(int num);
   void GenerateMesh();
   /// Lists the triangles in the order of the segments.
@@ -53,8 +53,8 @@ class VerdexCloudArea : public Component {
 
   Mesh m_Mesh{"Close Clouds"};
   float m_NextSortTime = 0;
-  bool m_Sorting = false;
-  bool m_Swapped = false;
+  bool sorting = false;
+  bool lastSortSuccesful = false;
 };
 
 }  // namespace zelmar

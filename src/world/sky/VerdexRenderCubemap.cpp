@@ -70,8 +70,8 @@ Routine VerdexRenderCubemap::RenderLater() {
 }
 
 void VerdexRenderCubemap::UpdateWholeCubemapNow(int faceMask) {
-  if (!*s_Cube) s_Cube = std::make_unique<CubeMap>(kEdge);
-  CubeMap& cube = **s_Cube;
+  if (!*cubemap) cubemap = std::make_unique<CubeMap>(kEdge);
+  CubeMap& cube = **cubemap;
   const Ref<Camera> camera = SpawnCamera(cameraPos ? cameraPos->Position() : Owner().Position());
   ShowInside(true);
   Renderer::DrawCubeMap(*camera, cube, faceMask);

@@ -30,7 +30,7 @@ class VerdexRenderCubemap : public Component {
   void UpdateWholeCubemapNow(int faceMask);
   void ShowInside(bool shown) const;
 
-  static inline RunWide<std::unique_ptr<CubeMap>> s_Cube;
+  static inline RunWide<std::unique_ptr<CubeMap>> cubemap;
 };
 
 }  // namespace zelmar

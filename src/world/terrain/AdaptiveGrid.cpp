@@ -24,8 +24,8 @@ AdaptiveGrid::AdaptiveGrid(const VerdexTerrainHeight& heights, const ClsTerrainG
   const int startingIndices = 6 * (side - 1) * (side - 1);
   const int room =
       std::max(values.TotalVertices, std::max(kIndexBudget, startingIndices) + kMostIndicesPerSplit);
-  m_Vertices.resize(room);
-  m_Indices.resize(room);
+  var_vr.resize(room);
+  var_tr.resize(room);
   m_FirstUse.resize(room, kNone);
   m_NextUse.resize(room, kNone);
   LayStartingGrid(side);
@@ -34,9 +34,9 @@ AdaptiveGrid::AdaptiveGrid(const VerdexTerrainHeight& heights, const ClsTerrainG
 void AdaptiveGrid::LayStartingGrid(int side) {
   const float size = m_Heights.Size();
   const float cell = std::trunc(size / (side - 1));
-  m_VertexCount = side * side;
-  for (int i = 0; i < m_VertexCount; ++i) {
-    m_Vertices[i] = {-size / 2 + cell * (i % side), 0, -size / 2 + cell * (i / side)};
+  var_vIndex = side * side;
+  for (int i = 0; i < var_vIndex; ++i) {
+    var_vr[i] = {-size / 2 + cell * (i % side), 0, -size / 2 + cell * (i / side)};
     Verdex_SetupVertex(i);
   }
   for (int i = 0; i < side * (side - 1); ++i) {
@@ -49,18 +49,18 @@ void AdaptiveGrid::LayStartingGrid(int side) {
 void AdaptiveGrid::Refine() {
   for (bool anySplit = true; anySplit;) {
     anySplit = false;
-    for (int triangle = 0, end = m_IndexCount; triangle < end; triangle += 3) {
+    for (int triangle = 0, end = var_tIndex; triangle < end; triangle += 3) {
       if (!Verdex_CanBreakEdge(triangle, SampleMiddle(triangle))) continue;
-      m_ChainedSplits = 0;
+      var_Iterations = 0;
       Verdex_BreakTriangles(triangle);
-      if (m_IndexCount > kIndexBudget) return;
+      if (var_tIndex > kIndexBudget) return;
       anySplit = true;
     }
   }
 }
 
 void AdaptiveGrid::FlipDiagonals() {
-  for (int triangle = 0; triangle < m_IndexCount; triangle += 3) {
+  for (int triangle = 0; triangle < var_tIndex; triangle += 3) {
     const int neighbour = Verdex_FindConnectedTriangle(triangle);
     if (neighbour != kNone) Verdex_FlipIfNeeded(triangle, neighbour);
   }
@@ -69,7 +69,7 @@ void AdaptiveGrid::FlipDiagonals() {
 // The error compares a plain height with multiplied ones, so a stretched map is refined wherever it is high.
 // The maps are tuned to that.
 float AdaptiveGrid::Verdex_SetupVertex(int vertex) {
-  Vec3& point = m_Vertices[vertex];
+  Vec3& point = var_vr[vertex];
   const float height = m_Heights.At(point.x, point.z).height;
   const float error = std::abs(height - point.y);
   point.y = height * m_Values.TerrainHeightMultiplier;
@@ -77,14 +77,14 @@ float AdaptiveGrid::Verdex_SetupVertex(int vertex) {
 }
 
 float AdaptiveGrid::SampleMiddle(int triangle) {
-  m_Vertices[m_VertexCount] = (Corner(triangle) + Corner(triangle + 1)) / 2.0f;
-  return Verdex_SetupVertex(m_VertexCount);
+  var_vr[var_vIndex] = (Corner(triangle) + Corner(triangle + 1)) / 2.0f;
+  return Verdex_SetupVertex(var_vIndex);
 }
 
 bool AdaptiveGrid::Verdex_CanBreakEdge(int triangle, float error) const {
   const bool onCoast =
       std::min({Corner(triangle).y, Corner(triangle + 1).y, Corner(triangle + 2).y}) < kCoastHeight;
-  const float shortest = Verdex_CalculateData(m_Vertices[m_VertexCount]) * (onCoast ? 1 : 2);
+  const float shortest = Verdex_CalculateData(var_vr[var_vIndex]) * (onCoast ? 1 : 2);
   const float length = Distance(Corner(triangle), Corner(triangle + 1));
   if (length < shortest) return false;
   if (length > 4 * shortest) return true;
@@ -93,9 +93,9 @@ bool AdaptiveGrid::Verdex_CanBreakEdge(int triangle, float error) const {
 
 // Splits at the first free vertex, and splits whatever else it takes to leave no crack.
 void AdaptiveGrid::Verdex_BreakTriangles(int triangle) {
-  const int middle = m_VertexCount++;
-  if (++m_ChainedSplits > kMostChainedSplits) {
-    LogInfo("Iterations>20 at {} / {}", triangle, m_IndexCount);
+  const int middle = var_vIndex++;
+  if (++var_Iterations > kMostChainedSplits) {
+    LogInfo("Iterations>20 at {} / {}", triangle, var_tIndex);
     return Verdex_BreakTriangle(triangle, middle);
   }
   if (const int coarser = Verdex_FindAnyConnectedTriangle(triangle); coarser != kNone) {
@@ -108,16 +108,16 @@ void AdaptiveGrid::Verdex_BreakTriangles(int triangle) {
 }
 
 void AdaptiveGrid::Verdex_BreakTriangle(int triangle, int middle) {
-  const int a = m_Indices[triangle], b = m_Indices[triangle + 1], c = m_Indices[triangle + 2];
+  const int a = var_tr[triangle], b = var_tr[triangle + 1], c = var_tr[triangle + 2];
   ReplaceTriangle(triangle, b, c, middle);
   AddTriangle(c, a, middle);
 }
 
 void AdaptiveGrid::Verdex_FlipIfNeeded(int triangle, int neighbour) {
-  const int a = m_Indices[triangle], b = m_Indices[triangle + 1], c = m_Indices[triangle + 2];
-  const int d = m_Indices[neighbour + 2];
+  const int a = var_tr[triangle], b = var_tr[triangle + 1], c = var_tr[triangle + 2];
+  const int d = var_tr[neighbour + 2];
   const auto rise = [this](int from, int to) {
-    return std::abs(std::max(m_Vertices[from].y, 0.0f) - std::max(m_Vertices[to].y, 0.0f));
+    return std::abs(std::max(var_vr[from].y, 0.0f) - std::max(var_vr[to].y, 0.0f));
   };
   if (rise(a, b) < rise(c, d)) return;
   ReplaceTriangle(triangle, c, d, b);
@@ -135,15 +135,15 @@ int AdaptiveGrid::Verdex_FindAnyConnectedTriangle(int triangle) const {
 }
 
 int AdaptiveGrid::OppositeCorner(int triangle) const {
-  for (int place = m_FirstUse[m_Indices[triangle + 1]]; place != kNone; place = m_NextUse[place]) {
+  for (int place = m_FirstUse[var_tr[triangle + 1]]; place != kNone; place = m_NextUse[place]) {
     const int following = place % 3 == 2 ? place - 2 : place + 1;
-    if (m_Indices[following] == m_Indices[triangle]) return place;
+    if (var_tr[following] == var_tr[triangle]) return place;
   }
   return kNone;
 }
 
 void AdaptiveGrid::AddTriangle(int a, int b, int c) {
-  for (const int vertex : {a, b, c}) SetCorner(m_IndexCount++, vertex);
+  for (const int vertex : {a, b, c}) SetCorner(var_tIndex++, vertex);
 }
 
 void AdaptiveGrid::ReplaceTriangle(int triangle, int a, int b, int c) {
@@ -154,12 +154,12 @@ void AdaptiveGrid::ReplaceTriangle(int triangle, int a, int b, int c) {
 }
 
 void AdaptiveGrid::SetCorner(int place, int vertex) {
-  m_Indices[place] = vertex;
+  var_tr[place] = vertex;
   m_NextUse[place] = std::exchange(m_FirstUse[vertex], place);
 }
 
 void AdaptiveGrid::UnlinkCorner(int place) {
-  int* link = &m_FirstUse[m_Indices[place]];
+  int* link = &m_FirstUse[var_tr[place]];
   while (*link != place) link = &m_NextUse[*link];
   *link = m_NextUse[place];
 }

@@ -21,8 +21,8 @@ class AdaptiveGrid {
   void FlipDiagonals();
 
   /// Their heights go below 0 at sea.
-  std::span<const Vec3> Vertices() const { return {m_Vertices.data(), std::size_t(m_VertexCount)}; }
-  std::span<const int> Indices() const { return {m_Indices.data(), std::size_t(m_IndexCount)}; }
+  std::span<const Vec3> Vertices() const { return {var_vr.data(), std::size_t(var_vIndex)}; }
+  std::span<const int> Indices() const { return {var_tr.data(), std::size_t(var_tIndex)}; }
 
  private:
   static constexpr int kNone = -1;
@@ -43,7 +43,7 @@ class AdaptiveGrid {
   /// The place in the indices where this triangle's long edge begins in the opposite direction.
   int OppositeCorner(int triangle) const;
 
-  const Vec3& Corner(int place) const { return m_Vertices[m_Indices[place]]; }
+  const Vec3& Corner(int place) const { return var_vr[var_tr[place]]; }
   void AddTriangle(int a, int b, int c);
   void ReplaceTriangle(int triangle, int a, int b, int c);
   void SetCorner(int place, int vertex);
@@ -51,14 +51,17 @@ class AdaptiveGrid {
 
   const VerdexTerrainHeight& m_Heights;
   const ClsTerrainGeneratorValues& m_Values;
-  std::vector<Vec3> m_Vertices;
-  std::vector<int> m_Indices;
+  /// The working buffers of vertices and indices, which never grow.
+  std::vector<Vec3> var_vr;
+  std::vector<int> var_tr;
   /// A chain, for each vertex, of the places in the indices that use it: neighbours are found without a
   /// search.
   std::vector<int> m_FirstUse, m_NextUse;
-  int m_VertexCount = 0;
-  int m_IndexCount = 0;
-  int m_ChainedSplits = 0;
+  /// How much of each buffer is in use.
+  int var_vIndex = 0;
+  int var_tIndex = 0;
+  /// The length of the present chain of forced splits.
+  int var_Iterations = 0;
 };
 
 }  // namespace zelmar

@@ -26,8 +26,9 @@ void AddVertices(const AdaptiveGrid& grid, const VerdexTerrainHeight& heights, M
   }
 }
 
+// Lowers the shores and sorts the triangles into layers.
 // A vertex is lowered once for each wet triangle that it is in, which flattens the land into beaches.
-void LowerShoresAndSplitLayers(const AdaptiveGrid& grid, Mesh& mesh) {
+void Verdex_UpdateMesh(const AdaptiveGrid& grid, Mesh& mesh) {
   std::array<std::vector<Mesh::Index>, kTerrainLayerCount> layers;
   for (std::size_t first = 0; first < grid.Indices().size(); first += 3) {
     const std::span<const int> corners = grid.Indices().subspan(first, 3);
@@ -73,7 +74,7 @@ void BuildTerrainSurface(const AdaptiveGrid& grid, const VerdexTerrainHeight& he
   mesh.indices.assign(grid.Indices().begin(), grid.Indices().end());
   // Before the shores are lowered, so that they keep the shading of the true relief.
   mesh.RecalculateNormals();
-  LowerShoresAndSplitLayers(grid, mesh);
+  Verdex_UpdateMesh(grid, mesh);
   Verdex_GenerateRockOnSlopes(mesh);
   mesh.Commit();
 }

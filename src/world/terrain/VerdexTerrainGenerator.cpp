@@ -101,18 +101,18 @@ void VerdexTerrainGenerator::Verdex_GenNewMesh() {
   AdaptiveGrid grid(heights, values);
   grid.Refine();
   if (values.Flip) grid.FlipDiagonals();
-  BuildTerrainSurface(grid, heights, m_Mesh);
-  renderer->mesh = m_Mesh;
-  PlantTrees(m_Mesh);
+  BuildTerrainSurface(grid, heights, var_mesh);
+  renderer->mesh = var_mesh;
+  PlantTrees(var_mesh);
 
   const Ref<VerdexTangent> tangents = Owner().GetComponent<VerdexTangent>();
-  if (values.CreateTangent && tangents) tangents->CreateTangent(m_Mesh);
+  if (values.CreateTangent && tangents) tangents->CreateTangent(var_mesh);
 }
 
 void VerdexTerrainGenerator::Verdex_UpdateMeshCollider() {
   const Ref<MeshCollider> collider = Owner().GetComponent<MeshCollider>();
   if (!collider) return LogError("{}: mesh collider not found", Label());
-  collider->SetMesh(m_Mesh);
+  collider->SetMesh(var_mesh);
   Trace("Verdex_UpdateMeshCollider() Mesh collider updated.");
 }
 

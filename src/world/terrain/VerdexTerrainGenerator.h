@@ -20,7 +20,7 @@ class VerdexTerrainGenerator : public Component {
   void Initialize();
   void ApplyShaderSettings() const;
 
-  int TrianglesCount() const { return m_Mesh.TriangleCount(); }
+  int TrianglesCount() const { return var_mesh.TriangleCount(); }
 
   bool _autoGenerateOnStart = false;
   /// Their `TransformValues` act only through `SetupTerrainValues`.
@@ -35,7 +35,7 @@ class VerdexTerrainGenerator : public Component {
   void Verdex_GenNewMesh();
   void Verdex_UpdateMeshCollider();
 
-  Mesh m_Mesh{"Terrain"};
+  Mesh var_mesh{"Terrain"};
 };
 
 }  // namespace zelmar

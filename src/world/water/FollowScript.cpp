@@ -29,7 +29,7 @@ void FollowScript::Describe(TypeInfo<FollowScript>& type) {
 }
 
 void FollowScript::OnStart() {
-  if (processVolume) m_Drops = processVolume->rain;
+  if (processVolume) rainFallCamera = processVolume->rain;
 }
 
 void FollowScript::OnFrame() {
@@ -38,7 +38,7 @@ void FollowScript::OnFrame() {
   } else {
     BeginBurst();
   }
-  if (m_Drops) m_Drops->fade = !playScreenRain;
+  if (rainFallCamera) rainFallCamera->fade = !playScreenRain;
   toMove->SetPosition(toFollow->Position());
 }
 

@@ -27,7 +27,7 @@ class FollowScript : public Component {
   void OnFrame() override;
   void BeginBurst();
 
-  Ref<RainDrops> m_Drops;
+  Ref<RainDrops> rainFallCamera;
 };
 
 }  // namespace zelmar
