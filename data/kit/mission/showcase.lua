@@ -21,10 +21,10 @@ return function()
     Animator {
       realTime = true,
       states = {
-        shot("Briefing", { { 0, -152 }, { 11, -28 } }, { 0, 3.6, -23 }, { 13.5, -5, 0 }),
+        shot("Briefing", { { 0, -152 }, { 11, -28 } }, { 0, 4, -26 }, { 13.5, -3.5, 0 }),
         { "Flying", tracks = { { "Boom", "active", { { 0, false } } },
                                { "Slipstream", "active", { { 0, false } } } } },
-        shot("Victory", { { 0, 25 }, { 6, 142 } }, { 0, 7, -36 }, { 10, -16.5, 0 }),
+        shot("Victory", { { 0, 25 }, { 6, 142 } }, { 0, 8, -42 }, { 10, -15, 0 }),
       },
       transitions = {
         { "Briefing", "Flying", when = { starting = false } },

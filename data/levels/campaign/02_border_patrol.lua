@@ -14,8 +14,8 @@ return {
   forces = {
     { level.fighters { at = { 150, 1700, -600 }, { 2, "Easy", "F5" } },
       on_done = rig.objective "INTERCEPT THE FLIGHT FROM THE ESTUARY" },
-    { level.fighters { at = { 1900, 1700, 500 }, { 3, "Easy", "F4" } },
+    { level.fighters { at = { 1900, 1700, 500 }, { 3, "Easy", "F4" }, { 3, "Easy", "F5" } },
       on_done = rig.objective "SHOOT DOWN THEIR LEADERS" },
-    { level.fighters { at = { -300, 1900, 1900 }, { 2, "Easy", "Mig29" } } },
+    { level.fighters { at = { -300, 1900, 1900 }, { 2, "Easy", "Mig29" }, { 1, "Medium", "Mig29" } } },
   },
 }
