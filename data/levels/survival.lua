@@ -1,6 +1,7 @@
 -- The survival mode's fifty waves. Each is one round of the enemy spawner: so many fighters of one difficulty and
--- jet, with the life, speeds (km/h) and pay per kill of its row. The first waves are short and harmless; from
--- the thirty-fifth on, every fighter hunts and dodges, and every fifth wave brings one more.
+-- jet, with the life, speeds (km/h) and pay per kill of its row. The first six waves never shoot back; from the
+-- seventh the fighters attack, from the nineteenth they also dodge, and every fifth wave brings one more. A kill
+-- pays from 80 to 670: in a minute, survival earns between a third and a half of what a campaign level pays.
 local BANDS = {
   { from = 1, difficulty = "Easy", jets = { "F5", "F4", "Mirage2000" }, life = 100, per_wave = 30,
     count = { 2, 2, 3, 3, 3, 3 } },
@@ -33,8 +34,8 @@ for wave = 1, 50 do
     life = band.life + band.per_wave * step,
     cruise = 480 + 5 * (wave - 1),
     top = 800 + 12 * (wave - 1),
-    cash = round_to(50 + 9 * (wave - 1), 5),
-    xp = 10 + (wave - 1) * 6 // 5,
+    cash = round_to(80 + 12 * (wave - 1), 5),
+    xp = 15 + (wave - 1) * 8 // 5,
   }
 end
 
