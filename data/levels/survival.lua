@@ -40,7 +40,7 @@ for wave = 1, 50 do
 end
 
 return {
-  name = "Survival",
+  name = "Island Last Stand",
   briefing = "Wave after wave of fighters is coming, each stronger than the last. Hold the sky for as long "
     .. "as you can: every kill pays, and the next sortie takes off from the wave you reach.",
   map = "Pacific", weather = "sunset",

@@ -102,7 +102,7 @@ end
 local function run_summary()
   local function chip(name, caption, symbol, tint, place)
     return ui.panel(name) {
-      style = "card", anchor = "bottom", position = { (place - 2.5) * 276, 14 }, size = { 260, 54 },
+      style = "card", anchor = "bottom", position = { (place - 2.5) * 276, -66 }, size = { 260, 54 },
       motion.fade(0.1 * place),
       ui.icon "Icon" { symbol = symbol, color = tint, anchor = "left", position = { 16, 0 }, size = 28 },
       ui.label "Caption" { text = caption, style = "caption", fontSize = 12, align = "left",
@@ -111,7 +111,9 @@ local function run_summary()
                          margin = { 56, 5, 10, 23 } },
     }
   end
+  -- Under the buttons and the settings, which take a rectangle of this size.
   return ui.group "Run" {
+    size = { 1152, 510 }, position = { 0, -22 },
     chip("This Wave", "WAVE", "waves", color.accent, 1),
     chip("Best", "FURTHEST WAVE", "emoji_events", "#FFC857", 2),
     chip("Kills", "KILLS THIS RUN", "gps_fixed", color.threat, 3),
