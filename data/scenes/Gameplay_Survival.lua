@@ -42,7 +42,7 @@ local function forces()
       active = false,
       -- One wingman at a time; another joins when he is lost.
       level.spawner("Ally", {
-        at = { -250, 1700, -2300 }, route = level.circle(ARENA, ARENA_RADIUS * 0.8), every = 25,
+        at = { -250, 1700, -2300 }, route = level.circle(ARENA, ARENA_RADIUS * 0.8), every = 6,
         { 1, "Hard", "F18" }, { 1, "Hard", "F18" }, { 1, "Hard", "F16" }, { 1, "Hard", "F18" },
         { 1, "Hard", "F16" }, { 1, "Hard", "F18" },
       }),

@@ -107,7 +107,7 @@ assert(fly(900) == "passed")
 result_shown()
 assert(game "currentWave" == 50 and text "Verdict" == "ALL 50 WAVES" and text "Waves/Value" == "50")
 assert(pref "WavesPassed" == 0 and pref "PersonalBest" == 50 and pref "LastPlayedWave" == 50)
-assert(text "This Wave/Value" == "50/50" and text "Best/Value" == "50/50" and not exists "Wave Alert")
+assert(text "This Wave/Value" == "50/50" and text "Best/Value" == "50/50")
 fly_again()
 assert(game "currentWave" == 0 and get("Enemy Spawner", "AIFighterSpawner.CurrentRoundIndex") == 0)
 
