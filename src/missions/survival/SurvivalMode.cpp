@@ -22,8 +22,8 @@
 namespace zelmar {
 namespace {
 
+/// The root's child that holds the enemy spawner; the allies' is the next.
 constexpr int kEnemies = 0;
-constexpr int kAllies = 1;
 
 constexpr int kCollideLossPercent = 70;
 /// A new wave's alert waits for the last wreck to fall, and then stays so long.
@@ -118,8 +118,6 @@ void SurvivalMode::TurnOnLevelObjects() {
   survivalMode->SetActive(true);
   enemyFighterSpawner =
       survivalMode->Child(kEnemies)->GetComponentInChildren<AIFighterSpawner>(Inactive::Include);
-  allyFighterSpawner =
-      survivalMode->Child(kAllies)->GetComponentInChildren<AIFighterSpawner>(Inactive::Include);
   enemyFighterSpawner->OnWaveEnd += {this, &SurvivalMode::OnWaveEnd_Subscriber};
 }
 

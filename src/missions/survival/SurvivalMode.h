@@ -85,7 +85,7 @@ class SurvivalMode : public CombatMode {
   /// The row of the wave being fought, or the last row past the end of the table.
   const SurvivalProperties::WaveData& Row() const;
 
-  Ref<AIFighterSpawner> enemyFighterSpawner, allyFighterSpawner;
+  Ref<AIFighterSpawner> enemyFighterSpawner;
 };
 
 }  // namespace zelmar
