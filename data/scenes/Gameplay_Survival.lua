@@ -14,7 +14,10 @@ local ARENA_RADIUS = 1500
 
 
 local function game(operation) return call("/Game", "SurvivalMode." .. operation) end
-local function verdict(text) return call("/Results/Pass Panel/Sheet/Verdict", "Text.text", text) end
+local VERDICT = "/Results/Pass Panel/Sheet/Verdict"
+local function verdict(text, tint)
+  return { call(VERDICT, "Text.text", text), tint and call(VERDICT, "Text.color", tint) or false }
+end
 
 local function rounds()
   local list = {}
@@ -164,7 +167,7 @@ return {
     before_start = game "Open_MissionStartPanel",
     on_start = enemies_and_allies(true),
     on_success = game "OnMissionPassed",
-    on_failure = { verdict "SHOT DOWN", game "OnMissionPassed" },
+    on_failure = { verdict("SHOT DOWN", color.threat), game "OnMissionPassed" },
     objective = { override "Strip" { active = false }, wave_strip(), wave_alert() },
     pause = {
       ways = { { "End Run", "END RUN", "flag",
