@@ -11,10 +11,11 @@ local color, faded = ui.color, ui.faded
 
 local ARENA = { 0, 1800, 600 }
 local ARENA_RADIUS = 1500
-
+local VERDICT = "/Results/Pass Panel/Sheet/Verdict"
 
 local function game(operation) return call("/Game", "SurvivalMode." .. operation) end
-local VERDICT = "/Results/Pass Panel/Sheet/Verdict"
+
+-- The result sheet's headline, which says how the run ended.
 local function verdict(text, tint)
   return { call(VERDICT, "Text.text", text), tint and call(VERDICT, "Text.color", tint) or false }
 end
