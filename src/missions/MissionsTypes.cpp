@@ -22,6 +22,7 @@
 #include "missions/panels/PanelHandlers.h"
 #include "missions/panels/PauseUiHandler.h"
 #include "missions/panels/UIManager.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace zelmar {
 
@@ -52,6 +53,9 @@ void RegisterMissionsTypes() {
   RegisterType<MissionResetUIHandler>();
   RegisterType<PauseUiHandler>();
   RegisterType<UIManager>();
+
+  RegisterType<TutorialManager>();
+  RegisterType<TutorialUIHandler>();
 
   RegisterType<Bastik_UI_Handler>();
   RegisterType<clampPosition>();
