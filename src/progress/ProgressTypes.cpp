@@ -5,6 +5,8 @@
 #include "progress/audio/SO_AudioClips.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
+#include "progress/hangar/guide/TutorialUiElement.h"
+#include "progress/hangar/guide/UiTutorialAirplaneSelection.h"
 #include "progress/hangar/jets/Pagination.h"
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/hangar/jets/UpdateJetPanel.h"
@@ -53,6 +55,8 @@ void RegisterProgressTypes() {
   RegisterType<LeaderBoard>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
+  RegisterType<TutorialUiElement>();
+  RegisterType<UiTutorialAirplaneSelection>();
   RegisterType<Pagination>();
   RegisterType<SkinsHandler>();
   RegisterType<UpdateJetPanel>();
