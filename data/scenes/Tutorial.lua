@@ -63,6 +63,7 @@ local steps = {
     calls = {
       tutorial("SetRotationInputStepStartedState", false), tutorial("SetRotationInputStepCompletedState", false),
       tutorial("ActivateRingPath", false), tutorial "TutorialPanelDisplayed", say "choose",
+      rig.objective "LEARN TO FLY",
     },
   }),
   step("Steer", {
@@ -102,7 +103,7 @@ local steps = {
   step("Dogfight", {
     delay = 1.5, card = "Dogfight Card",
     show = { show(FLIGHT .. "Evade Button"), show(WEAPONS .. "Flares Button"), show(WEAPONS .. "Shield Button") },
-    calls = { tutorial "ActivateEnemyBulletShooterJet", say "bandit", rig.objective "SHAKE HIM AND SHOOT HIM DOWN" },
+    calls = { tutorial "ActivateEnemyBulletShooterJet", say "bandit", rig.objective "SHOOT HIM DOWN" },
   }),
   step("Salvo", {
     delay = 1.5, card = "Salvo Card", show = { show(WEAPONS .. "Multi Button") },
@@ -131,19 +132,19 @@ local STEER_KEYS = { "<icon=arrow_back> <icon=arrow_upward> <icon=arrow_downward
 local cards = {
   training.card("Steer Card Joystick", {
     symbol = "control_camera", title = "STEER", button = true, keys = STEER_KEYS,
-    text = "Push the stick at the lower left to bank and to climb or dive.",
+    text = "Push the stick at the lower left to bank, climb and dive.",
   }),
   training.card("Steer Card TouchPad", {
     symbol = "touch_app", title = "STEER", button = true, keys = STEER_KEYS,
-    text = "Drag anywhere on the left of the screen to bank and to climb or dive.",
+    text = "Drag on the left of the screen to bank, climb and dive.",
   }),
   training.card("Steer Card Gyro", {
     symbol = "screen_rotation", title = "STEER", button = true, keys = STEER_KEYS,
-    text = "Tilt the device to bank, and tip it back or forward to climb or dive.",
+    text = "Tilt the device to bank; tip it back or forward to climb or dive.",
   }),
   training.card("Throttle Card", {
     symbol = "speed", title = "THROTTLE", button = true, keys = { "W  BOOST", "S  BRAKE" },
-    text = "Hold BOOST to fly faster. BRAKE to slow down and turn tighter.",
+    text = "Hold BOOST to fly faster, BRAKE to slow down and turn tighter.",
   }),
   training.card("Rings Card", {
     symbol = "radio_button_checked", title = "FLY THROUGH THE RINGS", keys = STEER_KEYS,
@@ -151,24 +152,24 @@ local cards = {
   }),
   training.card("Cannon Card", {
     symbol = "gps_fixed", title = "CANNON", keys = { { control = "Gun Button" } },
-    text = "A drone is just ahead. Hold CANNON and keep it in your sights. Mind the heat.",
+    text = "A drone is just ahead. Hold CANNON and keep it in your sights.",
   }),
   training.card("Missile Card", {
     symbol = "rocket_launch", title = "MISSILES", keys = { { control = "Missile Button" }, { control = "Target Button" } },
-    text = "Point at the far drone until the lock closes, then fire a MISSILE. TARGET picks another.",
+    text = "Keep the far drone ahead until it is locked, then fire a MISSILE.",
   }),
   training.card("Dogfight Card", {
     symbol = "warning", title = "BANDIT ON YOUR SIX",
     keys = { { control = "Evade Button" }, { control = "Flares Button" }, { control = "Shield Button" } },
-    text = "He shoots back. EVADE rolls you out of his fire, FLARES lure missiles away, SHIELD takes the hits.",
+    text = "EVADE rolls you clear, FLARES fool missiles, SHIELD takes hits.",
   }),
   training.card("Salvo Card", {
     symbol = "auto_awesome_motion", title = "SALVO", keys = { { control = "Multi Button" } },
-    text = "MULTI fires a salvo of missiles at whatever you have locked. Catch him before he fires.",
+    text = "MULTI fires a salvo at everything that you have locked.",
   }),
   training.card("Last Card", {
     symbol = "local_fire_department", title = "LAST BANDIT", keys = { { control = "Super Button" } },
-    text = "Everything you have. The SUPER missile follows him through any turn.",
+    text = "Use everything. The SUPER missile follows him through any turn.",
   }),
 }
 

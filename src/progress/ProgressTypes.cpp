@@ -29,6 +29,7 @@
 #include "progress/widgets/RectTransformHandler.h"
 #include "progress/widgets/ScrollViewHandler.h"
 #include "progress/widgets/UIFadeInOut.h"
+#include "progress/widgets/UsernameValidator.h"
 
 namespace zelmar {
 
@@ -75,6 +76,7 @@ void RegisterProgressTypes() {
   RegisterType<ScrollViewHandler>();
   RegisterType<StartSound>();
   RegisterType<UIFadeInOut>();
+  RegisterType<UsernameValidator>();
   RegisterType<SO_RewardsManager>();
 }
 

@@ -10,7 +10,12 @@ local GUIDE = "/Menu Screen/Guided Selection"
 
 local function guide(operation, ...) return call(GUIDE, "UiTutorialAirplaneSelection." .. operation, ...) end
 local function complete(event) return guide("CurrentStepCompleted", asset(event)) end
-local function point_at(path) return menu.call("_jetSelectHandTarget", ref(path)) end
+-- The hand goes to the target's pivot, which for these buttons is their lower right corner, and then by the offset.
+local function point_at(path, offset)
+  return { menu.call("_jetSelectHandTarget", ref(path)), menu.call("_jetSelectHandTargetOffset", offset) }
+end
+local BELOW = { -20, -30, 0 }
+local ON_THE_END = { -40, 20, 0 }
 
 local function card(name, o)
   return ui.panel(name) {
@@ -62,10 +67,10 @@ local OPEN = "Open Jets Card"
 local CHOOSE = "Choose Card"
 local TRAIN = "Training"
 
-local function step(name, cg, event, target, extra)
+local function step(name, cg, event, target, offset, extra)
   return {
     Name = name, SoEvent = asset(event),
-    ToProcess = { guide("ShowStep", ref(cg)), point_at(target), extra or {} },
+    ToProcess = { guide("ShowStep", ref(cg)), point_at(target, offset), extra or {} },
     OnComplete = guide("HideStepCg", ref(cg)),
   }
 end
@@ -87,11 +92,11 @@ local selection = ui.group "Guided Selection" {
   UiTutorialAirplaneSelection {
     _ui = { CgSteps = { "Guide/" .. WELCOME, "Guide/" .. OPEN, "Guide/" .. CHOOSE, "Guide/" .. TRAIN } },
     _steps = {
-      step("Welcome", WELCOME, "Guide Welcome", WELCOME .. "/Card/Guide Button"),
-      step("Open the jets", OPEN, "Guide Jets Opened", "/Menu Screen/Main Panel/Play"),
-      step("Choose the jet", CHOOSE, "Guide Jet Chosen", "/Menu Screen/Jet Selection/Fly",
+      step("Welcome", WELCOME, "Guide Welcome", WELCOME .. "/Card/Guide Button", BELOW),
+      step("Open the jets", OPEN, "Guide Jets Opened", "/Menu Screen/Main Panel/Play", ON_THE_END),
+      step("Choose the jet", CHOOSE, "Guide Jet Chosen", "/Menu Screen/Jet Selection/Fly", ON_THE_END,
            guide("SelectJet", 0)),
-      step("Start training", TRAIN, "Guide Training", TRAIN .. "/Card/Guide Button"),
+      step("Start training", TRAIN, "Guide Training", TRAIN .. "/Card/Guide Button", BELOW),
     },
     _onTutorialPlaneSelectionEnabled = { call("Guide", "SetActive", true), aside(false),
                                          guide "LoadInterstitialAd_TutorialJetSelection" },
@@ -123,7 +128,7 @@ local selection = ui.group "Guided Selection" {
 
 return {
   screen = { selection },
-  menu = { _imgTutorialJetSelectHand = "Guided Selection/Guide/Hand", _jetSelectHandTargetOffset = { -64, 26, 0 } },
+  menu = { _imgTutorialJetSelectHand = "Guided Selection/Guide/Hand" },
   wiring = {
     {
       override "Main Panel" {
