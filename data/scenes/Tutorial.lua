@@ -44,10 +44,12 @@ end
 
 -- Steps
 
+-- `lerp` eases the clock to `scale` over so many seconds; without it the clock is set at once. Easing needs a
+-- running clock, so a step after one that stops it must not ease.
 local function step(name, o)
   return {
     Name = name, DelayBeforeDisplay = o.delay or 1, TargetTimeScale = o.scale or 1,
-    LerpTimeScale = o.lerp or false, LerpDuration = o.lerp or 0.2, UseHighlightEffect = o.highlight or false,
+    LerpTimeScale = o.lerp ~= nil, LerpDuration = o.lerp or 0.2, UseHighlightEffect = o.highlight or false,
     IsAutoShowNextStep = o.auto or false, GosRelevantToCurrentStep = o.card and { "/Training/" .. o.card } or {},
     GosToActivateAndDeactivate = o.show or {}, OnStepDisplayed = o.calls or {},
   }
@@ -67,14 +69,14 @@ local steps = {
     },
   }),
   step("Steer", {
-    delay = 0.4, highlight = true,
+    delay = 0.4, highlight = true, scale = 0.75, lerp = 0.3,
     calls = {
       tutorial("SetRotationInputStepStartedState", true), tutorial("ToggleControlsUI", true),
       tutorial("ToggleRotationControlsUI", true), tutorial("ToggleControlsTutorialPnlUI", true), say "steer",
     },
   }),
   step("Throttle", {
-    delay = 0.6, highlight = true, card = "Throttle Card",
+    delay = 0.6, highlight = true, scale = 0.75, lerp = 0.3, card = "Throttle Card",
     show = { show(FLIGHT .. "Throttle Button"), show(FLIGHT .. "Brake Button") },
     calls = {
       tutorial("ToggleControlsTutorialPnlUI", false), tutorial("ToggleRotationControlsUI", false),
@@ -210,7 +212,7 @@ local function manager()
     },
     _vibrationOn = "/Pause Screen/Vibration/On", _cameraShake = "/Pause Screen/Camera Shake/On",
     _invertToggleON = "/Pause Screen/Invert/On", _sensitivitySlider = "/Pause Screen/Sensitivity",
-    _pausePanel = "/Pause Screen/Pause Panel", missionDescription = "/Briefing/Typed Text",
+    _pausePanel = "/Pause Screen/Pause Panel",
   }))
 end
 
