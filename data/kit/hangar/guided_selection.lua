@@ -15,7 +15,7 @@ local function point_at(path, offset)
   return { menu.call("_jetSelectHandTarget", ref(path)), menu.call("_jetSelectHandTargetOffset", offset) }
 end
 local BELOW = { -20, -30, 0 }
-local ON_THE_END = { -40, 20, 0 }
+local ON_THE_END = { -60, 34, 0 }
 
 local function card(name, o)
   return ui.panel(name) {
@@ -110,11 +110,11 @@ local selection = ui.group "Guided Selection" {
     text = "You are the newest pilot on this carrier. Let's find you a jet.",
   }),
   card(OPEN, {
-    symbol = "flight", title = "YOUR JETS", anchor = "bottom-right", position = { -24, 128 },
+    symbol = "flight", title = "YOUR JETS", anchor = "bottom-right", position = { -24, 196 },
     text = "Tap PLAY to see the jets on the deck.",
   }) { CanvasGroup {} },
   card(CHOOSE, {
-    symbol = "verified", title = "YOUR FIRST JET", anchor = "bottom-right", position = { -24, 128 },
+    symbol = "verified", title = "YOUR FIRST JET", anchor = "bottom-right", position = { -24, 196 },
     text = "This one is yours. Tap SELECT to take it.",
   }) { CanvasGroup {} },
   modal(TRAIN, {
