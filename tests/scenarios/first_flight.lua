@@ -1,5 +1,6 @@
 -- zelmar-drive --player-only
 -- A new pilot is led from the deck to a first jet, through the training flight by touch, and back aboard.
+-- The welcome goes by the keyboard, the rest by touch.
 local function step() return get("Game", "TutorialManager._tutorialStepIndex") end
 local function guide_step() return get("Guided Selection", "UiTutorialAirplaneSelection._currentStepIndex") end
 local function logged(name)
@@ -18,7 +19,11 @@ tap "Apply"
 -- The guide: each step waits for its own control, and ignores the others.
 wait_until(function() return exists "Welcome" end, 5)
 assert(not exists "Armoury" and guide_step() == 0)
-tap "Guide Button"
+assert(not pcall(tap, "Play"), "PLAY can be pressed under the welcome")
+-- The welcome's button is also on the keyboard.
+key("Return", true)
+key("Return", false)
+wait(0.2)
 assert(guide_step() == 1 and exists "Hand")
 tap "Play"
 wait(1)
