@@ -167,7 +167,7 @@ local cards = {
   }),
   training.card("Salvo Card", {
     symbol = "auto_awesome_motion", title = "SALVO", keys = { { control = "Multi Button" } },
-    text = "MULTI fires a salvo at everything that you have locked.",
+    text = "SALVO fires a missile at every target that you have locked.",
   }),
   training.card("Last Card", {
     symbol = "local_fire_department", title = "LAST BANDIT", keys = { { control = "Super Button" } },
@@ -283,6 +283,7 @@ return {
       tutorial "TutorialFailed",
     },
     results = { pass_panel(), fail_panel() },
+    cockpit = { "/Training", "/Training Shade" },
   },
   world.surface "England",
   world.weather "noon",
