@@ -125,10 +125,11 @@ function training.choice_mark(root, card)
   return root .. "Choice/Settings/Controls Page/" .. card .. "/Selected"
 end
 
+-- Skipping costs an advertisement, as the symbol of every rewarded button says.
 local function skip()
   return ui.button "Skip" {
     anchor = "top-right", position = { -232, -18 }, size = { 200, 52 }, style = "glass", fontSize = 15,
-    text = "SKIP TRAINING", symbol = "fast_forward",
+    text = "SKIP TRAINING", symbol = "play_circle",
     onClick = call("/Game", "TutorialManager.WatchAdToSkipTutorial"),
   }
 end
