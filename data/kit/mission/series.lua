@@ -82,12 +82,13 @@ local function manager(mode, roots)
     Levels = roots, levelAssets = series.asset_names(mode), _isWaypointLevelOn = mode.levels[1].rings ~= nil,
     missionCompleteXp = "/Results/Pass Panel/Experience/Value", _checkRewarded = "/Results/Pass Panel/Sheet",
     missionFailedPanel = "/Results/Fail Panel",
-    -- A level's `start` has the last word on where the player begins, at sea too.
-    TakeOffPoint = "/Fighter", checkPointLocation = "/Checkpoint", FadeScreen = "/Interludes/Fade Screen",
+    -- A level's `start` has the last word on where the player begins, except where the mode takes off.
+    TakeOffPoint = mode.take_off and "/Take Off Point" or "/Fighter", checkPointLocation = "/Checkpoint", FadeScreen = "/Interludes/Fade Screen",
   }))
 end
 
--- A mode is { name, title, levels }. `o` has the scene's name, its on_success calls, and may have further
+-- A mode is { name, title, levels [, take_off] }; `take_off` = { position, heading } is where the manager puts
+-- the player on the one level that starts there, which then has no `start`. `o` has the scene's name, its on_success calls, and may have further
 -- panels among its results.
 function series.scene(mode, o)
   local roots = each(mode.levels, function(_, number) return "/Levels/" .. root_name(number) end)
@@ -105,6 +106,9 @@ function series.scene(mode, o)
                   results.rate_us "GameManager" },
     },
     world.surface(),
+    mode.take_off and object "Take Off Point" {
+      position = mode.take_off[1], rotation = { 0, mode.take_off[2], 0 },
+    } or false,
     object "Levels" {
       LevelsManager { _terrainGenerator = "/Terrain", _waterRenderer = "/Water", _levelHandlers = roots },
       each(mode.levels, function(level, number) return level_root(mode, level, number) end),
