@@ -1,3 +1,5 @@
 local series = require "kit/mission/series"
 
-return { series.assets(require "levels/campaign"), series.assets(require "levels/sea") }
+return {
+  series.assets(require "levels/campaign"), series.assets(require "levels/sea"), series.assets(require "levels/duel"),
+}

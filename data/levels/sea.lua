@@ -9,4 +9,4 @@ for number, file in ipairs(FILES) do
   levels[number] = require(("levels/sea/%02d_%s"):format(number, file))
 end
 -- The fourth level begins low over the fleet's carrier, just off its bow.
-return { name = "Sea Offensive", title = "SEA OFFENSIVE", levels = levels, take_off = { { 0, 160, -3350 }, 0 } }
+return { name = "Sea Offensive", title = "SEA OFFENSIVE", levels = levels, take_off = { { 0, 150, -3250 }, 0 } }
