@@ -20,10 +20,11 @@ return {
       on_done = rig.objective "SHOOT DOWN THEIR ESCORT",
     },
     { level.fighters { at = { 0, 1500, 1500 }, raiders = true, { 2, "Medium", "Mig29" }, { 2, "Medium", "F4" } } },
-    allies = {
-      level.protect("Carrier", CARRIER, { life = 60000 }),
-      level.friend("Destroyer", { -500, 0, -3900 }, { turrets = { "Gun", "Missile" } }),
-      level.friend("Destroyer", { 520, 0, -3300 }, { heading = 5, turrets = { "Gun", "Missile" } }),
-    },
+  },
+  -- The fleet is there from the start, for the player to take off from.
+  scenery = {
+    level.protect("Carrier", CARRIER, { life = 60000 }).body,
+    level.friend("Destroyer", { -500, 0, -3900 }, { turrets = { "Gun", "Missile" } }).body,
+    level.friend("Destroyer", { 520, 0, -3300 }, { heading = 5, turrets = { "Gun", "Missile" } }).body,
   },
 }

@@ -7,6 +7,8 @@ return {
     .. "and fighters overhead. Sink every ship before dawn.",
   objective = "SINK THE CONVOY",
   map = "Sea", weather = "night", kind = "SeaAir",
+  -- A full moon, by which the ships can be made out.
+  weather_changes = { fields = { colorLight = "#A6BCE6", colorAmbient = "#6070A0" } },
   cash = 6000, xp = 600,
 
   start = { 0, 1500, -4300 },

@@ -21,7 +21,7 @@ return {
     },
     {
       level.target("Battleship", FLAGSHIP,
-                   { to = { 1800, 0, 1400 }, speed = 5, life = 3000, guarded = true,
+                   { to = { 1800, 0, 1400 }, speed = 5, life = 2200, guarded = true,
                      turrets = { "Missile", "Gun", "Missile", "Gun" } }),
       on_done = rig.objective "SINK THE CARRIER AND HER FIGHTERS",
     },
