@@ -20,7 +20,10 @@ return {
         {
           level.fighters {
             at = { 0, 1700, 1400 }, radius = 900, role = "Rival", every = 4,
-            on_kill = call(SCORE, "DuelScore.OpponentShotDown"),
+            on_kill = {
+              call(SCORE, "DuelScore.OpponentShotDown"),
+              call("/Objective/Strip", "SetActive", false), call("/Objective/Strip", "SetActive", true),
+            },
             { 1, "Hard", "Rafale" }, { 1, "Hard", "Rafale" }, { 1, "Ultimate", "Rafale" },
           },
         },

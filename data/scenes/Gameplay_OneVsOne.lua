@@ -27,6 +27,9 @@ return series.scene(duel, {
     },
   },
   objects = object "Duel Score" {
-    DuelScore { lossesToLose = 3, _result = PANEL .. "/Sheet", _txtOpponent = PANEL .. "/Sheet/Opponent" },
+    DuelScore {
+      killsToWin = 3, lossesToLose = 3, _result = PANEL .. "/Sheet", _txtOpponent = PANEL .. "/Sheet/Opponent",
+      _txtTally = "/Objective/Task",
+    },
   },
 })

@@ -17,7 +17,7 @@ return {
     {
       level.fighters {
         at = { 1800, 1600, 2600 }, raiders = true, every = 3,
-        { 3, "Medium", "F4" }, { 2, "Hard", "Rafale" }, { 3, "Medium", "Mig29" },
+        { 3, "Medium", "F4" }, { 2, "Hard", "Rafale" }, { 3, "Medium", "Mig29" }, { 2, "Hard", "F18" },
       },
     },
     allies = {

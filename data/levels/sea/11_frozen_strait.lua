@@ -18,7 +18,7 @@ return {
   fighters = { life = 300, cruise = 550, top = 920 },
   forces = {
     {
-      level.fighters { at = { 1600, 1800, -200 }, { 2, "Hard", "Rafale" }, { 2, "Hard", "F16" }, { 1, "Hard", "J20" } },
+      level.fighters { at = { 1600, 1800, -200 }, { 2, "Hard", "Rafale" }, { 2, "Hard", "F16" }, { 2, "Hard", "J20" } },
       on_done = rig.objective "SINK THE SUBMARINES IN THE INLETS",
     },
     {
@@ -26,6 +26,8 @@ return {
       level.target("Submarine", north(200, -180), { heading = 210 }),
       level.target("Submarine", south(-120, 150), { heading = 120, turrets = { "Missile" } }),
       level.target("Submarine", south(150, -200), { heading = 80 }),
+      level.target("Destroyer", north(250, 200), { heading = 120, turrets = { "Missile", "Gun" } }),
+      level.target("Destroyer", south(-250, -150), { heading = 40, turrets = { "Gun", "Missile" } }),
     },
   },
 }

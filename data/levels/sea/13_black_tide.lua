@@ -21,9 +21,10 @@ return {
       level.target("Oil Rig", bay(450, -250), { heading = 80, turrets = { "Gun", "Missile" } }),
       level.target("Submarine", bay(-200, -450), { heading = 70, turrets = { "Gun" } }),
       level.target("Submarine", bay(250, 550), { heading = 160, turrets = { "Gun" } }),
+      level.target("Destroyer", bay(700, 350), { heading = 150, turrets = { "Missile", "Missile" } }),
       seconds = 300,
       on_done = rig.objective "SHOOT DOWN THEIR ACES",
     },
-    { level.fighters { at = { 3400, 1800, 3000 }, { 2, "Hard", "Rafale" }, { 2, "Ultimate", "J20" } } },
+    { level.fighters { at = { 3400, 1800, 3000 }, { 2, "Hard", "Rafale" }, { 2, "Ultimate", "J20" }, { 2, "Ultimate", "J20" } } },
   },
 }

@@ -9,9 +9,11 @@
 namespace zelmar {
 
 void DuelScore::Describe(TypeInfo<DuelScore>& type) {
-  type.Field("lossesToLose", &DuelScore::lossesToLose)
+  type.Field("killsToWin", &DuelScore::killsToWin)
+      .Field("lossesToLose", &DuelScore::lossesToLose)
       .Field("_result", &DuelScore::_result)
       .Field("_txtOpponent", &DuelScore::_txtOpponent)
+      .Field("_txtTally", &DuelScore::_txtTally)
       .Field("kills", &DuelScore::kills)
       .Field("deaths", &DuelScore::deaths)
       .Operation("OpponentShotDown", &DuelScore::OpponentShotDown)
@@ -20,14 +22,23 @@ void DuelScore::Describe(TypeInfo<DuelScore>& type) {
       .Operation("Score", &DuelScore::Score);
 }
 
-void DuelScore::OpponentShotDown() { ++kills; }
+void DuelScore::OpponentShotDown() {
+  ++kills;
+  ShowTally();
+}
 
 // A loss after the duel has been decided, to a missile still in the air, changes nothing.
 void DuelScore::PlayerShotDown() {
   if (Temp::IsLevelEnded) return;
   ++deaths;
+  ShowTally();
   if (deaths >= lossesToLose)
     if (const Ref<MissionManager> mission = MissionManager::GetInstance()) mission->MissionFailure();
+}
+
+void DuelScore::ShowTally() {
+  if (_txtTally)
+    _txtTally->SetText(fmt::format("KILLS {}/{}   LOSSES {}/{}", kills, killsToWin, deaths, lossesToLose));
 }
 
 int DuelScore::Score() const { return std::max(0, kills * kPointsForAKill - deaths * kPointsForALoss); }

@@ -20,15 +20,21 @@ class DuelScore : public Component {
 
   int Score() const;
 
+  /// As many as the rival has rounds; only the tally needs it.
+  int killsToWin = 3;
   int lossesToLose = 3;
   Ref<OneVsOneResult> _result;
   /// Says whom the player fought.
   Ref<Text> _txtOpponent;
+  /// Keeps count in flight.
+  Ref<Text> _txtTally;
 
   int kills = 0;
   int deaths = 0;
 
  private:
+  void ShowTally();
+
   static constexpr int kPointsForAKill = 1000;
   static constexpr int kPointsForALoss = 400;
 };
