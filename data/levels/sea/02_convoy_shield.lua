@@ -14,7 +14,7 @@ return {
 
   start = { 2600, 1400, -2600 },
   heading = 35,
-  fighters = { life = 150, cruise = 490, top = 820 },
+  fighters = { life = 150, cruise = 485, top = 810 },
   forces = {
     {
       level.fighters { at = { 5400, 1600, 3600 }, raiders = true, { 2, "Medium", "F5" }, { 3, "Medium", "F4" } },

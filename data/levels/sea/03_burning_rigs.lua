@@ -10,7 +10,7 @@ return {
   cash = 4000, xp = 400,
 
   start = { 0, 1400, -4400 },
-  fighters = { life = 150, cruise = 500, top = 830 },
+  fighters = { life = 150, cruise = 485, top = 820 },
   forces = {
     {
       level.target("Oil Rig", { -1300, 0, 200 }, { heading = 20, turrets = { "Gun" } }),

@@ -12,7 +12,7 @@ return {
   map = "Sea", weather = "noon", kind = "SeaAir",
   cash = 4500, xp = 450,
 
-  fighters = { life = 150, cruise = 510, top = 850 },
+  fighters = { life = 150, cruise = 490, top = 820 },
   forces = {
     {
       level.intercept("Bomber", { { -900, 1300, 3800 }, { -400, 1100, 500 }, { 0, 900, -3300 } }),

@@ -11,7 +11,7 @@ return {
 
   start = { 2800, 1300, -3800 },
   heading = -30,
-  fighters = { life = 200, cruise = 515, top = 860 },
+  fighters = { life = 200, cruise = 490, top = 830 },
   forces = {
     {
       level.target("Destroyer", { -200, 0, 300 }, { to = { -1400, 0, 2600 }, speed = 6, turrets = { "Gun", "Missile" } }),

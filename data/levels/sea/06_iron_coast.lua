@@ -14,7 +14,7 @@ return {
 
   start = { -900, 1500, -3600 },
   heading = -40,
-  fighters = { life = 200, cruise = 520, top = 870 },
+  fighters = { life = 200, cruise = 495, top = 840 },
   forces = {
     {
       level.target("Battleship", bay(100, -100),

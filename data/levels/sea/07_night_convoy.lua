@@ -12,7 +12,7 @@ return {
   cash = 6000, xp = 600,
 
   start = { 0, 1500, -4300 },
-  fighters = { life = 200, cruise = 530, top = 880 },
+  fighters = { life = 200, cruise = 500, top = 850 },
   forces = {
     {
       level.convoy({ "Destroyer", "Cargo Ship", "Cargo Ship", "Cargo Ship" }, { 2600, 0, 1200 },

@@ -15,7 +15,7 @@ return {
 
   start = { 2200, 1400, 600 },
   heading = -140,
-  fighters = { life = 250, cruise = 535, top = 890 },
+  fighters = { life = 250, cruise = 500, top = 850 },
   forces = {
     {
       level.targets("Helicopter", { above(lagoon(-600, 500), 380), above(lagoon(500, 700), 420),

@@ -11,8 +11,8 @@ return {
 
   start = { -400, 1300, -4400 },
   heading = 5,
-  fighters = { life = 250, cruise = 540, top = 900 },
-  wingmen = { life = 6000, cruise = 540, top = 900 },
+  fighters = { life = 250, cruise = 505, top = 860 },
+  wingmen = { life = 6000, cruise = 505, top = 860 },
   forces = {
     {
       level.fighters {

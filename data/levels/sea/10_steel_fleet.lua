@@ -10,7 +10,7 @@ return {
   cash = 7500, xp = 750,
 
   start = { 0, 1600, -4500 },
-  fighters = { life = 300, cruise = 545, top = 910 },
+  fighters = { life = 300, cruise = 510, top = 870 },
   forces = {
     {
       level.target("Destroyer", { -1100, 0, 1200 }, { to = { -1100, 0, -1400 }, speed = 7, turrets = { "Missile", "Gun" } }),

@@ -15,7 +15,7 @@ return {
 
   start = { -2200, 1600, -3600 },
   heading = 50,
-  fighters = { life = 300, cruise = 550, top = 920 },
+  fighters = { life = 300, cruise = 510, top = 880 },
   forces = {
     {
       level.fighters { at = { 1600, 1800, -200 }, { 2, "Hard", "Rafale" }, { 2, "Hard", "F16" }, { 2, "Hard", "J20" } },

@@ -12,7 +12,7 @@ return {
 
   start = { -1500, 1500, -4400 },
   heading = 20,
-  fighters = { life = 300, cruise = 555, top = 930 },
+  fighters = { life = 300, cruise = 515, top = 880 },
   forces = {
     {
       level.target("Carrier", CARRIER,

@@ -14,7 +14,7 @@ return {
 
   start = { 2000, 1500, -3400 },
   heading = 40,
-  fighters = { life = 350, cruise = 560, top = 940 },
+  fighters = { life = 350, cruise = 515, top = 890 },
   forces = {
     {
       level.target("Oil Rig", bay(-350, 300), { heading = 10, turrets = { "Missile", "Gun" } }),

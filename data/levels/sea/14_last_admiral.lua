@@ -12,7 +12,7 @@ return {
   cash = 9500, xp = 1000,
 
   start = { 0, 1600, -4600 },
-  fighters = { life = 350, cruise = 570, top = 950 },
+  fighters = { life = 350, cruise = 520, top = 900 },
   forces = {
     {
       level.convoy({ "Destroyer", "Destroyer" }, { -1400, 0, 800 }, { 1600, 0, 300 },
