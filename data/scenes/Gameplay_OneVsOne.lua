@@ -9,7 +9,9 @@ local function own(operation) return call(".", operation) end
 -- The cockpit comes back with the jet.
 local function cockpit_off()
   local calls = {}
-  for i, screen in ipairs { "/HUD", "/Controls", "/Notices", "/Objective" } do calls[i] = call(screen, "SetActive", false) end
+  for i, screen in ipairs { "/HUD", "/Controls", "/Notices", "/Objective" } do
+    calls[i] = call(screen, "SetActive", false)
+  end
   return calls
 end
 local function result(won) return { score("ShowResult", won), call(PANEL, "SetActive", true) } end

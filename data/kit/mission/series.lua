@@ -83,7 +83,8 @@ local function manager(mode, roots)
     missionCompleteXp = "/Results/Pass Panel/Experience/Value", _checkRewarded = "/Results/Pass Panel/Sheet",
     missionFailedPanel = "/Results/Fail Panel",
     -- A level's `start` has the last word on where the player begins, except where the mode takes off.
-    TakeOffPoint = mode.take_off and "/Take Off Point" or "/Fighter", checkPointLocation = "/Checkpoint", FadeScreen = "/Interludes/Fade Screen",
+    TakeOffPoint = mode.take_off and "/Take Off Point" or "/Fighter", checkPointLocation = "/Checkpoint",
+    FadeScreen = "/Interludes/Fade Screen",
   }))
 end
 

@@ -14,7 +14,8 @@ return {
   fighters = { life = 200, cruise = 490, top = 830 },
   forces = {
     {
-      level.target("Destroyer", { -200, 0, 300 }, { to = { -1400, 0, 2600 }, speed = 6, turrets = { "Gun", "Missile" } }),
+      level.target("Destroyer", { -200, 0, 300 },
+                   { to = { -1400, 0, 2600 }, speed = 6, turrets = { "Gun", "Missile" } }),
       level.target("Submarine", { -900, 0, -400 }, { to = { -1700, 0, 1200 }, speed = 4 }),
       level.target("Submarine", { 500, 0, 200 }, { to = { 100, 0, 2200 }, speed = 4 }),
       level.target("Submarine", { -1500, 0, 900 }, { heading = 200 }),

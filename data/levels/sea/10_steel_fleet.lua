@@ -13,8 +13,10 @@ return {
   fighters = { life = 300, cruise = 510, top = 870 },
   forces = {
     {
-      level.target("Destroyer", { -1100, 0, 1200 }, { to = { -1100, 0, -1400 }, speed = 7, turrets = { "Missile", "Gun" } }),
-      level.target("Destroyer", { 1100, 0, 1200 }, { to = { 1100, 0, -1400 }, speed = 7, turrets = { "Gun", "Missile" } }),
+      level.target("Destroyer", { -1100, 0, 1200 },
+                   { to = { -1100, 0, -1400 }, speed = 7, turrets = { "Missile", "Gun" } }),
+      level.target("Destroyer", { 1100, 0, 1200 },
+                   { to = { 1100, 0, -1400 }, speed = 7, turrets = { "Gun", "Missile" } }),
       on_done = rig.objective "STRIP THE BATTLESHIP AND SINK HER",
     },
     {

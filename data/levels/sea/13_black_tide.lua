@@ -25,6 +25,9 @@ return {
       seconds = 300,
       on_done = rig.objective "SHOOT DOWN THEIR ACES",
     },
-    { level.fighters { at = { 3400, 1800, 3000 }, { 2, "Hard", "Rafale" }, { 2, "Ultimate", "J20" }, { 2, "Ultimate", "J20" } } },
+    {
+      level.fighters { at = { 3400, 1800, 3000 }, { 2, "Hard", "Rafale" }, { 2, "Ultimate", "J20" },
+                       { 2, "Ultimate", "J20" } },
+    },
   },
 }
