@@ -25,6 +25,15 @@ assert(near(position "Fighter", { 0, 150, -3250 }), "the fourth level does not t
 launch(SEA, 5, "briefing")
 assert(near(position "Fighter", { 2800, 1300, -3800 }))
 
+-- Losing what the player protects fails the level: the carrier that he takes off from, or a ship of a convoy.
+for _, case in ipairs { { 4, "Carrier" }, { 2, "Cargo Ship" } } do
+  launch(SEA, case[1])
+  wait_until(function() return exists(case[2]) end, 5)
+  call(case[2], "AIFighterLifeSystem.DestroyJet")
+  wait_until(function() return exists "Fail Panel" end, 5)
+  assert(pref(("SeaOffensiveLevel%dPlayed"):format(case[1])) == nil)
+end
+
 -- The reward is paid once, and the next level opens.
 launch(SEA, 1)
 local cash = pref "cash" or 0
