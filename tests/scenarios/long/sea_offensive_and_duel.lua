@@ -1,5 +1,5 @@
 -- The test pilot flies every level of the sea offensive and then the duel, retrying a lost one as a player
--- would, and says how long each took and how much of the hull it cost.
+-- would, and says how long each took and how much of the hull it cost. A pilot who does nothing wins none.
 local SEA, DUEL = 1, 3
 local TRIES, MOST_SECONDS = 3, 600
 
@@ -34,6 +34,18 @@ local function play(mode, number)
   end
   error(("the pilot lost level %d %d times"):format(number, TRIES))
 end
+
+local function passes_alone(mode, number)
+  launch(mode, number)
+  wait(240)
+  for _, event in ipairs(events()) do
+    if event:find("Lvl_Passed_", 1, true) or event:find("OneVsOne_Lvl_Passed", 1, true) then return true end
+  end
+  return exists "Duel Result" and get("/Results/Duel Result/Sheet/Verdict", "Text.text") == "Winner"
+end
+
+for number = 1, 14 do assert(not passes_alone(SEA, number), ("sea level %d passed by itself"):format(number)) end
+assert(not passes_alone(DUEL, 1), "the duel was won by itself")
 
 for number = 1, 14 do play(SEA, number) end
 assert(pref "SeaOffensiveLevel14Played" == 1)
