@@ -6,7 +6,7 @@ local FILES = {
 
 local levels = {}
 for number, file in ipairs(FILES) do
-  levels[number] = require(("levels/sea/%02d_%s"):format(number, file))
+  levels[number] = require(("levels/sea_offensive/%02d_%s"):format(number, file))
 end
 -- The fourth level begins low over the fleet's carrier, just off its bow.
 return { name = "Sea Offensive", title = "SEA OFFENSIVE", levels = levels, take_off = { { 0, 150, -3250 }, 0 } }
