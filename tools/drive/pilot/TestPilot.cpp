@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "flight/jet/FighterCenterControlSystem.h"
-#include "flight/jet/FighterDetectValidBattleArea.h"
 #include "framework/run/Constants.h"
 #include "missions/player/PlayerHandler.h"
 #include "missions/player/PowerUpsHandler.h"
@@ -33,10 +32,9 @@ constexpr float kBrakeDistance = 700;
 // An attack run is broken off at the first distance, and begun again at the second.
 constexpr float kBreakOffDistance = 220;
 constexpr float kRunInDistance = 900;
-constexpr double kLongestExtensionSeconds = 12;
 /// A quarry this close and this far behind is on the jet's tail, where flying away only helps it.
 constexpr float kTailDistance = 450;
-constexpr float kBehindDegrees = 110;
+constexpr float kTailDegrees = 110;
 /// The aim is moved on from a target that is this many times as far away as the nearest.
 constexpr float kFarTargetFactor = 1.6f;
 
@@ -90,12 +88,6 @@ float DegreesOffNose(const SceneObject& jet, Vec3 point) {
 
 float Elevation(Vec3 direction) { return 90 - Angle(direction, kUp); }
 
-/// The countdown that a player sees outside the battle area.
-bool IsOutside(const PlayerHandler& player) {
-  const Ref<FighterDetectValidBattleArea> area = player.Scripts.FighterDetectValidBattleArea;
-  return area && area->countDownPanel && area->countDownPanel->IsActiveInHierarchy();
-}
-
 }  // namespace
 
 void TestPilot::Fly(PlayerHandler& player) {
@@ -105,8 +97,6 @@ void TestPilot::Fly(PlayerHandler& player) {
 
   if (const Ref<SceneObject> ring = NextRing(*player.Scripts.FighterCenterControlSystem)) {
     FlyThroughRing(jet, ring->Position());
-  } else if (IsOutside(player)) {
-    ComeBack(jet);
   } else if (quarry) {
     Pursue(jet, *quarry);
   } else {
@@ -129,15 +119,11 @@ void TestPilot::Pursue(const SceneObject& jet, const SceneObject& quarry) {
   const float distance = Length(towards);
   const float groundDistance = DistanceOnXZPlane(jet.Position(), quarry.Position());
   const bool tooSteep = std::abs(Elevation(towards)) > kSteepestDegrees;
-  if (!m_Extending && (distance < kBreakOffDistance || (tooSteep && groundDistance < kRunInDistance / 2))) {
-    m_Extending = true;
-    m_ExtendingSince = Time::Now();
-  }
-  if (groundDistance > kRunInDistance || Time::Now() - m_ExtendingSince > kLongestExtensionSeconds)
-    m_Extending = false;
+  if (distance < kBreakOffDistance || (tooSteep && groundDistance < kRunInDistance / 2)) m_Extending = true;
+  if (groundDistance > kRunInDistance) m_Extending = false;
 
   // Breaks towards it, slowing, so that it overshoots.
-  if (distance < kTailDistance && DegreesOffNose(jet, quarry.Position()) > kBehindDegrees) {
+  if (distance < kTailDistance && DegreesOffNose(jet, quarry.Position()) > kTailDegrees) {
     m_Extending = false;
     Tap("Evade Button");
     SteerTowards(jet, towards);
@@ -147,12 +133,6 @@ void TestPilot::Pursue(const SceneObject& jet, const SceneObject& quarry) {
   const bool ahead = DegreesOffNose(jet, quarry.Position()) < kAheadDegrees;
   SteerTowards(jet, m_Extending ? ProjectOnPlane(-towards, kUp) : towards);
   SetPace(m_Extending || (ahead && distance > kBoostDistance), !m_Extending && distance < kBrakeDistance);
-}
-
-void TestPilot::ComeBack(const SceneObject& jet) {
-  m_Extending = false;
-  SteerTowards(jet, ProjectOnPlane(-jet.Position(), kUp));
-  SetPace(true, false);
 }
 
 void TestPilot::SteerTowards(const SceneObject& jet, Vec3 direction) {

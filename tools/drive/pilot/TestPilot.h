@@ -22,7 +22,6 @@ class TestPilot {
  private:
   void FlyThroughRing(const SceneObject& jet, Vec3 ring);
   void Pursue(const SceneObject& jet, const SceneObject& quarry);
-  void ComeBack(const SceneObject& jet);
   void SteerTowards(const SceneObject& jet, Vec3 direction);
   void SetPace(bool boost, bool brake);
 
@@ -35,10 +34,8 @@ class TestPilot {
 
   Fingers m_Fingers;
   double m_NextTapTime = 0;
-  /// Flying away from a quarry that had come too close to aim at, since that time. A quarry on the jet's tail
-  /// would keep it going for ever, so it gives up after a while.
+  /// Flying away from a quarry that had come too close to aim at.
   bool m_Extending = false;
-  double m_ExtendingSince = 0;
 };
 
 }  // namespace zelmar
