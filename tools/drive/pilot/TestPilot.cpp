@@ -32,15 +32,16 @@ constexpr float kBrakeDistance = 700;
 // An attack run is broken off at the first distance, and begun again at the second.
 constexpr float kBreakOffDistance = 220;
 constexpr float kRunInDistance = 900;
-/// A quarry this close and this far behind is on the jet's tail, where flying away only helps it.
-constexpr float kTailDistance = 450;
-constexpr float kTailDegrees = 110;
 /// The aim is moved on from a target that is this many times as far away as the nearest.
 constexpr float kFarTargetFactor = 1.6f;
 
 constexpr float kGunRange = 1100;
 constexpr float kGunDegrees = 4;
 constexpr float kMostHeatShare = 0.85f;
+
+/// A quarry this close and this far behind is on the jet's tail, where flying away only helps it.
+constexpr float kTailDistance = 450;
+constexpr float kTailDegrees = 110;
 /// A salvo or a super missile is spent on a target that would take more short-range missiles than this.
 constexpr int kMissilesWorthASalvo = 2;
 constexpr int kMissilesWorthASuper = 6;
