@@ -42,6 +42,7 @@ constexpr float kMostHeatShare = 0.85f;
 /// A quarry this close and this far behind is on the jet's tail, where flying away only helps it.
 constexpr float kTailDistance = 450;
 constexpr float kTailDegrees = 110;
+
 /// A salvo or a super missile is spent on a target that would take more short-range missiles than this.
 constexpr int kMissilesWorthASalvo = 2;
 constexpr int kMissilesWorthASuper = 6;
