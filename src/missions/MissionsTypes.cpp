@@ -24,6 +24,7 @@
 #include "missions/panels/PauseUiHandler.h"
 #include "missions/panels/UIManager.h"
 #include "missions/survival/SurvivalMode.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace zelmar {
 
@@ -56,6 +57,9 @@ void RegisterMissionsTypes() {
   RegisterType<MissionResetUIHandler>();
   RegisterType<PauseUiHandler>();
   RegisterType<UIManager>();
+
+  RegisterType<TutorialManager>();
+  RegisterType<TutorialUIHandler>();
 
   RegisterType<Bastik_UI_Handler>();
   RegisterType<clampPosition>();
