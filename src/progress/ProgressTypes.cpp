@@ -12,6 +12,7 @@
 #include "progress/hangar/jets/UpdateJetPanel.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/hangar/modes/LevelListScroller.h"
+#include "progress/hangar/modes/OneVsOneResult.h"
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
@@ -56,6 +57,7 @@ void RegisterProgressTypes() {
   RegisterType<LeaderBoard>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
+  RegisterType<OneVsOneResult>();
   RegisterType<TutorialUiElement>();
   RegisterType<UiTutorialAirplaneSelection>();
   RegisterType<Pagination>();
