@@ -66,8 +66,8 @@ local function slot(kind, i, missile)
         ui.icon "Padlock" { symbol = "lock", anchor = "top-right", position = { -12, -10 }, size = 26,
                             color = ui.color.muted },
         ui.primary_button "Buy" {
-          text = thousands(missile.price), symbol = "shopping_cart", anchor = "bottom", position = { 0, 12 },
-          size = { 260, 50 }, fontSize = 20,
+          text = thousands(missile.price), symbol = "shopping_cart", anchor = "bottom-left", position = { 12, 12 },
+          size = { 140, 50 }, fontSize = 18,
           onClick = { menu.call "playBtnSound", menu.call(prefix .. "_OnClickBuyJetMissiles", i - 1) },
         },
       },
