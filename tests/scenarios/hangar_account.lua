@@ -101,7 +101,7 @@ wait(1)
 call("/Hangar", "MenuManager.OnClickPrevious_JetSelection")
 assert(exists "Jet Name/Mirage2000")
 for _ = 1, 12 do call("/Hangar", "MenuManager.OnClickNext_JetSelection") end
-assert(exists "Jet Name/F35" and text "Lock/Value" == "8 KM" and text "Buy Button/Buy/Price" == "100000")
+assert(exists "Jet Name/F35" and text "Lock/Value" == "6 KM" and text "Buy Button/Buy/Price" == "100000")
 assert(pref "active_Jet" == 0 and pref "FighterSelectedType" == 9)
 tap "Jet Selection/Back"
 wait(0.5)
