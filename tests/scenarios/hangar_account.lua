@@ -19,6 +19,8 @@ local function count(event)
   for _, logged in ipairs(events()) do found = found + (logged == "v1_" .. event and 1 or 0) end
   return found
 end
+-- What the Mirage wears, on the deck and in a mission alike.
+local function paint() return get("Mirage2000 Skin", "Material.parameters")._MainTex end
 local function rank() return text "Rank Caption/Progress":match "(%d%d)$" end
 local function open_account()
   tap "Settings"
@@ -124,9 +126,10 @@ tap "Purchase Success/Notice/Window/Body/OK"
 tap "Wear Skin"
 assert(pref "Mirage2000ActiveSkinId" == 2)
 tap "BtnSkin_02"
+assert(paint() == "skins/Mirage2000_Desert", "a skin that is not owned is not previewed")
 tap "Skin List/Close"
 wait(0.5)
-assert(pref "Mirage2000ActiveSkinId" == 2 and exists "Fly")
+assert(pref "Mirage2000ActiveSkinId" == 2 and exists "Fly" and paint() == "skins/Mirage2000_Tiger", paint())
 
 -- Buying the same jet twice in a row charges once.
 call("/Hangar", "MenuManager.JetHandlers", 1)
@@ -134,4 +137,9 @@ call("/Hangar", "MenuManager.OnClickBuy_jet")
 call("/Hangar", "MenuManager.OnClickBuy_jet")
 assert(pref "cash" == 0 and pref "unlock_JetsF5" == 1 and pref "active_Jet" == 1)
 assert(count "Jet_Purchased_2" == 1)
+
+-- The mission flies the jet chosen last, in its skin.
+call("/Hangar", "MenuManager.JetHandlers", 0)
+launch(0, 1)
+assert(pref "FighterSelectedType" == 0 and paint() == "skins/Mirage2000_Tiger")
 assert(#errors() == 0, errors()[1])
