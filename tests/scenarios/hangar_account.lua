@@ -55,6 +55,13 @@ wait(0.2)
 assert(exists "Quit Dialog")
 tap "Quit Dialog/Notice/Window/Body/No"
 
+-- The settings stand in for the main panel, which comes back when they close.
+tap "Settings"
+wait(0.5)
+assert(exists "Settings Screen" and not exists "Main Panel")
+tap "Settings Dialog/Window/Header/Close"
+assert(exists "Main Panel" and not exists "Settings Screen")
+
 -- Declining the sign-in changes nothing.
 open_account()
 tap "Signed Out/Sign In"
