@@ -1,0 +1,37 @@
+-- The jet list opens on the page of the jet flown, turns a page at a time, and stops at its ends.
+local function enter_hangar()
+  wait_until(function()
+    if exists "Consent Form" then tap "Allow ads" end
+    if exists "Ad Page" then tap "Close Ad" end
+    return scene() == "Hangar_Aircraft_Carrier"
+  end, 20)
+  wait(1)
+  if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
+  wait(0.5)
+end
+local function page() return get("Jet List", "Pagination.horizontalPosition") * 2 end
+
+enter_hangar()
+set_pref("unlock_JetsF35", 1)
+set_pref("active_Jet", 9)
+restart()
+enter_hangar()
+call("/Hangar", "MenuManager.OnClickPlay")
+wait(1.5)
+assert(math.abs(page() - 2) < 0.05, page())
+assert(exists "Previous Page" and not exists "Next Page" and exists "Jet Name/F35")
+tap "F35 Button"
+assert(pref "active_Jet" == 9)
+
+-- The opening holds the page for a moment; after it a turn goes one page back.
+wait(1)
+tap "Previous Page"
+wait(1.5)
+assert(math.abs(page() - 1) < 0.05, page())
+assert(exists "Next Page" and exists "Previous Page")
+tap "Previous Page"
+wait(1.5)
+assert(math.abs(page()) < 0.05 and not exists "Previous Page", page())
+tap "F16 Button"
+assert(exists "Jet Name/F16" and exists "Buy Button" and pref "active_Jet" == 9)
+assert(#errors() == 0, errors()[1])
