@@ -22,12 +22,14 @@
 #include "missions/panels/PanelHandlers.h"
 #include "missions/panels/PauseUiHandler.h"
 #include "missions/panels/UIManager.h"
+#include "missions/survival/SurvivalMode.h"
 
 namespace zelmar {
 
 void RegisterMissionsTypes() {
   RegisterType<GameManager>();
   RegisterType<MissionManager>();
+  RegisterType<SurvivalMode>();
 
   RegisterType<LevelHandler>();
   RegisterType<LevelPhase>();
