@@ -34,4 +34,16 @@ wait(1.5)
 assert(math.abs(page()) < 0.05 and not exists "Previous Page", page())
 tap "F16 Button"
 assert(exists "Jet Name/F16" and exists "Buy Button" and pref "active_Jet" == 9)
+
+-- A jet that is not owned has no skins to open; closing the skins of one that is gives the list back.
+wait(0.5)
+assert(not pcall(tap, "Skins Button"), "the skins of a jet not owned opened")
+tap "Mirage2000 Button"
+wait(0.5)
+tap "Skins Button"
+wait(0.5)
+tap "Skin List/Close"
+wait(0.5)
+tap "F4 Button"
+assert(exists "Jet Name/F4")
 assert(#errors() == 0, errors()[1])
