@@ -23,6 +23,7 @@
 #include "missions/panels/PauseUiHandler.h"
 #include "missions/panels/UIManager.h"
 #include "missions/survival/SurvivalMode.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace zelmar {
 
@@ -54,6 +55,9 @@ void RegisterMissionsTypes() {
   RegisterType<MissionResetUIHandler>();
   RegisterType<PauseUiHandler>();
   RegisterType<UIManager>();
+
+  RegisterType<TutorialManager>();
+  RegisterType<TutorialUIHandler>();
 
   RegisterType<Bastik_UI_Handler>();
   RegisterType<clampPosition>();
