@@ -32,7 +32,7 @@ end
 enter_hangar()
 for key, value in pairs {
   XP = 2000, cash = 777, SRmissile2bought = 1, SRmissileSelected = 2, ["Vympel R-74M_mslLeft"] = 42,
-  SelectedControls = 2,
+  SelectedControls = 2, FirstAppOpen = 0, TutorialPlayed = 1,
 } do set_pref(key, value) end
 
 -- A new run starts with the counts in memory at nothing: the cards must show the stored ones.

@@ -12,8 +12,10 @@ end
 local function page() return get("Jet List", "Pagination.horizontalPosition") * 2 end
 
 enter_hangar()
-set_pref("unlock_JetsF35", 1)
-set_pref("active_Jet", 9)
+-- Past the guided first choice of a jet.
+for key, value in pairs { unlock_JetsF35 = 1, active_Jet = 9, FirstAppOpen = 0, TutorialPlayed = 1 } do
+  set_pref(key, value)
+end
 restart()
 enter_hangar()
 call("/Hangar", "MenuManager.OnClickPlay")
