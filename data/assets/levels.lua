@@ -1,3 +1,3 @@
 local series = require "kit/mission/series"
 
-return { series.assets(require "levels/campaign") }
+return { series.assets(require "levels/campaign"), series.assets(require "levels/sea_offensive") }
