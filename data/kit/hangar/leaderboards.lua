@@ -1,13 +1,13 @@
 -- The leaderboard screen: experience, cash and kills, each for today, this week and all time, with the
--- player's own figure beside them. `leaderboards.screen(paths)` gives it; `leaderboards.menu` the
--- `MenuManager` fields that point at it.
+-- player's own figure beside them. The main panel's trophy opens it, once the player has signed in.
 local ui = require "kit/ui"
-local modes = require "kit/hangar/modes"
+local menu = require "kit/hangar/menu"
+local page = require "kit/hangar/page"
 local ranks = require "kit/hangar/ranks"
 local color, faded = ui.color, ui.faded
 local leaderboards = {}
 
-local SCREEN = "/Leaderboard Screen"
+local SCREEN = "Leaderboard Screen"
 local ROWS = 25
 local MEDALS = { "#FBD040", "#D4DEEA", "#E09A58" }
 local BOARDS = {
@@ -41,7 +41,7 @@ local function row(n, board)
   }
 end
 
-local function page(board, span)
+local function board_page(board, span)
   local rows = { spacing = 8 }
   for n = 1, ROWS do rows[n] = row(n, board) end
   return ui.scroll_list(board.key .. " " .. span[1]) (merge(rows, { active = false }))
@@ -63,7 +63,7 @@ end
 local function board_tab(board)
   return ui.button(board.key .. " Board") {
     text = board.title, symbol = board.symbol, width = 340, height = 58, fontSize = 20,
-    onClick = { board_call(board.pick), call("/Menu", "MenuManager.playBtnSound") },
+    onClick = { board_call(board.pick), menu.call "playBtnSound" },
     ui.image "Selected" { active = false, margin = -3,
                           shape = merge(ui.shape.selected, { paint = "#FFFFFF00", paintTo = "#FBE25D20" }) },
   }
@@ -72,7 +72,7 @@ end
 local function span_tab(span)
   return ui.button(span[1] .. " Span") {
     text = span[2], width = 200, height = 50, fontSize = 18,
-    onClick = { board_call(span[3]), call("/Menu", "MenuManager.playBtnSound") },
+    onClick = { board_call(span[3]), menu.call "playBtnSound" },
     ui.image "Selected" { active = false, margin = -3,
                           shape = merge(ui.shape.selected, { paint = "#FFFFFF00", paintTo = "#FBE25D20" }) },
   }
@@ -88,16 +88,16 @@ local function title(board)
   }
 end
 
-function leaderboards.screen(paths)
+local function screen()
   local pages, titles, owns, tabs = {}, {}, {}, { spacing = 10 }
   for b, board in ipairs(BOARDS) do
     titles[b], owns[b], tabs[b] = title(board), own_score(board), board_tab(board)
-    for _, span in ipairs(SPANS) do pages[#pages + 1] = page(board, span) end
+    for _, span in ipairs(SPANS) do pages[#pages + 1] = board_page(board, span) end
   end
   local spans = { spacing = 10 }
   for s, span in ipairs(SPANS) do spans[s] = span_tab(span) end
-  return ui.screen "Leaderboard Screen" {
-    active = false, order = 20,
+  return ui.group(SCREEN) {
+    active = false,
     LeaderBoard {
       boards = (function()
         local list = {}
@@ -120,10 +120,8 @@ function leaderboards.screen(paths)
       AllTime_Selected = path("Spans", "AllTime Span", "Selected"),
       loading = path "Loading",
     },
-    modes.back("Back From Leaderboards", {
-      call(SCREEN, "SetActive", false), call(paths.main, "SetActive", true), call("/Menu", "MenuManager.playBtnSound"),
-    }),
-    modes.title("LEADERBOARDS", "TOP PILOTS"),
+    page.back("Back", menu.switch(SCREEN, "Main Panel")),
+    page.title("LEADERBOARDS", "TOP PILOTS"),
     ui.column "Boards" (merge(tabs, { anchor = "top-left", position = { 60, -318 }, size = { 340, 194 } })),
     owns,
     ui.row "Extras" {
@@ -145,6 +143,13 @@ function leaderboards.screen(paths)
   }
 end
 
-leaderboards.menu = { leaderBoardCanvas = SCREEN, lb = ref(SCREEN, "LeaderBoard") }
-
-return leaderboards
+return {
+  screen = { screen() },
+  menu = { leaderBoardCanvas = SCREEN, lb = ref(SCREEN, "LeaderBoard") },
+  wiring = {
+    { override "Main Panel" {
+      ui.icon_button "Leaderboards" { symbol = "leaderboard", anchor = "top-right", position = { -454, -18 },
+                                      size = 60, onClick = menu.call "CheckLeaderBoards" },
+    } },
+  },
+}

@@ -1,7 +1,7 @@
 -- The campaign and sea-offensive level lists: a card for each level of a series (levels/campaign.lua and
 -- its like), which the menu marks as locked, open, next or played.
 local ui = require "kit/ui"
-local modes = require "kit/hangar/modes"
+local page = require "kit/hangar/page"
 local series = require "kit/mission/series"
 local color, faded = ui.color, ui.faded
 local levels = {}
@@ -67,7 +67,7 @@ local function list(name, title, kicker, mode, type, tint)
   local cards = { horizontal = true, spacing = 20, padding = { 60, 0 }, stretch = false, align = "left",
                   anchor = "stretch-x", height = CARD[2] + 24, position = { 0, -22 } }
   for n, level in ipairs(mode.levels) do cards[n] = level_card(n, level, select, tint) end
-  return modes.panel(name, title, kicker) {
+  return page.page(name, "Mode Selection", title, kicker) {
     ui.scroll_list "Level List" (cards) {
       LevelListScroller { type = type, scrollView = "." },
       PointerEvents { onClick = call(".", "LevelListScroller.OnPointerClick") },
@@ -87,7 +87,7 @@ end
 
 local function buttons(panel, mode)
   local list = {}
-  for n in ipairs(mode.levels) do list[n] = ("/Mode Screen/%s/Level List/Content/Level %02d"):format(panel, n) end
+  for n in ipairs(mode.levels) do list[n] = ("%s/Level List/Level %02d"):format(panel, n) end
   return list
 end
 
@@ -96,8 +96,8 @@ levels.menu = {
   SeaLevel_btns = buttons("Sea Offensive Levels", sea),
   LevelData = series.asset_names(campaign),
   SeaLevelData = series.asset_names(sea),
-  campaignScrollRect = ref("/Mode Screen/Campaign Levels/Level List", "ScrollView"),
-  seaOffensiveScrollRect = ref("/Mode Screen/Sea Offensive Levels/Level List", "ScrollView"),
+  campaignScrollRect = ref("Campaign Levels/Level List", "ScrollView"),
+  seaOffensiveScrollRect = ref("Sea Offensive Levels/Level List", "ScrollView"),
 }
 
 return levels

@@ -1,12 +1,13 @@
--- The mode selection, its lock message and the survival and one-against-one panels.
--- `modes.screen(paths)` gives the screen; `modes.menu` the `MenuManager` fields that point into it.
--- paths.main is the hangar's main panel, which the back button returns to.
+-- The mode selection, its lock message and the survival and one-against-one panels. The level lists of
+-- kit/hangar/levels join them on the "Mode Screen", which the main panel's "Play" opens.
 local ui = require "kit/ui"
 local motion = require "kit/motion"
+local menu = require "kit/hangar/menu"
+local page = require "kit/hangar/page"
+local levels = require "kit/hangar/levels"
 local color, faded = ui.color, ui.faded
-local modes = {}
 
-local SCREEN = "/Mode Screen"
+local SCREEN = "Mode Screen"
 local CARD = { 270, 392 }
 
 local MODES = {
@@ -19,26 +20,8 @@ local MODES = {
   { key = "One Vs One", title = "ONE VS ONE", symbol = "sports_kabaddi", art = { 0.72, 0.3 }, xp = 1750,
     text = "Meet one enemy ace over open water. Only one of you flies home." },
 }
-modes.list = MODES
 
 local function path(...) return table.concat({ SCREEN, ... }, "/") end
-
--- A back arrow in the corner of a panel.
-function modes.back(name, onClick)
-  return ui.icon_button(name) { symbol = "arrow_back", anchor = "top-left", position = { 22, -16 }, size = 60,
-                                onClick = onClick }
-end
-
--- A panel's title, right of its back arrow.
-function modes.title(text, kicker)
-  return ui.group "Heading" {
-    anchor = "stretch-top", height = 92,
-    ui.label "Kicker" { text = kicker, style = "caption", align = "left", anchor = "top-left",
-                        position = { 100, -14 }, size = { 480, 22 } },
-    ui.label "Title" { text = text, style = "title", fontSize = 34, align = "left", anchor = "top-left",
-                       position = { 98, -34 }, size = { 640, 44 } },
-  }
-end
 
 -- Child 0, its child 0 and that one's child 1 make the selected mark, which the menu looks for.
 local function mode_card(n, mode)
@@ -81,6 +64,8 @@ local function mode_card(n, mode)
       ui.image "Seal" { anchor = "center", size = 132, position = { 0, 92 },
                         shape = { round = true, paint = "#0A1426F4", outline = 2, outlineColor = color.muted } },
       ui.icon "Padlock" { symbol = "lock", color = color.text, size = 64, position = { 0, 92 } },
+      ui.image "Plate" { anchor = "stretch-bottom", height = 112, margin = { 3, 3 },
+                         shape = { paint = "#07101EF8", paintTo = "#050B18FC" } },
       ui.label "Need" { text = ("<color=#FBE25D>%d</color> XP"):format(mode.xp), style = "number",
                         fontSize = 30, color = color.text, anchor = "bottom", position = { 0, 58 },
                         size = { 230, 40 } },
@@ -90,15 +75,12 @@ local function mode_card(n, mode)
   }
 end
 
-local function mode_selection(paths)
+local function mode_selection()
   local cards = { spacing = 22, align = "center" }
   for n, mode in ipairs(MODES) do cards[n] = mode_card(n, mode) end
   return ui.group "Mode Selection" {
-    modes.back("Back To Hangar", {
-      call(SCREEN, "SetActive", false), call(paths.main, "SetActive", true),
-      call("/Menu", "MenuManager.OnClickBack_ModeSelection"), call("/Menu", "MenuManager.playBtnSound"),
-    }),
-    modes.title("SELECT MODE", "SORTIE"),
+    page.back("Back", { menu.switch(SCREEN, "Main Panel"), menu.call "OnClickBack_ModeSelection" }),
+    page.title("SELECT MODE", "SORTIE"),
     ui.row "Modes" (merge(cards, { anchor = "center", size = { 4 * CARD[1] + 3 * 22, CARD[2] },
                                    position = { 0, -14 } })),
   }
@@ -122,23 +104,8 @@ local function lock_message()
     ui.button "Not Now" { text = "NOT NOW", anchor = "bottom", position = { -150, 0 }, onClick = close },
     ui.primary_button "Watch Ad" { text = "WATCH AD", symbol = "play_circle", anchor = "bottom",
                                    position = { 150, 0 },
-                                   onClick = call("/Menu", "MenuManager.WatchAdToUnlockMode") },
+                                   onClick = menu.call "WatchAdToUnlockMode" },
   } { XpCnvHandler { _txtXpRequired = path("XP Required", "Requirement") } }
-end
-
--- A panel of one mode, with a way back to the modes.
-function modes.panel(name, title, kicker)
-  return function(items)
-    return ui.group(name) {
-      active = false,
-      modes.back("Back To Modes", {
-        call(path(name), "SetActive", false), call(path "Mode Selection", "SetActive", true),
-        call("/Menu", "MenuManager.playBtnSound"),
-      }),
-      modes.title(title, kicker),
-      items,
-    }
-  end
 end
 
 local function record(name, caption, symbol)
@@ -153,7 +120,7 @@ local function record(name, caption, symbol)
 end
 
 local function survival()
-  return modes.panel("Survival Panel", "SURVIVAL", "FIFTY WAVES") {
+  return page.page("Survival Panel", "Mode Selection", "SURVIVAL", "FIFTY WAVES") {
     ui.panel "Briefing" {
       anchor = "left", position = { 60, -30 }, size = { 560, 430 }, motion.slide("x", -120, 60),
       ui.label "Goal" { text = "HOLD THE SKY", style = "title", align = "left", anchor = "stretch-top",
@@ -166,7 +133,7 @@ local function survival()
       },
       ui.primary_button "Start Survival" { text = "TAKE OFF", symbol = "flight_takeoff", anchor = "bottom",
                                            position = { 0, 36 }, size = { 300, 72 },
-                                           onClick = call("/Menu", "MenuManager.OnClickedSurvivalStartBtn") },
+                                           onClick = menu.call "OnClickedSurvivalStartBtn" },
     },
     ui.grid "Records" {
       anchor = "right", position = { -60, -30 }, size = { 516, 252 }, cell = { 250, 118 }, columns = 2,
@@ -192,7 +159,7 @@ local function pilot_card(name, caption, tint, symbol)
 end
 
 local function one_vs_one()
-  return modes.panel("One Vs One Panel", "ONE VS ONE", "DUEL") {
+  return page.page("One Vs One Panel", "Mode Selection", "ONE VS ONE", "DUEL") {
     ui.row "Pilots" {
       anchor = "center", position = { 0, 40 }, size = { 960, 300 }, spacing = 0, align = "center",
       pilot_card("You", "YOU", color.ally, "flight"),
@@ -205,17 +172,16 @@ local function one_vs_one()
       anchor = "bottom", position = { 0, 84 }, size = { 320, 76 },
       CanvasGroup {},
       ui.primary_button "Start Duel" { text = "FIGHT", symbol = "flight_takeoff", size = { 320, 76 },
-                                       onClick = call("/Menu", "MenuManager.OneVsOneBtnClicked") },
+                                       onClick = menu.call "OneVsOneBtnClicked" },
     },
   }
 end
 
--- paths.main: the hangar's main panel. Campaign and sea-offensive panels come from kit/hangar/levels.
-function modes.screen(paths, levelPanels)
-  return ui.screen "Mode Screen" {
-    active = false, order = 20,
-    mode_selection(paths),
-    levelPanels,
+local function screen()
+  return ui.group(SCREEN) {
+    active = false,
+    mode_selection(),
+    levels.panels(),
     survival(),
     one_vs_one(),
     lock_message(),
@@ -225,14 +191,13 @@ end
 local function lock(n) return ref(path("Mode Selection", "Modes", MODES[n].key, "Lock"), "CanvasGroup") end
 local function text(...) return ref(path(...), "Text") end
 
-modes.menu = {
+local fields = {
   _seaModeRequiredXP = MODES[2].xp, _survivalModeRequiredXP = MODES[3].xp, _oneVsOneModeRequiredXP = MODES[4].xp,
   levelAndModeSelectionCanvas = SCREEN,
   modeSelectionPanel = path "Mode Selection",
   xpRequiredPanel = path "XP Required",
   modeBtns = {
-    path("Mode Selection", "Modes", "Campaign"), path("Mode Selection", "Modes", "Sea Offensive"),
-    path("Mode Selection", "Modes", "Survival"), path("Mode Selection", "Modes", "One Vs One"),
+    path("Modes", "Campaign"), path("Modes", "Sea Offensive"), path("Modes", "Survival"), path("Modes", "One Vs One"),
   },
   _modeNames = { "Campaign", "SeaOffensive", "Survival", "OneVsOne" },
   Mode_panels = {
@@ -252,4 +217,15 @@ modes.menu = {
   },
 }
 
-return modes
+-- "Play" leads to the modes, and a button of its own to the jets.
+local play = override "Main Panel" {
+  override "Play" { Button { onClick = { menu.hide "Main Panel", menu.call "OnClickBattle" } } },
+  ui.button "Jets" { text = "JETS", symbol = "flight", anchor = "bottom-left", position = { 290, 24 },
+                     size = { 190, 72 }, onClick = menu.call "OnClickPlay" },
+}
+
+return {
+  screen = { screen() },
+  menu = merge(fields, levels.menu),
+  wiring = { { play } },
+}

@@ -1,12 +1,12 @@
--- The rank screen: the player's badge and progress, the ten rank rewards along the experience track, a
--- preview of a reward and the pop-up that hands one over. `ranks.objects(paths)` gives the `XpSystem` and
--- the screen; `ranks.menu` the `MenuManager` fields that point at them.
+-- The rank screen: the ten rank rewards along the experience track, a preview of a reward and the pop-up
+-- that hands one over. The pilot card of the main panel shows the rank itself, and opens this screen.
 local ui = require "kit/ui"
-local modes = require "kit/hangar/modes"
+local menu = require "kit/hangar/menu"
+local page = require "kit/hangar/page"
 local color, faded = ui.color, ui.faded
 local ranks = {}
 
-local SCREEN = "/Rank Screen"
+local SCREEN = "Rank Screen"
 local BADGES = 10
 local TRACK_WIDTH, ENTRY = 1160, { 104, 150 }
 -- The rewards of the ten ranks: what the entry pictures and how much it gives.
@@ -40,7 +40,7 @@ local function reward_entry(n)
   return object("Reward " .. n) {
     UiRect { size = ENTRY },
     Image { shape = ui.shape.card, blocksTouches = true },
-    Button { onClick = { call("/Ranks", "XpSystem.OnClickedButton", n - 1) }, interactable = false },
+    Button { onClick = { call("/Hangar", "XpSystem.OnClickedButton", n - 1) }, interactable = false },
     ui.group "Marks" {
       ui.image "Claimable" {
         active = false, margin = -4,
@@ -67,27 +67,10 @@ local function reward_entry(n)
   }
 end
 
-local function rank_card()
-  return ui.panel "Rank Card" {
-    anchor = "top-left", position = { 60, -108 }, size = { 400, 300 },
-    ranks.badges("Badges", { size = 176, anchor = "top", position = { 0, -14 } }),
-    ui.group "Normal XP" {
-      ui.label "Caption" { text = "0/500", style = "heading", fontSize = 22, anchor = "bottom", position = { 0, 56 },
-                           size = { 360, 34 } },
-    },
-    ui.group "Exceeding XP" {
-      active = false,
-      ui.label "Caption" { text = "0", style = "heading", fontSize = 22, anchor = "bottom", position = { 0, 56 },
-                           size = { 360, 34 } },
-    },
-    ui.bar "Rank Progress" { anchor = "bottom", position = { 0, 28 }, size = { 340, 16 }, value = 0, maxValue = 500 },
-  }
-end
-
 -- Child 4 holds the texts, and the last child is never hidden.
 local function preview()
   return ui.image "Reward Preview" {
-    anchor = "top-right", position = { -60, -108 }, size = { 720, 300 }, shape = ui.shape.panel,
+    anchor = "top", position = { 0, -108 }, size = { 1160, 300 }, shape = ui.shape.panel,
     prize_picture("Cash", "paid", 104, { anchor = "left", position = { 48, 0 }, active = false }),
     prize_picture("Multi Missiles", "controls/salvo", 112, { anchor = "left", position = { 44, 0 }, active = false }),
     prize_picture("Single Missiles", "controls/missile", 112, { anchor = "left", position = { 44, 0 },
@@ -114,7 +97,7 @@ end
 -- The first child's children 0 and 1 always show; 2, 3 and 4 are the amounts of cash, multi and single
 -- missiles, each with its caption.
 local function popup()
-  local close = call(path "Reward Claimed", "SetActive", false)
+  local close = menu.hide "Reward Claimed"
   local function amount(name, what)
     return ui.group(name) {
       active = false, anchor = "center", size = { 420, 150 }, position = { 0, 0 },
@@ -149,47 +132,34 @@ local function track()
   }
 end
 
--- paths.main: the hangar's main panel, which the back button returns to.
-function ranks.objects(paths)
-  return {
-    object "Ranks" {
-      XpSystem {
-        xpSlider = ref(path("Reward Track", "Experience Track"), "Slider"),
-        rewards = (function()
-          local list = {}
-          for n = 1, 10 do list[n] = path("Reward Track", "Rewards", "Reward " .. n) end
-          return list
-        end)(),
-        playerRewardLevel_Notifier = path "Reward Claimed",
-        mainImage = path "Reward Preview",
-        rankImages = (function()
-          local list = {}
-          for n = 1, BADGES do list[n] = path("Rank Card", "Badges", "Rank " .. n) end
-          return list
-        end)(),
-        mainPanelXpSlider = ref(path("Rank Card", "Rank Progress"), "Slider"),
-        containerForNormalXp = path("Rank Card", "Normal XP"),
-        containerForXpExceedingLevels = path("Rank Card", "Exceeding XP"),
-        normal_xp = ref(path("Rank Card", "Normal XP", "Caption"), "Text"),
-        exceeding_xp = ref(path("Rank Card", "Exceeding XP", "Caption"), "Text"),
-        testXp = 25000,
-      },
-    },
-    ui.screen "Rank Screen" {
-      active = false, order = 20,
-      modes.back("Back From Ranks", {
-        call(SCREEN, "SetActive", false), call(paths.main, "SetActive", true),
-        call("/Menu", "MenuManager.playBtnSound"),
-      }),
-      modes.title("RANK REWARDS", "PROMOTIONS"),
-      rank_card(),
-      preview(),
-      track(),
-      popup(),
-    },
+local function screen()
+  return ui.group(SCREEN) {
+    active = false,
+    page.back("Back", menu.switch(SCREEN, "Main Panel")),
+    page.title("RANK REWARDS", "PROMOTIONS"),
+    preview(),
+    track(),
   }
 end
 
-ranks.menu = { xpSystem = ref("/Ranks", "XpSystem"), RankProgressionCanvas = SCREEN }
+local function paths(count, make)
+  local list = {}
+  for n = 1, count do list[n] = make(n) end
+  return list
+end
 
-return ranks
+return merge(ranks, {
+  screen = { screen() },
+  messages = { popup() },
+  menu = { RankProgressionCanvas = SCREEN },
+  xp = {
+    xpSlider = ref(path("Reward Track", "Experience Track"), "Slider"),
+    rewards = paths(10, function(n) return path("Reward Track", "Rewards", "Reward " .. n) end),
+    playerRewardLevel_Notifier = "Reward Claimed",
+    mainImage = "Reward Preview",
+    testXp = 25000,
+  },
+  wiring = {
+    { override "Pilot Card" { Button { onClick = menu.call "CheckRankProgress" } } },
+  },
+})

@@ -1,0 +1,110 @@
+-- zelmar-drive --player-only
+-- By taps alone from a fresh profile: a campaign pass shows up in the hangar, a rank reward is claimed
+-- once, a mode is opened by an ad, and all of it outlasts a restart.
+local HANGAR = "Hangar_Aircraft_Carrier"
+
+local function shows(wanted)
+  for _, text in ipairs(texts()) do
+    if text == wanted then return true end
+  end
+  return false
+end
+
+local function card(n, mark)
+  return ("Campaign Levels/Level List/Viewport/Content/Level %02d%s"):format(n, mark and "/" .. mark or "")
+end
+
+local function reach_hangar()
+  wait_until(function() return scene() == HANGAR end, 12)
+  wait(1)
+  if exists "Ad Page" then tap "Close Ad" end
+  wait(0.5)
+end
+
+local function watch_ad()
+  wait_until(function() return exists "Ad Page" end, 3)
+  wait_until(function() return shows "REWARD EARNED" end, 40)
+  tap "Close Ad"
+  wait(0.5)
+end
+
+reach_hangar()
+tap "Allow ads"
+wait(0.5)
+tap "APPLY"
+wait(1)
+assert(shows "0" and shows "0/500 | LVL: 01")
+
+-- A locked level goes nowhere; the first one flies.
+tap "PLAY"
+wait(1)
+tap "Campaign"
+wait(1)
+assert(exists(card(2, "Locked")) and exists(card(1, "Highlight")))
+tap(card(2))
+wait(1)
+assert(scene() == HANGAR and exists "Campaign Levels", "a locked level was launched")
+tap(card(1))
+wait_until(function() return exists "Engage" end, 30)
+wait(1)
+tap "Engage"
+assert(fly(300) == "passed")
+wait_until(function() return exists "Pass Panel" end, 10)
+wait(3)
+tap "Home"
+reach_hangar()
+
+-- The hangar shows the pay, the experience and the next level.
+local cash, xp = pref "cash", pref "XP"
+assert(cash > 0 and xp > 0)
+assert(shows(tostring(cash)) and shows(("%d/500 | LVL: 01"):format(xp)))
+tap "PLAY"
+wait(1)
+tap "Campaign"
+wait(1)
+assert(exists(card(1, "Played")) and exists(card(2, "Highlight")))
+assert(exists(card(2, "Open")) and not exists(card(2, "Locked")))
+tap "Campaign Levels/Back"
+wait(0.5)
+tap "Mode Selection/Back"
+wait(0.5)
+
+-- The first rank reward: fifty single missiles, however often it is tapped.
+tap "Pilot Card"
+wait(1)
+assert(exists "Rank Screen" and exists "Reward 1/Marks/Claimable" and exists "Reward 2/Marks/Locked Cover")
+local SINGLE = "Raytheon AIM-9X"
+local missiles = get(SINGLE, "Missiles_Data.leftMissiles")
+tap "Reward 1"
+wait(0.5)
+assert(exists "Reward Claimed" and shows "+50")
+tap "COLLECT"
+tap "Reward 1"
+wait(0.5)
+assert(not exists "Reward Claimed" and exists "Reward 1/Marks/Claimed")
+assert(pref "Reward1Given" == 1 and pref(SINGLE .. "_mslLeft") == missiles + 50)
+tap "Rank Screen/Back"
+wait(0.5)
+
+-- Too little experience for the sea offensive, but an ad opens it.
+tap "PLAY"
+wait(1)
+tap "Sea Offensive"
+wait(0.5)
+assert(exists "XP Required" and shows "PLAYER XP 1250 REQUIRED")
+tap "Watch Ad"
+watch_ad()
+assert(exists "Sea Offensive Levels" and not exists "XP Required")
+assert(pref "SeaModeUnlocked" == 1 and pref "SelectedMode" == 1)
+
+restart()
+reach_hangar()
+assert(pref "cash" == cash and pref "XP" == xp and pref "Reward1Given" == 1 and pref "SeaModeUnlocked" == 1)
+assert(shows(tostring(cash)) and shows(("%d/500 | LVL: 01"):format(xp)))
+tap "PLAY"
+wait(1)
+assert(get("Sea Offensive/Lock", "CanvasGroup.alpha") == 0 and get("Survival/Lock", "CanvasGroup.alpha") == 1)
+tap "Sea Offensive"
+wait(0.5)
+assert(exists "Sea Offensive Levels")
+assert(#errors() == 0, errors()[1])
