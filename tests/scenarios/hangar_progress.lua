@@ -92,7 +92,7 @@ wait(1)
 tap "Sea Offensive"
 wait(0.5)
 assert(exists "XP Required" and shows "PLAYER XP 1250 REQUIRED")
-tap "Watch Ad"
+tap "Unlock By Ad"
 watch_ad()
 assert(exists "Sea Offensive Levels" and not exists "XP Required")
 assert(pref "SeaModeUnlocked" == 1 and pref "SelectedMode" == 1)

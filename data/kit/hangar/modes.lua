@@ -102,7 +102,7 @@ local function lock_message()
                        style = "body", fontSize = 19, color = color.muted, anchor = "stretch-top", height = 30,
                        position = { 0, -156 } },
     ui.button "Not Now" { text = "NOT NOW", anchor = "bottom", position = { -150, 0 }, onClick = close },
-    ui.primary_button "Watch Ad" { text = "WATCH AD", symbol = "play_circle", anchor = "bottom",
+    ui.primary_button "Unlock By Ad" { text = "WATCH AD", symbol = "play_circle", anchor = "bottom",
                                    position = { 150, 0 },
                                    onClick = menu.call "WatchAdToUnlockMode" },
   } { XpCnvHandler { _txtXpRequired = path("XP Required", "Requirement") } }
