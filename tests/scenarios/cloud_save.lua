@@ -31,7 +31,8 @@ end
 
 local function prompt()
   wait_until(function() return exists "Sign-in Prompt" end, 3)
-  assert(shows "erases the progress on this device", "the prompt does not say what signing in costs")
+  assert(shows "replaces the progress on this device" and shows "NOT NOW",
+         "the prompt does not say what signing in costs")
 end
 
 -- The prompt offers the name that signed in last, and "Pilot" before anyone has.

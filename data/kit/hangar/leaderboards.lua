@@ -29,8 +29,8 @@ local function board_call(operation) return call(SCREEN, "LeaderBoard." .. opera
 local function row(n, board)
   local score = ui.label "Score" { text = "0", style = "number", fontSize = 22, align = "right", anchor = "right",
                                    position = { -22, 0 }, size = { 200, 36 } }
-  return ui.panel(("Row %02d"):format(n)) {
-    style = "card", height = 58,
+  return ui.image(("Row %02d"):format(n)) {
+    shape = page.card, height = 58,
     ui.icon "Medal" { active = false, symbol = "emoji_events", color = MEDALS[n] or color.accent, anchor = "left",
                       position = { 18, 0 }, size = 36 },
     ui.label "Number" { text = ("%02d"):format(n), style = "number", fontSize = 22, color = color.muted,
@@ -48,8 +48,8 @@ local function board_page(board, span)
 end
 
 local function own_score(board)
-  return ui.panel(board.key .. " Own Score") {
-    active = false, style = "card", anchor = "top-left", position = { 60, -108 }, size = { 340, 190 },
+  return ui.image(board.key .. " Own Score") {
+    active = false, shape = page.card, anchor = "top-left", position = { 60, -108 }, size = { 340, 190 },
     ui.label "Caption" { text = board.caption, style = "caption", align = "left", anchor = "top-left",
                          position = { 22, -20 }, size = { 300, 22 } },
     ui.label "Name" { text = "", style = "heading", align = "left", anchor = "top-left", position = { 22, -50 },
@@ -98,6 +98,7 @@ local function screen()
   for s, span in ipairs(SPANS) do spans[s] = span_tab(span) end
   return ui.group(SCREEN) {
     active = false,
+    page.shade(),
     LeaderBoard {
       boards = (function()
         local list = {}

@@ -12,7 +12,7 @@ local CARD = { 276, 420 }
 local function level_card(n, level, select, tint)
   return object(("Level %02d"):format(n)) {
     UiRect { size = CARD },
-    Image { shape = ui.shape.card, blocksTouches = true },
+    Image { shape = page.card, blocksTouches = true },
     Button { onClick = { call(".", select) } },
     BtnLevelHandler { _levelIndex = n },
     ui.group "Face" {
@@ -64,8 +64,8 @@ end
 -- One mode's list. mode: a series (levels/campaign.lua); type: 0 campaign, 1 sea offensive.
 local function list(name, title, kicker, mode, type, tint)
   local select = type == 0 and "BtnLevelHandler.SelectCampaignLevel" or "BtnLevelHandler.SelectSeaOffensiveLevel"
-  local cards = { horizontal = true, spacing = 20, padding = { 60, 0 }, stretch = false, align = "left",
-                  anchor = "stretch-x", height = CARD[2] + 24, position = { 0, -22 } }
+  local cards = { horizontal = true, spacing = 20, padding = { 60, 22 }, stretch = false, align = "left",
+                  anchor = "stretch-x", height = CARD[2] + 60, position = { 0, -22 } }
   for n, level in ipairs(mode.levels) do cards[n] = level_card(n, level, select, tint) end
   return page.page(name, "Mode Selection", title, kicker) {
     ui.scroll_list "Level List" (cards) {

@@ -28,7 +28,7 @@ local function mode_card(n, mode)
   local from, to = mode.art[1], mode.art[2]
   return object(mode.key) {
     UiRect { size = CARD },
-    Image { shape = ui.shape.card, blocksTouches = true },
+    Image { shape = page.card, blocksTouches = true },
     Button { onClick = { call(".", "BtnMode.BtnClicked") } },
     BtnMode {
       _modeIndex = n - 1, _unlockDependeny = mode.xp and "Xp" or "None", _requiredValue = mode.xp or 0,
@@ -79,6 +79,7 @@ local function mode_selection()
   local cards = { spacing = 22, align = "center" }
   for n, mode in ipairs(MODES) do cards[n] = mode_card(n, mode) end
   return ui.group "Mode Selection" {
+    page.shade(),
     page.back("Back", { menu.switch(SCREEN, "Main Panel"), menu.call "OnClickBack_ModeSelection" }),
     page.title("SELECT MODE", "SORTIE"),
     ui.row "Modes" (merge(cards, { anchor = "center", size = { 4 * CARD[1] + 3 * 22, CARD[2] },
@@ -109,8 +110,8 @@ local function lock_message()
 end
 
 local function record(name, caption, symbol)
-  return ui.panel(name) {
-    style = "card", size = { 250, 118 },
+  return ui.image(name) {
+    shape = page.card, size = { 250, 118 },
     ui.icon "Icon" { symbol = symbol, color = color.accent, anchor = "top-left", position = { 18, -18 }, size = 34 },
     ui.label "Caption" { text = caption, style = "caption", align = "left", anchor = "top-left",
                          position = { 62, -24 }, size = { 176, 24 } },

@@ -39,7 +39,7 @@ local function reward_entry(n)
   local picture, amount = table.unpack(REWARDS[n])
   return object("Reward " .. n) {
     UiRect { size = ENTRY },
-    Image { shape = ui.shape.card, blocksTouches = true },
+    Image { shape = page.card, blocksTouches = true },
     Button { onClick = { call("/Hangar", "XpSystem.OnClickedButton", n - 1) }, interactable = false },
     ui.group "Marks" {
       ui.image "Claimable" {
@@ -70,7 +70,7 @@ end
 -- Child 4 holds the texts, and the last child is never hidden.
 local function preview()
   return ui.image "Reward Preview" {
-    anchor = "top", position = { 0, -108 }, size = { 1160, 300 }, shape = ui.shape.panel,
+    anchor = "top", position = { 0, -112 }, size = { 1160, 250 }, shape = ui.shape.panel,
     prize_picture("Cash", "paid", 104, { anchor = "left", position = { 48, 0 }, active = false }),
     prize_picture("Multi Missiles", "controls/salvo", 112, { anchor = "left", position = { 44, 0 }, active = false }),
     prize_picture("Single Missiles", "controls/missile", 112, { anchor = "left", position = { 44, 0 },
@@ -88,7 +88,7 @@ local function preview()
                         shape = { round = true, paint = ui.faded(color.accent, 0.06), outline = 2,
                                   outlineColor = ui.faded(color.accent, 0.7), glow = 14,
                                   glowColor = ui.faded(color.accent, 0.2) } },
-      ui.label "Caption" { text = "NEXT REWARD", style = "caption", align = "left", anchor = "top-left",
+      ui.label "Caption" { text = "RANK REWARD", style = "caption", align = "left", anchor = "top-left",
                            position = { 238, -26 }, size = { 300, 22 } },
     },
   }
@@ -135,6 +135,7 @@ end
 local function screen()
   return ui.group(SCREEN) {
     active = false,
+    page.shade(),
     page.back("Back", menu.switch(SCREEN, "Main Panel")),
     page.title("RANK REWARDS", "PROMOTIONS"),
     preview(),
