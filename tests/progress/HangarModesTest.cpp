@@ -94,6 +94,16 @@ TEST_F(Hangar, AModeOpensWithEnoughExperienceOrItsFlagAndOtherwiseSaysWhatItNeed
   }
 }
 
+TEST_F(Hangar, ALockedModeCanNameTheRankThatSoMuchExperienceReaches) {
+  const Ref<XpCnvHandler> caption = menu->xpRequiredPanel->GetComponent<XpCnvHandler>();
+  for (const auto& [xp, rank] :
+       {std::pair{-1, 0}, std::pair{1249, 2}, std::pair{1250, 3}, std::pair{196607750, 20}}) {
+    caption->SetXpRequired(xp);
+    EXPECT_EQ(caption->_txtXpRequired->GetText(),
+              fmt::format("PLAYER LEVEL <color=#FBE25D>{}</color> REQUIRED", rank));
+  }
+}
+
 TEST_F(Hangar, ALockedLevelPlaysTheErrorAndLaunchesNothing) {
   LoggedEvents events;
   Prefs::SetInt("SelectedMission", 0);

@@ -106,7 +106,7 @@ local function lock_message()
     ui.primary_button "Unlock By Ad" { text = "WATCH AD", symbol = "play_circle", anchor = "bottom",
                                    position = { 150, 0 },
                                    onClick = menu.call "WatchAdToUnlockMode" },
-  } { XpCnvHandler { _txtXpRequired = path("XP Required", "Requirement") } }
+  } { XpCnvHandler { _soRanks = "SO_Ranks", _txtXpRequired = path("XP Required", "Requirement") } }
 end
 
 local function record(name, caption, symbol)

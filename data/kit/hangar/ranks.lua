@@ -98,12 +98,18 @@ end
 -- missiles, each with its caption.
 local function popup()
   local close = menu.hide "Reward Claimed"
-  local function amount(name, what)
+  local function amount(name, what, kind)
     return ui.group(name) {
-      active = false, anchor = "center", size = { 420, 150 }, position = { 0, 0 },
+      active = false, anchor = "center", size = { 440, 150 }, position = { 0, 6 },
       ui.label "Amount" { text = "+0", style = "display", fontSize = 54, color = color.accent, anchor = "right",
-                          size = { 240, 70 } },
-      prize_picture("Picture", what, 110, { anchor = "left", position = { 20, 0 } }),
+                          position = { 0, 14 }, size = { 250, 70 } },
+      ui.label "Kind" { text = kind, style = "caption", fontSize = 16, anchor = "right", position = { 0, -34 },
+                        size = { 250, 24 } },
+      ui.image "Halo" { anchor = "left", position = { 10, 0 }, size = 140,
+                        shape = { round = true, paint = faded(color.accent, 0.08), outline = 2,
+                                  outlineColor = faded(color.accent, 0.7), glow = 16,
+                                  glowColor = faded(color.accent, 0.25) } },
+      prize_picture("Picture", what, 96, { anchor = "left", position = { 32, 0 } }),
     }
   end
   return object "Reward Claimed" {
@@ -115,9 +121,9 @@ local function popup()
       ui.label "Title" { text = "REWARD CLAIMED", style = "title", anchor = "top", position = { 0, -30 },
                          size = { 520, 44 } },
       ui.primary_button "Collect" { text = "COLLECT", anchor = "bottom", position = { 0, 30 }, onClick = close },
-      amount("Cash", "paid"),
-      amount("Multi Missiles", "controls/salvo"),
-      amount("Single Missiles", "controls/missile"),
+      amount("Cash", "paid", "CASH"),
+      amount("Multi Missiles", "controls/salvo", "MULTI MISSILES"),
+      amount("Single Missiles", "controls/missile", "SINGLE MISSILES"),
     },
   }
 end
