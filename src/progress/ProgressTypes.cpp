@@ -13,6 +13,7 @@
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
+#include "progress/missiles/AmmoStore.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/SO_Ranks.h"
@@ -48,6 +49,7 @@ void RegisterProgressTypes() {
   RegisterType<SO_RewardCard>();
   RegisterType<SO_Skin>();
   RegisterType<SO_SkinsPack>();
+  RegisterType<AmmoStore>();
   RegisterType<Missiles_Data>();
 
   RegisterType<BtnLevelHandler>();
