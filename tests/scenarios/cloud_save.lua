@@ -127,7 +127,7 @@ assert(shows(tostring(cash)) and shows(("%d/500 | LVL: 01"):format(xp)))
 
 -- Newer progress that did not reach the cloud is not rolled back at the next start.
 trouble("games/write", "fail")
-tap "Main Panel/Cash"
+tap "Wallet/Cash"
 wait(0.5)
 tap "Store/Window/Body/Watch Ad"
 wait_until(function() return exists "Ad Page" end, 3)

@@ -98,7 +98,7 @@ assert(text "Pilot Card/Gamer Tag" == "GUEST" and text "Wallet/Cash/Label" == "0
 -- The jets stop at both ends of the list; a jet that is only looked at is not flown.
 set_pref("cash", 10000)
 call("/Hangar", "MenuManager.Update_Cash")
-tap "Play"
+tap "Jets"
 wait(1)
 call("/Hangar", "MenuManager.OnClickPrevious_JetSelection")
 assert(exists "Jet Name/Mirage2000")
@@ -110,7 +110,7 @@ wait(0.5)
 assert(pref "FighterSelectedType" == 0)
 
 -- A skin that is not owned is only previewed; once bought it can be worn, and it is paid for once.
-tap "Play"
+tap "Jets"
 wait(1)
 tap "Skins Button"
 wait(0.5)

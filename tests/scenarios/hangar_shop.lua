@@ -45,7 +45,7 @@ assert(cash() == 0 and text "Wallet/Cash/Label" == "0")
 assert(text "Rank Caption/Progress":find "LVL:</color> 01" or text "Rank Caption/Progress":find "LVL: 01")
 
 -- A jet that costs more than the player has is refused, and nothing is charged or owned.
-tap "Play"
+tap "Jets"
 wait(1)
 tap "F5 Button"
 wait(0.3)
@@ -61,7 +61,7 @@ wait(0.5)
 
 -- Three ads pay for the F-5, which is flown from then on.
 watch_ads(3)
-tap "Play"
+tap "Jets"
 wait(1)
 tap "F5 Button"
 tap "Buy Button/Buy"
@@ -126,7 +126,7 @@ wait(0.5)
 assert(exists "Short 2/Card/Carried" and text "Short 2/Details/Count" == tostring(ordered))
 assert(exists "Long 1/Card/Carried" and text "Long 1/Details/Count" == "100")
 tap "Armoury Panel/Back"
-tap "Play"
+tap "Jets"
 wait(1)
 assert(exists "Jet Name/F5" and exists "Fly" and not exists "Buy Button")
 assert(#errors() == 0, errors()[1])
