@@ -45,7 +45,7 @@ local function level_card(n, level, select, tint)
       ui.image "Cover" { shape = merge(ui.shape.card, { paint = "#050B18B0", paintTo = "#050B18E8" }) },
       ui.icon "Padlock" { symbol = "lock", color = color.muted, anchor = "bottom", position = { 0, 20 }, size = 40 },
     },
-    ui.icon "Cash Symbol" { symbol = "paid", color = color.accent, anchor = "top-left", position = { 22, -338 },
+    ui.icon "Cash Symbol" { symbol = "paid", color = color.accent, anchor = "top-left", position = { 22, -342 },
                             size = 24 },
     ui.group "Information" {
       ui.label "Number" { text = tostring(n), style = "display", fontSize = 68, color = color.text,
@@ -53,10 +53,10 @@ local function level_card(n, level, select, tint)
       ui.label "Name" { text = level.name, style = "heading", fontSize = 22, anchor = "stretch-top", height = 30,
                         position = { 0, -178 }, margin = { 16, 0 } },
       ui.label "Reward" { text = tostring(level.cash), style = "number", fontSize = 22, align = "left",
-                          anchor = "top-left", position = { 54, -334 }, size = { 190, 32 } },
-      ui.label "Description" { text = level.briefing, style = "body", fontSize = 15, color = color.muted,
-                               align = "top", anchor = "stretch-top", height = 112, position = { 0, -214 },
-                               margin = { 18, 0 } },
+                          anchor = "top-left", position = { 54, -338 }, size = { 190, 32 } },
+      ui.label "Description" { text = level.briefing, style = "body", fontSize = 14, color = color.muted,
+                               align = "top", anchor = "stretch-top", height = 106, position = { 0, -212 },
+                               margin = { 16, 0 }, Text { lineHeight = 1.25 } },
     },
   }
 end
