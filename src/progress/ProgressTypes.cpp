@@ -10,6 +10,7 @@
 #include "progress/hangar/jets/UpdateJetPanel.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/hangar/modes/LevelListScroller.h"
+#include "progress/hangar/modes/OneVsOneResult.h"
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
@@ -58,6 +59,7 @@ void RegisterProgressTypes() {
   RegisterType<LeaderBoard>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
+  RegisterType<OneVsOneResult>();
   RegisterType<Pagination>();
   RegisterType<SkinsHandler>();
   RegisterType<UpdateJetPanel>();
