@@ -107,4 +107,34 @@ assert(get("Sea Offensive/Lock", "CanvasGroup.alpha") == 0 and get("Survival/Loc
 tap "Sea Offensive"
 wait(0.5)
 assert(exists "Sea Offensive Levels")
+
+-- Survival and the duel, opened by ads too, take off into their own scenes. Full-page ads keep a few
+-- seconds apart, and the start may just have shown one.
+restart()
+reach_hangar()
+wait(5)
+tap "PLAY"
+wait(1)
+tap "Survival"
+wait(0.5)
+tap "Unlock By Ad"
+watch_ad()
+assert(shows "0/50" and shows(xp .. " points"))
+tap "TAKE OFF"
+wait_until(function() return scene() == "Gameplay_Survival" end, 20)
+assert(pref "SelectedMode" == 2 and pref "SelectedMission" == 0)
+
+restart()
+reach_hangar()
+wait(5)
+tap "PLAY"
+wait(1)
+tap "One Vs One"
+wait(0.5)
+tap "Unlock By Ad"
+watch_ad()
+assert(exists "One Vs One Panel")
+tap "FIGHT"
+wait_until(function() return scene() == "Gameplay_OneVsOne" end, 20)
+assert(pref "SelectedMode" == 3 and pref "OneVsOneModeUnlocked" == 1)
 assert(#errors() == 0, errors()[1])
