@@ -107,6 +107,9 @@ assert(get("Sea Offensive/Lock", "CanvasGroup.alpha") == 0 and get("Survival/Loc
 tap "Sea Offensive"
 wait(0.5)
 assert(exists "Sea Offensive Levels")
+tap "Sea Offensive Levels/Level List/Viewport/Content/Level 01"
+wait_until(function() return scene() == "Gameplay_SeaOffensive" end, 20)
+assert(pref "SelectedMode" == 1 and pref "SelectedMission" == 0 and pref "Hangar" == 3)
 
 -- Survival and the duel, opened by ads too, take off into their own scenes. Full-page ads keep a few
 -- seconds apart, and the start may just have shown one.
