@@ -21,6 +21,9 @@ local BOARDS = {
 local SPANS = { { "Daily", "TODAY", "OnClickedDaily" }, { "Weekly", "THIS WEEK", "OnClickedWeekly" },
                 { "AllTime", "ALL TIME", "OnClickedAllTime" } }
 
+-- Solid, so that the first row hides what an empty board says.
+local ROW = merge(page.card, { paint = "#1F3A62", paintTo = "#0D1C36" })
+
 local function path(...) return table.concat({ SCREEN, ... }, "/") end
 local function board_call(operation) return call(SCREEN, "LeaderBoard." .. operation) end
 
@@ -30,7 +33,7 @@ local function row(n, board)
   local score = ui.label "Score" { text = "0", style = "number", fontSize = 22, align = "right", anchor = "right",
                                    position = { -22, 0 }, size = { 200, 36 } }
   return ui.image(("Row %02d"):format(n)) {
-    shape = page.card, height = 58,
+    shape = ROW, height = 58,
     ui.icon "Medal" { active = false, symbol = "emoji_events", color = MEDALS[n] or color.accent, anchor = "left",
                       position = { 18, 0 }, size = 36 },
     ui.label "Number" { text = ("%02d"):format(n), style = "number", fontSize = 22, color = color.muted,
@@ -94,6 +97,11 @@ local function screen()
     titles[b], owns[b], tabs[b] = title(board), own_score(board), board_tab(board)
     for _, span in ipairs(SPANS) do pages[#pages + 1] = board_page(board, span) end
   end
+  -- Under the first row, so that it shows only while a board is empty.
+  table.insert(pages, 1, ui.label "No Scores" {
+    text = "NO SCORES YET: FLY A MISSION TO POST YOURS", style = "caption", fontSize = 16, anchor = "stretch-top",
+    height = 58, margin = { 0, 0, 16, 0 },
+  })
   local spans = { spacing = 10 }
   for s, span in ipairs(SPANS) do spans[s] = span_tab(span) end
   return ui.group(SCREEN) {

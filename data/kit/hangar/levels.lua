@@ -58,6 +58,9 @@ local function level_card(n, level, select, tint)
                                align = "top", anchor = "stretch-top", height = 106, position = { 0, -212 },
                                margin = { 16, 0 }, Text { lineHeight = 1.25 } },
     },
+    ui.label "Experience" { text = ("+%d XP"):format(level.xp or 0), style = "caption", fontSize = 16,
+                            color = color.text, align = "right", anchor = "top-right", position = { -22, -342 },
+                            size = { 110, 24 } },
   }
 end
 
