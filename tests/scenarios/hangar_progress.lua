@@ -96,6 +96,12 @@ tap "Unlock By Ad"
 watch_ad()
 assert(exists "Sea Offensive Levels" and not exists "XP Required")
 assert(pref "SeaModeUnlocked" == 1 and pref "SelectedMode" == 1)
+-- Closing the lock message closes nothing else: the hangar's own windows still open.
+tap "Wallet/Cash"
+wait(0.5)
+assert(exists "Store", "the ad took the hangar's windows with it")
+tap "Store/Window/Header/Close"
+wait(0.5)
 
 restart()
 reach_hangar()

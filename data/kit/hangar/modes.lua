@@ -185,7 +185,8 @@ local function screen()
     levels.panels(),
     survival(),
     one_vs_one(),
-    lock_message(),
+    -- The menu shows this layer with the lock message and hides it with the message.
+    ui.group "Mode Messages" { lock_message() },
   }
 end
 
@@ -195,6 +196,7 @@ local function text(...) return ref(path(...), "Text") end
 local fields = {
   _seaModeRequiredXP = MODES[2].xp, _survivalModeRequiredXP = MODES[3].xp, _oneVsOneModeRequiredXP = MODES[4].xp,
   levelAndModeSelectionCanvas = SCREEN,
+  screenSpaceCanvas = path "Mode Messages",
   modeSelectionPanel = path "Mode Selection",
   xpRequiredPanel = path "XP Required",
   modeBtns = {
