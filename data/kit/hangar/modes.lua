@@ -17,7 +17,7 @@ local MODES = {
     text = "Fourteen strikes on fleets and coasts. Sink the ships before they reach you." },
   { key = "Survival", title = "SURVIVAL", symbol = "local_fire_department", art = { 0.55, 0.5 }, xp = 1500,
     text = "Fifty waves that never let up. How long can you stay in the sky?" },
-  { key = "One Vs One", title = "ONE VS ONE", symbol = "sports_kabaddi", art = { 0.72, 0.3 }, xp = 1750,
+  { key = "One Vs One", title = "ONE VS ONE", symbol = "gps_fixed", art = { 0.72, 0.3 }, xp = 1750,
     text = "Meet one enemy ace over open water. Only one of you flies home." },
 }
 
@@ -59,11 +59,14 @@ local function mode_card(n, mode)
                        margin = { 20, 18, 20, 280 } },
     mode.xp and ui.group "Lock" {
       CanvasGroup {},
-      ui.image "Cover" { shape = merge(ui.shape.card, { paint = "#050B1890", paintTo = "#050B18F4" }),
+      ui.image "Cover" { shape = merge(ui.shape.card, { paint = "#050B1860", paintTo = "#050B18D8" }),
                          blocksTouches = true },
       ui.image "Seal" { anchor = "center", size = 132, position = { 0, 92 },
                         shape = { round = true, paint = "#0A1426F4", outline = 2, outlineColor = color.muted } },
-      ui.icon "Padlock" { symbol = "lock", color = color.text, size = 64, position = { 0, 92 } },
+      ui.icon "Dim Symbol" { symbol = mode.symbol, color = faded(color.muted, 0.55), size = 70, position = { 0, 92 } },
+      ui.image "Padlock Disc" { anchor = "center", size = 48, position = { 44, 50 },
+                                shape = { round = true, paint = color.accent, glow = 8, glowColor = "#00000080" },
+                                ui.icon "Padlock" { symbol = "lock", color = color.ink, size = 28 } },
       ui.image "Plate" { anchor = "stretch-bottom", height = 112, margin = { 3, 3 },
                          shape = { paint = "#07101EF8", paintTo = "#050B18FC" } },
       ui.label "Need" { text = ("<color=#FBE25D>%d</color> XP"):format(mode.xp), style = "number",
