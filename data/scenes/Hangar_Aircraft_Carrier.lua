@@ -8,8 +8,10 @@
 --   wiring     further bodies of the menu screen: changes to another piece's panels, such as a button's call
 local ui = require "kit/ui"
 
--- The main panel comes last, so that its wallet is drawn over every other panel.
-local PIECES = { "deck", "login", "jets", "armoury", "store", "dialogs", "modes", "ranks", "leaderboards", "main" }
+-- The main panel comes late, so that its wallet is drawn over the other panels, and the guide over it.
+local PIECES = {
+  "deck", "login", "jets", "armoury", "store", "dialogs", "modes", "ranks", "leaderboards", "main", "guided_selection",
+}
 
 local world, screen, messages, menu, xp, wiring = {}, {}, {}, {}, {}, {}
 local function append(list, items) table.move(items or {}, 1, #(items or {}), #list + 1, list) end

@@ -32,7 +32,7 @@ end
 enter_hangar()
 for key, value in pairs {
   XP = 2000, cash = 777, SRmissile2bought = 1, SRmissileSelected = 2, ["Vympel R-74M_mslLeft"] = 42,
-  SelectedControls = 2,
+  SelectedControls = 2, FirstAppOpen = 0, TutorialPlayed = 1,
 } do set_pref(key, value) end
 
 -- A new run starts with the counts in memory at nothing: the cards must show the stored ones.
@@ -54,6 +54,13 @@ key("Escape", true) key("Escape", false)
 wait(0.2)
 assert(exists "Quit Dialog")
 tap "Quit Dialog/Notice/Window/Body/No"
+
+-- The settings stand in for the main panel, which comes back when they close.
+tap "Settings"
+wait(0.5)
+assert(exists "Settings Screen" and not exists "Main Panel")
+tap "Settings Dialog/Window/Header/Close"
+assert(exists "Main Panel" and not exists "Settings Screen")
 
 -- Declining the sign-in changes nothing.
 open_account()
@@ -98,7 +105,7 @@ assert(text "Pilot Card/Gamer Tag" == "GUEST" and text "Wallet/Cash/Label" == "0
 -- The jets stop at both ends of the list; a jet that is only looked at is not flown.
 set_pref("cash", 10000)
 call("/Hangar", "MenuManager.Update_Cash")
-tap "Jets"
+tap "Play"
 wait(1)
 call("/Hangar", "MenuManager.OnClickPrevious_JetSelection")
 assert(exists "Jet Name/Mirage2000")
@@ -110,7 +117,7 @@ wait(0.5)
 assert(pref "FighterSelectedType" == 0)
 
 -- A skin that is not owned is only previewed; once bought it can be worn, and it is paid for once.
-tap "Jets"
+tap "Play"
 wait(1)
 tap "Skins Button"
 wait(0.5)

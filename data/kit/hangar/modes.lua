@@ -223,15 +223,15 @@ local fields = {
   },
 }
 
--- "Play" leads to the modes, and a button of its own to the jets.
-local play = override "Main Panel" {
-  override "Play" { Button { onClick = { menu.hide "Main Panel", menu.call "OnClickBattle" } } },
-  ui.button "Jets" { text = "JETS", symbol = "flight", anchor = "bottom-left", position = { 290, 24 },
-                     size = { 190, 72 }, onClick = menu.call "OnClickPlay" },
+-- "Play" shows the jets; the missions are a step nearer, over it.
+local missions = override "Main Panel" {
+  ui.button "Missions" { text = "MISSIONS", symbol = "military_tech", anchor = "bottom-right",
+                         position = { -24, 120 }, size = { 300, 64 },
+                         onClick = { menu.hide "Main Panel", menu.call "OnClickBattle" } },
 }
 
 return {
   screen = { screen() },
   menu = merge(fields, levels.menu),
-  wiring = { { play } },
+  wiring = { { missions } },
 }

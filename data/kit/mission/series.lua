@@ -108,14 +108,14 @@ function series.scene(mode, o)
                   results.rate_us "GameManager" },
     },
     world.surface(),
-    o.objects or {},
-    mode.take_off and object "Take Off Point" {
-      position = mode.take_off[1], rotation = { 0, mode.take_off[2], 0 },
-    } or false,
     object "Levels" {
       LevelsManager { _terrainGenerator = "/Terrain", _waterRenderer = "/Water", _levelHandlers = roots },
       each(mode.levels, function(level, number) return level_root(mode, level, number) end),
     },
+    mode.take_off and object "Take Off Point" {
+      position = mode.take_off[1], rotation = { 0, mode.take_off[2], 0 },
+    } or false,
+    o.objects or {},
   }
 end
 
