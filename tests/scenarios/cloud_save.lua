@@ -12,6 +12,36 @@ local function shows(wanted)
   return false
 end
 
+-- A new pilot is first led to a jet and through the training flight.
+local function through_the_guide()
+  if not exists "Welcome" then return end
+  tap "Welcome/Card/Guide Button"
+  wait(0.3)
+  tap "Play"
+  wait(1)
+  tap "Fly"
+  wait(1)
+  tap "Training/Card/Guide Button"
+  wait_until(function() return scene() == "Tutorial" end, 30)
+  wait_until(function() return exists "Choice" or exists "Got It" end, 30)
+  if exists "Choice" then
+    tap "Use TouchPad"
+    tap "Confirm"
+    wait(1)
+  end
+  local outcome, started = "flying", clock()
+  while outcome == "flying" and clock() - started < 300 do
+    if exists "Got It" then tap "Got It" end
+    outcome = fly(1)
+  end
+  assert(outcome == "passed", "the training flight ended " .. outcome)
+  wait_until(function() return exists "Pass Panel" end, 5)
+  tap "Next"
+  wait_until(function() return scene() == HANGAR end, 30)
+  wait(2)
+  if exists "Ad Page" then tap "Close Ad" end
+end
+
 local function reach_hangar()
   wait_until(function() return scene() == HANGAR end, 12)
   wait(1)
@@ -20,6 +50,7 @@ local function reach_hangar()
   -- A new player is asked for the graphics at their first start.
   if exists "Settings Screen" then tap "APPLY" end
   wait(0.5)
+  through_the_guide()
 end
 
 local function account()
@@ -74,7 +105,7 @@ local function claim_first_reward()
 end
 
 local function fly_first_level()
-  tap "PLAY"
+  tap "Missions"
   wait(1)
   tap "Campaign"
   wait(1)
@@ -99,6 +130,7 @@ tap "Allow ads"
 wait(0.5)
 tap "APPLY"
 wait(1)
+through_the_guide()
 
 -- A guest who declines keeps what they have.
 claim_first_reward()

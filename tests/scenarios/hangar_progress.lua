@@ -14,11 +14,42 @@ local function card(n, mark)
   return ("Campaign Levels/Level List/Viewport/Content/Level %02d%s"):format(n, mark and "/" .. mark or "")
 end
 
+-- A new pilot is first led to a jet and through the training flight.
+local function through_the_guide()
+  if not exists "Welcome" then return end
+  tap "Welcome/Card/Guide Button"
+  wait(0.3)
+  tap "Play"
+  wait(1)
+  tap "Fly"
+  wait(1)
+  tap "Training/Card/Guide Button"
+  wait_until(function() return scene() == "Tutorial" end, 30)
+  wait_until(function() return exists "Choice" or exists "Got It" end, 30)
+  if exists "Choice" then
+    tap "Use TouchPad"
+    tap "Confirm"
+    wait(1)
+  end
+  local outcome, started = "flying", clock()
+  while outcome == "flying" and clock() - started < 300 do
+    if exists "Got It" then tap "Got It" end
+    outcome = fly(1)
+  end
+  assert(outcome == "passed", "the training flight ended " .. outcome)
+  wait_until(function() return exists "Pass Panel" end, 5)
+  tap "Next"
+  wait_until(function() return scene() == HANGAR end, 30)
+  wait(2)
+  if exists "Ad Page" then tap "Close Ad" end
+end
+
 local function reach_hangar()
   wait_until(function() return scene() == HANGAR end, 12)
   wait(1)
   if exists "Ad Page" then tap "Close Ad" end
   wait(0.5)
+  through_the_guide()
 end
 
 local function watch_ad()
@@ -28,15 +59,16 @@ local function watch_ad()
   wait(0.5)
 end
 
-reach_hangar()
+wait_until(function() return scene() == HANGAR and exists "Consent Form" end, 12)
 tap "Allow ads"
 wait(0.5)
 tap "APPLY"
 wait(1)
-assert(shows "0" and shows "0/500 | LVL: 01")
+through_the_guide()
+assert(shows(tostring(pref "cash" or 0)) and shows(("%d/500 | LVL: 01"):format(pref "XP" or 0)))
 
 -- A locked level goes nowhere; the first one flies.
-tap "PLAY"
+tap "Missions"
 wait(1)
 tap "Campaign"
 wait(1)
@@ -58,7 +90,7 @@ reach_hangar()
 local cash, xp = pref "cash", pref "XP"
 assert(cash > 0 and xp > 0)
 assert(shows(tostring(cash)) and shows(("%d/500 | LVL: 01"):format(xp)))
-tap "PLAY"
+tap "Missions"
 wait(1)
 tap "Campaign"
 wait(1)
@@ -87,7 +119,7 @@ tap "Rank Screen/Back"
 wait(0.5)
 
 -- Too little experience for the sea offensive, but an ad opens it.
-tap "PLAY"
+tap "Missions"
 wait(1)
 tap "Sea Offensive"
 wait(0.5)
@@ -107,7 +139,7 @@ restart()
 reach_hangar()
 assert(pref "cash" == cash and pref "XP" == xp and pref "Reward1Given" == 1 and pref "SeaModeUnlocked" == 1)
 assert(shows(tostring(cash)) and shows(("%d/500 | LVL: 01"):format(xp)))
-tap "PLAY"
+tap "Missions"
 wait(1)
 assert(get("Sea Offensive/Lock", "CanvasGroup.alpha") == 0 and get("Survival/Lock", "CanvasGroup.alpha") == 1)
 tap "Sea Offensive"
@@ -122,7 +154,7 @@ assert(pref "SelectedMode" == 1 and pref "SelectedMission" == 0 and pref "Hangar
 restart()
 reach_hangar()
 wait(5)
-tap "PLAY"
+tap "Missions"
 wait(1)
 tap "Survival"
 wait(0.5)
@@ -136,7 +168,7 @@ assert(pref "SelectedMode" == 2 and pref "SelectedMission" == 0)
 restart()
 reach_hangar()
 wait(5)
-tap "PLAY"
+tap "Missions"
 wait(1)
 tap "One Vs One"
 wait(0.5)
