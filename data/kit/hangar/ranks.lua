@@ -2,6 +2,7 @@
 -- that hands one over. The pilot card of the main panel shows the rank itself, and opens this screen.
 local ui = require "kit/ui"
 local menu = require "kit/hangar/menu"
+local motion = require "kit/motion"
 local page = require "kit/hangar/page"
 local color, faded = ui.color, ui.faded
 local ranks = {}
@@ -117,7 +118,7 @@ local function popup()
     UiRect { anchor = "stretch", margin = -2 },
     Image { color = faded("#020610", 0.78), blocksTouches = true },
     ui.image "Window" {
-      size = { 600, 380 }, shape = ui.shape.panel, blocksTouches = true, require("kit/motion").pop(0, 0.7),
+      size = { 600, 380 }, shape = ui.shape.panel, blocksTouches = true, motion.pop(0, 0.7),
       ui.label "Title" { text = "REWARD CLAIMED", style = "title", anchor = "top", position = { 0, -30 },
                          size = { 520, 44 } },
       ui.primary_button "Collect" { text = "COLLECT", anchor = "bottom", position = { 0, 30 }, onClick = close },
