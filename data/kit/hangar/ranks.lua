@@ -91,6 +91,9 @@ local function preview()
                                   glowColor = ui.faded(color.accent, 0.2) } },
       ui.label "Caption" { text = "RANK REWARD", style = "caption", align = "left", anchor = "top-left",
                            position = { 238, -26 }, size = { 300, 22 } },
+      ui.label "Hint" { text = "EACH RANK BRINGS A REWARD: TAP A GLOWING ONE TO CLAIM IT", style = "caption",
+                        color = color.accent, align = "left", anchor = "bottom-left", position = { 238, 24 },
+                        size = { 800, 22 } },
     },
   }
 end
