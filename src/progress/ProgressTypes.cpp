@@ -19,6 +19,7 @@
 #include "progress/missiles/AmmoStore.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "progress/ranks/LeaderBoard.h"
+#include "progress/ranks/SO_Ranks.h"
 #include "progress/ranks/XpSystem.h"
 #include "progress/rewards/SO_RewardsManager.h"
 #include "progress/settings/GraphicsHandler.h"
@@ -46,6 +47,8 @@ void RegisterProgressTypes() {
   RegisterType<SO_JetsPack>();
   RegisterType<SO_PowerUp>();
   RegisterType<SO_PowerUpsManager>();
+  RegisterType<SO_Rank>();
+  RegisterType<SO_Ranks>();
   RegisterType<SO_Reward>();
   RegisterType<SO_RewardCard>();
   RegisterType<SO_Skin>();
