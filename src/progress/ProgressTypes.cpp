@@ -16,6 +16,10 @@
 #include "progress/missiles/Missiles_Data.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/XpSystem.h"
+#include "progress/promotion/BtnInHouseAd.h"
+#include "progress/promotion/SO_InHouseAd.h"
+#include "progress/rewards/RewardCardHandler.h"
+#include "progress/rewards/RewardsManager.h"
 #include "progress/rewards/SO_RewardsManager.h"
 #include "progress/settings/GraphicsHandler.h"
 #include "progress/settings/Settings.h"
@@ -26,6 +30,17 @@
 #include "progress/widgets/RateUs.h"
 #include "progress/widgets/RectTransformHandler.h"
 #include "progress/widgets/ScrollViewHandler.h"
+#include "progress/tolvane/DailyRewardItem.h"
+#include "progress/tolvane/DailyRewardsWindow.h"
+#include "progress/tolvane/Main.h"
+#include "progress/tolvane/ProgressBar.h"
+#include "progress/tolvane/QuestItem.h"
+#include "progress/tolvane/QuestManager.h"
+#include "progress/tolvane/QuestWindow.h"
+#include "progress/tolvane/SoundController.h"
+#include "progress/tolvane/SpinWheelController.h"
+#include "progress/tolvane/UIBehaviour.h"
+#include "progress/wheel/FortuneWheelManager.h"
 #include "progress/widgets/UIFadeInOut.h"
 
 namespace zelmar {
@@ -72,6 +87,27 @@ void RegisterProgressTypes() {
   RegisterType<StartSound>();
   RegisterType<UIFadeInOut>();
   RegisterType<SO_RewardsManager>();
+
+  RegisterType<FortuneWheelManager>();
+  RegisterType<RewardCardHandler>();
+  RegisterType<RewardsManager>();
+
+  RegisterType<DailyRewardItem>();
+  RegisterType<DailyRewardsWindow>();
+  RegisterType<DataList>();
+  RegisterType<Main>();
+  RegisterType<Needle>();
+  RegisterType<ProgressBar>();
+  RegisterType<QuestItem>();
+  RegisterType<QuestManager>();
+  RegisterType<QuestWindow>();
+  RegisterType<RewardItemComponent>();
+  RegisterType<SoundController>();
+  RegisterType<SpinWheelController>();
+  RegisterType<UIBehaviour>();
+
+  RegisterType<BtnInHouseAd>();
+  RegisterType<SO_InHouseAd>();
 }
 
 }  // namespace zelmar
