@@ -75,8 +75,8 @@ void SO_RewardsManager::Announce(std::string_view what, int count) const {
 void SO_RewardsManager::AddCoins(int count) {
   Announce("coins", count);
   Rewards::StoreCoins(count);
-  const Ref<MenuManager> menu = MenuManager::instance;
-  ExtensionMethods::SafeInvoke(menu, [menu] { menu->Update_Cash(); });
+  // Outside the hangar there are no cash labels to refresh.
+  if (const Ref<MenuManager> menu = MenuManager::instance) menu->Update_Cash();
   PlayRewardReceivedSfx();
 }
 
