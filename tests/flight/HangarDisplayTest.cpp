@@ -15,7 +15,8 @@ std::string ShownModel(const SceneObject& root) {
 }
 
 TEST_F(HangarDisplay, ShowsAJetInItsColourAndChangesOnlyOnAChange) {
-  LoadScene(R"(return object "Stand" { SelectPlayerFighters { m_PlayerFighterRoot = "Root" }, object "Root" {} })");
+  LoadScene(
+      R"(return object "Stand" { SelectPlayerFighters { m_PlayerFighterRoot = "Root" }, object "Root" {} })");
   const Ref<SelectPlayerFighters> stand = Find<SelectPlayerFighters>("Stand");
   const SceneObject& root = *FindObject("Stand/Root");
 

@@ -34,18 +34,21 @@ void CanvasFadeController::FadeIn() {
   if (currentTween) currentTween->Kill();
   targetGroup->interactable = true;
   targetGroup->blocksTouches = true;
-  currentTween = TweenProperty(Ref<SceneObject>(targetGroup->Owner()), "CanvasGroup.alpha", 1.0f, fadeDuration).Eased(Ease::InOutSine);
+  currentTween =
+      TweenProperty(Ref<SceneObject>(targetGroup->Owner()), "CanvasGroup.alpha", 1.0f, fadeDuration)
+          .Eased(Ease::InOutSine);
 }
 
 void CanvasFadeController::FadeOut() {
   if (currentTween) currentTween->Kill();
   const Ref<CanvasGroup> group = targetGroup;
-  currentTween = TweenProperty(Ref<SceneObject>(targetGroup->Owner()), "CanvasGroup.alpha", 0.0f, fadeDuration)
-                     .Eased(Ease::InOutSine)
-                     .OnComplete({this, [group] {
-                                    group->interactable = false;
-                                    group->blocksTouches = false;
-                                  }});
+  currentTween =
+      TweenProperty(Ref<SceneObject>(targetGroup->Owner()), "CanvasGroup.alpha", 0.0f, fadeDuration)
+          .Eased(Ease::InOutSine)
+          .OnComplete({this, [group] {
+                         group->interactable = false;
+                         group->blocksTouches = false;
+                       }});
 }
 
 }  // namespace zelmar

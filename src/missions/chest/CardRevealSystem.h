@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/reflection/Event.h"
 #include "engine/scene/Component.h"
 #include "framework/calls/ClsGoToHandle.h"
-#include "engine/reflection/Event.h"
 
 namespace zelmar {
 

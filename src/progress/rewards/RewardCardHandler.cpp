@@ -14,8 +14,8 @@ void RewardCardHandler::Describe(TypeInfo<RewardCardHandler>& type) {
       .Field("_imgMainIcon", &RewardCardHandler::_imgMainIcon)
       .Field("_txtRewardAmount", &RewardCardHandler::_txtRewardAmount)
       .Field("_imgTypeIcon", &RewardCardHandler::_imgTypeIcon)
-      .Operation("SetupCard", static_cast<void (RewardCardHandler::*)(Ref<SO_RewardCard>)>(
-                                  &RewardCardHandler::SetupCard))
+      .Operation("SetupCard",
+                 static_cast<void (RewardCardHandler::*)(Ref<SO_RewardCard>)>(&RewardCardHandler::SetupCard))
       .Operation("SetupCard", static_cast<void (RewardCardHandler::*)(Ref<SO_RewardCard>, Ref<Texture>)>(
                                   &RewardCardHandler::SetupCard));
 }

@@ -55,7 +55,8 @@ void RewardsManager::AddFlares(int number) {
 
 void RewardsManager::AddSRMissiles(int valToAdd) {
   ExtensionMethods::DebugLog(
-      *this, fmt::format("Adding {} short range missiles to the player's inventory.", valToAdd), Colors::Grey);
+      *this, fmt::format("Adding {} short range missiles to the player's inventory.", valToAdd),
+      Colors::Grey);
   Rewards::StoreMissiles(MenuManager::instance->SRmissiles_Datas, PrefKeys::SRmissileSelected, valToAdd);
   PlayCashSound();
 }
@@ -75,8 +76,8 @@ void RewardsManager::AddSuperMissiles(int valToAdd) {
 }
 
 void RewardsManager::AddCrateItems(int valToAdd) {
-  ExtensionMethods::DebugLog(
-      *this, fmt::format("Adding {} crate items to the player's inventory.", valToAdd), Colors::Grey);
+  ExtensionMethods::DebugLog(*this, fmt::format("Adding {} crate items to the player's inventory.", valToAdd),
+                             Colors::Grey);
   AddCoins(kCrateCash);
   AddSRMissiles(kCrateMissiles);
   AddLRMissiles(kCrateMissiles);

@@ -23,7 +23,9 @@ constexpr int kCrateCash = 25000;
 constexpr int kCrateMissiles = 50;
 constexpr int kDefaultFlares = 300;
 
-void Add(const char* key, int fallback, int count) { Prefs::SetInt(key, Prefs::GetInt(key, fallback) + count); }
+void Add(const char* key, int fallback, int count) {
+  Prefs::SetInt(key, Prefs::GetInt(key, fallback) + count);
+}
 
 }  // namespace
 

@@ -119,7 +119,8 @@ void DailyRewardsWindow::RefreshClaimButton() {
 
 void DailyRewardsWindow::OnClickClaimButton() {
   const Ref<DailyRewardItem> selected = DailyRewardItem::selectedItem;
-  if (!selected || IsDailyRewardClaimed(selected->GetDay()) || !IsDailyRewardReadyToCollect(selected->GetDay()))
+  if (!selected || IsDailyRewardClaimed(selected->GetDay()) ||
+      !IsDailyRewardReadyToCollect(selected->GetDay()))
     return;
   // Both the button and a tap on the card come here, and the claim flag keeps either from paying twice.
   ClaimDailyReward(selected->GetDay());
@@ -182,7 +183,8 @@ void DailyRewardsWindow::UpdateRemainingTime() {
     const auto hours = left / kTicksPerHour;
     const auto minutes = left % kTicksPerHour / kTicksPerMinute;
     const auto seconds = left % kTicksPerMinute / kTicksPerSecond;
-    _txtTimeRemainingTillNextReward->SetText(fmt::format("Return in {:02}:{:02}:{:02}", hours, minutes, seconds));
+    _txtTimeRemainingTillNextReward->SetText(
+        fmt::format("Return in {:02}:{:02}:{:02}", hours, minutes, seconds));
   }
   Delay::Method_Realtime_Hosted({this, &DailyRewardsWindow::UpdateRemainingTime}, kCountdownSeconds, this);
 }

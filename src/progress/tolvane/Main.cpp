@@ -54,8 +54,9 @@ void Main::OnStart() {
 }
 
 void Main::ShowDailyRewardsWindow(bool on) {
-  if (!_isShowDailyRewardsForFirstTimeUser && Is::TutorialNotPlayedAndSelectJetForTutorial()) return;
   if (!DailyRewardsWindow) return;
+  // Only the opening waits for the tutorial: a window that a button has opened must still close.
+  if (on && !_isShowDailyRewardsForFirstTimeUser && Is::TutorialNotPlayedAndSelectJetForTutorial()) return;
   const int t = zelmar::DailyRewardsWindow::GetDaysSinceSignUp();
   const bool claimed = zelmar::DailyRewardsWindow::IsDailyRewardClaimed(t);
   ExtensionMethods::DebugLog(

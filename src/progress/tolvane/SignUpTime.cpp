@@ -27,7 +27,8 @@ Ticks Now() { return Engine::Get().GetPlatform().GetCalendar().LocalTicks(); }
 
 std::string Format(Ticks local) {
   const DateTime t = DateTime::FromTicks(local);
-  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.month, t.day, t.year, t.hour, t.minute, t.second);
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", t.month, t.day, t.year, t.hour, t.minute,
+                     t.second);
 }
 
 std::optional<Ticks> Parse(std::string_view text) {

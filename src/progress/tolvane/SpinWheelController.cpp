@@ -24,7 +24,8 @@ constexpr float kResultSeconds = 3.3f;
 constexpr float kNeedleSnapDegrees = 5;
 constexpr float kNeedleRisePerSecond = 6, kNeedleFallPerSecond = 4;
 
-void ShowReward(const SpinWheelController::RewardItem& reward, const Ref<Image>& icon, const Ref<Text>& count) {
+void ShowReward(const SpinWheelController::RewardItem& reward, const Ref<Image>& icon,
+                const Ref<Text>& count) {
   if (icon) icon->SetPicture(reward.icon);
   if (count) count->SetText(std::to_string(reward.count));
 }
@@ -119,7 +120,8 @@ Routine SpinWheelController::ShowResultSequence(int resultIndex) {
 }
 
 void SpinWheelController::OnNeedleTick() {
-  if (_isStarted && SoundController::instance) SoundController::instance->PlaySoundEffect("spin_tuk", 1, false);
+  if (_isStarted && SoundController::instance)
+    SoundController::instance->PlaySoundEffect("spin_tuk", 1, false);
 }
 
 void SpinWheelController::HideResult() {

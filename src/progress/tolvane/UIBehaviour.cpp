@@ -36,7 +36,8 @@ void DataList::SetData(const DataListOptions& data) {
 
 void DataList::AddItem(const UIBehaviourOptions& options, Ref<SceneObject> entryTemplate) {
   Ref<UIBehaviour>& item = items[options.index];
-  if (!item) item = CreateInstance(entryTemplate, Ref<SceneObject>(Owner()), true)->GetComponent<UIBehaviour>();
+  if (!item)
+    item = CreateInstance(entryTemplate, Ref<SceneObject>(Owner()), true)->GetComponent<UIBehaviour>();
   item->SetData(options);
   item->Owner().SetActive(true);
   if (Owner().GetComponent<LayoutGroup>()) UpdateHeight();
