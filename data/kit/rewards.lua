@@ -21,6 +21,27 @@ rewards.chests = {
   ["Chest Gold"] = { { "Card Cash", 12000 }, { "Card Super Missile", 2 }, { "Card Spin Ticket", 2 } },
 }
 
+-- description, goal, target, picture, count and the card that grants it. Quests are kept under their place.
+local QUESTS = {
+  { "Claim a daily reward", "COLLECT_DAILY_REWARDS", 1, "cash", 1000, "Card Cash" },
+  { "Complete a mission", "COMPLETE_MISSION", 1, "sr_missile", 10, "Card Short Range" },
+  { "Claim daily rewards on three days", "COLLECT_DAILY_REWARDS", 3, "ticket", 2, "Card Spin Ticket" },
+  { "Complete five missions", "COMPLETE_MISSION", 5, "cash", 8000, "Card Cash" },
+  { "Claim daily rewards on seven days", "COLLECT_DAILY_REWARDS", 7, "super_missile", 3, "Card Super Missile" },
+  { "Complete fifteen missions", "COMPLETE_MISSION", 15, "ticket", 5, "Card Spin Ticket" },
+}
+
+-- The manager, in the hangar and in every mission, so that passes count.
+function rewards.quest_manager()
+  local list = {}
+  for n, entry in ipairs(QUESTS) do
+    local description, goal, target, picture, count, item = table.unpack(entry)
+    list[n] = { index = n - 1, goal = goal, maxValue = target, description = description,
+                rewards = { icon = "rewards/" .. picture, count = count, item = item } }
+  end
+  return QuestManager { quests = list }
+end
+
 function rewards.assets()
   local made = {}
   for _, card in ipairs(rewards.cards) do

@@ -13,7 +13,7 @@ local group = ui.group "Reward Windows" {
   Main { MainMenu = "Rewards Menu", DailyRewardsWindow = "Daily Rewards", QuestWindow = "Quests",
          SpinWheelWindow = "Lucky Wheel" },
   SoundController { sounds = { "ui/collection", "ui/spin_tuk", "ui/spin_win" } },
-  quests.manager(),
+  require("kit/rewards").quest_manager(),
   -- Where the windows return: the hangar itself, which they cover.
   object "Rewards Menu" {},
   daily.window,

@@ -1,5 +1,7 @@
 #include "progress/tolvane/UIBehaviour.h"
 
+#include <fmt/core.h>
+
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
@@ -36,8 +38,12 @@ void DataList::SetData(const DataListOptions& data) {
 
 void DataList::AddItem(const UIBehaviourOptions& options, Ref<SceneObject> entryTemplate) {
   Ref<UIBehaviour>& item = items[options.index];
-  if (!item)
-    item = CreateInstance(entryTemplate, Ref<SceneObject>(Owner()), true)->GetComponent<UIBehaviour>();
+  if (!item) {
+    const Ref<SceneObject> copy = CreateInstance(entryTemplate, Ref<SceneObject>(Owner()), true);
+    // Named by its key, so that each entry can be told apart.
+    copy->SetName(fmt::format("{} {}", entryTemplate->Name(), options.index));
+    item = copy->GetComponent<UIBehaviour>();
+  }
   item->SetData(options);
   item->Owner().SetActive(true);
   if (Owner().GetComponent<LayoutGroup>()) UpdateHeight();
@@ -73,7 +79,10 @@ void DataList::Refresh() {
 void DataList::UpdateHeight() {
   CallLater(kHeightDelaySeconds, {this, [this] {
                                     const Ref<LayoutGroup> layout = Owner().GetComponent<LayoutGroup>();
-                                    if (layout) rectTransform->SetHeight(layout->PreferredSize().y);
+                                    // A list that fits its entries already has its height.
+                                    if (layout && rectTransform->GetFit() == Fit::None) {
+                                      rectTransform->SetHeight(layout->PreferredSize().y);
+                                    }
                                   }});
 }
 
