@@ -10,6 +10,7 @@
 #include "progress/hangar/jets/UpdateJetPanel.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/hangar/modes/LevelListScroller.h"
+#include "progress/items/BtnItem.h"
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
@@ -36,6 +37,7 @@
 #include "progress/tolvane/SpinWheelController.h"
 #include "progress/tolvane/UIBehaviour.h"
 #include "progress/wheel/FortuneWheelManager.h"
+#include "progress/widgets/AdBasedRTHandler.h"
 #include "progress/widgets/ButtonShineEffect.h"
 #include "progress/widgets/MenuSounds.h"
 #include "progress/widgets/RateUs.h"
@@ -106,7 +108,9 @@ void RegisterProgressTypes() {
   RegisterType<SpinWheelController>();
   RegisterType<UIBehaviour>();
 
+  RegisterType<AdBasedRTHandler>();
   RegisterType<BtnInHouseAd>();
+  RegisterType<BtnItem>();
   RegisterType<SO_InHouseAd>();
 }
 
