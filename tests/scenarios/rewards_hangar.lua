@@ -145,6 +145,18 @@ assert(get(lucky, "SpinWheelController.IsStarted"), "the lucky wheel did not spi
 wait_until(function() return exists(lucky .. "/Window/Body/Result") end, 10)
 local drawn = get(lucky, "SpinWheelController.DrawnIndex")
 local shown = (8 - drawn) % 8 + 1
+-- The one that the needle points at is the highest of the eight.
+local function highest(path)
+  local best, top = nil, -math.huge
+  for _, name in ipairs(path) do
+    local y = position(name).y
+    if y > top then best, top = name, y end
+  end
+  return best
+end
+local labels = {}
+for n = 1, 8 do labels[n] = lucky .. "/Window/Body/Stage/Wheel/Reward " .. n .. "/Icon" end
+assert(highest(labels) == labels[shown], "the needle points at another reward than the one shown")
 local expected = get(lucky .. "/Window/Body/Stage/Wheel/Reward " .. shown .. "/Count", "Text.text")
 assert(get(lucky .. "/Window/Body/Result/Prize/Count", "Text.text") == "x" .. expected,
        "the lucky wheel showed another reward than the one under its needle")
@@ -172,6 +184,10 @@ local PRIZES = {
 }
 -- Missiles go to the selected type; then neither cash nor flares change.
 local prize = PRIZES[math.floor(rest + 0.5)] or { "cash", 0 }
+local sectors = {}
+for n = 1, 8 do sectors[n] = ("Fortune/Window/Stage/Wheel/Prize %d/Picture"):format(45 * n) end
+local under = math.floor(-rest + 0.5) % 360
+assert(highest(sectors) == sectors[(under == 0 and 360 or under) / 45], "the pointer rests on another prize")
 for key, was in pairs(before) do
   local paid = number(key) - was
   assert(paid == (key == prize[1] and prize[2] or 0), ("resting at %d paid %d %s"):format(rest, paid, key))

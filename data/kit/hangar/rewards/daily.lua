@@ -11,7 +11,7 @@ local DAYS = {
   { "CASH", "cash", 5000, { { "Card Cash", 5000 } } },
   { "LONG RANGE", "lr_missile", 10, { { "Card Long Range", 10 } } },
   { "SUPER MISSILE", "super_missile", 2, { { "Card Super Missile", 2 } } },
-  { "JACKPOT", "ticket", 3, { { "Card Spin Ticket", 3 }, { "Card Cash", 10000 } } },
+  { "+10000 CASH", "ticket", 3, { { "Card Spin Ticket", 3 }, { "Card Cash", 10000 } } },
 }
 
 local CARD_WIDTH, CARD_GAP = 128, 12
