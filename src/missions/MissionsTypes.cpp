@@ -25,6 +25,7 @@
 #include "missions/panels/PanelHandlers.h"
 #include "missions/panels/PauseUiHandler.h"
 #include "missions/panels/UIManager.h"
+#include "missions/survival/SurvivalMode.h"
 
 namespace zelmar {
 
@@ -34,6 +35,7 @@ void RegisterMissionsTypes() {
   RegisterType<TreasureChestAnimator>();
   RegisterType<GameManager>();
   RegisterType<MissionManager>();
+  RegisterType<SurvivalMode>();
 
   RegisterType<LevelHandler>();
   RegisterType<LevelPhase>();

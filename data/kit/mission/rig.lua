@@ -114,7 +114,7 @@ end
 
 -- name, for analytics; manager, the component of the object "Game"; results, the panels of "Results";
 -- before_start, on_start, on_success, on_failure, the scene's own calls; fighter, a further body for the
--- jet; leave, for the pause screen.
+-- jet; leave and pause, for the pause screen; objective, a further body for the screen "Objective".
 function rig.scene(o)
   return {
     object "Scene" { Scene_Manager { _firebaseEvent = "Scene_" .. o.name } },
@@ -138,10 +138,10 @@ function rig.scene(o)
         },
       },
     },
-    objective(),
+    objective()(o.objective or {}),
     briefing(),
     interludes(),
-    pause(o.leave),
+    pause(o.leave, o.pause),
     ui.screen "Results" { order = 60, o.results },
   }
 end

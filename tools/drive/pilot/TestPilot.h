@@ -36,6 +36,8 @@ class TestPilot {
   double m_NextTapTime = 0;
   /// Flying away from a quarry that had come too close to aim at.
   bool m_Extending = false;
+  /// Heading back from the edge of the battle area.
+  bool m_Returning = false;
 };
 
 }  // namespace zelmar
