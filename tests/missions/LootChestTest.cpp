@@ -43,10 +43,6 @@ class LootChest : public EngineTest {
     system = Find<CardRevealSystem>("Reveal");
   }
 
-  void TearDown() override {
-    for (const std::string& error : TakeErrors()) EXPECT_EQ(error, "SafeInvoke Error");
-  }
-
   void Tap() {
     platform.Post(TouchEvent{.finger = kMouseFinger, .phase = TouchPhase::Began, .position = {640, 360}});
     platform.Post(TouchEvent{.finger = kMouseFinger, .phase = TouchPhase::Ended, .position = {640, 360}});

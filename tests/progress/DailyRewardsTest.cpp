@@ -12,11 +12,6 @@ namespace {
 // Two days of cash, each card wired to the rewards adder, and a quest that counts claims.
 class DailyRewards : public EngineTest {
  protected:
-  // Without the hangar's sound manager the adders say that they could not play their sound.
-  void TearDown() override {
-    for (const std::string& error : TakeErrors()) EXPECT_EQ(error, "SafeInvoke Error");
-  }
-
   void Open(int days, std::string closing = "CloseAfterAllRewardsAreCollected") {
     const std::string cards = R"(
       local function card(day)

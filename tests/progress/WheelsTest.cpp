@@ -12,10 +12,6 @@ namespace {
 
 class Wheels : public EngineTest {
  protected:
-  void TearDown() override {
-    for (const std::string& error : TakeErrors()) EXPECT_EQ(error, "SafeInvoke Error");
-  }
-
   // A wheel with its prize pictures, and a menu that holds one missile type of each range.
   Ref<FortuneWheelManager> LoadFortuneWheel() {
     WriteData("assets/test_wheel", R"(return {

@@ -158,8 +158,7 @@ void SO_RewardsManager::AddCrateItemsz(int count) {
 }
 
 void SO_RewardsManager::PlayRewardReceivedSfx() {
-  const Ref<SoundManager> sounds = SoundManager::instance;
-  ExtensionMethods::SafeInvoke(sounds, [sounds] { sounds->Play(sounds->cashButtonSfx); });
+  if (const Ref<SoundManager> sounds = SoundManager::instance) sounds->Play(sounds->cashButtonSfx);
 }
 
 }  // namespace zelmar
