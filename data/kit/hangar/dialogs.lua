@@ -28,8 +28,8 @@ local confirmation = message("Purchase Confirmation", {
 
 local too_dear = message("Not Enough Cash", {
   title = "NOT ENOUGH CASH", symbol = "money_off", color = ui.color.threat,
-  text = "You need more cash for that. Win missions, or get some free in the store.",
-}, pair("Not Enough Cash", "OK", "STORE", { menu.hide "Not Enough Cash", menu.call "OnClickCashLabel" }))
+  text = "You need more cash for that. Win missions, or get some free: from the store or the fortune wheel.",
+}, pair("Not Enough Cash", "OK", "GET CASH", { menu.hide "Not Enough Cash", menu.call "NotEnoughCash" }))
 
 local bought = message("Purchase Success", {
   title = "PURCHASED", symbol = "check_circle", color = ui.color.hud, text = "It is yours.",
