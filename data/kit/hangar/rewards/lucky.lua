@@ -28,6 +28,7 @@ local function peg(n)
   return object("Peg " .. n) {
     UiRect { anchor = "center", size = 12,
              position = { (WHEEL / 2 - 12) * math.sin(angle), (WHEEL / 2 - 12) * math.cos(angle) } },
+    Image { shape = { round = true, paint = "#F4F8FC", outline = 2, outlineColor = "#20324E" } },
     Trigger2D { radius = 7 },
   }
 end
