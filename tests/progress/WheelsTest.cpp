@@ -115,6 +115,24 @@ TEST_F(Wheels, TheSmallWheelShowsTheRewardUnderItsNeedle) {
   EXPECT_TRUE(FindObject("Result"));
 }
 
+TEST_F(Wheels, TheNeedleFlicksAsThePegsGoBy) {
+  LoadScene(R"(return object "Lucky" {
+    SpinWheelController { rewards = { { count = 1 }, { count = 2 } }, Wheel = "Disc", Curve = { { 0, 0 }, { 1, 1 } },
+                          SpinWheelArrowCollider = "Needle" },
+    object "Disc" { object "Peg" { position = { 0, 100, 0 }, Trigger2D { radius = 6 } } },
+    object "Needle" { position = { 0, 112, 0 }, Needle {}, Trigger2D { radius = 6, center = { 0, -10 } } },
+  })");
+  Find<SpinWheelController>("Lucky")->TurnWheel();
+  float highest = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    RunFrames();
+    float z = FindObject("Needle")->LocalEulerAngles().z;
+    highest = std::max(highest, z > 180 ? z - 360 : z);
+  }
+  EXPECT_NEAR(highest, 45, 1);
+  EXPECT_NEAR(FindObject("Needle")->LocalEulerAngles().z, 0, 1e-3);
+}
+
 TEST_F(Wheels, TheAddersStoreWhatTheyGiveFromTheirDefaults) {
   const Ref<SO_RewardsManager> rewards = SO_RewardsManager::Instance();
   rewards->AddFlares(5);

@@ -61,6 +61,8 @@ function loot.screen()
     ui.label "Remaining" { anchor = "top", position = { 0, -84 }, size = { 500, 30 }, style = "caption",
                            fontSize = 18, text = "ITEMS REMAINING: 00" },
     slots(),
+    ui.label "Hint" { anchor = "bottom-left", position = { 36, 52 }, size = { 300, 40 }, style = "caption",
+                      fontSize = 16, align = "left", text = "TAP ANYWHERE FOR THE NEXT CARD" },
     object "Spawn Point" { UiRect { anchor = "center", position = { 0, 40 }, size = 10 } },
     object "Hover Point" { UiRect { anchor = "center", position = { 0, 90 }, size = 10 } },
     ui.primary_button "Open Chest" { text = "OPEN", symbol = "lock_open", anchor = "bottom-right",

@@ -76,7 +76,8 @@ function lucky.window(frame)
         ui.image "Needle" {
           anchor = "top", pivot = { 0.5, 0.78 }, position = { 0, 16 }, size = { 46, 80 },
           picture = "rewards/wheel_needle",
-          object "Tip" { UiRect { anchor = "bottom", size = 10, position = { 0, 10 } }, Trigger2D { radius = 7 } },
+          -- At its tip, where the pegs catch it.
+          Trigger2D { radius = 7, center = { 0, -57 } },
           Needle {},
         },
       },
@@ -93,7 +94,7 @@ function lucky.window(frame)
     SpinWheelController {
       rewards = rewards(), rewardItemComponents = numbered(function(n) return "Reward " .. n end),
       Wheel = "Stage/Wheel", Curve = { { 0, 0 }, { 0.15, 0.12 }, { 0.6, 0.85 }, { 1, 1 } },
-      SpinWheelArrowCollider = "Tip", ResultPanel = "Result", ResultIcon = "Result/Prize/Icon",
+      SpinWheelArrowCollider = "Stage/Needle", ResultPanel = "Result", ResultIcon = "Result/Prize/Icon",
       ResultCount = "Result/Prize/Count",
     },
   }
