@@ -50,12 +50,15 @@ wait(0.2)
 assert(not claimed(2), "day 2 was claimed a day early")
 close_daily()
 
--- A day later, CLAIM takes day 2.
+-- A day later, CLAIM takes day 2; closed while its result shows, the window opens again on its cards.
 move_calendar(24)
 open_daily()
 double_tap "Claim"
-wait(3.6)
-assert(claimed(2), "CLAIM did not claim day 2")
+wait(0.5)
+close_daily()
+open_daily()
+assert(claimed(2) and not exists(WINDOWS .. "Daily Rewards/Window/Body/Result"), "the result stayed up")
+close_daily()
 
 -- Day 3, and a restart while its result shows: the ticket comes once.
 move_calendar(24)

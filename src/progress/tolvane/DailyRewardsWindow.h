@@ -69,6 +69,8 @@ class DailyRewardsWindow : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override;
+  /// A result left showing would cover the cards when the window opens again.
+  void OnDisable() override { HideResult(); }
   Routine ShowResultSequence(int resultIndex);
   /// Till the next day's reward, less than a day.
   Ticks GetTimeSinceSignUp();

@@ -34,6 +34,7 @@ class QuestWindow : public Component {
 
  private:
   void OnCreate() override;
+  void OnDisable() override { HideRewardClaiming(); }
   Routine ClaimSequence(QuestManager::RewardItem reward);
 };
 

@@ -61,6 +61,7 @@ class SpinWheelController : public Component {
 
  private:
   void OnCreate() override { HideResult(); }
+  void OnDisable() override { HideResult(); }
   void OnFrame() override;
   void Settle();
   Routine ShowResultSequence(int resultIndex);
