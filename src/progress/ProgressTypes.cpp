@@ -40,6 +40,7 @@
 #include "progress/widgets/AdBasedRTHandler.h"
 #include "progress/widgets/ButtonShineEffect.h"
 #include "progress/widgets/MenuSounds.h"
+#include "progress/widgets/PrefCounter.h"
 #include "progress/widgets/RateUs.h"
 #include "progress/widgets/RectTransformHandler.h"
 #include "progress/widgets/ScrollViewHandler.h"
@@ -83,6 +84,7 @@ void RegisterProgressTypes() {
 
   RegisterType<ButtonShineEffect>();
   RegisterType<PanelSound>();
+  RegisterType<PrefCounter>();
   RegisterType<RateUs>();
   RegisterType<RectTransformHandler>();
   RegisterType<ScrollViewHandler>();

@@ -80,6 +80,10 @@ local panel = ui.group "Fortune" {
       text = "Every ticket spins the wheel once, for cash, missiles or flares. "
         .. "Tickets come from chests, daily rewards and quests, or from a short ad.",
     },
+    ui.chip "Tickets" {
+      symbol = "confirmation_number", anchor = "bottom-right", position = { -40, 150 }, size = { 220, 48 },
+      PrefCounter { key = "SpinWheelTickets", label = "Value", format = "{} TICKETS" },
+    },
     ui.group "Spin Buttons" {
       anchor = "bottom-right", position = { -40, 48 }, size = { 400, 84 },
       ui.primary_button "Spin" { text = "SPIN", symbol = "casino", anchor = "stretch", fontSize = 32,
