@@ -8,7 +8,8 @@
 --   wiring     further bodies of the menu screen: changes to another piece's panels, such as a button's call
 local ui = require "kit/ui"
 
-local PIECES = { "deck", "login", "main", "jets", "armoury", "store", "dialogs", "rewards", "promotion" }
+local PIECES = { "deck", "login", "main", "jets", "armoury", "store", "dialogs", "guided_selection", "rewards",
+                 "promotion" }
 
 local world, screen, messages, menu, xp, wiring = {}, {}, {}, {}, {}, {}
 local function append(list, items) table.move(items or {}, 1, #(items or {}), #list + 1, list) end

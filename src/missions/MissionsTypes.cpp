@@ -16,6 +16,7 @@
 #include "missions/levels/SeaLevel.h"
 #include "missions/managers/GameManager.h"
 #include "missions/objectives/Checkpoint.h"
+#include "missions/objectives/DuelScore.h"
 #include "missions/objectives/LevelComplete.h"
 #include "missions/objectives/LevelObjective.h"
 #include "missions/objectives/LevelSuccessTrigger.h"
@@ -26,6 +27,7 @@
 #include "missions/panels/PauseUiHandler.h"
 #include "missions/panels/UIManager.h"
 #include "missions/survival/SurvivalMode.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace zelmar {
 
@@ -45,6 +47,7 @@ void RegisterMissionsTypes() {
   RegisterType<SurvivalProperties>();
 
   RegisterType<Checkpoint>();
+  RegisterType<DuelScore>();
   RegisterType<LevelComplete>();
   RegisterType<LevelObjective>();
   RegisterType<LevelSuccessTrigger>();
@@ -60,6 +63,9 @@ void RegisterMissionsTypes() {
   RegisterType<MissionResetUIHandler>();
   RegisterType<PauseUiHandler>();
   RegisterType<UIManager>();
+
+  RegisterType<TutorialManager>();
+  RegisterType<TutorialUIHandler>();
 
   RegisterType<Bastik_UI_Handler>();
   RegisterType<clampPosition>();

@@ -5,11 +5,14 @@
 #include "progress/audio/SO_AudioClips.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
+#include "progress/hangar/guide/TutorialUiElement.h"
+#include "progress/hangar/guide/UiTutorialAirplaneSelection.h"
 #include "progress/hangar/jets/Pagination.h"
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/hangar/jets/UpdateJetPanel.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/hangar/modes/LevelListScroller.h"
+#include "progress/hangar/modes/OneVsOneResult.h"
 #include "progress/items/BtnItem.h"
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
@@ -45,6 +48,7 @@
 #include "progress/widgets/RectTransformHandler.h"
 #include "progress/widgets/ScrollViewHandler.h"
 #include "progress/widgets/UIFadeInOut.h"
+#include "progress/widgets/UsernameValidator.h"
 
 namespace zelmar {
 
@@ -71,6 +75,9 @@ void RegisterProgressTypes() {
   RegisterType<LeaderBoard>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
+  RegisterType<OneVsOneResult>();
+  RegisterType<TutorialUiElement>();
+  RegisterType<UiTutorialAirplaneSelection>();
   RegisterType<Pagination>();
   RegisterType<SkinsHandler>();
   RegisterType<UpdateJetPanel>();
@@ -90,6 +97,7 @@ void RegisterProgressTypes() {
   RegisterType<ScrollViewHandler>();
   RegisterType<StartSound>();
   RegisterType<UIFadeInOut>();
+  RegisterType<UsernameValidator>();
   RegisterType<SO_RewardsManager>();
 
   RegisterType<FortuneWheelManager>();
