@@ -5,6 +5,12 @@
 local HANGAR = "Hangar_Aircraft_Carrier"
 local WINDOWS = "Reward Windows/"
 
+-- The settings open by themselves on a first start, under any reward window.
+local function close_settings()
+  if exists "Settings Screen" then pcall(tap, "Settings Dialog/Window/Header/Close") end
+  wait(0.5)
+end
+
 local function enter_hangar()
   wait_until(function()
     if exists "Consent Form" then tap "Allow ads" end
@@ -12,8 +18,7 @@ local function enter_hangar()
     return scene() == HANGAR
   end, 20)
   wait(1)
-  if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
-  wait(0.5)
+  close_settings()
 end
 
 local function number(key) return pref(key) or 0 end
@@ -24,7 +29,7 @@ local function double_tap(control)
 end
 local function claimed(day) return pref("reward_claimed_" .. day) == 1 end
 local function open_daily()
-  tap "Daily Button"
+  if not exists "Daily Rewards" then tap "Daily Button" end
   wait(0.5)
 end
 local function close_daily()
@@ -32,7 +37,10 @@ local function close_daily()
   wait(0.3)
 end
 
+-- A pilot back from a first mission, whom the guide to a first jet leaves alone.
+set_pref("FirstAppOpen", 0)
 enter_hangar()
+assert(exists "Daily Rewards", "the daily rewards did not open by themselves")
 
 -- Day 1, with a double tap on its card: paid once, and the window closes once nothing more is ready.
 open_daily()
@@ -41,6 +49,7 @@ double_tap "Day 1"
 wait(3.6)
 assert(number "cash" - cash == 1000, "day 1 paid " .. (number "cash" - cash))
 assert(claimed(1) and not exists "Daily Rewards", "day 1 was not claimed, or its window stayed")
+close_settings()
 
 -- Day 2 is not ready before its day: its card and CLAIM do nothing.
 open_daily()
@@ -106,7 +115,6 @@ for day = 4, 6 do
 end
 close_daily()
 move_calendar(24)
-set_pref("FirstAppOpen", 0)
 restart()
 enter_hangar()
 assert(exists "Daily Rewards", "the window did not open for the last day")

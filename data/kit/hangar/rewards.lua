@@ -35,7 +35,6 @@ local buttons = override "Reward Buttons" {
 }
 
 return {
-  world = { object "Rewards Manager" { RewardsManager {} } },
   messages = { group },
   menu = fortune.menu,
   wiring = { override "Main Panel" { buttons } },
