@@ -17,6 +17,7 @@
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
+#include "progress/missiles/AmmoStore.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "progress/promotion/BtnInHouseAd.h"
 #include "progress/promotion/SO_InHouseAd.h"
@@ -67,6 +68,7 @@ void RegisterProgressTypes() {
   RegisterType<SO_RewardCard>();
   RegisterType<SO_Skin>();
   RegisterType<SO_SkinsPack>();
+  RegisterType<AmmoStore>();
   RegisterType<Missiles_Data>();
 
   RegisterType<BtnLevelHandler>();

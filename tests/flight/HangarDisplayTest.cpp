@@ -8,7 +8,16 @@
 namespace zelmar {
 namespace {
 
-using HangarDisplay = EngineTest;
+class HangarDisplay : public EngineTest {
+ protected:
+  void Drag(Vec2 from, Vec2 to) {
+    for (const auto& [phase, at] : {std::pair(TouchPhase::Began, from), std::pair(TouchPhase::Moved, to),
+                                    std::pair(TouchPhase::Ended, to)}) {
+      platform.Post(TouchEvent{kMouseFinger, phase, at});
+      RunFrames();
+    }
+  }
+};
 
 std::string ShownModel(const SceneObject& root) {
   return root.ChildCount() == 0 ? "" : root.Child(root.ChildCount() - 1)->Name();
@@ -55,7 +64,8 @@ TEST_F(HangarDisplay, TheTurntableTurnsTwentyDegreesASecond) {
 }
 
 TEST_F(HangarDisplay, ADragAcrossTheScreenSwingsTheCameraHalfWayRoundItsTarget) {
-  LoadScene(R"(return {
+  LoadScene(R"(local ui = require "kit/ui" return {
+    ui.screen "Screen" { ui.button "Button" { anchor = "top-left", size = 200 } },
     object "Camera" { tag = "MainCamera", Camera {} },
     object "Target" { position = { 0, 2, 0 } },
     object "Orbit" { position = { 0, 2, -20 }, CameraMovement { cam = ".", target = "Target", distanceToTarget = 12 } },
@@ -63,14 +73,13 @@ TEST_F(HangarDisplay, ADragAcrossTheScreenSwingsTheCameraHalfWayRoundItsTarget) 
   const Ref<SceneObject> orbit = FindObject("Orbit");
   EXPECT_THAT(orbit->Position(), IsNear({0, 2, -12}));
 
-  platform.Post(TouchEvent{kMouseFinger, TouchPhase::Began, {1280, 300}});
-  RunFrames();
-  platform.Post(TouchEvent{kMouseFinger, TouchPhase::Moved, {0, 300}});
-  RunFrames();
-  platform.Post(TouchEvent{kMouseFinger, TouchPhase::Ended, {0, 300}});
-  RunFrames();
+  Drag({1280, 300}, {0, 300});
   EXPECT_THAT(orbit->Position(), IsNear({0, 2, 12}, 1e-2f));
   EXPECT_THAT(orbit->Forward(), IsNear({0, 0, -1}, 1e-3f));
+
+  // A drag that starts on the interface leaves the camera alone.
+  Drag({100, 620}, {1200, 620});
+  EXPECT_THAT(orbit->Position(), IsNear({0, 2, 12}, 1e-2f));
 }
 
 }  // namespace

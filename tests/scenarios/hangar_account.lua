@@ -32,7 +32,7 @@ end
 enter_hangar()
 for key, value in pairs {
   XP = 2000, cash = 777, SRmissile2bought = 1, SRmissileSelected = 2, ["Vympel R-74M_mslLeft"] = 42,
-  SelectedControls = 2,
+  SelectedControls = 2, FirstAppOpen = 0, TutorialPlayed = 1,
 } do set_pref(key, value) end
 
 -- A new run starts with the counts in memory at nothing: the cards must show the stored ones.
@@ -54,6 +54,13 @@ key("Escape", true) key("Escape", false)
 wait(0.2)
 assert(exists "Quit Dialog")
 tap "Quit Dialog/Notice/Window/Body/No"
+
+-- The settings stand in for the main panel, which comes back when they close.
+tap "Settings"
+wait(0.5)
+assert(exists "Settings Screen" and not exists "Main Panel")
+tap "Settings Dialog/Window/Header/Close"
+assert(exists "Main Panel" and not exists "Settings Screen")
 
 -- Declining the sign-in changes nothing.
 open_account()

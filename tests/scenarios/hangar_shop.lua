@@ -1,6 +1,7 @@
 -- zelmar-drive --player-only
--- From a fresh profile, by taps alone: too little cash buys nothing, ads pay for a jet and a missile type,
--- the type is carried and refilled, no second tap pays twice, and all of it survives a restart.
+-- From a fresh profile, by taps alone: the first jet and the training flight, then too little cash buys
+-- nothing, ads pay for a jet and a missile type, the type is carried and refilled, no second tap pays twice,
+-- and all of it survives a restart.
 local HANGAR = "Hangar_Aircraft_Carrier"
 
 local function enter_hangar()
@@ -14,12 +15,37 @@ local function enter_hangar()
   wait(0.5)
 end
 
+-- A new pilot is first led to a jet and through the training flight, and comes back aboard.
+local function first_flight()
+  wait_until(function() return exists "Welcome" end, 5)
+  tap "Welcome/Card/Guide Button"
+  tap "Play"
+  wait(1)
+  tap "Fly"
+  wait(1)
+  tap "Training/Card/Guide Button"
+  wait_until(function() return scene() == "Tutorial" end, 30)
+  wait_until(function() return exists "Choice" end, 30)
+  tap "Use TouchPad"
+  tap "Confirm"
+  local outcome, started = "flying", clock()
+  while outcome == "flying" and clock() - started < 300 do
+    if exists "Got It" then tap "Got It" end
+    outcome = fly(1)
+  end
+  assert(outcome == "passed", "the training flight ended " .. outcome)
+  wait_until(function() return exists "Pass Panel" end, 5)
+  tap "Next"
+  enter_hangar()
+end
+
 local function text(path) return get(path, "Text.text") end
 local function cash() return pref "cash" or 0 end
 
-local function watch_ads(count)
+--- Watches ads until the cash reaches `goal`.
+local function earn(goal)
   tap "Cash"
-  for _ = 1, count do
+  while cash() < goal do
     local before = cash()
     -- The next ad may still be on its way.
     wait_until(function()
@@ -41,60 +67,69 @@ end
 local function tap_again(control) return pcall(tap, control) end
 
 enter_hangar()
-assert(cash() == 0 and text "Wallet/Cash/Label" == "0")
-assert(text "Rank Caption/Progress":find "LVL:</color> 01" or text "Rank Caption/Progress":find "LVL: 01")
+first_flight()
+assert(text "Wallet/Cash/Label" == tostring(cash()))
 
 -- A jet that costs more than the player has is refused, and nothing is charged or owned.
+local start = cash()
 tap "Play"
 wait(1)
-tap "F5 Button"
+for _ = 1, 2 do
+  tap "Next Page"
+  wait(1.5)
+end
+tap "F35 Button"
 wait(0.3)
-assert(text "Buy Button/Buy/Price" == "6000" and exists "Buy Button/Buy")
+assert(text "Buy Button/Buy/Price" == "100000" and exists "Buy Button/Buy" and start < 100000, start)
 tap "Buy Button/Buy"
 tap "Purchase Confirmation/Notice/Window/Body/Yes"
 wait(0.3)
 assert(exists "Not Enough Cash" and not exists "Purchase Confirmation")
-assert(cash() == 0 and (pref "unlock_JetsF5" or 0) == 0 and (pref "active_Jet" or 0) == 0)
+assert(cash() == start and (pref "unlock_JetsF35" or 0) == 0 and (pref "active_Jet" or 0) == 0)
 tap "Not Enough Cash/Notice/Window/Body/No"
 tap "Jet Selection/Back"
 wait(0.5)
+assert(pref "active_Jet" == 0, "a jet that is only looked at is flown")
 
--- Three ads pay for the F-5, which is flown from then on.
-watch_ads(3)
+-- Ads pay for the F-5, which is flown from then on.
+earn(6000)
+local before = cash()
 tap "Play"
-wait(1)
+wait(3)
 tap "F5 Button"
 tap "Buy Button/Buy"
 tap "Purchase Confirmation/Notice/Window/Body/Yes"
 assert(not tap_again "Purchase Confirmation/Notice/Window/Body/Yes")
 wait(0.3)
 assert(exists "Purchase Success" and exists "Fly")
-assert(cash() == 1500 and pref "unlock_JetsF5" == 1 and pref "active_Jet" == 1)
+assert(cash() == before - 6000 and pref "unlock_JetsF5" == 1 and pref "active_Jet" == 1)
 assert(pref "FighterSelectedType" == 1)
 tap "Purchase Success/Notice/Window/Body/OK"
 tap "Fly"
 wait(0.5)
 
 -- A missile type beyond the cash is refused too.
+before = cash()
 tap "Armoury"
 wait(0.5)
-tap "Short 2/Card/Locked/Buy"
-assert(text "Missile Confirmation/Window/Message" == "This missile costs 15000")
+tap "Long 4/Card/Locked/Buy"
+assert(text "Missile Confirmation/Window/Message" == "This missile costs 120000" and before < 120000)
 tap "Missile Confirmation/Window/Confirm"
 wait(0.3)
-assert(exists "Not Enough Cash" and cash() == 1500 and (pref "SRmissile1bought" or 0) == 0)
+assert(exists "Not Enough Cash" and cash() == before and (pref "LRmissile3bought" or 0) == 0)
 tap "Not Enough Cash/Notice/Window/Body/No"
 tap "Armoury Panel/Back"
 
--- Six more ads buy it; the player carries it and refills ten of them.
-watch_ads(6)
+-- More ads buy a better short-range type; the player carries it and refills some.
+earn(15000 + 35 * 100)
+before = cash()
 tap "Armoury"
 wait(0.5)
 tap "Short 2/Card/Locked/Buy"
 assert(text "Missile Confirmation/Window/Message" == "This missile costs <color=#FBE25D>15000</color> cash")
 tap "Missile Confirmation/Window/Confirm"
 wait(0.3)
-assert(cash() == 1500 and pref "SRmissile1bought" == 1 and (pref "SRmissileSelected" or 0) == 0)
+assert(cash() == before - 15000 and pref "SRmissile1bought" == 1 and (pref "SRmissileSelected" or 0) == 0)
 tap "Purchase Success/Notice/Window/Body/OK"
 assert(exists "Short 2/Card/Owned" and not exists "Short 2/Card/Carried")
 tap "Short 2/Card/Owned/Select"
@@ -108,10 +143,11 @@ drag("Short Refill/Window/Body/Amount", -200, 0)
 wait(0.2)
 local ordered = tonumber(text "Short Refill/Window/Body/Quantity")
 assert(ordered > 1 and text "Short Refill/Window/Body/Confirm/Label" == tostring(35 * ordered), ordered)
+before = cash()
 tap "Short Refill/Window/Body/Confirm"
 assert(not tap_again "Short Refill/Window/Body/Confirm")
 wait(0.3)
-assert(cash() == 1500 - 35 * ordered, cash())
+assert(cash() == before - 35 * ordered, cash())
 assert(pref "MBDA MICA IR_mslLeft" == ordered and text "Short 2/Details/Count" == tostring(ordered))
 assert(#errors() == 0, errors()[1])
 

@@ -111,8 +111,9 @@ local function refill(kind)
       value = 1, minValue = 1, maxValue = 100, wholeNumbers = true,
       onValueChanged = menu.call(prefix .. "_RefillMissile_slider"),
     },
-    ui.primary_button "Confirm" {
-      symbol = "paid", anchor = "bottom-right", size = { 260, 64 }, text = "0",
+    -- Its price turns red when it is beyond the cash, so the button stays dark.
+    ui.button "Confirm" {
+      symbol = "paid", anchor = "bottom-right", size = { 260, 64 }, text = "0", fontSize = 26,
       onClick = { menu.call(prefix .. "_RefillMissile"), menu.call(prefix .. "MissilePanelUpdate"),
                   done },
     },

@@ -3,17 +3,17 @@
 local world = require "kit/world"
 local jets = require "kit/player/jets"
 
--- How far each jet's wheels hang below its origin.
+-- How far each jet's wheels hang below its origin, and how far ahead of it its middle lies.
 local STANCE = {
-  Mirage2000 = 1.85, F5 = 1.6, F4 = 2.05, F16 = 1.85, J20 = 2.05, Rafale = 1.95, F18 = 1.9, Mig29 = 1.9,
-  F22 = 2, F35 = 2,
+  Mirage2000 = { 1.85, 1.6 }, F5 = { 1.6, 1.55 }, F4 = { 2.05, 1.3 }, F16 = { 1.85, 1.3 }, J20 = { 2.05, 2.3 },
+  Rafale = { 1.95, 1.7 }, F18 = { 1.9, 1.7 }, Mig29 = { 1.9, 2.3 }, F22 = { 2, 1.75 }, F35 = { 2, 1.4 },
 }
 
 local function jet(entry)
   return object(entry.name) {
     active = false,
     object "Model" {
-      model = "jets/" .. entry.name, position = { 0, STANCE[entry.name], 0 }, layer = "Hangar",
+      model = "jets/" .. entry.name, position = { 0, STANCE[entry.name][1], -STANCE[entry.name][2] }, layer = "Hangar",
       Model { materials = { Skin = entry.skin_material } },
     },
     object "Shadow" {
@@ -47,7 +47,7 @@ deck.world = {
   },
   -- Off the jet's left wing, looking past its nose at the island and the sea.
   object "Deck View" {
-    position = { -5, 22.5, 81 },
+    position = { -4, 22.3, 80 },
     VirtualCamera { priority = 10, fieldOfView = 42, blendSeconds = 0.8, lookAt = "JetSpot/Focus" },
   },
   object "Selection View" {

@@ -25,6 +25,14 @@ local function sequence(tracks) return AnimationSequence { clip = { tracks = tra
 
 local function fade_in(seconds) return { ".", "CanvasGroup.alpha", { { 0, 0 }, { seconds, 1 } } } end
 
+-- Faded out, a group must let touches through to what lies under it.
+local function touchable()
+  return {
+    { ".", "CanvasGroup.interactable", { { 0, false }, { 0.01, true } } },
+    { ".", "CanvasGroup.blocksTouches", { { 0, false }, { 0.01, true } } },
+  }
+end
+
 local function jet_button(i, entry)
   return ui.image(entry.name .. " Button") {
     size = CELL, shape = ui.shape.card,
@@ -100,7 +108,7 @@ local list_width = PER_PAGE * (CELL[1] + SPACING) - SPACING
 local strip = ui.group "Jet Strip" {
   anchor = "bottom", position = { -80, 22 }, size = { list_width + 116, CELL[2] + 10 },
   CanvasGroup {},
-  sequence { fade_in(0.3) },
+  sequence { fade_in(0.3), table.unpack(touchable()) },
   ui.scroll_list "Jet List" {
     horizontal = true, spacing = SPACING, stretch = false, view = Pagination, margin = { 58, 0 },
     padding = { 0, 0, 2 * (CELL[1] + SPACING), 0 },
@@ -136,7 +144,8 @@ local skins = ui.group "Skins" {
   ui.panel "Skin List" {
     active = false, style = "glass", anchor = "bottom", position = { -80, 16 }, size = { 660, 172 },
     CanvasGroup {},
-    sequence { fade_in(0.25), { ".", "UiRect.position.y", { { 0, -40 }, { 0.3, 16, "OutCubic" } } } },
+    sequence { fade_in(0.25), { ".", "UiRect.position.y", { { 0, -40 }, { 0.3, 16, "OutCubic" } } },
+               table.unpack(touchable()) },
     ui.label "Title" { text = "SKINS", style = "caption", anchor = "top-left", position = { 18, -16 },
                        size = { 200, 20 }, align = "left" },
     ui.icon_button "Close" { symbol = "close", anchor = "top-right", position = { -8, -6 }, size = 40,
@@ -145,8 +154,9 @@ local skins = ui.group "Skins" {
   },
   ui.button "Skins Button" {
     text = "SKINS", symbol = "palette", anchor = "bottom-right", position = { -24, 126 }, size = { 200, 60 },
-    CanvasGroup { alpha = 0 },
-    sequence { fade_in(0.25) },
+    -- Gone, it must not be pressed: an unowned jet has no skins to show.
+    CanvasGroup { alpha = 0, interactable = false, blocksTouches = false },
+    sequence { fade_in(0.25), table.unpack(touchable()) },
     onClick = call("/Hangar", "MenuManager.ToggleJetCamos"),
   },
 }

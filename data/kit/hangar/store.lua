@@ -12,9 +12,9 @@ local store = ui.dialog "Store" {
   ui.label "Offer" { text = ("Watch a short ad and get <color=#FBE25D>%s</color> cash."):format(
                        armoury.thousands(AD_CASH)),
                      style = "body", anchor = "stretch-top", position = { 0, -104 }, height = 60 },
-  ui.label "Balance Caption" { text = "YOUR CASH", style = "caption", anchor = "bottom-left", size = { 200, 20 },
-                               position = { 0, 96 }, align = "left" },
-  ui.label "Balance" { style = "number", anchor = "bottom-left", size = { 200, 32 }, position = { 0, 68 },
+  ui.label "Balance Caption" { text = "YOUR CASH", style = "caption", anchor = "top-left", size = { 160, 20 },
+                               align = "left" },
+  ui.label "Balance" { style = "number", anchor = "top-left", size = { 160, 32 }, position = { 0, -22 },
                        align = "left" },
   ui.primary_button "Watch Ad" {
     text = "WATCH AD", symbol = "smart_display", anchor = "bottom", size = { 320, 68 },
