@@ -22,16 +22,21 @@ local group = ui.group "Reward Windows" {
   fortune.panel,
 }
 
-local function reward_button(name, symbol, onClick, color)
-  return ui.icon_button(name) { symbol = symbol, size = { 76, 70 }, color = color,
-                                onClick = { menu.call "playBtnSound", onClick } }
+-- An icon over a one-word caption, to fit the column.
+local function reward_button(name, symbol, caption, onClick, color)
+  return ui.icon_button(name) {
+    symbol = symbol, size = { 76, 72 }, color = color, onClick = { menu.call "playBtnSound", onClick },
+    override "Icon" { UiRect { anchorMin = { 0.2, 0.34 }, anchorMax = { 0.8, 0.94 } } },
+    ui.label "Caption" { anchor = "stretch-bottom", height = 18, position = { 0, 5 }, text = caption,
+                         style = "caption", fontSize = 10, color = ui.color.text },
+  }
 end
 
 local buttons = override "Reward Buttons" {
-  reward_button("Daily Button", "calendar_month", main "OnClickDailyRewardsButton", ui.color.accent),
-  reward_button("Quests Button", "task_alt", main "OnClickQuestButton", ui.color.hud),
-  reward_button("Fortune Button", "casino", menu.show "Fortune", ui.color.accent),
-  reward_button("Lucky Button", "autorenew", main "OnClickSpinwheelButton", "#8FD8FF"),
+  reward_button("Daily Button", "calendar_month", "DAILY", main "OnClickDailyRewardsButton", ui.color.accent),
+  reward_button("Quests Button", "task_alt", "QUESTS", main "OnClickQuestButton", ui.color.hud),
+  reward_button("Fortune Button", "casino", "FORTUNE", menu.show "Fortune", ui.color.accent),
+  reward_button("Lucky Button", "autorenew", "LUCKY", main "OnClickSpinwheelButton", "#8FD8FF"),
 }
 
 return {
