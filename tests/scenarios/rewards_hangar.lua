@@ -206,4 +206,30 @@ end
 tap "Collect"
 wait(0.3)
 assert(get("Fortune/Window/Close", "Button.interactable"), "the wheel's close button stayed off")
+
+-- Out of tickets, an ad gives one: the panel swaps WATCH AD for SPIN and keeps the player until the prize.
+set_pref("SpinWheelTickets", 0)
+tap "Fortune/Window/Close"
+wait(0.3)
+tap "Fortune Button"
+wait(0.5)
+assert(exists "Fortune/Window/Spin Buttons/Watch Ad" and not exists "Fortune/Window/Spin Buttons/Spin",
+       "without a ticket the wheel does not offer the ad")
+wait_until(function()
+  if not exists "Ad Page" then tap "Fortune/Window/Spin Buttons/Watch Ad" wait(0.5) end
+  return exists "Ad Page"
+end, 30)
+wait_until(function()
+  for _, shown in ipairs(texts()) do if shown == "REWARD EARNED" then return true end end
+end, 40)
+tap "Close Ad"
+wait(0.5)
+assert(number "SpinWheelTickets" == 1 and exists "Fortune/Window/Spin Buttons/Spin", "the ad gave no ticket")
+assert(not get("Fortune/Window/Close", "Button.interactable"), "the wheel let the player go with a ticket")
+tap "Fortune/Window/Spin Buttons/Spin"
+wait_until(function() return exists "Prize Panel" end, 12)
+assert(number "SpinWheelTickets" == 0, "the ad's ticket was not spent")
+tap "Collect"
+wait(0.3)
+assert(get("Fortune/Window/Close", "Button.interactable"), "the wheel's close button stayed off")
 assert(#errors() == 0, errors()[1])
