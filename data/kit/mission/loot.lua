@@ -51,6 +51,8 @@ function loot.screen()
   local function system(operation) return call(SYSTEM, "CardRevealSystem." .. operation) end
   return ui.screen "Loot" {
     order = 62, active = false,
+    CanvasGroup {},
+    CanvasFadeController { targetGroup = ".", confirmButton = "Close Chest", fadeDuration = 0.4 },
     ui.backdrop "Loot Backdrop" { opacity = 0.93 },
     ui.image "Rays" { anchor = "center", position = { 0, 60 }, size = 620, picture = "rewards/rays",
                       color = "#FFFFFFB0", turning(40) },

@@ -13,7 +13,6 @@ namespace zelmar {
 class CanvasGroup;
 class Image;
 class SO_Item;
-class SO_RewardsManager;
 class Text;
 class Texture;
 
