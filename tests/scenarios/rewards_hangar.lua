@@ -232,4 +232,17 @@ assert(number "SpinWheelTickets" == 0, "the ad's ticket was not spent")
 tap "Collect"
 wait(0.3)
 assert(get("Fortune/Window/Close", "Button.interactable"), "the wheel's close button stayed off")
+-- Our other games, on the main panel and in the quit dialog, each named in analytics by its place.
+local function logged(name)
+  for _, event in ipairs(events()) do if event == "v1_" .. name then return true end end
+  return false
+end
+tap "Fortune/Window/Close"
+wait(0.3)
+tap "Main Panel/Promotion"
+tap "Quit"
+wait(0.5)
+tap "Quit Promotion"
+assert(logged "InHouseAd_MainMenu_SkyHarbor" and logged "InHouseAd_QuitPnl_SkyHarbor", "a promotion went unlogged")
+tap "Quit Dialog/Notice/Window/Body/No"
 assert(#errors() == 0, errors()[1])

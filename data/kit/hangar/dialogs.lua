@@ -46,7 +46,11 @@ local offline = message("No Internet", {
 
 local quit = message("Quit Dialog", {
   title = "QUIT", symbol = "power_settings_new", text = "Leave the carrier and close the game?",
-}, pair("Quit Dialog", "STAY", "QUIT", menu.call "OnClickQuit_Yes"))
+  window = { 680, 520 },
+}, {
+  pair("Quit Dialog", "STAY", "QUIT", menu.call "OnClickQuit_Yes"),
+  require("kit/promotion")("Quit Promotion") { point = "QuitPnl", anchor = "top", position = { 0, -200 } },
+})
 
 -- Its window is child 0, with the message at its child 0 and the confirm button at its child 2.
 local missile_price = ui.group "Missile Confirmation" {
