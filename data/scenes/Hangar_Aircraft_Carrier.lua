@@ -10,7 +10,8 @@ local ui = require "kit/ui"
 
 -- The main panel comes late, so that its wallet is drawn over the other panels, and the guide over it.
 local PIECES = {
-  "deck", "login", "jets", "armoury", "store", "dialogs", "modes", "ranks", "leaderboards", "main", "guided_selection",
+  "deck", "login", "jets", "armoury", "store", "dialogs", "modes", "ranks", "leaderboards", "main", "rewards",
+  "promotion", "guided_selection",
 }
 
 local world, screen, messages, menu, xp, wiring = {}, {}, {}, {}, {}, {}
