@@ -13,6 +13,7 @@
 #include "missions/levels/SeaLevel.h"
 #include "missions/managers/GameManager.h"
 #include "missions/objectives/Checkpoint.h"
+#include "missions/objectives/DuelScore.h"
 #include "missions/objectives/LevelComplete.h"
 #include "missions/objectives/LevelObjective.h"
 #include "missions/objectives/LevelSuccessTrigger.h"
@@ -40,6 +41,7 @@ void RegisterMissionsTypes() {
   RegisterType<SurvivalProperties>();
 
   RegisterType<Checkpoint>();
+  RegisterType<DuelScore>();
   RegisterType<LevelComplete>();
   RegisterType<LevelObjective>();
   RegisterType<LevelSuccessTrigger>();

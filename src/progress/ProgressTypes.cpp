@@ -12,9 +12,11 @@
 #include "progress/hangar/jets/UpdateJetPanel.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/hangar/modes/LevelListScroller.h"
+#include "progress/hangar/modes/OneVsOneResult.h"
 #include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/items/SO_PowerUp.h"
+#include "progress/missiles/AmmoStore.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/XpSystem.h"
@@ -48,6 +50,7 @@ void RegisterProgressTypes() {
   RegisterType<SO_RewardCard>();
   RegisterType<SO_Skin>();
   RegisterType<SO_SkinsPack>();
+  RegisterType<AmmoStore>();
   RegisterType<Missiles_Data>();
 
   RegisterType<BtnLevelHandler>();
@@ -56,6 +59,7 @@ void RegisterProgressTypes() {
   RegisterType<LeaderBoard>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
+  RegisterType<OneVsOneResult>();
   RegisterType<TutorialUiElement>();
   RegisterType<UiTutorialAirplaneSelection>();
   RegisterType<Pagination>();

@@ -55,11 +55,12 @@ local missile_price = ui.group "Missile Confirmation" {
   ui.group "Window" {
     size = { 600, 300 },
     Image { shape = ui.shape.panel, blocksTouches = true },
-    ui.label "Message" { style = "body", fontSize = 24, anchor = "stretch-top", position = { 0, -60 }, height = 80,
+    ui.label "Message" { style = "body", fontSize = 24, anchor = "stretch-top", position = { 0, -86 }, height = 70,
                          margin = { 30, 0 } },
     ui.button "Cancel" { text = "CANCEL", anchor = "bottom-left", position = { 30, 28 }, size = { 220, 64 },
                          onClick = closes "Missile Confirmation" },
     ui.primary_button "Confirm" { text = "BUY", anchor = "bottom-right", position = { -30, 28 }, size = { 220, 64 } },
+    ui.header "Header" { text = "NEW MISSILE" },
   },
 }
 

@@ -82,13 +82,16 @@ local function manager(mode, roots)
     Levels = roots, levelAssets = series.asset_names(mode), _isWaypointLevelOn = mode.levels[1].rings ~= nil,
     missionCompleteXp = "/Results/Pass Panel/Experience/Value", _checkRewarded = "/Results/Pass Panel/Sheet",
     missionFailedPanel = "/Results/Fail Panel",
-    -- A level's `start` has the last word on where the player begins, at sea too.
-    TakeOffPoint = "/Fighter", checkPointLocation = "/Checkpoint", FadeScreen = "/Interludes/Fade Screen",
+    -- A level's `start` has the last word on where the player begins, except where the mode takes off.
+    TakeOffPoint = mode.take_off and "/Take Off Point" or "/Fighter", checkPointLocation = "/Checkpoint",
+    FadeScreen = "/Interludes/Fade Screen",
   }))
 end
 
--- A mode is { name, title, levels }. `o` has the scene's name, its on_success calls, and may have further
--- panels among its results.
+-- A mode is { name, title, levels [, take_off] }. `take_off` = { position, heading } is where the manager puts
+-- the player on the one level that starts there, which then has no `start`.
+-- `o` has the scene's name and its on_success calls. It may have on_failure calls in place of the fail panel,
+-- further panels among its results, a further body for the jet (`fighter`) and further `objects`.
 function series.scene(mode, o)
   local roots = each(mode.levels, function(_, number) return "/Levels/" .. root_name(number) end)
   local function game(operation) return call("/Game", "GameManager." .. operation) end
@@ -96,11 +99,11 @@ function series.scene(mode, o)
     rig.scene {
       name = o.name,
       manager = manager(mode, roots),
-      fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1],
-                                                                       mode.levels[1].rings or {}) } },
+      fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1], mode.levels[1].rings or {}) },
+                  o.fighter or {} },
       before_start = game "Open_MissionStartPanel",
       on_success = { call("/Results/Fail Panel", "SetActive", false), o.on_success },
-      on_failure = game "OnMissionFailed",
+      on_failure = o.on_failure or game "OnMissionFailed",
       results = { results.pass_panel(), results.fail_panel(), o.results or {},
                   results.rate_us "GameManager" },
     },
@@ -109,6 +112,10 @@ function series.scene(mode, o)
       LevelsManager { _terrainGenerator = "/Terrain", _waterRenderer = "/Water", _levelHandlers = roots },
       each(mode.levels, function(level, number) return level_root(mode, level, number) end),
     },
+    mode.take_off and object "Take Off Point" {
+      position = mode.take_off[1], rotation = { 0, mode.take_off[2], 0 },
+    } or false,
+    o.objects or {},
   }
 end
 

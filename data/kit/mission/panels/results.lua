@@ -197,4 +197,24 @@ function results.fail_panel()
   }
 end
 
+-- The duel's: who won, the tally, and the way back. `OneVsOneResult` fills it.
+function results.duel_panel()
+  return results.sheet "Duel Result" {
+    kicker = "DUEL", verdict = "", tint = color.accent,
+    OneVsOneResult {
+      _txtWinStatus = "Verdict", _txtKills = "Kills/Value", _txtDeaths = "Losses/Value", _txtScore = "Score/Value",
+      _ImgScoreHolder = "Score",
+    },
+    results.figure("Kills", 1, 3, "gps_fixed", color.accent),
+    results.figure("Losses", 2, 3, "flight", color.threat),
+    results.figure("Score", 3, 3, "emoji_events", "#8FD8FF"),
+    ui.label "Opponent" (merge(at(0, 290, INNER, 48), { style = "title", align = "left", motion.fade(0.9, 0.4) })),
+    ui.label "Note" (merge(at(0, 350, INNER, 60), {
+      text = "A kill is worth 1000 points, and each time you are shot down costs 400.", style = "body",
+      fontSize = 18, align = "left", wrap = true, motion.fade(1, 0.4),
+    })),
+    results.buttons("Buttons", { HOME, { "Rematch", "REMATCH", "replay", leave "RestartLevel" } }),
+  }
+end
+
 return results
