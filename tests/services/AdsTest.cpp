@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
 #include "framework/events/SO_Event.h"
 #include "framework/run/Is.h"
 #include "framework/run/Temp.h"
@@ -12,6 +14,7 @@
 #include "services/ads/SO_SplashAdChooser.h"
 #include "services/ads/placements/SO_NativeAd.h"
 #include "services/ads/views/AnimationEvents.h"
+#include "services/ads/views/PlayableAdHandler.h"
 #include "services/config/DB_Firebase.h"
 #include "services/config/SO_FirebaseRemoteConfig.h"
 #include "support/EngineTest.h"
@@ -358,6 +361,35 @@ TEST_F(Ads, OnlyAStoreInstallShowsAdsAndOnlyADebugBuildPassesThemUnseen) {
   RunSeconds(1);
   EXPECT_THAT(answers, ElementsAre(false, true));
   EXPECT_FALSE(IsCovered());
+}
+
+class PlayableEndCard : public EngineTest {};
+
+TEST_F(PlayableEndCard, TintsWhatItHasNoPictureForAndWritesNothingWithoutACaption) {
+  LoadScene(R"(return object "Card" {
+    PlayableAdHandler {
+      _iconColor = { 1, 0, 0, 1 }, _CTAButtonString = "",
+      _backgroundImage = "Background", _iconImage = "Icon", _CTAButtonImage = "Button",
+      _CTAButtonText = "Caption", _endCardDescriptionText = "Description",
+    },
+    object "Background" { Image { picture = "portraits/F18_Title" } },
+    object "Icon" { Image {} },
+    object "Button" { Image {} },
+    object "Caption" { Text { text = "Install" } },
+    object "Description" { Text { text = "As it was" } },
+  })");
+  RunFrames(2);
+  EXPECT_TRUE(Find<Image>("Background")->Picture());
+  EXPECT_EQ(Find<Image>("Icon")->GetColor(), Color(1, 0, 0, 1));
+  EXPECT_EQ(Find<Text>("Caption")->GetText(), "Install");
+  EXPECT_EQ(Find<Text>("Description")->GetText(), "As it was");
+
+  Find<PlayableAdHandler>("Card")->OpenEndCard();
+  RunFrames(2);
+  std::ifstream record(platform.GetProfile().PathOf("ads.jsonl"));
+  const std::string lines{std::istreambuf_iterator<char>(record), {}};
+  EXPECT_LT(lines.find("end-card-shown"), lines.find("game-ended"));
+  EXPECT_NE(lines.find("game-ended"), std::string::npos);
 }
 
 }  // namespace
