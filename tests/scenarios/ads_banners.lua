@@ -37,6 +37,8 @@ wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 20)
 wait(2)
 close_any_ad()
 assert(banners() == 1 and get("Banner_Small", "AdState") == "Showing", "no small banner in the hangar")
+-- The day's reward waits over everything else; rewards_hangar.lua claims it.
+if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
 tap "Play"
 wait(1)
 tap "F-4"
