@@ -188,6 +188,14 @@ TEST_F(FlightModel, TheAssistTurnsToACloseLockedEnemyUntilLockAndRangeAreBothLos
   EXPECT_NEAR(Camera::Main()->fieldOfView, 60, 0.1f);
 }
 
+TEST_F(FlightModel, WithoutALockToReadTheAssistStandsAsideAndTheJetFliesOn) {
+  flight->targetInfo = {};
+  const Vec3 start = jet->Position();
+  RunFrames(60);
+  EXPECT_THAT(jet->Position() - start, IsNear({0, 0, 600 / 3.6f * 0.3f}, 0.01f));
+  EXPECT_FALSE(flight->lookNow);
+}
+
 TEST_F(JetTest, TenMinutesOfRandomInputAndPausesLeaveEveryPoseFinite) {
   constexpr Key kKeys[] = {Key::LeftArrow, Key::RightArrow, Key::UpArrow,   Key::DownArrow, Key::W,
                            Key::S,         Key::R,          Key::LeftShift, Key::Space,     Key::D,
