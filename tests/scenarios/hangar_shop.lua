@@ -11,6 +11,8 @@ local function enter_hangar()
     return scene() == HANGAR
   end, 20)
   wait(1)
+  -- The day's reward waits over everything else; rewards_hangar.lua claims it.
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
   if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
   wait(0.5)
 end
