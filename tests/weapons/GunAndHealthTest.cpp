@@ -138,7 +138,7 @@ TEST_F(HealthTest, ADuelRespawnsTheSwitchedOffJetUnlessTheSceneHasGoneOrTheDuelI
 TEST_F(HealthTest, AWallStopsTheJetButNotAJetThatIsSetDownBehindIt) {
   LoadScene(R"(return {
     object "Wall" { layer = "Terrain", position = { 0, 0, 100 }, BoxCollider { size = { 99, 99, 2 } } },
-    object "Jet" { layer = "Player", DontGoThroughThings { size = { 8, 4, 8 } } } })");
+    object "Jet" { layer = "Player", DontGoThroughThings { bounds = { size = { 8, 4, 8 } } } } })");
   const Ref<SceneObject> flyer = FindObject("Jet");
   flyer->SetPosition({0, 0, 300});
   RunFrames();
