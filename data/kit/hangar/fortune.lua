@@ -78,7 +78,7 @@ local panel = ui.group "Fortune" {
     ui.label "Pitch" {
       anchor = "top-right", position = { -40, -120 }, size = { 400, 150 }, style = "body", align = "left",
       text = "Every ticket spins the wheel once, for cash, missiles or flares. "
-        .. "Tickets come from chests, daily rewards and quests, or from a short ad.",
+        .. "Tickets come from chests and daily rewards, or from a short ad.",
     },
     ui.chip "Tickets" {
       symbol = "confirmation_number", anchor = "bottom-right", position = { -40, 150 }, size = { 220, 48 },
