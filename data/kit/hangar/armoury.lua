@@ -30,7 +30,8 @@ local function figure(name, caption, x)
   }
 end
 
--- The card's children: 0 carried, 1 owned, 2 locked, 3 the refill, whose first text is its price.
+-- The card's children: 0 carried, 1 owned, 2 locked, 3 the refill, whose first text is its price. A locked
+-- card shows its buy button and the refill side by side, with a gap between them.
 local function slot(kind, i, missile)
   local prefix = kind.prefix
   return ui.panel(kind.name .. " " .. i) {
@@ -67,12 +68,12 @@ local function slot(kind, i, missile)
                             color = ui.color.muted },
         ui.primary_button "Buy" {
           text = thousands(missile.price), symbol = "shopping_cart", anchor = "bottom-left", position = { 12, 12 },
-          size = { 140, 50 }, fontSize = 18,
+          size = { 142, 50 }, fontSize = 18,
           onClick = { menu.call "playBtnSound", menu.call(prefix .. "_OnClickBuyJetMissiles", i - 1) },
         },
       },
       ui.button "Refill" {
-        symbol = "add_shopping_cart", anchor = "bottom-right", position = { -12, 12 }, size = { 126, 50 },
+        symbol = "add_shopping_cart", anchor = "bottom-right", position = { -12, 12 }, size = { 106, 50 },
         fontSize = 18, style = "positive",
         onClick = { menu.call "playBtnSound", menu.call(prefix .. "_sliderPNL_update"),
                     menu.show(kind.name .. " Refill") },
