@@ -136,8 +136,8 @@ local panel = ui.group "Armoury Panel" {
                           onClick = { menu.switch("Armoury Panel", "Main Panel"), menu.call "playBtnSoundVariant2" } },
   ui.label "Title" { text = "ARMOURY", style = "display", fontSize = 44, anchor = "top-left",
                      position = { 100, -14 }, size = { 400, 60 }, align = "left" },
-  column(KINDS[1], 0.27),
-  column(KINDS[2], 0.73),
+  column(KINDS[1], 0.26),
+  column(KINDS[2], 0.74),
 }
 
 return {
