@@ -87,7 +87,7 @@ local function column(kind, x)
   for i, missile in ipairs(catalogue[kind.name:lower()]) do slots[i] = slot(kind, i, missile) end
   return ui.group(kind.name .. " Range") {
     anchorMin = { x, 0.5 }, anchorMax = { x, 0.5 }, pivot = { 0.5, 0.5 }, size = { 2 * SLOT[1] + 14, 2 * SLOT[2] + 78 },
-    position = { 0, -36 },
+    position = { 0, -26 },
     ui.label "Title" { text = kind.title, style = "title", fontSize = 24, anchor = "stretch-top", height = 34,
                        align = "left" },
     ui.label "Note" { text = kind.note, style = "caption", anchor = "stretch-top", height = 20,
