@@ -74,8 +74,9 @@ void Rewarded::LoadAndShow(Callback<> callback) {
   if (rewardedPanel_wait) rewardedPanel_wait->SetActive(true);
   _callback = std::move(callback);
   const std::string& unitId = DB_Ads::Instance()->Data.Rewarded;
-  if (unitId.empty()) return OnLoadFailed("the ad unit id is empty");
-  Request(unitId, true);
+  if (!unitId.empty()) return Request(unitId, true);
+  m_ShowWhenLoaded = true;
+  OnLoadFailed("the ad unit id is empty");
 }
 
 void Rewarded::DestroyRewarded() {
