@@ -4,6 +4,7 @@
 #include "missions/area/BoundaryWallsManager.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/legacy/Bastik_UI_Handler.h"
+#include "missions/legacy/Tutorial.h"
 #include "missions/legacy/ValidBattleAreaDetector.h"
 #include "missions/legacy/clampPosition.h"
 #include "missions/levels/LevelHandler.h"
@@ -60,6 +61,7 @@ void RegisterMissionsTypes() {
   RegisterType<TutorialUIHandler>();
 
   RegisterType<Bastik_UI_Handler>();
+  RegisterType<Tutorial>();
   RegisterType<clampPosition>();
   RegisterType<ValidBattleAreaDetector>();
   RegisterType<ZoomCameraControl>();
