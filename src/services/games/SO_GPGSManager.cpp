@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "framework/app/MainThreadRunner.h"
 #include "platform/services/GamesService.h"
+#include "progress/audio/SoundManager.h"
 #include "services/OnlineServices.h"
 
 namespace zelmar {
@@ -47,6 +48,7 @@ void SO_GPGSManager::OnSignedIn(ServiceError error) {
   TakeServicePlayer();
   Trace("GPGS.SignIntoGPGS().Success");
   InitializePassed();
+  if (SoundManager::instance) SoundManager::instance->SetNameAndImage();
 }
 
 void SO_GPGSManager::TakeServicePlayer() {
