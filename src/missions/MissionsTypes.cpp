@@ -7,6 +7,7 @@
 #include "missions/chest/TreasureChestAnimator.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/legacy/Bastik_UI_Handler.h"
+#include "missions/legacy/GameplayManager.h"
 #include "missions/legacy/Tutorial.h"
 #include "missions/legacy/ValidBattleAreaDetector.h"
 #include "missions/legacy/clampPosition.h"
@@ -70,6 +71,8 @@ void RegisterMissionsTypes() {
 
   RegisterType<Bastik_UI_Handler>();
   RegisterType<Tutorial>();
+  RegisterType<GameplayManager>();
+  RegisterType<OneVsOne_GameplayManager>();
   RegisterType<clampPosition>();
   RegisterType<ValidBattleAreaDetector>();
   RegisterType<ZoomCameraControl>();
