@@ -1,10 +1,9 @@
 #include "framework/prefs/Prefs.h"
-#include "progress/missiles/Missiles_Data.h"
-#include "services/games/CloudPayload.h"
 #include "services/legacy/FireBaseInitializationProcess.h"
 #include "services/legacy/GPGS.h"
 #include "services/legacy/RemoteConfigManager.h"
 #include "support/EngineTest.h"
+#include "support/TestHangar.h"
 
 namespace zelmar {
 namespace {
@@ -16,10 +15,7 @@ void WriteRemoteValues(HeadlessPlatform& platform, const Json::Object& values) {
 class OlderGames : public EngineTest {
  protected:
   OlderGames() {
-    WriteData("assets/test_missiles", R"(
-      local types = {}
-      for i = 1, 8 do types[i] = Missiles_Data("M" .. i) { missileName = "M" .. i, _startMissilesCount = i } end
-      return types)");
+    WriteData("assets/test_missiles", kTestMissiles);
     Launch();
   }
 
@@ -30,12 +26,7 @@ class OlderGames : public EngineTest {
       object "App" { MainThreadRunner },
       object "Games" { GPGS {}, BeginHandler { calls = call(".", "GPGS.FncAwake") } },
     })");
-    HangarCatalogue catalogue{{"Mirage2000", "F5", "F4"}, 30, 14};
-    for (int i = 1; i <= 8; ++i) {
-      (i <= 4 ? catalogue.SRmissiles_Datas : catalogue.LRmissiles_Datas)
-          .push_back(Assets::Load<Missiles_Data>(fmt::format("M{}", i)));
-    }
-    HangarCatalogue::Current = catalogue;
+    EnterTestHangar();
     games = GPGS::Instance;
   }
 
