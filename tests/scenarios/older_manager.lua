@@ -21,4 +21,13 @@ call(GAME, "GameplayManager.onClickedHomeBtn")
 wait(0.2)
 assert(exists "Older Loading")
 wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 8)
+
+-- After the campaign's last level the next to fly stays the last.
+restart()
+launch(0, 99)
+local last = get(GAME, "GameplayManager.selectedMission")
+call("MissionManager", "MissionManager.MissileSuccess")
+wait_until(function() return exists "Pass Panel" end, 5)
+assert(pref(("Level%dPlayed"):format(last + 1)) == 1 and pref "SelectedMission" == last,
+       "the pass went beyond the last level")
 assert(#errors() == 0, errors()[1])
