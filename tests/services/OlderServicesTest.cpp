@@ -94,9 +94,17 @@ TEST_F(OlderRemoteValues, AnOfflineFirstRunMirrorsItsOwnValuesUntilAFetchHasBeen
   EXPECT_FALSE(RemoteConfigManager::ShowReviewPanel());
   EXPECT_EQ(*RemoteConfigManager::interstitial, "placeholder/older/Interstitial");
 
+  WriteRemoteValues(
+      platform,
+      {{"showReviewPanel", false}, {"level2x", "3,5"}, {"interstitial", "placeholder/older/Other"}});
+  RunSeconds(2);
+  EXPECT_EQ(RemoteConfigManager::levelsFor2x(), "3,5") << "a live update did not reach the mirrors";
+  EXPECT_EQ(*RemoteConfigManager::interstitial, "placeholder/older/Other");
+
   platform.GetDevice().Facts().reachable = false;
   Start();
-  EXPECT_FALSE(RemoteConfigManager::ShowReviewPanel()) << "a later start wrote the first-run values again";
+  EXPECT_EQ(RemoteConfigManager::levelsFor2x(), "3,5") << "a later start wrote the first-run values again";
+  EXPECT_FALSE(RemoteConfigManager::ShowReviewPanel());
   TakeErrors();
 }
 
