@@ -108,6 +108,30 @@ TEST_F(OlderRemoteValues, AnOfflineFirstRunMirrorsItsOwnValuesUntilAFetchHasBeen
   TakeErrors();
 }
 
+TEST_F(OlderRemoteValues, TheNetworksReturnStartsAFailedFetchAgain) {
+  Restart();
+  LoadScene(R"(return object "Older Services" {
+    MainThreadRunner, FirebaseNotificationMessaging {}, RemoteConfigManager {},
+    FireBaseInitializationProcess { Fcm = ".", RemoteConfigManager = ".", _isFbPluginsInitializationAttempted = true },
+  })");
+  const Ref<FireBaseInitializationProcess> start = Find<FireBaseInitializationProcess>("Older Services");
+  const Ref<RemoteConfigManager> values = Find<RemoteConfigManager>("Older Services");
+  start->OnInit();
+  RunFrames(3);
+  platform.GetServices().Link().SetTrouble("remote-config/fetch", Trouble::Fail);
+  start->InitializeFirebasePlugins();
+  RunFrames(5);
+  ASSERT_EQ(values->IsInitialized(), false);
+
+  platform.GetServices().Link().SetTrouble("remote-config/fetch", Trouble::None);
+  start->InternectConnectionStateChanged(false);
+  RunFrames(5);
+  EXPECT_EQ(values->IsInitialized(), false) << "a lost network started the fetch";
+  start->InternectConnectionStateChanged(true);
+  RunFrames(5);
+  EXPECT_EQ(values->IsInitialized(), true);
+}
+
 TEST_F(OlderRemoteValues, ALevelEndBannerSwitchReadBeforeAnyWriteIsStoredAsOff) {
   Restart();
   EXPECT_FALSE(RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd());
