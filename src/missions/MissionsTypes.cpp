@@ -2,6 +2,9 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "missions/area/BoundaryWallsManager.h"
+#include "missions/chest/CanvasFadeController.h"
+#include "missions/chest/CardRevealSystem.h"
+#include "missions/chest/TreasureChestAnimator.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/legacy/Bastik_UI_Handler.h"
 #include "missions/legacy/ValidBattleAreaDetector.h"
@@ -29,6 +32,9 @@
 namespace zelmar {
 
 void RegisterMissionsTypes() {
+  RegisterType<CanvasFadeController>();
+  RegisterType<CardRevealSystem>();
+  RegisterType<TreasureChestAnimator>();
   RegisterType<GameManager>();
   RegisterType<MissionManager>();
   RegisterType<SurvivalMode>();

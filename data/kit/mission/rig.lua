@@ -88,7 +88,7 @@ local function course(o)
       missionBeforeStartEvent = { flying(false), o.before_start or {} },
       missionStartEvent = { flying(true), o.on_start or {} },
       missionSuccessEvent = {
-        o.on_success or {}, call(".", "MissionManager.DestroyEnemyAndAllyJets"), stand_down,
+        o.on_success or {}, call("/Quests", "QuestManager.OnAchieveQuestGoal", "COMPLETE_MISSION"), call(".", "MissionManager.DestroyEnemyAndAllyJets"), stand_down,
       },
       missionFailureEvent = { o.on_failure or {}, stand_down },
     },
@@ -116,7 +116,7 @@ end
 -- name, for analytics; manager, the component of the object "Game"; results, the panels of "Results";
 -- before_start, on_start, on_success, on_failure, the scene's own calls; fighter, a further body for the
 -- jet; leave and pause, for the pause screen; objective, a further body for the screen "Objective"; cockpit,
--- further screens that the pause screen hides.
+-- further screens that the pause screen hides; tutorial, true for the training flight.
 function rig.scene(o)
   return {
     object "Scene" { Scene_Manager { _firebaseEvent = "Scene_" .. o.name } },
@@ -124,6 +124,7 @@ function rig.scene(o)
     player(jet(), AREA, o.fighter),
     object "Game" { o.manager, AudioSource {} },
     object "Radio" { AudioSource { volume = 0.25 } },
+    object "Quests" { require("kit/rewards").quest_manager() },
     course(o),
     object "Checkpoint" {
       Checkpoint { FighterLife = "/Fighter", fighterCamera = "/Fighter",
@@ -141,7 +142,7 @@ function rig.scene(o)
     },
     objective()(o.objective or {}),
     briefing(),
-    interludes(),
+    interludes(o.tutorial),
     pause(o.leave, o.pause),
     ui.screen "Results" { order = 60, o.results },
   }

@@ -1,5 +1,6 @@
 -- Makes a mode's scene and its `Levels` assets from its level files, which docs/missions.md describes.
 local forces = require("kit/level").forces
+local loot = require "kit/mission/loot"
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
 local rings = require "kit/mission/rings"
@@ -77,8 +78,16 @@ local function level_root(mode, level, number)
   }
 end
 
+local function has_chests(mode)
+  for _, level in ipairs(mode.levels) do
+    if level.chest then return true end
+  end
+  return false
+end
+
 local function manager(mode, roots)
-  return GameManager(merge(rig.combat_fields, results.rank_fields("/Results/Fail Panel", "_Failed"), {
+  local chests = has_chests(mode) and loot.manager_fields(mode.levels) or {}
+  return GameManager(merge(rig.combat_fields, results.rank_fields("/Results/Fail Panel", "_Failed"), chests, {
     Levels = roots, levelAssets = series.asset_names(mode), _isWaypointLevelOn = mode.levels[1].rings ~= nil,
     missionCompleteXp = "/Results/Pass Panel/Experience/Value", _checkRewarded = "/Results/Pass Panel/Sheet",
     missionFailedPanel = "/Results/Fail Panel",
@@ -102,12 +111,16 @@ function series.scene(mode, o)
       fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1], mode.levels[1].rings or {}) },
                   o.fighter or {} },
       before_start = game "Open_MissionStartPanel",
-      on_success = { call("/Results/Fail Panel", "SetActive", false), o.on_success },
+      on_success = {
+        call("/Results/Fail Panel", "SetActive", false), o.on_success,
+        has_chests(mode) and call("/Game", "GameManager.ToggleCardRevealSystem", true) or {},
+      },
       on_failure = o.on_failure or game "OnMissionFailed",
       results = { results.pass_panel(), results.fail_panel(), o.results or {},
                   results.rate_us "GameManager" },
     },
     world.surface(),
+    has_chests(mode) and { loot.stage(), loot.screen() } or {},
     object "Levels" {
       LevelsManager { _terrainGenerator = "/Terrain", _waterRenderer = "/Water", _levelHandlers = roots },
       each(mode.levels, function(level, number) return level_root(mode, level, number) end),

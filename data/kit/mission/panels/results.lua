@@ -166,6 +166,12 @@ local RESTART = { "Restart", "RESTART", "replay", leave "RestartLevel" }
 local RETRY = { "Retry", "RETRY", "replay", leave "RestartLevel" }
 local NEXT = { "Next", "NEXT MISSION", "double_arrow", leave "NextLevel" }
 
+-- One of our other games, under the right-hand end of a sheet's buttons.
+local function promoted(point)
+  return require("kit/promotion")("Promotion") { point = point, anchor = "bottom-right", pivot = { 0, 0 },
+                                                 position = { 24, 0 } }
+end
+
 function results.pass_panel()
   local double = ui.button "Double Cash" {
     style = "positive", text = "DOUBLE CASH", symbol = "play_circle", anchor = "right", position = { 340, 0 },
@@ -180,6 +186,7 @@ function results.pass_panel()
     results.rank(),
     results.buttons("Buttons", { HOME, RESTART, NEXT }),
     results.buttons("Doubling Buttons", { HOME, RESTART, NEXT }) { active = false, double },
+    promoted "LvlPass",
   }
 end
 
@@ -194,6 +201,7 @@ function results.fail_panel()
     })),
     results.rank(),
     results.buttons("Buttons", { HOME, RETRY }),
+    promoted "LvlFail",
   }
 end
 
