@@ -15,8 +15,9 @@ for level = 1, 3 do
   local outcome = fly_until_over(300)
   assert(outcome == "passed", ("level %d: %s"):format(level, outcome))
   wait(6)
-  assert(pref "cash" == cash + reward(level, "completionReward") and pref "XP" == xp + reward(level, "levelXp"),
-         ("level %d was not paid exactly once"):format(level))
+  local paid_cash = pref "cash" == cash + reward(level, "completionReward")
+  local paid_xp = pref "XP" == xp + reward(level, "levelXp")
+  assert(paid_cash and paid_xp, ("level %d was not paid exactly once"):format(level))
   assert(pref(("Level%dPlayed"):format(level)) == 1 and pref(("Level%dUnlocked"):format(level + 1)) == 1)
   assert(pref "SelectedMission" == level and #errors() == 0, errors()[1])
 end
