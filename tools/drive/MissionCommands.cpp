@@ -69,11 +69,22 @@ const char* Outcome(const MissionManager& mission, double secondsSinceEnd) {
   return secondsSinceEnd > delay + kAnnouncementGraceSeconds ? "failed" : nullptr;
 }
 
+/// The same pilot flies on from one call to the next, for as long as the mission lasts.
+TestPilot& PilotOf(Playthrough& game, const Ref<MissionManager>& mission) {
+  static Ref<MissionManager> s_Mission;
+  static std::unique_ptr<TestPilot> s_Pilot;
+  if (!s_Pilot || s_Mission != mission) {
+    s_Pilot = std::make_unique<TestPilot>(game.GetPlatform());
+    s_Mission = mission;
+  }
+  return *s_Pilot;
+}
+
 Value Fly(Playthrough& game, const Arguments& arguments) {
   const Ref<MissionManager> mission = MissionManager::GetInstance();
   if (!mission) throw std::runtime_error("there is no mission to fly");
 
-  TestPilot pilot(game.GetPlatform());
+  TestPilot& pilot = PilotOf(game, mission);
   const double deadline = Time::PreciseRealNow() + arguments[0].AsFloat();
   double lastUnderWay = Time::PreciseRealNow();
   const char* outcome = nullptr;

@@ -36,6 +36,9 @@ class TestPilot {
   double m_NextTapTime = 0;
   /// Flying away from a quarry that had come too close to aim at.
   bool m_Extending = false;
+  double m_ExtendingUntil = 0;
+  /// Which way the last turn went, kept through a turn about.
+  float m_LastTurn = 1;
 };
 
 }  // namespace zelmar
