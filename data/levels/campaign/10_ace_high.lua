@@ -14,7 +14,7 @@ return {
   fighters = { life = 2500, cruise = 640, top = 1200 },
   wingmen = { life = 8000, cruise = 640, top = 1200 },
   forces = {
-    { level.fighters { at = { 0, 1900, -500 }, radius = 900, { 2, "Hard" }, { 2, "Hard", "F18" }, { 1, "Ultimate" }, { 2, "Ultimate" } } },
+    { level.fighters { at = { 0, 1900, -500 }, radius = 900, { 2, "Hard" }, { 1, "Hard", "F18" }, { 1, "Ultimate" }, { 1, "Ultimate", "F22" } } },
     allies = { level.wingmen { at = { -300, 1800, -1200 }, { 3, "Hard" } } },
   },
 }

@@ -23,7 +23,7 @@ return {
     {
       level.intercept("VIP", orbit(-200, 1800, 2200), { life = 2000 }),
       level.fighters { at = { 0, 2100, 1400 }, { 2, "Hard" } },
-      seconds = 150,
+      seconds = 180,
     },
   },
 }

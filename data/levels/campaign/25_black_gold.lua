@@ -16,14 +16,14 @@ return {
   start = { 1800, 1500, -2400 }, heading = 40,
   fighters = { life = 3000, cruise = 700, top = 1350 },
   forces = {
-    { level.target("Oil Rig", east(-300, -250), { turrets = { "Missile", "Gun" }, life = 900 }),
-      level.target("Oil Rig", east(300, 300), { turrets = { "Gun", "Missile" }, life = 900 }),
+    { level.target("Oil Rig", east(-300, -250), { turrets = { "Missile", "Gun" }, life = 700 }),
+      level.target("Oil Rig", east(300, 300), { turrets = { "Gun", "Missile" }, life = 700 }),
       level.target("Battleship", east(0, 0), { heading = 150, turrets = { "Gun", "Missile", "Gun", "Missile" },
-                                                life = 2000 }),
+                                                life = 1200 }),
       on_done = rig.objective "SINK THE TANKER RUNNING NORTH" },
     { level.target("Cargo Ship", north(-200, -300), { to = north(200, 350), speed = 3, life = 1500,
                                                        turrets = { "Gun", "Gun" } }),
       level.fighters { at = { 1200, 1700, 3200 }, { 2, "Hard" }, { 1, "Ultimate" } },
-      seconds = 200 },
+      seconds = 240 },
   },
 }

@@ -17,10 +17,10 @@ return {
   forces = {
     { level.fighters { at = { 1800, 2000, 800 }, raiders = true, every = 3, { 2, "Hard" }, { 2, "Ultimate" } },
       on_done = rig.objective "A SECOND WAVE FROM THE WEST" },
-    { level.fighters { at = { -2200, 2100, 1200 }, raiders = true, every = 3, { 2, "Ultimate" }, { 1, "Ultimate" } } },
+    { level.fighters { at = { -2200, 2100, 1200 }, raiders = true, every = 3, { 2, "Ultimate" } } },
     allies = {
-      level.escort("VIP", loop(-200, -400, 1900), { life = 16000 }),
-      level.escort("C17", loop(300, 300, 1700), { life = 18000 }),
+      level.escort("VIP", loop(-200, -400, 1900), { life = 24000 }),
+      level.escort("C17", loop(300, 300, 1700), { life = 26000 }),
       level.wingmen { at = { 0, 1900, -1800 }, { 3, "Ultimate", "F22" } },
     },
   },

@@ -25,8 +25,7 @@ return {
           { "Missile", 380, 0 }, { "Missile", -380, 0 }, { "Missile", 0, 380 }, { "Missile", 0, -380 },
           { "Gun", 270, 270 }, { "Gun", -270, 270 }, { "Gun", 270, -270 }, { "Gun", -270, -270 },
         },
-      }),
-      level.optional(level.fighters { at = { -1300, 1800, 1100 }, { 2, "Hard" } }) },
+      }) },
     allies = { level.wingmen { at = { -1500, 1800, -1600 }, { 2, "Ultimate", "F22" } } },
   },
 }

@@ -48,6 +48,9 @@ constexpr int kMissilesWorthASalvo = 2;
 constexpr int kMissilesWorthASuper = 6;
 
 constexpr float kFlareDistance = 420;
+/// A friend this close, and this near the nose, is flown over or under.
+constexpr float kCollisionDistance = 400;
+constexpr float kCollisionDegrees = 30;
 constexpr float kShieldLifeShare = 0.5f;
 
 Ref<SceneObject> NextRing(const FighterCenterControlSystem& center) {
@@ -97,7 +100,9 @@ void TestPilot::Fly(PlayerHandler& player) {
   const FighterMissileSystem& missiles = *player.Scripts.FighterMissileSystem;
   const Ref<SceneObject> quarry = ChooseQuarry(jet, missiles);
 
-  if (const Ref<SceneObject> ring = NextRing(*player.Scripts.FighterCenterControlSystem)) {
+  if (AvoidFriends(jet)) {
+    SetPace(false, false);
+  } else if (const Ref<SceneObject> ring = NextRing(*player.Scripts.FighterCenterControlSystem)) {
     FlyThroughRing(jet, ring->Position());
   } else if (quarry) {
     Pursue(jet, *quarry);
@@ -142,6 +147,18 @@ void TestPilot::SteerTowards(const SceneObject& jet, Vec3 direction) {
   const float wanted = std::abs(turn) < kAheadDegrees ? Elevation(direction) : 0;
   const float climb = Clamp(wanted, -kSteepestDegrees, kSteepestDegrees) - Elevation(jet.Forward());
   m_Fingers.Steer({Clamp(turn / kFullTurnError, -1, 1), Clamp(climb / kFullPitchError, -1, 1)});
+}
+
+bool TestPilot::AvoidFriends(const SceneObject& jet) {
+  for (const Ref<SceneObject>& friendly : FindAllWithTag(Tags::Ally)) {
+    const Vec3 towards = friendly->Position() - jet.Position();
+    if (Length(towards) > kCollisionDistance || DegreesOffNose(jet, friendly->Position()) > kCollisionDegrees)
+      continue;
+    const bool above = Elevation(towards) > Elevation(jet.Forward());
+    m_Fingers.Steer({0, above ? -1.0f : 1.0f});
+    return true;
+  }
+  return false;
 }
 
 void TestPilot::SetPace(bool boost, bool brake) {

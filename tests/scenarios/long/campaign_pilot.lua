@@ -1,0 +1,38 @@
+-- zelmar-drive --seed 1
+-- The test pilot wins every level of the campaign in turn, in a jet that a player would own by then, and
+-- prints how long each took and how much of the jet's life it cost.
+local LAST_LEVEL = 30
+local PATIENCE = 420
+-- The first level at which each jet is flown: the F4, J20, Rafale, F18 and F22 of the hangar.
+local JETS = { { 1, 2 }, { 4, 4 }, { 11, 5 }, { 16, 6 }, { 21, 8 } }
+
+local function jet_for(level)
+  local chosen
+  for _, step in ipairs(JETS) do
+    if level >= step[1] then chosen = step[2] end
+  end
+  return chosen
+end
+
+-- What a player tops up in the hangar before each level: the first short- and long-range missiles.
+local STOCKS = { ["Raytheon AIM-9X_mslLeft"] = 300, ["Sidewinder_mslLeft"] = 100 }
+
+local function life() return get("Fighter", "FighterLifeSystem.m_LifeCurrent") end
+
+for level = 1, LAST_LEVEL do
+  set_pref("FighterSelectedType", jet_for(level))
+  for key, count in pairs(STOCKS) do set_pref(key, count) end
+  launch(0, level)
+  local start, last, lost, outcome = clock(), life(), 0, "flying"
+  repeat
+    outcome = fly(2)
+    local now = life()
+    if now < last then lost = lost + last - now end
+    last = now
+  until outcome ~= "flying" or clock() - start > PATIENCE
+  print(("level %2d  %-8s %4.0f s  %6d of %d life lost"):format(level, outcome, clock() - start, lost,
+                                                                get("Fighter", "FighterLifeSystem.lifeMax")))
+  assert(outcome == "passed", ("level %d: %s"):format(level, outcome))
+  assert(#errors() == 0, errors()[1])
+  assert(pref(("Level%dPlayed"):format(level)) == 1)
+end
