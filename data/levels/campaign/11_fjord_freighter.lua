@@ -21,7 +21,7 @@ return {
       on_done = rig.objective "A LAST FLIGHT IS DIVING ON HER" },
     { level.fighters { at = { 3800, 1700, -300 }, raiders = true, { 2, "Hard" } } },
     allies = {
-      level.protect("Cargo Ship", fjord(1, 0, 300), { to = fjord(1, -100, -350), speed = 3 }),
+      level.protect("Cargo Ship", fjord(1, 0, 300), { to = fjord(1, -100, -350), speed = 3, life = 10000 }),
     },
   },
 }

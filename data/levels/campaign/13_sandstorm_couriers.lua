@@ -17,13 +17,10 @@ return {
     {
       level.intercept("C17", orbit(-900, -600, 1800), { life = 2500 }),
       level.intercept("C17", orbit(1000, 600, 2000), { life = 2500 }),
+      level.fighters { at = { 0, 2100, -200 }, { 2, "Hard" } },
       seconds = 240,
       on_done = rig.objective "THE VIP JET IS BREAKING FOR THE BORDER",
     },
-    {
-      level.intercept("VIP", orbit(-200, 1800, 2200), { life = 2000 }),
-      level.fighters { at = { 0, 2100, 1400 }, { 2, "Hard" } },
-      seconds = 180,
-    },
+    { level.intercept("VIP", orbit(-200, 1800, 2200), { life = 2000 }), seconds = 120 },
   },
 }

@@ -15,13 +15,14 @@ return {
   start = { 1400, 1500, -3400 }, heading = 30,
   fighters = { life = 3000, cruise = 700, top = 1350 },
   forces = {
-    { level.target("Submarine", fjord(2, -150, 250), { heading = 170, turrets = { "Missile", "Gun" }, life = 800 }),
-      level.target("Submarine", fjord(2, 200, -250), { heading = 10, turrets = { "Gun", "Missile" }, life = 800 }),
+    { level.target("Submarine", fjord(2, -150, 250), { heading = 170, turrets = { "Missile", "Gun" }, life = 1500 }),
+      level.target("Submarine", fjord(2, 200, -250), { heading = 10, turrets = { "Gun", "Missile" }, life = 1500 }),
       on_done = rig.objective "RAIDERS ARE DIVING ON THE FREIGHTERS" },
-    { level.fighters { at = { 1600, 1800, 2000 }, raiders = true, every = 3, { 2, "Hard" }, { 2, "Ultimate" } } },
+    { level.fighters { at = { 1600, 1800, 2000 }, raiders = true, every = 3, { 2, "Hard" }, { 1, "Ultimate" } } },
     allies = {
-      level.convoy({ "Cargo Ship", "Cargo Ship" }, fjord(1, 0, 330), fjord(1, 0, -380), { speed = 2 },
-                   level.protect),
+      -- Abreast, for the fjord is too short for the two in line.
+      level.protect("Cargo Ship", fjord(1, -110, 280), { to = fjord(1, -110, -280), speed = 2, life = 12000 }),
+      level.protect("Cargo Ship", fjord(1, 110, 180), { to = fjord(1, 110, -330), speed = 2, life = 12000 }),
     },
   },
 }
