@@ -36,3 +36,13 @@ for level = 1, LAST_LEVEL do
   assert(#errors() == 0, errors()[1])
   assert(pref(("Level%dPlayed"):format(level)) == 1)
 end
+
+-- A player who only holds the jet straight wins nothing: he leaves the area, loses what he escorts or runs
+-- out of time, or is still at it when the patience runs out.
+for level = 1, LAST_LEVEL do
+  launch(0, level)
+  local start = clock()
+  repeat wait(2) until exists "Fail Panel" or exists "Pass Panel" or clock() - start > 300
+  assert(not exists "Pass Panel", ("level %d passed by itself"):format(level))
+end
+assert(#errors() == 0, errors()[1])

@@ -128,7 +128,8 @@ void TestPilot::Pursue(const SceneObject& jet, const SceneObject& quarry) {
   const bool tooSteep = std::abs(Elevation(towards)) > kSteepestDegrees;
   const double now = Time::PreciseRealNow();
   const bool mayBreakOff = now > m_ExtendingUntil + kShortestAttackSeconds;
-  if (!m_Extending && mayBreakOff && (distance < kBreakOffDistance || (tooSteep && groundDistance < kRunInDistance / 2))) {
+  if (!m_Extending && mayBreakOff &&
+      (distance < kBreakOffDistance || (tooSteep && groundDistance < kRunInDistance / 2))) {
     m_Extending = true;
     m_ExtendingUntil = now + kLongestExtensionSeconds;
   }
