@@ -25,6 +25,9 @@ return KeyBindings "KeyBindings" {
     { "Engage", { "Return", "PadA" } },
     { "Next", { "Return", "PadA" } },
     { "Retry", { "Return", "PadA" } },
+    { "Got It", { "Return", "PadA" } },
+    { "Confirm", { "Return", "PadA" } },
+    { "Guide Button", { "Return", "PadA" } },
   },
 
   steering = {

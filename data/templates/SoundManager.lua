@@ -13,11 +13,12 @@ local controls_page = settings.controls {
   shake = manager "ToggleCameraShake",
 } { Settings { InvertToggleON = "Invert/On", sensitivitySlider = "Sensitivity" } }
 
-local function account_state(name, text)
+local function account_state(name, text, button)
   return ui.group(name) {
     active = false,
     ui.label "Status" { text = text, style = "body", color = ui.color.muted, anchor = "stretch-top",
                         position = { 0, -196 }, height = 56 },
+    button,
   }
 end
 
@@ -29,8 +30,12 @@ local account_page = settings.page("Account Page", {
     ui.icon "Pilot" { symbol = "person", size = 84, color = ui.color.muted },
   },
   ui.label "Gamer Tag" { style = "title", anchor = "top", position = { 0, -146 }, size = { 600, 44 } },
-  account_state("Signed In", "Your progress is saved to the games service."),
-  account_state("Signed Out", "Your progress is kept on this device only."),
+  account_state("Signed In", "Your progress is saved to the games service.",
+                ui.button "Sign Out" { text = "SIGN OUT", fontSize = 18, anchor = "bottom-right",
+                                       onClick = manager "SignOut" }),
+  account_state("Signed Out", "Your progress is kept on this device only.",
+                ui.primary_button "Sign In" { text = "SIGN IN", fontSize = 20, anchor = "bottom-right",
+                                              onClick = manager "SignIn" }),
   ui.button "Privacy Policy" { text = "PRIVACY POLICY", fontSize = 18, anchor = "bottom-left",
                                onClick = manager "PrivacyPolicy" },
 })

@@ -5,6 +5,7 @@
 #include "flight/camera/CameraShakerManager.h"
 #include "flight/camera/CockpitInterior.h"
 #include "flight/camera/FighterCameraSystem.h"
+#include "flight/display/CameraMovement.h"
 #include "flight/display/EnemyDestroyed.h"
 #include "flight/display/SelectPlayerFighters.h"
 #include "flight/display/ShootButtonAnimator.h"
@@ -24,6 +25,7 @@
 namespace zelmar {
 
 void RegisterFlightTypes() {
+  RegisterType<CameraMovement>();
   RegisterType<CameraShakerManager>();
   RegisterType<CockpitInterior>();
   RegisterType<EnemyDestroyed>();

@@ -22,12 +22,15 @@
 #include "missions/panels/PanelHandlers.h"
 #include "missions/panels/PauseUiHandler.h"
 #include "missions/panels/UIManager.h"
+#include "missions/survival/SurvivalMode.h"
+#include "missions/tutorial/TutorialManager.h"
 
 namespace zelmar {
 
 void RegisterMissionsTypes() {
   RegisterType<GameManager>();
   RegisterType<MissionManager>();
+  RegisterType<SurvivalMode>();
 
   RegisterType<LevelHandler>();
   RegisterType<LevelPhase>();
@@ -52,6 +55,9 @@ void RegisterMissionsTypes() {
   RegisterType<MissionResetUIHandler>();
   RegisterType<PauseUiHandler>();
   RegisterType<UIManager>();
+
+  RegisterType<TutorialManager>();
+  RegisterType<TutorialUIHandler>();
 
   RegisterType<Bastik_UI_Handler>();
   RegisterType<clampPosition>();

@@ -5,6 +5,8 @@
 #include "progress/audio/SO_AudioClips.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
+#include "progress/hangar/guide/TutorialUiElement.h"
+#include "progress/hangar/guide/UiTutorialAirplaneSelection.h"
 #include "progress/hangar/jets/Pagination.h"
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/hangar/jets/UpdateJetPanel.h"
@@ -27,6 +29,7 @@
 #include "progress/widgets/RectTransformHandler.h"
 #include "progress/widgets/ScrollViewHandler.h"
 #include "progress/widgets/UIFadeInOut.h"
+#include "progress/widgets/UsernameValidator.h"
 
 namespace zelmar {
 
@@ -53,6 +56,8 @@ void RegisterProgressTypes() {
   RegisterType<LeaderBoard>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
+  RegisterType<TutorialUiElement>();
+  RegisterType<UiTutorialAirplaneSelection>();
   RegisterType<Pagination>();
   RegisterType<SkinsHandler>();
   RegisterType<UpdateJetPanel>();
@@ -71,6 +76,7 @@ void RegisterProgressTypes() {
   RegisterType<ScrollViewHandler>();
   RegisterType<StartSound>();
   RegisterType<UIFadeInOut>();
+  RegisterType<UsernameValidator>();
   RegisterType<SO_RewardsManager>();
 }
 

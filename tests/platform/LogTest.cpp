@@ -1,6 +1,6 @@
-#include "platform/Log.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/Log.h"
 
 namespace zelmar {
 namespace {

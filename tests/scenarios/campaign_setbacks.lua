@@ -5,6 +5,8 @@ local CAMPAIGN, STORM, TANKER = 0, 7, 4
 local function life() return get("Fighter", "FighterLifeSystem.m_LifeCurrent") end
 local function near(a, b, reach) return math.abs(a.x - b.x) < reach and math.abs(a.z - b.z) < reach end
 
+-- A fresh profile's first start picks the first jet for it.
+launch(CAMPAIGN, STORM)
 set_pref("FighterSelectedType", 4)
 launch(CAMPAIGN, STORM)
 assert(fly(20) == "flying")

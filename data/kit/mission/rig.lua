@@ -39,10 +39,11 @@ local function flying(on)
   }
 end
 
--- The instruments and controls would clutter the pause screen.
-local function cockpit_seen(seen)
+-- The instruments and controls would clutter the pause screen, and so would a scene's `further` screens.
+local function cockpit_seen(seen, further)
   local calls = {}
-  for i, screen in ipairs(COCKPIT) do calls[i] = call(screen, "Canvas.enabled", seen) end
+  for _, screen in ipairs(COCKPIT) do calls[#calls + 1] = call(screen, "Canvas.enabled", seen) end
+  for _, screen in ipairs(further or {}) do calls[#calls + 1] = call(screen, "Canvas.enabled", seen) end
   return calls
 end
 
@@ -114,7 +115,8 @@ end
 
 -- name, for analytics; manager, the component of the object "Game"; results, the panels of "Results";
 -- before_start, on_start, on_success, on_failure, the scene's own calls; fighter, a further body for the
--- jet; leave, for the pause screen.
+-- jet; leave and pause, for the pause screen; objective, a further body for the screen "Objective"; cockpit,
+-- further screens that the pause screen hides.
 function rig.scene(o)
   return {
     object "Scene" { Scene_Manager { _firebaseEvent = "Scene_" .. o.name } },
@@ -131,16 +133,16 @@ function rig.scene(o)
       UIManager {
         _controlsHandler = "/Controls",
         _events = {
-          PauseGame = cockpit_seen(false), ResumeGame = cockpit_seen(true),
+          PauseGame = cockpit_seen(false, o.cockpit), ResumeGame = cockpit_seen(true, o.cockpit),
           -- The fight goes on behind the loading screen, and must not cost the player anything.
           RestartLevel = stand_down, QuitToMainMenu = stand_down,
         },
       },
     },
-    objective(),
+    objective()(o.objective or {}),
     briefing(),
     interludes(),
-    pause(o.leave),
+    pause(o.leave, o.pause),
     ui.screen "Results" { order = 60, o.results },
   }
 end

@@ -17,14 +17,14 @@ return {
 
   start = { -2400, 1700, -2000 }, heading = 20,
   fighters = { life = 3200, cruise = 640, top = 1200 },
-  wingmen = { life = 9000, cruise = 640, top = 1200 },
+  wingmen = { life = 6000, cruise = 640, top = 1200 },
   forces = {
     { level.fighters { at = { -300, 1800, 600 }, raiders = true, every = 3, { 2, "Medium" }, { 2, "Hard" } },
       on_done = rig.objective "MORE OF THEM ABOVE THE CLOUDS" },
     { level.fighters { at = { 2200, 2300, 1200 }, raiders = true, { 2, "Hard" } } },
     allies = {
       level.escort("VIP", ROUTE, { life = 14000 }),
-      level.wingmen { at = { -1500, 1800, -800 }, { 3, "Hard" } },
+      level.wingmen { at = { -1500, 1800, -800 }, { 2, "Medium" } },
     },
   },
 }

@@ -24,6 +24,6 @@ return {
     { level.convoy({ "Destroyer", "Cargo Ship" }, bay(-250, -300), bay(250, 350),
                    { turrets = { "Missile", "Gun" }, speed = 4 }),
       on_done = rig.objective "SHOOT DOWN THEIR AIR PATROL" },
-    { level.fighters { at = { -3800, 1600, -200 }, { 2, "Hard" }, { 2, "Hard" } } },
+    { level.fighters { at = { -3800, 1600, -200 }, { 2, "Hard" }, { 1, "Hard", "F18" } } },
   },
 }

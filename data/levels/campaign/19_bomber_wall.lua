@@ -21,6 +21,6 @@ return {
       level.intercept("Bomber", orbit(500, 900), { life = 1800 }),
       level.intercept("Bomber", orbit(1300, 200), { life = 1800 }),
       seconds = 180 },
-    allies = { level.wingmen { at = { -600, 2000, -1800 }, { 2, "Hard" } } },
+    allies = { level.wingmen { at = { -600, 2000, -1800 }, { 2, "Medium" } } },
   },
 }

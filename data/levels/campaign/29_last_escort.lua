@@ -13,7 +13,7 @@ return {
 
   start = { 0, 1800, -3000 },
   fighters = { life = 3200, cruise = 720, top = 1400 },
-  wingmen = { life = 12000, cruise = 720, top = 1400 },
+  wingmen = { life = 8000, cruise = 720, top = 1400 },
   forces = {
     { level.fighters { at = { 1800, 2000, 800 }, raiders = true, every = 3, { 2, "Hard" }, { 2, "Ultimate" } },
       on_done = rig.objective "A SECOND WAVE FROM THE WEST" },
@@ -21,7 +21,7 @@ return {
     allies = {
       level.escort("VIP", loop(-200, -400, 1900), { life = 24000 }),
       level.escort("C17", loop(300, 300, 1700), { life = 26000 }),
-      level.wingmen { at = { 0, 1900, -1800 }, { 3, "Ultimate", "F22" } },
+      level.wingmen { at = { 0, 1900, -1800 }, { 2, "Hard", "F22" } },
     },
   },
 }

@@ -15,7 +15,7 @@ return {
   start = { -1300, 1700, -2800 },
   checkpoint = { -2400, 1800, -2200 },
   fighters = { life = 3400, cruise = 740, top = 1450 },
-  wingmen = { life = 12000, cruise = 740, top = 1450 },
+  wingmen = { life = 8000, cruise = 740, top = 1450 },
   forces = {
     { level.fighters { at = { -1300, 1900, -600 }, radius = 900, { 2, "Ultimate" }, { 2, "Ultimate", "F22" } },
       on_done = rig.objective "BREAK THE GUARD AROUND THE WEAPON" },
@@ -26,6 +26,6 @@ return {
           { "Gun", 270, 270 }, { "Gun", -270, 270 }, { "Gun", 270, -270 }, { "Gun", -270, -270 },
         },
       }) },
-    allies = { level.wingmen { at = { -1500, 1800, -1600 }, { 2, "Ultimate", "F22" } } },
+    allies = { level.wingmen { at = { -1500, 1800, -1600 }, { 2, "Hard", "F22" } } },
   },
 }

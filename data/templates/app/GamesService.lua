@@ -39,7 +39,7 @@ local sign_in = notice "Sign-in Prompt" {
   text = "Signing in <color=#FF4D45>erases the progress on this device</color> and loads the progress saved "
     .. "under this name, if there is any.",
   ui.input_field "Pilot Name" { text = "Pilot", placeholder = "Your name", characterLimit = 16, anchor = "bottom",
-                                position = { 0, 104 } },
+                                position = { 0, 104 }, UsernameValidator { errorClip = "ui/error" } },
   ui.button "Decline Sign-in" { text = "NOT NOW", anchor = "bottom", position = { -140, 0 }, onClick = close },
   ui.primary_button "Accept Sign-in" { text = "SIGN IN", anchor = "bottom", position = { 140, 0 },
                                        onClick = call("GamesService", "GamesSurfaceView.AcceptSignIn") },

@@ -73,6 +73,7 @@ inline constexpr char Reviewed[] = "Reviewed";
 // Records
 inline constexpr char TotalKills[] = "TotalKills";
 inline constexpr char WavesPassed[] = "WavesPassed";
+inline constexpr char PersonalBest[] = "PersonalBest";
 inline constexpr char LastPlayedWave[] = "LastPlayedWave";
 inline constexpr char rewardedVideoShown[] = "rewardedVideoShown";
 

@@ -95,6 +95,8 @@ void SoundManager::Describe(TypeInfo<SoundManager>& type) {
       .Operation("OnClickedControls", &SoundManager::OnClickedControls)
       .Operation("OnClickedSoundsSfx", &SoundManager::OnClickedSoundsSfx)
       .Operation("OnClickedAccount", &SoundManager::OnClickedAccount)
+      .Operation("SignIn", &SoundManager::SignIn)
+      .Operation("SignOut", &SoundManager::SignOut)
       .Operation("PrivacyPolicy", &SoundManager::PrivacyPolicy);
 }
 

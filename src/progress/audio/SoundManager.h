@@ -54,6 +54,9 @@ class SoundManager : public Component {
   void DisableAllBtnSelection();
   void DisableAllPanels();
   void SetNameAndImage();
+  /// The account page's buttons, which go through the hangar.
+  void SignIn();
+  void SignOut();
   void PrivacyPolicy();
   /// Once for each profile, if the remote values allow.
   void ShowGraphicsPnlForFirstPlay();

@@ -7,9 +7,11 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
 #include "framework/run/Enums.h"
+#include "framework/run/Temp.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "progress/audio/SoundManager.h"
+#include "progress/hangar/MenuManager.h"
 #include "progress/settings/SettingMarks.h"
 #include "progress/settings/SettingsHandler.h"
 #include "services/config/DB_Firebase.h"
@@ -116,6 +118,8 @@ void SoundManager::OnClickedSettings() {
 
 void SoundManager::OnClickSetting_Close() {
   Settings->SetActive(false);
+  if (MenuManager::instance && !Temp::IsJetSelectionSceneTutorialOn)
+    MenuManager::instance->main_Panel->SetActive(true);
   playBtnSound();
 }
 
@@ -152,6 +156,16 @@ void SoundManager::DisableAllPanels() {
 void SoundManager::SetNameAndImage() {
   const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
   gamerTag->SetText(games ? games->gamertag : "GUEST");
+}
+
+void SoundManager::SignIn() {
+  playBtnSound();
+  MenuManager::instance->SignIntoGPGS();
+}
+
+void SoundManager::SignOut() {
+  playBtnSound();
+  MenuManager::instance->SignOut();
 }
 
 void SoundManager::PrivacyPolicy() {

@@ -139,7 +139,8 @@ void XpSystem::UpdateXpSlider(int xp) {
     }
   }
   const int stop = RankOf(xp, kHighestRank) - 1;
-  TweenProperty(xpSlider, "value", kBarStops.HasIndex(stop) ? kBarStops[stop] : xp, kBarSeconds);
+  if (xpSlider)
+    TweenProperty(xpSlider, "value", kBarStops.HasIndex(stop) ? kBarStops[stop] : xp, kBarSeconds);
 }
 
 void XpSystem::SetPlayerLevel(int xp) {
@@ -183,7 +184,10 @@ void XpSystem::checkForUnclaimedRewards() {
   }
 }
 
+// The bar and the preview belong to the rank screen, which a hangar may leave out: its rank card needs
+// neither.
 void XpSystem::ShowPreview(int number) {
+  if (!mainImage) return;
   const Reward& reward = kRewards[number];
   for (int i = 0; i + 1 < mainImage->ChildCount(); ++i) {
     mainImage->Child(i)->SetActive(i == static_cast<int>(reward.prize) || i == kPreviewTexts);

@@ -19,6 +19,8 @@ local STOCKS = { ["Raytheon AIM-9X_mslLeft"] = 300, ["Sidewinder_mslLeft"] = 100
 
 local function life() return get("Fighter", "FighterLifeSystem.m_LifeCurrent") end
 
+-- A fresh profile's first start picks the first jet for it.
+launch(0, 1)
 for level = 1, LAST_LEVEL do
   set_pref("FighterSelectedType", jet_for(level))
   for key, count in pairs(STOCKS) do set_pref(key, count) end

@@ -1,9 +1,13 @@
 #include "drive/pilot/Fingers.h"
 
+#include "engine/data/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/math/Rotation.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/pointers/KeyBindings.h"
 #include "flight/input/JetTouchPad.h"
 
 namespace zelmar {
@@ -11,6 +15,7 @@ namespace {
 
 constexpr char kPad[] = "TouchPad";
 constexpr char kStick[] = "Joystick";
+constexpr char kTilt[] = "Gyro";
 /// Pixels after which the finger lifts to begin another stroke.
 constexpr float kLongestStroke = 280;
 /// The pad holds its last input under a finger that rests, so the finger never quite does.
@@ -24,7 +29,22 @@ void Fingers::Steer(Vec2 input) {
   } else if (Finger* thumb = Touch(kStick)) {
     const UiRect& stick = *UiRect::On(*FindObject(kStick));
     Move(*thumb, stick.LocalToScreen(stick.Area().Center() + input * stick.Size() / 2.0f));
+  } else if (FindObject(kTilt)) {
+    Tilt(input);
   }
+}
+
+// As far as the steering keys tilt the device, from the way that it lay.
+void Fingers::Tilt(Vec2 input) {
+  if (!m_RestingAcceleration) m_RestingAcceleration = Input::Get().Acceleration();
+  const Vec2 degrees = input * Assets::Load<KeyBindings>("KeyBindings")->steering.tiltDegrees;
+  const Vec2 sideways = ClampLength(glm::sin(degrees * kDegreesToRadians), 1);
+  const Vec3 fromFlat(sideways, -std::sqrt(std::max(1 - SquaredLength(sideways), 0.0f)));
+  m_Platform.Post(TiltEvent{FromToRotation(-kForward, *m_RestingAcceleration) * fromFlat});
+}
+
+void Fingers::Untilt() {
+  if (m_RestingAcceleration) m_Platform.Post(TiltEvent{*std::exchange(m_RestingAcceleration, std::nullopt)});
 }
 
 void Fingers::Stroke(Finger& finger, Vec2 input) {
@@ -46,6 +66,7 @@ bool Fingers::Tap(const std::string& button) {
 
 void Fingers::LiftAll() {
   while (!m_Down.empty()) Lift(std::string(m_Down.begin()->first));
+  Untilt();
 }
 
 Fingers::Finger* Fingers::Touch(const std::string& control) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vector.h"
@@ -14,7 +15,8 @@ class Fingers {
  public:
   explicit Fingers(HeadlessPlatform& platform) : m_Platform(platform) {}
 
-  /// With the stick or the touch pad, whichever shows. Right and up are positive, and 1 is the most.
+  /// With the stick or the touch pad, whichever shows, or else by tilting the device as the steering keys
+  /// would. Right and up are positive, and 1 is the most.
   void Steer(Vec2 input);
   void Hold(const std::string& button, bool down);
   /// False when the button could not be reached.
@@ -32,9 +34,13 @@ class Fingers {
   void Move(Finger& finger, Vec2 position);
   void Lift(const std::string& control);
   void Stroke(Finger& finger, Vec2 input);
+  void Tilt(Vec2 input);
+  void Untilt();
 
   HeadlessPlatform& m_Platform;
   std::map<std::string, Finger> m_Down;
+  /// How the device lay before the pilot first tilted it.
+  std::optional<Vec3> m_RestingAcceleration;
   /// Clear of the numbers of a script's own fingers.
   int m_LastNumber = 1'000'000;
 };

@@ -13,6 +13,7 @@
 #include "weapons/health/FighterLifeSystem.h"
 #include "weapons/missiles/FighterMissileSystem.h"
 #include "weapons/missiles/Missile.h"
+#include "weapons/radar/EnvironmentAreaSettings.h"
 
 namespace zelmar {
 namespace {
@@ -46,6 +47,10 @@ constexpr float kMostHeatShare = 0.85f;
 /// A salvo or a super missile is spent on a target that would take more short-range missiles than this.
 constexpr int kMissilesWorthASalvo = 2;
 constexpr int kMissilesWorthASuper = 6;
+
+// The pilot turns for home this close to the edge of the battle area, and hunts again this far inside it.
+constexpr float kEdgeDistance = 900;
+constexpr float kBackInsideDistance = 2200;
 
 constexpr float kFlareDistance = 420;
 /// A friend this close, and this near the nose, is flown over or under.
@@ -93,6 +98,14 @@ float DegreesOffNose(const SceneObject& jet, Vec3 point) {
 
 float Elevation(Vec3 direction) { return 90 - Angle(direction, kUp); }
 
+/// From the nearest edge of the battle area; endless without one.
+float DistanceToEdge(const SceneObject& jet) {
+  const Ref<EnvironmentAreaSettings> area = FindComponent<EnvironmentAreaSettings>();
+  if (!area) return std::numeric_limits<float>::infinity();
+  const Vec3 offset = glm::abs(jet.Position() - area->Owner().Position());
+  return std::min(area->validBattleAreaWidth / 2 - offset.x, area->validBattleAreaLength / 2 - offset.z);
+}
+
 }  // namespace
 
 void TestPilot::Fly(PlayerHandler& player) {
@@ -100,10 +113,18 @@ void TestPilot::Fly(PlayerHandler& player) {
   const FighterMissileSystem& missiles = *player.Scripts.FighterMissileSystem;
   const Ref<SceneObject> quarry = ChooseQuarry(jet, missiles);
 
+  // As a player does when the boundary walls come into view.
+  const float toEdge = DistanceToEdge(jet);
+  if (toEdge < kEdgeDistance) m_Returning = true;
+  if (toEdge > kBackInsideDistance) m_Returning = false;
+
   if (AvoidFriends(jet)) {
     SetPace(false, false);
   } else if (const Ref<SceneObject> ring = NextRing(*player.Scripts.FighterCenterControlSystem)) {
     FlyThroughRing(jet, ring->Position());
+  } else if (m_Returning) {
+    SteerTowards(jet, ProjectOnPlane(-jet.Position(), kUp));
+    SetPace(true, false);
   } else if (quarry) {
     Pursue(jet, *quarry);
   } else {

@@ -41,6 +41,8 @@ class TestPilot {
   double m_ExtendingUntil = 0;
   /// Which way the last turn went, kept through a turn about.
   float m_LastTurn = 1;
+  /// Heading back from the edge of the battle area.
+  bool m_Returning = false;
 };
 
 }  // namespace zelmar

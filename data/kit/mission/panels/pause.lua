@@ -30,9 +30,16 @@ local function way(widget, name, place, options)
   }))
 end
 
--- `leave` may replace the last button's text and operation, as in { "END RUN", "QuitLevel" }.
-return function(leave)
+-- `leave` may replace the last button's text and operation, as in { "END RUN", "QuitLevel" }. `more` may add
+-- `ways`, further buttons { name, text, symbol, calls } above it, and `items` for the panel.
+return function(leave, more)
   leave = leave or { "HANGAR", "QuitToMainMenu" }
+  more = more or {}
+  local ways = {}
+  for i, entry in ipairs(more.ways or {}) do
+    local name, text, symbol, calls = table.unpack(entry)
+    ways[i] = way(ui.button, name, 1 + i, { text = text, symbol = symbol, onClick = calls })
+  end
   return ui.screen "Pause Screen" {
     order = 50,
     ui.group "Pause Panel" {
@@ -50,9 +57,11 @@ return function(leave)
             { text = "RESUME", symbol = "play_arrow", key = true, onClick = command "ResumeGame" }),
         way(ui.button, "Restart", 1, { text = "RESTART", symbol = "replay",
                                        onClick = command "RestartLevel" }),
-        way(ui.button, "Home", 2, { text = leave[1], symbol = "home", onClick = command(leave[2]) }),
+        ways,
+        way(ui.button, "Home", 2 + #ways, { text = leave[1], symbol = "home", onClick = command(leave[2]) }),
         ui.panel "Settings" { anchor = "right", size = { 780, 510 }, motion.slide("x", 80, 0), book() },
       },
+      more.items or {},
     },
   }
 end

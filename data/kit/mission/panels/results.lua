@@ -54,6 +54,19 @@ function results.figure(name, place, count, symbol, tint)
   }))
 end
 
+-- The same, narrower, for four or more in the row: the caption over the value.
+function results.stat(name, place, count, symbol, tint)
+  local width = (INNER - 12 * (count - 1)) / count
+  return ui.panel(name)(merge(at((place - 1) * (width + 12), 152, width, 96), {
+    style = "card", motion.pop(0.45 + 0.15 * place),
+    ui.icon "Icon" { symbol = symbol, color = tint, anchor = "top-left", position = { 14, -12 }, size = 24 },
+    ui.label "Caption" { text = name:upper(), style = "caption", align = "left", anchor = "stretch-top",
+                         height = 24, position = { 0, -12 }, margin = { 44, 0, 10, 0 } },
+    ui.label "Value" { style = "number", fontSize = 34, color = tint, align = "left",
+                       margin = { 16, 10, 12, 44 } },
+  }))
+end
+
 local function numbered(count, make)
   local list = {}
   for n = 1, count do list[n] = make(n) end

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace zelmar {
+
+/// The fighters in each round left to the spawner of that object. Kept apart from the tests, whose engine
+/// headers bring in another type of the spawner's route's name.
+std::vector<int> RoundSizes(std::string_view spawner);
+
+}  // namespace zelmar

@@ -1,0 +1,59 @@
+-- zelmar-drive --player-only
+-- A new pilot is led from the deck to a first jet, through the training flight by touch, and back aboard.
+-- The welcome goes by the keyboard, the rest by touch.
+local function step() return get("Game", "TutorialManager._tutorialStepIndex") end
+local function guide_step() return get("Guided Selection", "UiTutorialAirplaneSelection._currentStepIndex") end
+local function logged(name)
+  for _, event in ipairs(events()) do
+    if event:find(name, 1, true) then return true end
+  end
+  return false
+end
+
+wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)
+wait_until(function() return exists "Consent Form" end, 10)
+tap "No ads"
+wait_until(function() return exists "Settings Dialog" end, 5)
+tap "Apply"
+
+-- The guide: each step waits for its own control, and ignores the others.
+wait_until(function() return exists "Welcome" end, 5)
+assert(not exists "Armoury" and guide_step() == 0)
+assert(not pcall(tap, "Play"), "PLAY can be pressed under the welcome")
+-- The welcome's button is also on the keyboard.
+key("Return", true)
+key("Return", false)
+wait(0.2)
+assert(guide_step() == 1 and exists "Hand")
+tap "Play"
+wait(1)
+assert(guide_step() == 2 and exists "Jet Selection")
+tap "Fly"
+wait(1)
+assert(guide_step() == 3 and pref "FighterSelectedType" == 0)
+tap "Guide Button"
+wait_until(function() return scene() == "Tutorial" end, 30)
+
+-- The training flight. Nothing steers the jet before its step.
+wait_until(function() return exists "Choice" end, 30)
+assert(get("Fighter", "FighterHardwareInputSystem.RollInput") == 0)
+tap "Use TouchPad"
+tap "Confirm"
+wait(1)
+assert(pref "SelectedControls" == 1 and exists "Steer Card TouchPad" and not exists "Steer Card Joystick")
+local outcome, started = "flying", clock()
+while outcome == "flying" and clock() - started < 300 do
+  if exists "Got It" then tap "Got It" end
+  outcome = fly(1)
+end
+assert(outcome == "passed", "the training flight ended " .. outcome)
+assert(step() == 9 and pref "TutorialPlayed" == 1 and pref "FirstAppOpen" == 0)
+assert(logged "Tutorial_Started" and logged "Tutorial_Passed")
+wait_until(function() return exists "Pass Panel" end, 5)
+tap "Next"
+
+-- Back on deck the guide has done its work.
+wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)
+wait(2)
+assert(exists "Armoury" and not exists "Guide" and exists "Play")
+assert(#errors() == 0, errors()[1])
