@@ -17,7 +17,7 @@ return {
   forces = {
     { level.intercept("Bomber", level.circle({ 1700, 2000, -1600 }, 900, 6), { life = 2500 }),
       level.fighters { at = { 1300, 2100, -1300 }, { 2, "Hard" }, { 1, "Ultimate" } },
-      seconds = 200,
+      seconds = 240,
       on_done = rig.objective "DESTROY THE FORGE" },
     { level.boss("Super Weapon", flat(1, 0, 0), {
         heading = 0, life = 2500, guarded = true,
