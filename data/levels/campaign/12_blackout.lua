@@ -9,7 +9,7 @@ return {
   briefing = "Two radar stations watch over the power plant that feeds their factories. Blind them first, "
     .. "then go for the plant: it cannot be touched while its guns still stand.",
   objective = "DESTROY THE RADAR STATIONS",
-  map = "Europe", weather = "noon", kind = "GroundAir",
+  map = "Europe", weather = "sunset", kind = "GroundAir",
   cash = 6800, xp = 850,
 
   start = { -1800, 1600, -4200 },
