@@ -17,6 +17,7 @@ return {
     Boundary = 17,
     Radar = 18,
     Map = 19,
+    Loot = 20,
   },
 
   physics = {

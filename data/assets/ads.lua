@@ -80,5 +80,4 @@ return {
   SO_Event "ShowInterstitial" { _onTrigger = call(asset "Interstitial", "TryToShowAd") },
 
   DB_Ads "DB_Ads" {},
-  DB_InHouseAds "DB_InHouseAds" {},
 }

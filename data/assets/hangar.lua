@@ -8,7 +8,7 @@ local PRICE_PER_RANK = 500
 local function title(livery) return livery:upper() end
 
 local assets = {
-  Material "Jet Shadow" { base = "Translucent", parameters = { _MainTex = "hangar/shadow", _TintColor = "#000000C0" } },
+  Material "Jet Shadow" { base = "Translucent", parameters = { _MainTex = "hangar/shadow", _TintColor = "#FFFFFF" } },
 }
 local pack = {}
 

@@ -1,1 +1,6 @@
-return object "Scene" { Scene_Manager { _firebaseEvent = "Scene_Gameplay_SeaOffensive" } }
+local series = require "kit/mission/series"
+
+return series.scene(require "levels/sea_offensive", {
+  name = "Gameplay_SeaOffensive",
+  on_success = call("/Game", "GameManager.OnSeaOffensiveMissionPassed"),
+})

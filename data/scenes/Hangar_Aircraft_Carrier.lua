@@ -8,7 +8,11 @@
 --   wiring     further bodies of the menu screen: changes to another piece's panels, such as a button's call
 local ui = require "kit/ui"
 
-local PIECES = { "deck", "login", "main", "jets", "armoury", "store", "dialogs", "guided_selection" }
+-- The main panel comes late, so that its wallet is drawn over the other panels, and the guide over it.
+local PIECES = {
+  "deck", "login", "jets", "armoury", "store", "dialogs", "modes", "ranks", "leaderboards", "main", "rewards",
+  "promotion", "guided_selection",
+}
 
 local world, screen, messages, menu, xp, wiring = {}, {}, {}, {}, {}, {}
 local function append(list, items) table.move(items or {}, 1, #(items or {}), #list + 1, list) end
@@ -29,8 +33,7 @@ for _, body in ipairs(wiring) do menu_screen = menu_screen(body) end
 return {
   object "Hangar" {
     Scene_Manager { _firebaseEvent = "Scene_Hangar_Aircraft_Carrier" },
-    MenuManager(merge(menu, { worldSpaceCanvas = "Menu Screen", screenSpaceCanvas = "Message Screen",
-                              xpSystem = "/Hangar" })),
+    MenuManager(merge(menu, { worldSpaceCanvas = "Menu Screen", xpSystem = "/Hangar" })),
     XpSystem(xp),
   },
   object "Deck"(world),

@@ -29,6 +29,7 @@ return {
   instance "app/BuildVersionCheck" { name = "BuildVersionCheck" },
   instance "app/AdsManager",
   instance "SoundManager",
+  object "RewardsManager" { RewardsManager {} },
 
   object "Splash" {
     Scene_Manager { _firebaseEvent = "Scene_Splash" },

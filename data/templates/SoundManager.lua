@@ -80,7 +80,7 @@ return object "SoundManager" {
     panelOpeningSfx = "ui/panel_open",
     sliderClickLoopSfx = "ui/slider_tick",
     startScreenSfx = "ui/title",
-    spinWheel = "ui/swish_long",
+    spinWheel = "rewards/wheel_spin",
     LoginSfx = "ui/login",
     Swishes4UISfx = "ui/swish",
     Hologram_Idle_animation_Sfx = "ui/hologram",

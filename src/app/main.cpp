@@ -54,7 +54,9 @@ int Main(int argc, char** argv) {
   app.add_option("--seed", device.seed, "The seed of the random generator");
   app.add_flag("--check-data", checkData, "Load all the data, report every fault and stop");
   app.add_flag("--first-frame", firstFrameOnly, "Show one frame, say so and stop");
-  app.add_option("--data", options.dataOverlays, "A data folder to search before the game's own");
+  app.add_option("--data", options.dataOverlays, "A data folder to search before the game's own")
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
   CLI11_PARSE(app, argc, argv);
   device.windowSize = {size[0], size[1]};
 

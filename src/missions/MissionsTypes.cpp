@@ -2,6 +2,9 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "missions/area/BoundaryWallsManager.h"
+#include "missions/chest/CanvasFadeController.h"
+#include "missions/chest/CardRevealSystem.h"
+#include "missions/chest/TreasureChestAnimator.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/legacy/Bastik_UI_Handler.h"
 #include "missions/legacy/ValidBattleAreaDetector.h"
@@ -13,6 +16,7 @@
 #include "missions/levels/SeaLevel.h"
 #include "missions/managers/GameManager.h"
 #include "missions/objectives/Checkpoint.h"
+#include "missions/objectives/DuelScore.h"
 #include "missions/objectives/LevelComplete.h"
 #include "missions/objectives/LevelObjective.h"
 #include "missions/objectives/LevelSuccessTrigger.h"
@@ -28,6 +32,9 @@
 namespace zelmar {
 
 void RegisterMissionsTypes() {
+  RegisterType<CanvasFadeController>();
+  RegisterType<CardRevealSystem>();
+  RegisterType<TreasureChestAnimator>();
   RegisterType<GameManager>();
   RegisterType<MissionManager>();
   RegisterType<SurvivalMode>();
@@ -40,6 +47,7 @@ void RegisterMissionsTypes() {
   RegisterType<SurvivalProperties>();
 
   RegisterType<Checkpoint>();
+  RegisterType<DuelScore>();
   RegisterType<LevelComplete>();
   RegisterType<LevelObjective>();
   RegisterType<LevelSuccessTrigger>();

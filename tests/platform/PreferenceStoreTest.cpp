@@ -118,7 +118,8 @@ TEST(PreferenceStore, AFullDiskKeepsWhatWasSavedSaysSoOnceAndCatchesUpLater) {
     }
   }
   EXPECT_EQ(folder.Read("prefs.json"), saved);
-  EXPECT_THAT(problems.lines, ElementsAre(HasSubstr("prefs.json cannot be saved")));
+  EXPECT_THAT(problems.lines,
+              ElementsAre(AllOf(HasSubstr("Saving to the profile"), HasSubstr("(prefs.json: "))));
 
   game.prefs.EndFrame(1.0);
   EXPECT_TRUE(ComesToHold(folder, "\"cash\": 3"));

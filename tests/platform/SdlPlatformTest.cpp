@@ -1,3 +1,4 @@
+#include <iostream>
 #include <thread>
 
 #include <SDL.h>
@@ -14,8 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::FloatNear;
-using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 class SdlPlatformTest : public testing::Test {
  protected:
@@ -110,8 +109,19 @@ TEST_F(SdlPlatformTest, AMachineWithoutASoundDevicePlaysOnSilently) {
 }
 
 TEST_F(SdlPlatformTest, AMissingGraphicsDriverIsNamed) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  EXPECT_THAT([&] { Open(); }, ThrowsMessage<PlatformError>(HasSubstr("OpenGL ES 3.0")));
+  // SDL picks its video driver once a process, and an earlier test may have drawn off screen already.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto tell = [&] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    try {
+      Open();
+    } catch (const PlatformError& error) {
+      std::cerr << error.what();
+      std::exit(0);
+    }
+    std::exit(1);
+  };
+  EXPECT_EXIT(tell(), testing::ExitedWithCode(0), "No graphics driver with OpenGL ES 3\\.0 was found");
 }
 
 }  // namespace

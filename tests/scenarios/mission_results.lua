@@ -27,6 +27,9 @@ local function go_on(button)
   wait_until(function() return exists "Controls" end, 0.2)
 end
 
+-- The chests that follow some levels would cover these results: rewards_chest.lua deals them.
+for _, chest in ipairs { "Chest Bronze", "Chest Silver", "Chest Gold" } do set_pref(chest, 1) end
+
 local remote = assert(io.open(profile_file "remote-config.json", "w"))
 remote:write '{ "level2x": "seven,2" }'
 remote:close()

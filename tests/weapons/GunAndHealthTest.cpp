@@ -1,4 +1,5 @@
 #include "engine/physics/colliders/BoxCollider.h"
+#include "framework/run/Temp.h"
 #include "platform/Heap.h"
 #include "support/LoggedEvents.h"
 #include "weapons/RangeTest.h"
@@ -112,9 +113,11 @@ TEST_F(HealthTest, RecoveryWaitsAfterEachHitAndTheTutorialCannotKill) {
   EXPECT_EQ(life->LifeCurrent(), 1050);
 }
 
-TEST_F(HealthTest, ADuelRespawnsTheSwitchedOffJetButNotAfterTheSceneHasGone) {
-  for (const bool leaves : {false, true}) {
+TEST_F(HealthTest, ADuelRespawnsTheSwitchedOffJetUnlessTheSceneHasGoneOrTheDuelIsOver) {
+  enum class Meanwhile { Nothing, SceneLeft, DuelDecided };
+  for (const Meanwhile meanwhile : {Meanwhile::Nothing, Meanwhile::SceneLeft, Meanwhile::DuelDecided}) {
     LoadRange({}, {}, "Gameplay_OneVsOne");
+    Temp::IsLevelEnded = false;
     int respawns = 0, endings = 0;
     life->_jetRespawnEvent += [&] { ++respawns; };
     life->_levelEndEvent += [&] { ++endings; };
@@ -122,10 +125,12 @@ TEST_F(HealthTest, ADuelRespawnsTheSwitchedOffJetButNotAfterTheSceneHasGone) {
     life->DestroyJet();
     RunSeconds(4);
     EXPECT_FALSE(jet->IsActive());
-    if (leaves) LoadScene("return {}");
+    if (meanwhile == Meanwhile::SceneLeft) LoadScene("return {}");
+    if (meanwhile == Meanwhile::DuelDecided) Temp::IsLevelEnded = true;
     RunSeconds(2);
-    EXPECT_EQ(respawns, leaves ? 0 : 1);
+    EXPECT_EQ(respawns, meanwhile == Meanwhile::Nothing ? 1 : 0);
     EXPECT_EQ(endings, 0);
+    Temp::IsLevelEnded = false;
   }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -6,9 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "platform/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "support/TemporaryFolder.h"
 
@@ -16,6 +20,7 @@ namespace zelmar {
 namespace {
 
 constexpr std::chrono::seconds kPatience(20);
+constexpr glm::ivec2 kWindowSize(1024, 768);
 
 /// The widget gallery in a real window, worked through the X server as a player would.
 class WindowTest : public testing::Test {
@@ -51,7 +56,7 @@ class WindowTest : public testing::Test {
  private:
   TemporaryFolder m_Profile;
   std::unique_ptr<Platform> m_Platform =
-      OpenSdlPlatform({.profile = m_Profile.Path(), .windowSize = {1024, 768}});
+      OpenSdlPlatform({.profile = m_Profile.Path(), .windowSize = kWindowSize});
   Engine m_Engine{*m_Platform, {{ProgramFolder() / "fixtures/gallery"}}};
 };
 
@@ -76,6 +81,46 @@ TEST_F(WindowTest, TheMouseDragsAndClicksWhileAKeyHoldsAControl) {
   MoveMouseTo("Open");
   Send("click 1");
   EXPECT_TRUE(RunUntil([] { return bool(FindObject("Dialog")); }));
+}
+
+/// Where each rectangle of the gallery lies on the screen, and what a finger would touch on a grid of points.
+std::vector<std::string> SurveyTheGallery(Platform& platform) {
+  Engine engine(platform, {{ProgramFolder() / "fixtures/gallery"}});
+  SceneManager::Load(0);
+  for (int frame = 0; frame < 100 && !FindObject("Gallery"); ++frame) engine.RunFrame();
+  engine.RunFrame();
+
+  std::vector<std::string> survey;
+  for (const Ref<UiRect>& rect : FindComponents<UiRect>()) {
+    const Vec2 min = rect->LocalToScreen(rect->Area().min), max = rect->LocalToScreen(rect->Area().max);
+    survey.push_back(fmt::format("{} from {} {} to {} {}", rect->Owner().Path(), min.x, min.y, max.x, max.y));
+  }
+  constexpr int kGridPixels = 16;
+  for (int y = kGridPixels / 2; y < kWindowSize.y; y += kGridPixels) {
+    for (int x = kGridPixels / 2; x < kWindowSize.x; x += kGridPixels) {
+      const Ref<SceneObject> hit = Ui::Get().HitTest(Vec2(x, y));
+      if (hit) survey.push_back(fmt::format("{} {} touches {}", x, y, hit->Path()));
+    }
+  }
+  return survey;
+}
+
+TEST(WindowLayout, IsTheSameWithoutAWindow) {
+  const TemporaryFolder profile;
+  std::vector<std::string> windowed, headless;
+  {
+    const std::unique_ptr<Platform> platform =
+        OpenSdlPlatform({.profile = profile.Path(), .windowSize = kWindowSize});
+    ASSERT_EQ(platform->GetDisplay().Size(), kWindowSize);
+    windowed = SurveyTheGallery(*platform);
+  }
+  {
+    HeadlessPlatform platform({.screenSize = kWindowSize});
+    headless = SurveyTheGallery(platform);
+  }
+  ASSERT_TRUE(std::ranges::any_of(
+      windowed, [](const std::string& line) { return line.find("touches /Gallery/") != std::string::npos; }));
+  EXPECT_EQ(windowed, headless);
 }
 
 }  // namespace

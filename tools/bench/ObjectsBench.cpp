@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <limits>
+
 #include "bench/Benchmarks.h"
 #include "bench/Report.h"
 #include "bench/Timing.h"
@@ -20,6 +23,7 @@ constexpr Vec3 kJetSize(10, 3, 15);
 constexpr float kJetSpeed = 50;
 constexpr float kJetTurnRate = 15;
 constexpr int kFramesPerRound = 120;
+constexpr int kRepetitions = 5;
 
 /// Flies in circles by writing its transform, as the game's jets do.
 class Circler : public Component {
@@ -58,12 +62,17 @@ double FrameMilliseconds(int idle, int moving) {
 }  // namespace
 
 void BenchObjects(Report& report) {
-  const double usual = FrameMilliseconds(kIdle, kMoving);
+  // Taking turns, and keeping the quietest time of each, lets a busy machine disturb all three alike.
+  double usual = std::numeric_limits<double>::infinity();
+  double moreIdle = usual, moreMoving = usual;
+  for (int i = 0; i < kRepetitions; ++i) {
+    usual = std::min(usual, FrameMilliseconds(kIdle, kMoving));
+    moreIdle = std::min(moreIdle, FrameMilliseconds(10 * kIdle, kMoving));
+    moreMoving = std::min(moreMoving, FrameMilliseconds(kIdle, 10 * kMoving));
+  }
   report.AtMost("5,000 idle and 500 moving, all with colliders", usual, "ms", 0.5);
-  report.AtMost("ten times the idle ones add", (FrameMilliseconds(10 * kIdle, kMoving) / usual - 1) * 100,
-                "%", 20);
-  report.AtMost("ten times the moving ones cost", FrameMilliseconds(kIdle, 10 * kMoving) / usual, "times",
-                25);
+  report.AtMost("ten times the idle ones add", (moreIdle / usual - 1) * 100, "%", 20);
+  report.AtMost("ten times the moving ones cost", moreMoving / usual, "times", 25);
 }
 
 }  // namespace zelmar

@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "drive/Commands.h"
 #include "engine/core/Time.h"
 #include "engine/reflection/TypeInfo.h"
+#include "platform/headless/SimulatedCalendar.h"
 
 namespace zelmar {
 namespace {
@@ -43,6 +46,12 @@ Value Background(Playthrough& game, const Arguments& arguments) {
   return {};
 }
 
+Value MoveCalendar(Playthrough& game, const Arguments& arguments) {
+  SimulatedCalendar& calendar = game.GetPlatform().GetCalendar();
+  calendar.SetUtcTicks(calendar.UtcTicks() + std::llround(arguments[0].AsNumber() * kTicksPerHour));
+  return {};
+}
+
 Value Pref(Playthrough& game, const Arguments& arguments) {
   const PreferenceStore::Value* stored = game.GetPlatform().Preferences().Find(arguments.Text(0));
   return stored ? std::visit([](const auto& value) { return Value(value); }, *stored) : Value();
@@ -76,6 +85,7 @@ std::vector<Command> DeviceCommands() {
       {"tilt(x, y, z)", "sets the pull of gravity on the device", Tilt},
       {"network(on)", "connects or disconnects the device", Network},
       {"background(on)", "sends the game to the background or brings it back", Background},
+      {"move_calendar(hours)", "moves the device's date and time on, or back when negative", MoveCalendar},
       {"pref(key)", "a stored preference, or nil", Pref},
       {"set_pref(key, value)", "stores a preference; nil deletes it", SetPref, Reach::Cheat},
   };

@@ -49,7 +49,8 @@ int Main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   app.add_flag("--player-only", playerOnly, "Leave out the functions that do what no player could");
   app.add_option("--data", options.dataOverlays, "A data folder to search before the game's own")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check(CLI::ExistingDirectory);
   app.footer(CommandHelp(commands));
   CLI11_PARSE(app, argc, argv);
   device.screenSize = {size[0], size[1]};

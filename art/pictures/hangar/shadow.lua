@@ -4,6 +4,6 @@ return {
   pixel = function(u, v)
     local x, y = (u - 0.5) * 2, (v - 0.5) * 2
     local d = math.sqrt(x * x + y * y)
-    return 0, 1 - smoothstep(0.25, 1, d)
+    return 0, 0.8 * (1 - smoothstep(0.2, 1, d))
   end,
 }

@@ -66,8 +66,8 @@ local function slot(kind, i, missile)
         ui.icon "Padlock" { symbol = "lock", anchor = "top-right", position = { -12, -10 }, size = 26,
                             color = ui.color.muted },
         ui.primary_button "Buy" {
-          text = thousands(missile.price), symbol = "shopping_cart", anchor = "bottom", position = { 0, 12 },
-          size = { 260, 50 }, fontSize = 20,
+          text = thousands(missile.price), symbol = "shopping_cart", anchor = "bottom-left", position = { 12, 12 },
+          size = { 140, 50 }, fontSize = 18,
           onClick = { menu.call "playBtnSound", menu.call(prefix .. "_OnClickBuyJetMissiles", i - 1) },
         },
       },
@@ -85,8 +85,8 @@ local function column(kind, x)
   local slots = { cell = SLOT, columns = 2, spacing = 14, align = "top" }
   for i, missile in ipairs(catalogue[kind.name:lower()]) do slots[i] = slot(kind, i, missile) end
   return ui.group(kind.name .. " Range") {
-    anchorMin = { x, 0 }, anchorMax = { x, 1 }, pivot = { 0.5, 0.5 }, size = { 2 * SLOT[1] + 14, -150 },
-    position = { 0, -40 },
+    anchorMin = { x, 0.5 }, anchorMax = { x, 0.5 }, pivot = { 0.5, 0.5 }, size = { 2 * SLOT[1] + 14, 2 * SLOT[2] + 78 },
+    position = { 0, -36 },
     ui.label "Title" { text = kind.title, style = "title", fontSize = 24, anchor = "stretch-top", height = 34,
                        align = "left" },
     ui.label "Note" { text = kind.note, style = "caption", anchor = "stretch-top", height = 20,
@@ -111,8 +111,9 @@ local function refill(kind)
       value = 1, minValue = 1, maxValue = 100, wholeNumbers = true,
       onValueChanged = menu.call(prefix .. "_RefillMissile_slider"),
     },
-    ui.primary_button "Confirm" {
-      symbol = "paid", anchor = "bottom-right", size = { 260, 64 }, text = "0",
+    -- Its price turns red when it is beyond the cash, so the button stays dark.
+    ui.button "Confirm" {
+      symbol = "paid", anchor = "bottom-right", size = { 260, 64 }, text = "0", fontSize = 26,
       onClick = { menu.call(prefix .. "_RefillMissile"), menu.call(prefix .. "MissilePanelUpdate"),
                   done },
     },

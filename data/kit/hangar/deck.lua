@@ -3,19 +3,17 @@
 local world = require "kit/world"
 local jets = require "kit/player/jets"
 
--- How far each jet's wheels hang below its origin, and how far its middle lies behind it.
+-- How far each jet's wheels hang below its origin, and how far ahead of it its middle lies.
 local STANCE = {
-  Mirage2000 = { 1.85, -5.5 }, F5 = { 1.6, -5.5 }, F4 = { 2.05, -7 }, F16 = { 1.85, -6 },
-  J20 = { 2.05, -8 }, Rafale = { 1.95, -6 }, F18 = { 1.9, -6.5 }, Mig29 = { 1.9, -6.5 },
-  F22 = { 2, -7 }, F35 = { 2, -6 },
+  Mirage2000 = { 1.85, 1.6 }, F5 = { 1.6, 1.55 }, F4 = { 2.05, 1.3 }, F16 = { 1.85, 1.3 }, J20 = { 2.05, 2.3 },
+  Rafale = { 1.95, 1.7 }, F18 = { 1.9, 1.7 }, Mig29 = { 1.9, 2.3 }, F22 = { 2, 1.75 }, F35 = { 2, 1.4 },
 }
 
 local function jet(entry)
-  local stance = STANCE[entry.name]
   return object(entry.name) {
     active = false,
     object "Model" {
-      model = "jets/" .. entry.name, position = { 0, stance[1], -stance[2] }, layer = "Hangar",
+      model = "jets/" .. entry.name, position = { 0, STANCE[entry.name][1], -STANCE[entry.name][2] }, layer = "Hangar",
       Model { materials = { Skin = entry.skin_material } },
     },
     object "Shadow" {
@@ -49,14 +47,14 @@ deck.world = {
   },
   -- Off the jet's left wing, looking past its nose at the island and the sea.
   object "Deck View" {
-    position = { -14, 27, 84 },
-    VirtualCamera { priority = 10, fieldOfView = 46, blendSeconds = 0.8, lookAt = "JetSpot/Focus" },
+    position = { -4, 22.3, 80 },
+    VirtualCamera { priority = 10, fieldOfView = 42, blendSeconds = 0.8, lookAt = "JetSpot/Focus" },
   },
   object "Selection View" {
     active = false,
-    position = { -10, 22.5, 68 },
+    position = { -6, 23, 78 },
     VirtualCamera { priority = 12, fieldOfView = 40, blendSeconds = 0.8 },
-    CameraMovement { cam = ".", target = "JetSpot/Focus", distanceToTarget = 19 },
+    CameraMovement { cam = ".", target = "JetSpot/Focus", distanceToTarget = 24 },
   },
 }
 

@@ -28,8 +28,8 @@ local confirmation = message("Purchase Confirmation", {
 
 local too_dear = message("Not Enough Cash", {
   title = "NOT ENOUGH CASH", symbol = "money_off", color = ui.color.threat,
-  text = "You need more cash for that. Win missions, or get some free in the store.",
-}, pair("Not Enough Cash", "OK", "STORE", { menu.hide "Not Enough Cash", menu.call "OnClickCashLabel" }))
+  text = "You need more cash for that. Win missions, or get some free: from the store or the fortune wheel.",
+}, pair("Not Enough Cash", "OK", "GET CASH", { menu.hide "Not Enough Cash", menu.call "NotEnoughCash" }))
 
 local bought = message("Purchase Success", {
   title = "PURCHASED", symbol = "check_circle", color = ui.color.hud, text = "It is yours.",
@@ -46,7 +46,11 @@ local offline = message("No Internet", {
 
 local quit = message("Quit Dialog", {
   title = "QUIT", symbol = "power_settings_new", text = "Leave the carrier and close the game?",
-}, pair("Quit Dialog", "STAY", "QUIT", menu.call "OnClickQuit_Yes"))
+  window = { 680, 520 },
+}, {
+  pair("Quit Dialog", "STAY", "QUIT", menu.call "OnClickQuit_Yes"),
+  require("kit/promotion")("Quit Promotion") { point = "QuitPnl", anchor = "top", position = { 0, -200 } },
+})
 
 -- Its window is child 0, with the message at its child 0 and the confirm button at its child 2.
 local missile_price = ui.group "Missile Confirmation" {
@@ -55,11 +59,12 @@ local missile_price = ui.group "Missile Confirmation" {
   ui.group "Window" {
     size = { 600, 300 },
     Image { shape = ui.shape.panel, blocksTouches = true },
-    ui.label "Message" { style = "body", fontSize = 24, anchor = "stretch-top", position = { 0, -60 }, height = 80,
+    ui.label "Message" { style = "body", fontSize = 24, anchor = "stretch-top", position = { 0, -86 }, height = 70,
                          margin = { 30, 0 } },
     ui.button "Cancel" { text = "CANCEL", anchor = "bottom-left", position = { 30, 28 }, size = { 220, 64 },
                          onClick = closes "Missile Confirmation" },
     ui.primary_button "Confirm" { text = "BUY", anchor = "bottom-right", position = { -30, 28 }, size = { 220, 64 } },
+    ui.header "Header" { text = "NEW MISSILE" },
   },
 }
 

@@ -78,8 +78,8 @@ end
 -- Controls that would lead away from the guided road.
 local ASIDE = {
   "/Menu Screen/Main Panel/Armoury", "/Menu Screen/Main Panel/Settings", "/Menu Screen/Main Panel/Rate",
-  "/Menu Screen/Main Panel/Quit", "/Menu Screen/Main Panel/Cash", "/Menu Screen/Main Panel/Reward Buttons",
-  "/Menu Screen/Jet Selection/Back",
+  "/Menu Screen/Main Panel/Quit", "/Menu Screen/Wallet/Cash", "/Menu Screen/Main Panel/Reward Buttons",
+  "/Menu Screen/Jet Selection/Back", "/Menu Screen/Main Panel/Missions", "/Menu Screen/Main Panel/Leaderboards",
 }
 
 local function aside(shown)

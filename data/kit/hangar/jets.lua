@@ -4,16 +4,17 @@ local ui = require "kit/ui"
 local menu = require "kit/hangar/menu"
 local deck = require "kit/hangar/deck"
 local jets = require "kit/player/jets"
+local weapons = require "kit/player/weapons"
 
 local TITLES = {
   Mirage2000 = "MIRAGE 2000", F5 = "F-5", F4 = "F-4", F16 = "F-16", J20 = "J-20", Rafale = "RAFALE",
   F18 = "F/A-18", Mig29 = "MIG-29", F22 = "F-22", F35 = "F-35",
 }
--- Cash, and the locking range in metres; the other figures are the flying jet's own.
+-- In cash. The figures shown are the flying jet's own: each dearer jet is faster, tougher, quicker to turn
+-- and fires more rounds; all lock on at the same range.
 local PRICES = {
-  Mirage2000 = { 0, 3000 }, F5 = { 6000, 3400 }, F4 = { 14000, 3800 }, F16 = { 24000, 4300 },
-  J20 = { 36000, 4800 }, Rafale = { 48000, 5400 }, F18 = { 60000, 5900 }, Mig29 = { 72000, 6500 },
-  F22 = { 86000, 7200 }, F35 = { 100000, 8000 },
+  Mirage2000 = 0, F5 = 6000, F4 = 14000, F16 = 24000, J20 = 36000, Rafale = 48000, F18 = 60000, Mig29 = 72000,
+  F22 = 86000, F35 = 100000,
 }
 -- The hangar knows a jet by a name of its own, which its stored keys carry.
 local KEY_NAMES = { Rafale = "Raffale" }
@@ -23,6 +24,14 @@ local CELL, SPACING, PER_PAGE = { 150, 96 }, 10, 4
 local function sequence(tracks) return AnimationSequence { clip = { tracks = tracks } } end
 
 local function fade_in(seconds) return { ".", "CanvasGroup.alpha", { { 0, 0 }, { seconds, 1 } } } end
+
+-- Faded out, a group must let touches through to what lies under it.
+local function touchable()
+  return {
+    { ".", "CanvasGroup.interactable", { { 0, false }, { 0.01, true } } },
+    { ".", "CanvasGroup.blocksTouches", { { 0, false }, { 0.01, true } } },
+  }
+end
 
 local function jet_button(i, entry)
   return ui.image(entry.name .. " Button") {
@@ -44,8 +53,8 @@ for i, entry in ipairs(jets) do
   switchers[i] = "Jet List/" .. entry.name .. " Button"
   name_paths[i] = "Jet Name/" .. entry.name
   catalogue[i] = merge({
-    jetName = KEY_NAMES[entry.name] or entry.name, jet_Price = PRICES[entry.name][1],
-    speed = entry.top, hp = entry.life, lockingRange = PRICES[entry.name][2],
+    jetName = KEY_NAMES[entry.name] or entry.name, jet_Price = PRICES[entry.name],
+    speed = entry.top, hp = entry.life, lockingRange = weapons.LOCKING_RANGE,
   }, deck.models(entry.name))
 end
 
@@ -73,7 +82,7 @@ local function loadout(name, top, caption)
 end
 
 local figures = ui.panel "Figures" {
-  style = "glass", anchor = "left", pivot = { 0, 0.5 }, position = { 24, 10 }, size = { 340, 330 },
+  style = "glass", anchor = "left", pivot = { 0, 0.5 }, position = { 24, 10 }, size = { 310, 330 },
   ui.group "Inside" {
     margin = { 20, 18 },
     figure("Speed", 0, "speed", "TOP SPEED", ui.color.accent),
@@ -99,7 +108,7 @@ local list_width = PER_PAGE * (CELL[1] + SPACING) - SPACING
 local strip = ui.group "Jet Strip" {
   anchor = "bottom", position = { -80, 22 }, size = { list_width + 116, CELL[2] + 10 },
   CanvasGroup {},
-  sequence { fade_in(0.3) },
+  sequence { fade_in(0.3), table.unpack(touchable()) },
   ui.scroll_list "Jet List" {
     horizontal = true, spacing = SPACING, stretch = false, view = Pagination, margin = { 58, 0 },
     padding = { 0, 0, 2 * (CELL[1] + SPACING), 0 },
@@ -116,12 +125,12 @@ local skin_template = object "Skin Templates" {
     size = { 150, 112 }, shape = ui.shape.card,
     Button { onClick = call(".", "BtnSkin.BtnClicked"), pressedScale = 0.96 },
     BtnSkin { _txtName = "Name", _txtPrice = "Price", _imgSkin = "Picture", _cgSelected = "Selected" },
-    ui.image "Picture" { preserveAspect = true, margin = { 8, 32, 8, 6 } },
+    ui.image "Selected" { shape = ui.shape.selected, CanvasGroup { alpha = 0 } },
+    ui.image "Picture" { preserveAspect = true, margin = { 8, 30, 8, 22 } },
     ui.label "Name" { style = "caption", color = ui.color.text, anchor = "stretch-bottom", height = 20,
                       position = { 0, 6 } },
-    ui.label "Price" { style = "caption", fontSize = 12, color = ui.color.accent, anchor = "top-right",
-                       size = { 80, 18 }, position = { -8, -6 }, align = "right" },
-    ui.image "Selected" { shape = ui.shape.selected, CanvasGroup { alpha = 0 } },
+    ui.label "Price" { style = "caption", fontSize = 13, color = ui.color.accent, anchor = "top-right",
+                       size = { 90, 18 }, position = { -10, -6 }, align = "right" },
   },
 }
 
@@ -133,17 +142,21 @@ local skins = ui.group "Skins" {
   },
   skin_template,
   ui.panel "Skin List" {
-    active = false, style = "glass", anchor = "bottom", position = { -80, 16 }, size = { 660, 150 },
+    active = false, style = "glass", anchor = "bottom", position = { -80, 16 }, size = { 660, 172 },
     CanvasGroup {},
-    sequence { fade_in(0.25), { ".", "UiRect.position.y", { { 0, -40 }, { 0.3, 16, "OutCubic" } } } },
-    ui.label "Title" { text = "SKINS", style = "caption", anchor = "top-left", position = { 18, -8 },
+    sequence { fade_in(0.25), { ".", "UiRect.position.y", { { 0, -40 }, { 0.3, 16, "OutCubic" } } },
+               table.unpack(touchable()) },
+    ui.label "Title" { text = "SKINS", style = "caption", anchor = "top-left", position = { 18, -16 },
                        size = { 200, 20 }, align = "left" },
-    ui.row "Row" { margin = { 16, 10, 16, 30 }, spacing = 12, align = "left" },
+    ui.icon_button "Close" { symbol = "close", anchor = "top-right", position = { -8, -6 }, size = 40,
+                             onClick = call("/Hangar", "MenuManager.ToggleJetCamos") },
+    ui.row "Row" { margin = { 16, 10, 16, 50 }, spacing = 12, align = "left" },
   },
   ui.button "Skins Button" {
     text = "SKINS", symbol = "palette", anchor = "bottom-right", position = { -24, 126 }, size = { 200, 60 },
-    CanvasGroup { alpha = 0 },
-    sequence { fade_in(0.25) },
+    -- Gone, it must not be pressed: an unowned jet has no skins to show.
+    CanvasGroup { alpha = 0, interactable = false, blocksTouches = false },
+    sequence { fade_in(0.25), table.unpack(touchable()) },
     onClick = call("/Hangar", "MenuManager.ToggleJetCamos"),
   },
 }
@@ -153,8 +166,9 @@ local selection = ui.group "Jet Selection" {
   ui.icon_button "Back" { symbol = "arrow_back", anchor = "top-left", position = { 24, -18 }, size = 60,
                           onClick = { menu.call "OnClickBack_JetSelection", menu.call "playBtnSoundVariant2" } },
   ui.group "Jet Name" { anchor = "top-left", position = { 100, -14 }, size = { 600, 68 }, names },
-  ui.label "Hint" { text = "DRAG TO LOOK AROUND", style = "caption", anchor = "top-left", position = { 104, -82 },
-                    size = { 400, 20 }, align = "left" },
+  ui.label "Hint" { text = "<icon=touch_app> DRAG TO LOOK AROUND", style = "caption", color = "#DCE8F6",
+                    anchor = "top-left", position = { 104, -84 }, size = { 400, 20 }, align = "left",
+                    Text { shadow = { 0, -1.5 }, shadowColor = "#000000A0" } },
   figures,
   strip,
   skins,

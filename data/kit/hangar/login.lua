@@ -39,7 +39,7 @@ local panel = ui.group "Login Panel" {
 }
 
 return {
-  screen = { panel },
+  messages = { panel },
   menu = {
     login_panel = "Login Panel", googlePlayLoginLoading = "Login Panel/Spinner",
     googlePlayLoginLoadingText = "Login Panel/Waiting", loginFlashMessage = "Login Panel/Welcome",

@@ -43,17 +43,9 @@ end
 
 local main = ui.group "Main Panel" {
   pilot,
-  ui.button "Cash" {
-    anchor = "top-right", position = { -234, -22 }, size = { 210, 52 }, symbol = "paid", text = "0",
-    fontSize = 22, onClick = { menu.call "playCashBtnSound", menu.call "OnClickCashLabel" },
-    override "Icon" { Icon { color = ui.color.accent } },
-    ui.icon "Add" { symbol = "add_circle", anchor = "right", position = { -10, 0 }, size = 26,
-                    color = ui.color.accent },
-    override "Label" { Text { align = "right" }, UiRect { margin = { 54, 4, 44, 4 } } },
-  },
-  corner_button("Settings", "settings", -24, menu.call "OnClickSetting"),
-  corner_button("Rate", "star", -94, { menu.call "playBtnSound", menu.show "Rate Dialog" }),
-  corner_button("Quit", "power_settings_new", -164, { menu.call "playBtnSoundVariant3",
+  corner_button("Settings", "settings", -248, menu.call "OnClickSetting"),
+  corner_button("Rate", "star", -318, { menu.call "playBtnSound", menu.show "Rate Dialog" }),
+  corner_button("Quit", "power_settings_new", -388, { menu.call "playBtnSoundVariant3",
                                                          menu.show "Quit Dialog" }),
   ui.column "Reward Buttons" {
     anchor = "left", pivot = { 0, 0.5 }, position = { 24, 0 }, size = { 84, 320 }, align = "top",
@@ -70,9 +62,21 @@ local main = ui.group "Main Panel" {
   },
 }
 
+-- Over every panel of the menu screen, so that a price can be weighed against it.
+local wallet = ui.group "Wallet" {
+  ui.button "Cash" {
+    anchor = "top-right", position = { -24, -22 }, size = { 210, 52 }, symbol = "paid", text = "0",
+    fontSize = 22, onClick = { menu.call "playCashBtnSound", menu.call "OnClickCashLabel" },
+    override "Icon" { Icon { color = ui.color.accent } },
+    ui.icon "Add" { symbol = "add_circle", anchor = "right", position = { -10, 0 }, size = 26,
+                    color = ui.color.accent },
+    override "Label" { Text { align = "right" }, UiRect { margin = { 54, 4, 44, 4 } } },
+  },
+}
+
 return {
-  screen = { main },
-  menu = { main_Panel = "Main Panel", cash_Label = "Main Panel/Cash/Label", gamertag = "Pilot Card/Gamer Tag" },
+  screen = { main, wallet },
+  menu = { main_Panel = "Main Panel", cash_Label = "Wallet/Cash/Label", gamertag = "Pilot Card/Gamer Tag" },
   xp = {
     mainPanelXpSlider = "Rank Bar", rankImages = badge_paths(),
     containerForNormalXp = "Rank Caption", normal_xp = "Rank Caption/Progress",

@@ -34,7 +34,7 @@ end
 
 local function round(side, squadron, spec)
   local count, difficulty = spec[1], spec[2] or "Medium"
-  local role = squadron.raiders and "Raider" or side
+  local role = squadron.role or squadron.raiders and "Raider" or side
   return {
     aiFighterTemplate = template(("units/fighters/%s %s %s"):format(
       role, difficulty, spec[3] or squadron.jet or USUAL_JETS[side][difficulty])),

@@ -88,7 +88,7 @@ local function course(o)
       missionBeforeStartEvent = { flying(false), o.before_start or {} },
       missionStartEvent = { flying(true), o.on_start or {} },
       missionSuccessEvent = {
-        o.on_success or {}, call(".", "MissionManager.DestroyEnemyAndAllyJets"), stand_down,
+        o.on_success or {}, call("/Quests", "QuestManager.OnAchieveQuestGoal", "COMPLETE_MISSION"), call(".", "MissionManager.DestroyEnemyAndAllyJets"), stand_down,
       },
       missionFailureEvent = { o.on_failure or {}, stand_down },
     },
@@ -124,6 +124,7 @@ function rig.scene(o)
     player(jet(), AREA, o.fighter),
     object "Game" { o.manager, AudioSource {} },
     object "Radio" { AudioSource { volume = 0.25 } },
+    object "Quests" { require("kit/rewards").quest_manager() },
     course(o),
     object "Checkpoint" {
       Checkpoint { FighterLife = "/Fighter", fighterCamera = "/Fighter",

@@ -1,5 +1,6 @@
 -- Makes a mode's scene and its `Levels` assets from its level files, which docs/missions.md describes.
 local forces = require("kit/level").forces
+local loot = require "kit/mission/loot"
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
 local rings = require "kit/mission/rings"
@@ -77,18 +78,29 @@ local function level_root(mode, level, number)
   }
 end
 
+local function has_chests(mode)
+  for _, level in ipairs(mode.levels) do
+    if level.chest then return true end
+  end
+  return false
+end
+
 local function manager(mode, roots)
-  return GameManager(merge(rig.combat_fields, results.rank_fields("/Results/Fail Panel", "_Failed"), {
+  local chests = has_chests(mode) and loot.manager_fields(mode.levels) or {}
+  return GameManager(merge(rig.combat_fields, results.rank_fields("/Results/Fail Panel", "_Failed"), chests, {
     Levels = roots, levelAssets = series.asset_names(mode), _isWaypointLevelOn = mode.levels[1].rings ~= nil,
     missionCompleteXp = "/Results/Pass Panel/Experience/Value", _checkRewarded = "/Results/Pass Panel/Sheet",
     missionFailedPanel = "/Results/Fail Panel",
-    -- A level's `start` has the last word on where the player begins, at sea too.
-    TakeOffPoint = "/Fighter", checkPointLocation = "/Checkpoint", FadeScreen = "/Interludes/Fade Screen",
+    -- A level's `start` has the last word on where the player begins, except where the mode takes off.
+    TakeOffPoint = mode.take_off and "/Take Off Point" or "/Fighter", checkPointLocation = "/Checkpoint",
+    FadeScreen = "/Interludes/Fade Screen",
   }))
 end
 
--- A mode is { name, title, levels }. `o` has the scene's name, its on_success calls, and may have further
--- panels among its results.
+-- A mode is { name, title, levels [, take_off] }. `take_off` = { position, heading } is where the manager puts
+-- the player on the one level that starts there, which then has no `start`.
+-- `o` has the scene's name and its on_success calls. It may have on_failure calls in place of the fail panel,
+-- further panels among its results, a further body for the jet (`fighter`) and further `objects`.
 function series.scene(mode, o)
   local roots = each(mode.levels, function(_, number) return "/Levels/" .. root_name(number) end)
   local function game(operation) return call("/Game", "GameManager." .. operation) end
@@ -96,19 +108,27 @@ function series.scene(mode, o)
     rig.scene {
       name = o.name,
       manager = manager(mode, roots),
-      fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1],
-                                                                       mode.levels[1].rings or {}) } },
+      fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1], mode.levels[1].rings or {}) },
+                  o.fighter or {} },
       before_start = game "Open_MissionStartPanel",
-      on_success = { call("/Results/Fail Panel", "SetActive", false), o.on_success },
-      on_failure = game "OnMissionFailed",
+      on_success = {
+        call("/Results/Fail Panel", "SetActive", false), o.on_success,
+        has_chests(mode) and call("/Game", "GameManager.ToggleCardRevealSystem", true) or {},
+      },
+      on_failure = o.on_failure or game "OnMissionFailed",
       results = { results.pass_panel(), results.fail_panel(), o.results or {},
                   results.rate_us "GameManager" },
     },
     world.surface(),
+    has_chests(mode) and { loot.stage(), loot.screen() } or {},
     object "Levels" {
       LevelsManager { _terrainGenerator = "/Terrain", _waterRenderer = "/Water", _levelHandlers = roots },
       each(mode.levels, function(level, number) return level_root(mode, level, number) end),
     },
+    mode.take_off and object "Take Off Point" {
+      position = mode.take_off[1], rotation = { 0, mode.take_off[2], 0 },
+    } or false,
+    o.objects or {},
   }
 end
 

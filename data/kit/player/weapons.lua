@@ -4,6 +4,9 @@ local color = require("kit/ui").color
 
 local weapons = {}
 
+-- How far away a missile can lock on, in metres: the same for every jet.
+weapons.LOCKING_RANGE = 6500
+
 local function hud(path) return "/HUD/" .. path end
 local function own(operation, ...) return call(".", operation, ...) end
 
@@ -47,7 +50,7 @@ local function missiles()
   end
   return {
     FighterMissileSystem {
-      fieldOfView = 80, sightViewDistance = 14000, attackViewDistance = 6500, sortTargetList = true,
+      fieldOfView = 80, sightViewDistance = 14000, attackViewDistance = weapons.LOCKING_RANGE, sortTargetList = true,
       targetTagArray = { "Enemy" }, allyTagArray = { "Ally" }, _goTargetLockedSound = hud "Lock Tone",
       generalMissileNum = 300, generalMissileReloadTime = 2, switchToGeneralMissle = "Single Click",
       generalMissileUIPanel = hud "Missile Stock", generalMissileNumText = hud "Missile Stock/Number",

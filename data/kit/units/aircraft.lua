@@ -14,6 +14,8 @@ aircraft.ROLES = {
   Enemy = { side = "Enemy", prey = { "Player", "Ally" }, life = 100 },
   Raider = { side = "Enemy", prey = { "Ally", "Player" }, life = 100 },
   Ally = { side = "Ally", prey = { "Enemy" }, life = 6000 },
+  -- The duel's opponent, whose life is his own and not the level's.
+  Rival = { side = "Enemy", prey = { "Player" }, life = 2500 },
 }
 
 local JET_SCALE = 3

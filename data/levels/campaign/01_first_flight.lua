@@ -5,6 +5,7 @@ return {
   objective = "FLY THROUGH THE RINGS",
   map = "Pacific", weather = "morning",
   cash = 2000, xp = 250,
+  chest = "Chest Bronze",
 
   start = { 0, 1400, -3000 },
   rings = {

@@ -12,6 +12,7 @@ return {
   objective = "DESTROY THE RADAR POST",
   map = "Africa", weather = "desert", kind = "Ground",
   cash = 4000, xp = 450,
+  chest = "Chest Silver",
 
   start = { 0, 1300, -4200 },
   fighters = { life = 200, cruise = 480, top = 800 },

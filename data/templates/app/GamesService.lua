@@ -36,8 +36,8 @@ local close = call("GamesService", "GamesSurfaceView.CloseScreen")
 
 local sign_in = notice "Sign-in Prompt" {
   active = false, title = "GAMES SERVICE", symbol = "sports_esports", window = { 760, 540 },
-  text = "Signing in <color=#FF4D45>erases the progress on this device</color> and loads the progress saved "
-    .. "under this name, if there is any.",
+  text = "Signing in <color=#FF4D45>replaces the progress on this device</color> with the progress saved "
+    .. "under this name, or starts afresh. Choose NOT NOW to keep flying as a guest.",
   ui.input_field "Pilot Name" { text = "Pilot", placeholder = "Your name", characterLimit = 16, anchor = "bottom",
                                 position = { 0, 104 }, UsernameValidator { errorClip = "ui/error" } },
   ui.button "Decline Sign-in" { text = "NOT NOW", anchor = "bottom", position = { -140, 0 }, onClick = close },

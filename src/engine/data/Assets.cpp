@@ -20,6 +20,18 @@ void AddToCatalogue(const Value& value, std::map<std::string, const Table*>& cat
   }
 }
 
+// A template file, or one of its entries, describes a single object.
+const Table& TemplateIn(const Value& value, const std::string& file, const std::string& entry = {}) {
+  const Table* table = value.IfTable();
+  const bool isObject = table && (table->kind == Table::Kind::Object || table->kind == Table::Kind::Instance);
+  try {
+    if (!isObject) value.ThrowExpected("an object or an instance");
+  } catch (const DataError& error) {
+    throw(entry.empty() ? error : error.Within(fmt::format("\"{}\"", entry))).InFile(file + ".lua");
+  }
+  return *table;
+}
+
 std::unique_ptr<DataAsset> CreateAsset(const Table& description) {
   std::unique_ptr<Object> object = TypeOfDescription(description).Create();
   if (!dynamic_cast<DataAsset*>(object.get())) {
@@ -93,9 +105,12 @@ const Table* Assets::FindTemplateDescription(const std::string& path) {
   for (std::size_t cut = path.size(); cut != path.npos && cut > 0; cut = path.rfind('/', cut - 1)) {
     const std::string file = "templates/" + path.substr(0, cut);
     if (!m_Files.Exists(file)) continue;
-    const Table* table = m_Files.Evaluate(file).IfTable();
-    if (!table || cut == path.size()) return table;
-    if (const Value* entry = table->Find(path.substr(cut + 1))) return entry->IfTable();
+    const Value& content = m_Files.Evaluate(file);
+    if (cut == path.size()) return &TemplateIn(content, file);
+    const Table* table = content.IfTable();
+    if (!table) return nullptr;
+    const std::string name = path.substr(cut + 1);
+    if (const Value* entry = table->Find(name)) return &TemplateIn(*entry, file, name);
   }
   return nullptr;
 }
@@ -124,7 +139,7 @@ const Assets::Catalogue& Assets::GetCatalogue() {
   for (const std::vector<std::string>& files : m_Files.ListByFolder("assets")) {
     Catalogue ofFolder;
     for (const std::string& file : files) {
-      ReportingDataErrors([&] { AddToCatalogue(m_Files.Evaluate(file), ofFolder); });
+      ReportingDataErrors([&] { AddToCatalogue(m_Files.Evaluate(file), ofFolder); }, file + ".lua");
     }
     m_Catalogue->merge(ofFolder);
   }

@@ -64,7 +64,7 @@ class Assets : public System<Assets> {
   DataAsset* FindDataAsset(const std::string& name);
   /// The one asset of a description, named or written in place.
   DataAsset& Materialise(const Table& description);
-  /// Null when there is no such template.
+  /// Null when there is no such template. Throws a `DataError` when its file describes something else.
   const Table* FindTemplateDescription(const std::string& path);
   std::vector<std::string> DataAssetNames();
 

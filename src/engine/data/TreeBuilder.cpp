@@ -50,16 +50,20 @@ void ReportingErrorsOf(const SceneObject& object, const SourcePlace& place, F wo
 
 }  // namespace
 
-void TreeBuilder::AddScene(const Value& description) {
+void TreeBuilder::AddScene(const Value& description, const std::string& file) {
   if (IsFalse(description)) return;
-  ReportingDataErrors([&] {
-    const Table* table = description.IfTable();
-    if (table && table->kind != Kind::Plain) {
-      m_Roots.emplace_back(AddObject(*table, nullptr));
-    } else {
-      for (const Value& item : description.AsList()) AddScene(item);
-    }
-  });
+  ReportingDataErrors(
+      [&] {
+        const Table* table = description.IfTable();
+        if (table && table->kind != Kind::Plain) {
+          m_Roots.emplace_back(AddObject(*table, nullptr));
+        } else if (table && table->fields.empty()) {
+          for (const Value& item : table->items) AddScene(item, file);
+        } else {
+          description.ThrowExpected("an object, an instance or a list of them");
+        }
+      },
+      file);
 }
 
 SceneObject& TreeBuilder::AddTemplate(const std::string& path, const Table& description) {
@@ -149,11 +153,11 @@ void ReadFieldsOf(Object& object, const Table& description, const ReadScope& sco
   }
 }
 
-void ReportingDataErrors(const std::function<void()>& work) {
+void ReportingDataErrors(const std::function<void()>& work, const std::string& file) {
   try {
     work();
   } catch (const DataError& error) {
-    LogError("{}", error.what());
+    LogError("{}", file.empty() ? error.what() : error.InFile(file).what());
   }
 }
 

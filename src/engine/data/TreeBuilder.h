@@ -15,8 +15,8 @@ namespace zelmar {
 /// Each fault is logged, and the rest is still built.
 class TreeBuilder {
  public:
-  /// Adds the top objects of a scene: a description or a list of them.
-  void AddScene(const Value& description);
+  /// Adds the top objects of a scene: a description or a list of them, from `file`.
+  void AddScene(const Value& description, const std::string& file);
   /// Throws a `DataError` when the description is not that of an object.
   SceneObject& AddTemplate(const std::string& path, const Table& description);
   void ReadFields();
@@ -43,7 +43,7 @@ class TreeBuilder {
 const Type& TypeOfDescription(const Table& description);
 /// Reads a component's or an asset's fields and logs each fault.
 void ReadFieldsOf(Object& object, const Table& description, const ReadScope& scope);
-/// Runs `work` and logs the fault, if any, that ends it.
-void ReportingDataErrors(const std::function<void()>& work);
+/// Runs `work` and logs the fault, if any, that ends it, naming `file` when it has no nearer place.
+void ReportingDataErrors(const std::function<void()>& work, const std::string& file = {});
 
 }  // namespace zelmar

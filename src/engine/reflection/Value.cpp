@@ -88,10 +88,15 @@ DataError::DataError(std::string cause, SourcePlace place)
     : m_Cause(std::move(cause)),
       m_Place(std::move(place)),
       m_Message(m_Place.file.empty() ? m_Cause
+                : m_Place.line == 0  ? fmt::format("{}: {}", m_Place.file, m_Cause)
                                      : fmt::format("{}:{}: {}", m_Place.file, m_Place.line, m_Cause)) {}
 
 DataError DataError::Within(std::string_view context, const SourcePlace& place) const {
   return DataError(fmt::format("{}: {}", context, m_Cause), m_Place.file.empty() ? place : m_Place);
+}
+
+DataError DataError::InFile(const std::string& file) const {
+  return m_Place.file.empty() ? DataError(m_Cause, {file}) : *this;
 }
 
 }  // namespace zelmar

@@ -78,6 +78,7 @@ class Value {
 
 struct SourcePlace {
   std::string file;
+  /// 0 for the file as a whole.
   int line = 0;
 };
 
@@ -103,6 +104,8 @@ class DataError : public std::exception {
 
   /// Puts `context` before the cause, and adopts the place unless a nearer one is known.
   DataError Within(std::string_view context, const SourcePlace& place = {}) const;
+  /// Adopts the file, without a line, unless a nearer place is known: for what a file returns as a whole.
+  DataError InFile(const std::string& file) const;
   const char* what() const noexcept override { return m_Message.c_str(); }
 
  private:

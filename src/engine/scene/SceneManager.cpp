@@ -92,7 +92,9 @@ void SceneManager::Activate(SceneLoad& load) {
 
 List<Ref<SceneObject>> BuildScene(const std::string& name) {
   TreeBuilder builder;
-  ReportingDataErrors([&] { builder.AddScene(Assets::Files().Evaluate(FileOf(name))); });
+  const std::string file = FileOf(name);
+  ReportingDataErrors([&] { builder.AddScene(Assets::Files().Evaluate(file), file + ".lua"); },
+                      file + ".lua");
   builder.ReadFields();
   return builder.Roots();
 }

@@ -5,6 +5,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Ui.h"
 
 namespace zelmar {
 namespace {
@@ -35,10 +36,12 @@ void CameraMovement::OnFrame() {
   const Pointer* pointer = Input::Get().PrimaryPointer();
   if (!pointer) return;
   const Vec2 position = ViewportPosition(*pointer);
+  // A finger that lands on a button or a list works that, not the camera.
   if (pointer->pressed)
-    previousPosition = position;
-  else if (!pointer->released)
+    m_Orbiting = !Ui::Get().HitTest(pointer->position);
+  else if (m_Orbiting)
     Orbit(previousPosition, position);
+  if (pointer->released) m_Orbiting = false;
   previousPosition = position;
 }
 

@@ -23,6 +23,7 @@ class CameraMovement : public Component {
 
   /// Across the screen, from 0 to 1.
   Vec2 previousPosition;
+  bool m_Orbiting = false;
 };
 
 }  // namespace zelmar

@@ -49,9 +49,15 @@ void SO_GameSettings::AutoSetupGameQuality() {
 }
 
 void SO_GameSettings::SetQualityAutomatically() {
-  if (!Prefs::Store().Has(PrefKeys::QualityLevel)) return SetQualityLevelToIndex(LevelForMemory());
-  const int saved = Prefs::GetInt(PrefKeys::QualityLevel);
-  if (saved != Quality::Level()) SetQualityLevelToIndex(saved);
+  try {
+    if (!Prefs::Store().Has(PrefKeys::QualityLevel)) return SetQualityLevelToIndex(LevelForMemory());
+    const int saved = Prefs::GetInt(PrefKeys::QualityLevel);
+    if (saved != Quality::Level()) SetQualityLevelToIndex(saved);
+  } catch (const std::exception& error) {
+    ExtensionMethods::DebugLogError(
+        *this, fmt::format("SetQualityAutomatically(). Exception:  {}", error.what()), Colors::Red);
+    throw;
+  }
 }
 
 int SO_GameSettings::LevelForMemory() const {

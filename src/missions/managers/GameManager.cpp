@@ -14,10 +14,12 @@
 #include "framework/run/Constants.h"
 #include "framework/run/Is.h"
 #include "framework/run/Temp.h"
+#include "missions/chest/CardRevealSystem.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/levels/Levels.h"
 #include "missions/levels/LevelsManager.h"
 #include "missions/panels/CheckRewarded.h"
+#include "progress/items/SO_Chest.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/placements/SO_RewardedAd.h"
@@ -44,6 +46,10 @@ bool SpawnerNullChecks(const List<Ref<AIFighterSpawner>>& spawners) {
 
 }  // namespace
 
+void GameManager::ClsChestLevel::Describe(TypeInfo<ClsChestLevel>& type) {
+  type.Field("LevelId", &ClsChestLevel::LevelId).Field("SoChest", &ClsChestLevel::SoChest);
+}
+
 void GameManager::Describe(TypeInfo<GameManager>& type) {
   type.Base<CombatMode>()
       .Field("testing", &GameManager::testing)
@@ -60,6 +66,9 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Field("missionCompleteXp", &GameManager::missionCompleteXp)
       .Field("_checkRewarded", &GameManager::_checkRewarded)
       .Field("missionFailedPanel", &GameManager::missionFailedPanel)
+      .Field("_cardRevealSystem", &GameManager::_cardRevealSystem)
+      .Field("_selectedSoChest", &GameManager::_selectedSoChest)
+      .Field("_chestLevels", &GameManager::_chestLevels)
       .Field("previousXpSlider_Failed", &GameManager::previousXpSlider_Failed)
       .Field("RankImages_Failed", &GameManager::RankImages_Failed)
       .Field("NextRankImages_Failed", &GameManager::NextRankImages_Failed)
@@ -76,7 +85,8 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Operation("OnMissionFailed", &GameManager::OnMissionFailed)
       .Operation("RewardedVideoAward", &GameManager::RewardedVideoAward)
       .Operation("Update_Cash", &GameManager::Update_Cash)
-      .Operation("ShowInterstitalAd", &GameManager::ShowInterstitalAd);
+      .Operation("ShowInterstitalAd", &GameManager::ShowInterstitalAd)
+      .Operation("ToggleCardRevealSystem", &GameManager::ToggleCardRevealSystem);
 }
 
 bool GameManager::IsWaypointLevelRunning() const {

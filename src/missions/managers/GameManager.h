@@ -5,8 +5,10 @@
 
 namespace zelmar {
 
+class CardRevealSystem;
 class CheckRewarded;
 class Levels;
+class SO_Chest;
 
 /// Runs one level of the campaign, the sea offensive or the duel: sets it up as the hangar asked, and stores
 /// and shows its result.
@@ -34,6 +36,8 @@ class GameManager : public CombatMode {
   void Update_Cash(int newReward);
   void ShowInterstitalAd();
   static bool IsInterstitialAdAllowed();
+  /// Offers the chest of the campaign level just passed, if it has one that is not yet collected.
+  void ToggleCardRevealSystem(bool isOn);
   static int LevelIndexAfterGap();
 
   void onClickNext() override;
@@ -41,6 +45,14 @@ class GameManager : public CombatMode {
   void onClickedHomeBtn() override;
 
   static inline Ref<GameManager> Instance;
+
+  /// The campaign levels, from 1, that end with a chest.
+  struct ClsChestLevel {
+    static void Describe(TypeInfo<ClsChestLevel>& type);
+
+    int LevelId = 0;
+    Ref<SO_Chest> SoChest;
+  };
 
   /// In a debug build, plays this mode, level (from 1) and jet whatever the hangar asked for.
   bool testing = false;
@@ -59,6 +71,9 @@ class GameManager : public CombatMode {
   Ref<Text> missionCompleteXp;
   Ref<CheckRewarded> _checkRewarded;
   Ref<SceneObject> missionFailedPanel;
+  Ref<CardRevealSystem> _cardRevealSystem;
+  Ref<SO_Chest> _selectedSoChest;
+  List<ClsChestLevel> _chestLevels{{.LevelId = 1}, {.LevelId = 3}, {.LevelId = 5}};
   Ref<Slider> previousXpSlider_Failed;
   List<Ref<SceneObject>> RankImages_Failed, NextRankImages_Failed, RankMainImages_Failed;
 

@@ -8,6 +8,8 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
 #include "framework/run/Temp.h"
+#include "framework/scenes/SO_Scenes.h"
+#include "missions/chest/CardRevealSystem.h"
 #include "missions/levels/LevelKeys.h"
 #include "missions/levels/Levels.h"
 #include "missions/managers/GameManager.h"
@@ -143,6 +145,22 @@ void GameManager::CountReward() {
   if (timer < kRewardCountSeconds) return;
   startTimer = false;
   if (const Ref<SoundManager> sounds = SoundManager::instance) sounds->Play(sounds->twoX_sound_2);
+}
+
+// The loot chest
+
+void GameManager::ToggleCardRevealSystem(bool isOn) {
+  if (!SO_Scenes::Instance()->GameplayCampaign->IsActive()) return;
+  bool found = false;
+  if (isOn && selectedMode == zModes::Campaign) {
+    for (const ClsChestLevel& entry : _chestLevels) {
+      if (entry.LevelId != LevelNumber()) continue;
+      _selectedSoChest = entry.SoChest;
+      found = true;
+      break;
+    }
+  }
+  _cardRevealSystem->Activate(_selectedSoChest, isOn && found);
 }
 
 // The ad between levels

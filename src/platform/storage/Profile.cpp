@@ -188,8 +188,9 @@ bool Profile::TryWriting(const fs::path& path, const std::function<void()>& writ
     // A listener to the log may itself write to the profile.
     lock.unlock();
     if (isNews) {
-      LogError("{} cannot be saved: {}. What was saved before is intact.", path.string(),
-               error.code().message());
+      // One line for the whole outage, so it must speak of the profile and not only of the first file.
+      LogError("Saving to the profile {} fails ({}: {}). What was saved before is intact.", m_Folder.string(),
+               path.lexically_relative(m_Folder).string(), error.code().message());
     }
     return false;
   }

@@ -111,6 +111,7 @@ void MenuManager::GameInit() {
 
 void MenuManager::InitGameForNewUser() {
   WipeAllButTheControlScheme();
+  xpSystem->ResetRewards();
   GameInit();
   gamertag->SetText(SO_GPGSManager::Instance()->gamertag);
   ResetMissileData();

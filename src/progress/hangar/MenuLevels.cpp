@@ -87,14 +87,19 @@ void MenuManager::OneVsOneBtnClicked() {
 
 void MenuManager::ShowLaunchScreens() { PanelHandler(worldSpaceCanvas, screenSpaceCanvas, true); }
 
+// A locked level is refused before anything else happens: loading the scene regardless would fly whichever
+// level was chosen before.
 void MenuManager::LaunchLevel(int mode, int levelNumber) {
   if (!IsSet(LevelKeys::Unlocked(mode, levelNumber))) return PlaySound(SoundManager::instance->errorSfx);
   const bool campaign = mode == zModes::Campaign;
 
   ShowLaunchScreens();
   if (campaign) ShowSplashInterstitialAdAtHangerEnd();
+  campaign ? UpdateLevelPanel() : UpdateSeaOffensiveLevelPanel();
   Analytics::LogEvent(
       fmt::format("{}_Lvl_StartedFromMenu_{}", campaign ? "Campaign" : "SeaOffensive", levelNumber));
+  playBtnSoundVariant2();
+  (campaign ? Level_btns : SeaLevel_btns)[levelNumber - 1]->Child(kHighlight)->SetActive(true);
   Prefs::SetInt(PrefKeys::SelectedMission, levelNumber - 1);
   StoreHangar(campaign ? static_cast<Enums::Hangars>(LevelData[levelNumber - 1]->Hangar)
                        : Enums::Hangars::AircraftCarrier);
@@ -107,6 +112,7 @@ void MenuManager::LaunchLevel(int mode, int levelNumber) {
 void MenuManager::LaunchWithoutLevels(std::string_view event, Ref<SO_Scene> scene) {
   ShowLaunchScreens();
   Analytics::LogEvent(event);
+  playBtnSound();
   Prefs::SetInt(PrefKeys::SelectedMission, 0);
   Load(*scene);
 }

@@ -65,7 +65,10 @@ void MenuManager::UpdateCards(const MissileShelf& shelf) {
     ShowNumber(shelf.details[i]->Child(kDamage), type.hitDamage);
     ShowNumber(shelf.details[i]->Child(kSpeed), type.speed);
 
-    const bool owned = Prefs::Store().GetInt(shelf.boughtKey(i)) == 1;
+    const int bought = Prefs::Store().GetInt(shelf.boughtKey(i));
+    // Only 0 and 1 mean anything; a card with any other mark stays as it is.
+    if (bought != 0 && bought != 1) continue;
+    const bool owned = bought == 1;
     const bool equipped = owned && shelf.types[i] == Selected(shelf);
     card.Child(kEquipped)->SetActive(equipped);
     card.Child(kOwned)->SetActive(owned && !equipped);

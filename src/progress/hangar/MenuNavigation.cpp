@@ -69,10 +69,11 @@ void MenuManager::DisableSceneObject(Ref<SceneObject> target, float seconds) {
 
 void MenuManager::CloseHomePanel() { main_Panel->SetActive(false); }
 
+// A hangar may do without the ranks, the modes or the boards.
 void MenuManager::TurnOffAllWorldCanvas() {
   for (const Ref<SceneObject>& screen : {SoundManager::instance->Settings, RankProgressionCanvas,
                                          levelAndModeSelectionCanvas, leaderBoardCanvas}) {
-    screen->SetActive(false);
+    if (screen) screen->SetActive(false);
   }
 }
 

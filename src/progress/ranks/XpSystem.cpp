@@ -71,6 +71,14 @@ constexpr int kFirstPrizeChild = 2;
 
 int StoredXp() { return Prefs::Store().GetInt(PrefKeys::XP); }
 
+void ShowRewardState(const SceneObject& entry, bool claimable, bool claimed) {
+  const SceneObject& marks = *entry.Child(0);
+  marks.Child(kClaimable)->SetActive(claimable);
+  marks.Child(kClaimed)->SetActive(claimed);
+  marks.Child(kLockedCover)->SetActive(!claimable && !claimed);
+  entry.GetComponent<Button>()->interactable = claimable;
+}
+
 void Write(Ref<SceneObject> holder, std::string text) {
   holder->GetComponentInChildren<Text>(Inactive::Include)->SetText(std::move(text));
 }
@@ -90,6 +98,7 @@ void XpSystem::Describe(TypeInfo<XpSystem>& type) {
       .Field("exceeding_xp", &XpSystem::exceeding_xp)
       .Field("testXp", &XpSystem::testXp)
       .Operation("UpdateXpSystem", &XpSystem::UpdateXpSystem)
+      .Operation("ResetRewards", &XpSystem::ResetRewards)
       .Operation("OnClickedButton", &XpSystem::OnClickedButton)
       .Operation("GetPlayerLevel", &XpSystem::GetPlayerLevel);
 }
@@ -172,15 +181,14 @@ void XpSystem::ShowRankProgress(int xp) {
   }
 }
 
+void XpSystem::ResetRewards() {
+  for (int i = 0; i < rewards.Count(); ++i) ShowRewardState(*rewards[i], i == 0, false);
+}
+
 void XpSystem::checkForUnclaimedRewards() {
   for (int i = 0; i < rewards.Count(); ++i) {
     const int given = Prefs::Store().GetInt(PrefKeys::RewardGiven(i + 1));
-    const bool claimable = given == 0 && playerLevel > i;
-    const SceneObject& marks = *rewards[i]->Child(0);
-    marks.Child(kClaimable)->SetActive(claimable);
-    marks.Child(kClaimed)->SetActive(given == 1);
-    marks.Child(kLockedCover)->SetActive(!claimable && given != 1);
-    rewards[i]->GetComponent<Button>()->interactable = claimable;
+    ShowRewardState(*rewards[i], given == 0 && playerLevel > i, given == 1);
   }
 }
 

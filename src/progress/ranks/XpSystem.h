@@ -14,6 +14,8 @@ class XpSystem : public Component {
   static void Describe(TypeInfo<XpSystem>& type);
 
   void UpdateXpSystem();
+  /// Gives the reward entries a new player's look, whatever is stored.
+  void ResetRewards();
   /// Claims a reward, counted from 0, and shows it.
   void OnClickedButton(int number);
   int GetPlayerLevel() const { return playerLevel; }

@@ -8,6 +8,7 @@
 #include "framework/run/Scripts.h"
 #include "missions/panels/UIManager.h"
 #include "progress/audio/SoundManager.h"
+#include "progress/missiles/AmmoStore.h"
 #include "progress/settings/GraphicsHandler.h"
 #include "services/config/DB_Firebase.h"
 #include "services/games/SO_GPGSManager.h"
@@ -39,7 +40,12 @@ void SettingsHandler::Describe(TypeInfo<SettingsHandler>& type) {
       .Operation("ToggleVibrationOnOff", &SettingsHandler::ToggleVibrationOnOff)
       .Operation("ToggleCameraShake", &SettingsHandler::ToggleCameraShake)
       .Operation("ChangeSensitivity", &SettingsHandler::ChangeSensitivity)
-      .Operation("InvertControls", &SettingsHandler::InvertControls);
+      .Operation("InvertControls", &SettingsHandler::InvertControls)
+      .Operation("ResetAmmoSliders", &SettingsHandler::ResetAmmoSliders)
+      .Operation("PurchaseAmmo", &SettingsHandler::PurchaseAmmo)
+      .Operation("SR_RefillMissile_slider", &SettingsHandler::SR_RefillMissile_slider)
+      .Operation("LR_RefillMissile_slider", &SettingsHandler::LR_RefillMissile_slider)
+      .Operation("Flare_slider", &SettingsHandler::Flare_slider);
 }
 
 // Pages
@@ -127,6 +133,26 @@ void SettingsHandler::ChangeSensitivity() {
 void SettingsHandler::InvertControls() {
   ExtensionMethods::SafeCall(Scripts::FighterCenterControlSystem,
                              &FighterCenterControlSystem::InvertControls);
+}
+
+void SettingsHandler::ResetAmmoSliders() {
+  ExtensionMethods::SafeCall(Scripts::AmmoStore, &AmmoStore::ResetSliders);
+}
+
+void SettingsHandler::PurchaseAmmo() {
+  ExtensionMethods::SafeCall(Scripts::AmmoStore, &AmmoStore::PurchaseAmmo);
+}
+
+void SettingsHandler::SR_RefillMissile_slider() {
+  ExtensionMethods::SafeCall(Scripts::AmmoStore, &AmmoStore::SR_RefillMissile_slider);
+}
+
+void SettingsHandler::LR_RefillMissile_slider() {
+  ExtensionMethods::SafeCall(Scripts::AmmoStore, &AmmoStore::LR_RefillMissile_slider);
+}
+
+void SettingsHandler::Flare_slider() {
+  ExtensionMethods::SafeCall(Scripts::AmmoStore, &AmmoStore::Flare_slider);
 }
 
 }  // namespace zelmar

@@ -35,6 +35,12 @@ class SettingsHandler : public Component {
   static void ToggleCameraShake();
   static void ChangeSensitivity();
   static void InvertControls();
+  // The pause screen's ammunition store
+  static void ResetAmmoSliders();
+  static void PurchaseAmmo();
+  static void SR_RefillMissile_slider();
+  static void LR_RefillMissile_slider();
+  static void Flare_slider();
 
   bool _alwaysShowFirstPnlOnEnable = true;
   List<ClsPnlGos> _pnlGos;

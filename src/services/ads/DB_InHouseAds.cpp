@@ -2,6 +2,8 @@
 
 #include "engine/data/Assets.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/resources/Texture.h"
+#include "progress/promotion/SO_InHouseAd.h"
 
 namespace zelmar {
 
@@ -9,13 +11,16 @@ void DB_InHouseAds::ClsInhouseAdsData::Describe(TypeInfo<ClsInhouseAdsData>& typ
   type.Field("Name", &ClsInhouseAdsData::Name)
       .Field("Title", &ClsInhouseAdsData::Title)
       .Field("Description", &ClsInhouseAdsData::Description)
-      .Field("URL", &ClsInhouseAdsData::URL);
+      .Field("URL", &ClsInhouseAdsData::URL)
+      .Field("Icon", &ClsInhouseAdsData::Icon);
 }
 
 void DB_InHouseAds::Describe(TypeInfo<DB_InHouseAds>& type) {
   type.Field("AdIndexes", &DB_InHouseAds::AdIndexes)
       .Field("AdUrls", &DB_InHouseAds::AdUrls)
-      .Field("InhouseAdsData", &DB_InHouseAds::InhouseAdsData);
+      .Field("InhouseAdsData", &DB_InHouseAds::InhouseAdsData)
+      .Field("SoInhouseAds", &DB_InHouseAds::SoInhouseAds)
+      .Operation("SetupAdUrls", &DB_InHouseAds::SetupAdUrls);
 }
 
 Ref<DB_InHouseAds> DB_InHouseAds::Instance() { return Assets::Singleton<DB_InHouseAds>(); }

@@ -4,6 +4,9 @@
 
 namespace zelmar {
 
+class SO_InHouseAd;
+class Texture;
+
 /// The publisher's other games, and which of them each promotion point shows.
 class DB_InHouseAds : public SO_DB {
  public:
@@ -26,6 +29,7 @@ class DB_InHouseAds : public SO_DB {
     static void Describe(TypeInfo<ClsInhouseAdsData>& type);
 
     std::string Name, Title, Description, URL;
+    Ref<Texture> Icon;
   };
 
   static void Describe(TypeInfo<DB_InHouseAds>& type);
@@ -33,10 +37,15 @@ class DB_InHouseAds : public SO_DB {
 
   /// Gives each point the address of its game, or of the first game when its index is unusable.
   void SetupAdUrls();
+  /// The index itself when it names an entry, else the first entry's.
+  int GetValidAdIndex(int index) const { return InhouseAdsData.HasIndex(index) ? index : 0; }
 
   ClsAdIndexes AdIndexes;
   ClsAdUrls AdUrls;
+  /// The first is shown wherever an index is unusable.
   List<ClsInhouseAdsData> InhouseAdsData;
+  /// Indexed by `AdIndexes`.
+  List<Ref<SO_InHouseAd>> SoInhouseAds;
 };
 
 }  // namespace zelmar

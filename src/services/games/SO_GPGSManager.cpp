@@ -7,6 +7,7 @@
 #include "framework/prefs/Prefs.h"
 #include "platform/Log.h"
 #include "platform/services/GamesService.h"
+#include "progress/audio/SoundManager.h"
 #include "services/OnlineServices.h"
 
 namespace zelmar {
@@ -98,6 +99,7 @@ void SO_GPGSManager::OnSignedIn(ServiceError error) {
   TakeServicePlayer();
   Trace("GPGS.SignIntoGPGS().Success");
   InitializePassed();
+  if (SoundManager::instance) SoundManager::instance->SetNameAndImage();
 }
 
 void SO_GPGSManager::TakeServicePlayer() {

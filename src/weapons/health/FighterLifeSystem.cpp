@@ -15,6 +15,7 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
 #include "framework/run/Is.h"
+#include "framework/run/Temp.h"
 #include "framework/scenes/SO_Scenes.h"
 #include "missions/managers/GameManager.h"
 #include "missions/player/PlayerHandler.h"
@@ -187,7 +188,7 @@ void FighterLifeSystem::HandleDeath() {
     m_DeathEventLock = true;
     deathEvent.Invoke();
     // The call belongs to this component but not to the jet's object, which is switched off before it is due.
-    Delay::Method_Tocsa({this, [this] { _jetRespawnEvent.Invoke(); }}, _jetRespawnDelay);
+    Delay::Method_Tocsa({this, &FighterLifeSystem::RaiseRespawn}, _jetRespawnDelay);
   } else if (GameManager::Instance && GameManager::Instance->levelHasCheckPoint) {
     if (m_checkPointLock) return;
     checkPointEvent.Invoke();
@@ -197,6 +198,11 @@ void FighterLifeSystem::HandleDeath() {
     _levelEndEvent.Invoke();
     m_DeathEventLock = true;
   }
+}
+
+// A duel decided in the meantime brings no one back.
+void FighterLifeSystem::RaiseRespawn() {
+  if (!Temp::IsLevelEnded) _jetRespawnEvent.Invoke();
 }
 
 void FighterLifeSystem::Recover() {

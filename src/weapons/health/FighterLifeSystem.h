@@ -91,6 +91,7 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
   void UnderAttack();
   void ShowLife();
   void HandleDeath();
+  void RaiseRespawn();
   void Recover();
 
   bool m_IsActive = true;

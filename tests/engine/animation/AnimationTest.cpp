@@ -1,5 +1,6 @@
 #include "engine/animation/AnimationSequence.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/PathMover.h"
 #include "engine/animation/Tweens.h"
 #include "support/EngineTest.h"
 
@@ -100,6 +101,29 @@ TEST_F(Tweens, ASequencePlaysItsStepsAndCallsInEveryRoundAndRewinds) {
 }
 
 using Animators = EngineTest;
+
+TEST_F(Animators, APathTakesEachLegInAnEqualShareOfTheTimeAndEndsOrLoops) {
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop);
+    LoadScene(fmt::format(R"(return object "Gull" {{ PathMover {{
+      seconds = 2, loop = {}, playOnStart = false,
+      anchors = {{ {{ position = {{ 0, 0, 0 }} }}, {{ position = {{ 10, 0, 0 }}, rotation = {{ 0, 90, 0 }} }},
+                  {{ position = {{ 10, 0, 30 }}, rotation = {{ 0, 90, 0 }} }} }} }} }})",
+                          loop));
+    const Ref<PathMover> path = Find<PathMover>("Gull");
+    const Ref<SceneObject> gull = FindObject("Gull");
+    path->Play();
+
+    RunSeconds(0.5f);
+    EXPECT_THAT(gull->Position(), IsNear({5, 0, 0}));
+    EXPECT_NEAR(gull->EulerAngles().y, 45, 1e-2f);
+    RunSeconds(1);
+    EXPECT_THAT(gull->Position(), IsNear({10, 0, 15}));
+    RunSeconds(1);
+    EXPECT_THAT(gull->Position(), loop ? IsNear({5, 0, 0}) : IsNear({10, 0, 30}));
+    EXPECT_EQ(path->IsPlaying(), loop);
+  }
+}
 
 TEST_F(Animators, ACopyFollowsItsTransitionsAndRaisesCuesOnItsOwnParts) {
   WriteData("templates/Bay", R"(return object "Bay" {

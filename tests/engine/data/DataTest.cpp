@@ -169,6 +169,23 @@ TEST_F(Data, TheCheckFindsFaultsInEveryKindOfFile) {
   TakeErrors();
 }
 
+TEST_F(Data, AFileThatReturnsTheWrongKindOfThingIsNamed) {
+  WriteData("assets/Count", "return 7");
+  WriteData("templates/List", "return { 1, 2 }");
+  WriteData("templates/Number", "return 5");
+  WriteData("templates/Set", "return { Pod = 5 }");
+  WriteData("scenes/Nested", "return { object 'A', { 6 } }");
+  WriteData("scenes/Number", "return 5");
+  EXPECT_EQ(CheckData(), 6);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("assets/Count.lua: expected Type \"name\" {...}, found 7",
+                          "templates/List.lua: expected an object or an instance, found a list of 2",
+                          "templates/Number.lua: expected an object or an instance, found 5",
+                          "templates/Set.lua: \"Pod\": expected an object or an instance, found 5",
+                          "scenes/Nested.lua: expected an object, an instance or a list of them, found 6",
+                          "scenes/Number.lua: expected an object, an instance or a list of them, found 5"));
+}
+
 }  // namespace
 
 }  // namespace zelmar

@@ -187,9 +187,11 @@ TEST_F(PhysicsTest, ANewMeshAnswersCastsAtOnceAndABadOneIsReported) {
   slope->SetMesh(mesh);
   EXPECT_THAT(RayCast({{1, 50, 4}, -kUp}).value().normal, IsNear(Normalized(Vec3(0, 1, -1))));
 
-  slope->SetIndices({0, 1, 3});
-  EXPECT_FALSE(RayCast({{1, 50, 4}, -kUp}));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Slope")));
+  for (const std::vector<int>& indices : {std::vector{0, 1, 3}, std::vector{0, 1, 2, 0}}) {
+    slope->SetIndices(indices);
+    EXPECT_FALSE(RayCast({{1, 50, 4}, -kUp}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Slope")));
+  }
 }
 
 TEST_F(PhysicsTest, FlatTriggersIgnoreDepth) {

@@ -44,6 +44,11 @@ constexpr float kFarTargetFactor = 1.6f;
 constexpr float kGunRange = 1100;
 constexpr float kGunDegrees = 4;
 constexpr float kMostHeatShare = 0.85f;
+
+/// A quarry this close and this far behind is on the jet's tail, where flying away only helps it.
+constexpr float kTailDistance = 450;
+constexpr float kTailDegrees = 110;
+
 /// A salvo or a super missile is spent on a target that would take more short-range missiles than this.
 constexpr int kMissilesWorthASalvo = 2;
 constexpr int kMissilesWorthASuper = 6;
@@ -155,6 +160,14 @@ void TestPilot::Pursue(const SceneObject& jet, const SceneObject& quarry) {
     m_ExtendingUntil = now + kLongestExtensionSeconds;
   }
   if (groundDistance > kRunInDistance || now > m_ExtendingUntil) m_Extending = false;
+
+  // Breaks towards it, slowing, so that it overshoots.
+  if (distance < kTailDistance && DegreesOffNose(jet, quarry.Position()) > kTailDegrees) {
+    m_Extending = false;
+    Tap("Evade Button");
+    SteerTowards(jet, towards);
+    return SetPace(false, true);
+  }
 
   const bool ahead = DegreesOffNose(jet, quarry.Position()) < kAheadDegrees;
   SteerTowards(jet, m_Extending ? ProjectOnPlane(-towards, kUp) : towards);

@@ -3,6 +3,7 @@
 local ui = require "kit/ui"
 local motion = require "kit/motion"
 local settings = require "kit/settings"
+local ammo = require "kit/mission/panels/ammo"
 
 local function command(operation, ...) return call("Pause Panel", "PauseUiHandler." .. operation, ...) end
 
@@ -20,6 +21,8 @@ local function book()
     { "Controls", controls },
     { "Sound", sound { SoundSettingsRelay(settings.sound_fields) } },
     { "Graphics", settings.graphics() },
+    { "Ammo", ammo, onClick = { call("Book", "SettingsHandler.ShowSettingsPnl", 3),
+                                call("Book", "SettingsHandler.ResetAmmoSliders") } },
   } { UiRect { margin = { 28, 24 } } }
 end
 

@@ -166,6 +166,12 @@ local RESTART = { "Restart", "RESTART", "replay", leave "RestartLevel" }
 local RETRY = { "Retry", "RETRY", "replay", leave "RestartLevel" }
 local NEXT = { "Next", "NEXT MISSION", "double_arrow", leave "NextLevel" }
 
+-- One of our other games, under the right-hand end of a sheet's buttons.
+local function promoted(point)
+  return require("kit/promotion")("Promotion") { point = point, anchor = "bottom-right", pivot = { 0, 0 },
+                                                 position = { 24, 0 } }
+end
+
 function results.pass_panel()
   local double = ui.button "Double Cash" {
     style = "positive", text = "DOUBLE CASH", symbol = "play_circle", anchor = "right", position = { 340, 0 },
@@ -180,6 +186,7 @@ function results.pass_panel()
     results.rank(),
     results.buttons("Buttons", { HOME, RESTART, NEXT }),
     results.buttons("Doubling Buttons", { HOME, RESTART, NEXT }) { active = false, double },
+    promoted "LvlPass",
   }
 end
 
@@ -194,6 +201,27 @@ function results.fail_panel()
     })),
     results.rank(),
     results.buttons("Buttons", { HOME, RETRY }),
+    promoted "LvlFail",
+  }
+end
+
+-- The duel's: who won, the tally, and the way back. `OneVsOneResult` fills it.
+function results.duel_panel()
+  return results.sheet "Duel Result" {
+    kicker = "DUEL", verdict = "", tint = color.accent,
+    OneVsOneResult {
+      _txtWinStatus = "Verdict", _txtKills = "Kills/Value", _txtDeaths = "Losses/Value", _txtScore = "Score/Value",
+      _ImgScoreHolder = "Score",
+    },
+    results.figure("Kills", 1, 3, "gps_fixed", color.accent),
+    results.figure("Losses", 2, 3, "flight", color.threat),
+    results.figure("Score", 3, 3, "emoji_events", "#8FD8FF"),
+    ui.label "Opponent" (merge(at(0, 290, INNER, 48), { style = "title", align = "left", motion.fade(0.9, 0.4) })),
+    ui.label "Note" (merge(at(0, 350, INNER, 60), {
+      text = "A kill is worth 1000 points, and each time you are shot down costs 400.", style = "body",
+      fontSize = 18, align = "left", wrap = true, motion.fade(1, 0.4),
+    })),
+    results.buttons("Buttons", { HOME, { "Rematch", "REMATCH", "replay", leave "RestartLevel" } }),
   }
 end
 

@@ -1,6 +1,9 @@
 #include "engine/physics/detection/Solid.h"
 
+#include <stdexcept>
+
 #include <btBulletCollisionCommon.h>
+#include <fmt/core.h>
 
 #include "engine/core/List.h"
 
@@ -83,7 +86,10 @@ std::unique_ptr<Solid> Solid::Capsule(float radius, float length) {
 }
 
 std::unique_ptr<Solid> Solid::Triangles(std::vector<Vec3> points, std::vector<int> indices) {
-  if (indices.size() < 3) return nullptr;
+  if (indices.empty()) return nullptr;
+  if (indices.size() % 3 != 0) {
+    throw std::invalid_argument(fmt::format("{} indices do not make whole triangles", indices.size()));
+  }
   for (const int index : indices) {
     if (index < 0 || index >= std::ssize(points)) ThrowBadIndex(index, points.size());
   }

@@ -4,12 +4,13 @@
 #include "engine/ui/text/Text.h"
 #include "platform/Log.h"
 #include "progress/hangar/MenuManager.h"
-#include "progress/ranks/RankBands.h"
+#include "progress/ranks/SO_Ranks.h"
 
 namespace zelmar {
 
 void XpCnvHandler::Describe(TypeInfo<XpCnvHandler>& type) {
-  type.Field("_txtXpRequired", &XpCnvHandler::_txtXpRequired)
+  type.Field("_soRanks", &XpCnvHandler::_soRanks)
+      .Field("_txtXpRequired", &XpCnvHandler::_txtXpRequired)
       .Operation("SetRequiredData", &XpCnvHandler::SetRequiredData)
       .Operation("SetXpRequired", &XpCnvHandler::SetXpRequired)
       .Operation("SetRankRequired", &XpCnvHandler::SetRankRequired);
@@ -29,7 +30,11 @@ void XpCnvHandler::SetRequiredData(EnmUnlockDependencies dependency, int value) 
   }
 }
 
-void XpCnvHandler::SetXpRequired(int xpRequired) { SetRankRequired(RankOf(xpRequired, kBadgeCount)); }
+void XpCnvHandler::SetXpRequired(int xpRequired) {
+  if (!_txtXpRequired) return LogWarning("Text component for XP Required is not assigned.");
+  if (_soRanks->_soRanks.empty()) return;
+  SetRequiredData(EnmUnlockDependencies::Rank, _soRanks->RankOf(xpRequired));
+}
 
 void BtnMode::Describe(TypeInfo<BtnMode>& type) {
   type.Field("_modeIndex", &BtnMode::_modeIndex)

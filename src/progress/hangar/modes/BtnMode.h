@@ -4,6 +4,7 @@
 
 namespace zelmar {
 
+class SO_Ranks;
 class Text;
 
 enum class EnmUnlockDependencies { None, Rank, Xp, CampaignLevel, SeaLevel };
@@ -14,10 +15,11 @@ class XpCnvHandler : public Component {
   static void Describe(TypeInfo<XpCnvHandler>& type);
 
   void SetRequiredData(EnmUnlockDependencies dependency, int value);
-  /// Names the rank that so much experience gives.
+  /// Names the rank of `_soRanks` that so much experience reaches.
   void SetXpRequired(int xpRequired);
   void SetRankRequired(int rankRequired) { SetRequiredData(EnmUnlockDependencies::Rank, rankRequired); }
 
+  Ref<SO_Ranks> _soRanks;
   Ref<Text> _txtXpRequired;
 };
 

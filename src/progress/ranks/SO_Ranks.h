@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/List.h"
+#include "engine/data/DataAsset.h"
+
+namespace zelmar {
+
+class Texture;
+
+/// What a rank is called and where it begins.
+struct ClsRank {
+  static void Describe(TypeInfo<ClsRank>& type);
+
+  std::string Rank = "Captain";
+  std::string Description;
+  int XpRequired = 1000;
+  int MaxXp = 1500;
+  Ref<Texture> RankSprite;
+};
+
+/// How far the rank achievements have got once a pilot holds the rank, in per cent.
+struct ClsAchievement {
+  static void Describe(TypeInfo<ClsAchievement>& type);
+
+  double LevelUp = 0, SeasonedPilot = 0, SkiesConqueror = 0, EliteAviator = 0;
+};
+
+/// One rank, for the result screens and the captions of what a mode requires.
+class SO_Rank : public DataAsset {
+ public:
+  static void Describe(TypeInfo<SO_Rank>& type);
+  static Ref<SO_Rank> Instance();
+
+  ClsRank _clsRank;
+  std::string _rank = "Captain";
+  std::string _description;
+  int _xpRequired = 1000;
+  Ref<Texture> _rankSprite;
+  zelmar::ClsAchievement ClsAchievement;
+};
+
+/// Every rank, lowest first.
+class SO_Ranks : public DataAsset {
+ public:
+  static void Describe(TypeInfo<SO_Ranks>& type);
+  static Ref<SO_Ranks> Instance();
+
+  /// The number, from 1, of the highest rank that so much experience reaches; 0 below the first.
+  int RankOf(int xp) const;
+
+  List<Ref<SO_Rank>> _soRanks;
+};
+
+}  // namespace zelmar

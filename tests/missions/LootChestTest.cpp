@@ -1,0 +1,110 @@
+#include "engine/ui/text/Text.h"
+#include "framework/prefs/Prefs.h"
+#include "missions/chest/CardRevealSystem.h"
+#include "missions/chest/TreasureChestAnimator.h"
+#include "platform/PlatformEvent.h"
+#include "progress/items/SO_Chest.h"
+#include "support/EngineTest.h"
+
+namespace zelmar {
+namespace {
+
+// A chest of three cash cards in a screen of its own, with three slots.
+class LootChest : public EngineTest {
+ protected:
+  LootChest() {
+    WriteData("assets/test_chest", R"(return {
+      SO_Chest "Test Chest" { _items = { { "Card Cash", 100 }, { "Card Cash", 20 }, { "Card Cash", 3 } } },
+    })");
+    LoadScene(R"(
+      local ui = require "kit/ui"
+      local function slot(n) return ui.group("Slot " .. n) { anchor = "bottom", position = { n * 160 - 320, 20 }, size = { 150, 200 } } end
+      return {
+        object "Stage" {
+          active = false,
+          object "Chest" {
+            TreasureChestAnimator { lidTransform = "Lid", lidRigidbody = "Lid", _cardRevealSystem = "/Reveal" },
+            object "Lid" { RigidBody { kinematic = true } },
+          },
+        },
+        ui.screen "Loot" {
+          active = false,
+          ui.label "Remaining" {},
+          object "Spawn" { UiRect { size = 10 } }, object "Hover" { UiRect { size = 10, position = { 0, 80 } } },
+          slot(1), slot(2), slot(3),
+        },
+        object "Reveal" { CardRevealSystem {
+          _relevantGos = { { Go = "/Loot", Activate = true }, { Go = "/Stage", Activate = true } },
+          _cardTemplate = template "rewards/Card", spawnPoint = "/Loot/Spawn", hoverPoint = "/Loot/Hover",
+          _cardSlots = { { "/Loot/Slot 1" }, { "/Loot/Slot 2" }, { "/Loot/Slot 3" } },
+          _txtCardsRemaining = "/Loot/Remaining", _treasureChestAnimator = "/Stage/Chest",
+        } },
+      })");
+    system = Find<CardRevealSystem>("Reveal");
+  }
+
+  void Tap() {
+    platform.Post(TouchEvent{.finger = kMouseFinger, .phase = TouchPhase::Began, .position = {640, 360}});
+    platform.Post(TouchEvent{.finger = kMouseFinger, .phase = TouchPhase::Ended, .position = {640, 360}});
+    RunFrames();
+  }
+
+  static std::string Remaining() { return Find<Text>("Loot/Remaining")->GetText(); }
+  static int Cash() { return Prefs::Store().GetInt("cash"); }
+
+  Ref<CardRevealSystem> system;
+};
+
+TEST_F(LootChest, DealsItsCardsOneTapAtATimeAndIsRememberedAtTheLast) {
+  const Ref<SO_Chest> chest = Assets::Load<SO_Chest>("Test Chest");
+  system->Activate(chest, true);
+  EXPECT_EQ(Remaining(), "ITEMS REMAINING: 03");
+
+  // In mid-air a tap does nothing.
+  RunSeconds(0.3f);
+  Tap();
+  EXPECT_FALSE(system->IsChestOpened());
+  RunSeconds(1.5f);
+  ASSERT_TRUE(system->IsChestLanded());
+
+  const std::vector<std::string> counts{"02", "01", "00"};
+  const std::vector<int> paid{100, 120, 123};
+  Tap();
+  for (int card = 0; card < 3; ++card) {
+    // Taps while the card flies are ignored.
+    Tap();
+    EXPECT_EQ(system->CurrentIndex(), card);
+    EXPECT_EQ(chest->IsCollected(), card == 2) << card;
+    RunSeconds(0.6f);
+    EXPECT_EQ(Remaining(), "ITEMS REMAINING: " + counts[card]);
+    EXPECT_EQ(Cash(), paid[card]);
+    Tap();
+    RunSeconds(0.6f);
+  }
+  EXPECT_EQ(Cash(), 123);
+
+  system->DeactiveLootBox();
+  RunSeconds(1.1f);
+  EXPECT_FALSE(FindObject("Loot"));
+  system->Activate(chest, true);
+  EXPECT_FALSE(FindObject("Loot"));
+}
+
+TEST_F(LootChest, LeavingDuringTheLastCardsFlightKeepsItsReward) {
+  const Ref<SO_Chest> chest = Assets::Load<SO_Chest>("Test Chest");
+  system->Activate(chest, true);
+  RunSeconds(1.8f);
+  system->OpenChest();
+  RunSeconds(0.6f);
+  Tap();
+  RunSeconds(1.1f);
+  Tap();
+  RunSeconds(0.7f);
+  ASSERT_EQ(system->CurrentIndex(), 2);
+  LoadScene("return {}");
+  EXPECT_TRUE(chest->IsCollected());
+  EXPECT_EQ(Cash(), 123);
+}
+
+}  // namespace
+}  // namespace zelmar

@@ -1,0 +1,351 @@
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Text.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Temp.h"
+#include "missions/levels/Levels.h"
+#include "platform/services/GamesService.h"
+#include "progress/hangar/MenuManager.h"
+#include "progress/hangar/modes/BtnMode.h"
+#include "progress/ranks/LeaderBoard.h"
+#include "progress/ranks/XpSystem.h"
+#include "services/OnlineServices.h"
+#include "services/games/CloudPayload.h"
+#include "services/games/GPGSIds.h"
+#include "support/EngineTest.h"
+#include "support/LoggedEvents.h"
+
+namespace zelmar {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::Not;
+
+constexpr const char* kHangar = "Hangar_Aircraft_Carrier";
+
+/// The game's own hangar, with what it needs of the splash's run-wide objects.
+class Hangar : public EngineTest {
+ protected:
+  Hangar() { EnterHangar(); }
+
+  void EnterHangar() {
+    std::ifstream file(ProgramFolder() / "data/scenes" / (std::string(kHangar) + ".lua"));
+    const std::string scene = (std::ostringstream() << file.rdbuf()).str();
+    LoadScene(R"(
+      local hangar = (function() )" +
+                  scene + R"( end)()
+      return { object "App" { MainThreadRunner {} }, instance "SoundManager", instance "app/SceneLoader",
+               table.unpack(hangar) })",
+              kHangar);
+    RunFrames(2);
+    menu = MenuManager::instance;
+  }
+
+  static bool Shows(const std::string& path) { return static_cast<bool>(FindObject(path)); }
+  static std::string TextOf(const std::string& path) { return Find<Text>(path)->GetText(); }
+  static Ref<SceneObject> Card(int level, const char* mark = nullptr) {
+    Ref<SceneObject> card = menu->Level_btns[level - 1];
+    return mark ? card->FindDescendant(mark) : card;
+  }
+
+  static inline Ref<MenuManager> menu;
+};
+
+TEST_F(Hangar, AModeOpensWithEnoughExperienceOrItsFlagAndOtherwiseSaysWhatItNeeds) {
+  struct Case {
+    int mode, xp;
+    const char* flag;
+    bool opens;
+  };
+  const Case kCases[] = {
+      {1, 1249, nullptr, false},
+      {1, 1250, nullptr, true},
+      {1, 0, "SeaModeUnlocked", true},
+      {2, 1499, nullptr, false},
+      {2, 1500, nullptr, true},
+      {3, 1749, nullptr, false},
+      {3, 0, "OneVsOneModeUnlocked", true},
+  };
+  for (const Case& test : kCases) {
+    Prefs::Store().DeleteAll();
+    Prefs::SetInt("XP", test.xp);
+    if (test.flag) Prefs::SetBool(test.flag, true);
+    menu->OnClickBattle();
+    menu->modeBtns[test.mode]->GetComponent<BtnMode>()->BtnClicked();
+    RunFrames();
+
+    const std::string label = fmt::format("mode {} at {} XP", test.mode, test.xp);
+    EXPECT_EQ(menu->Mode_panels[test.mode]->IsActive(), test.opens) << label;
+    EXPECT_EQ(menu->xpRequiredPanel->IsActive(), !test.opens) << label;
+    EXPECT_EQ(Prefs::Store().Has("SelectedMode"), test.opens) << label;
+    if (!test.opens) {
+      EXPECT_EQ(menu->xpRequiredPanel->FindDescendant("Requirement")->GetComponent<Text>()->GetText(),
+                fmt::format("PLAYER XP <color=#FBE25D>{}</color> REQUIRED", 1000 + 250 * test.mode))
+          << label;
+    }
+  }
+}
+
+TEST_F(Hangar, ALockedModeCanNameTheRankThatSoMuchExperienceReaches) {
+  const Ref<XpCnvHandler> caption = menu->xpRequiredPanel->GetComponent<XpCnvHandler>();
+  for (const auto& [xp, rank] :
+       {std::pair{-1, 0}, std::pair{1249, 2}, std::pair{1250, 3}, std::pair{196607750, 20}}) {
+    caption->SetXpRequired(xp);
+    EXPECT_EQ(caption->_txtXpRequired->GetText(),
+              fmt::format("PLAYER LEVEL <color=#FBE25D>{}</color> REQUIRED", rank));
+  }
+}
+
+TEST_F(Hangar, ALockedLevelPlaysTheErrorAndLaunchesNothing) {
+  LoggedEvents events;
+  Prefs::SetInt("SelectedMission", 0);
+  menu->OnClickBattle();
+  menu->onClickedMode(0);
+  Card(2)->GetComponent<BtnLevelHandler>()->SelectCampaignLevel();
+  RunFrames(3);
+  EXPECT_THAT(events.Take(), Not(Contains("Campaign_Lvl_StartedFromMenu_2")));
+  EXPECT_TRUE(menu->campaignLevelSelectionPanel->IsActive());
+  EXPECT_EQ(Prefs::GetInt("SelectedMission"), 0);
+  EXPECT_FALSE(Prefs::Store().Has("Hangar"));
+
+  Prefs::SetInt("Level2Unlocked", 1);
+  Card(2)->GetComponent<BtnLevelHandler>()->SelectCampaignLevel();
+  EXPECT_THAT(events.Take(), Contains("Campaign_Lvl_StartedFromMenu_2"));
+  EXPECT_EQ(Prefs::GetInt("SelectedMission"), 1);
+  EXPECT_TRUE(Card(2, "Highlight")->IsActive());
+}
+
+TEST_F(Hangar, TheLevelListMarksEachLevelAndHighlightsTheOneAfterTheLastPlayed) {
+  const int last = menu->Level_btns.Count();
+  ASSERT_GE(last, 3);
+  struct Case {
+    std::vector<int> played;
+    int highlighted;
+  };
+  const Case kCases[] = {{{}, 1}, {{1}, 2}, {{2}, 3}, {{1, 2, 3}, std::min(4, last)}};
+  for (const Case& test : kCases) {
+    Prefs::Store().DeleteAll();
+    for (const int level : test.played) Prefs::SetInt(fmt::format("Level{}Played", level), 1);
+    Prefs::SetInt("Level3Unlocked", 1);
+    menu->UpdateLevelPanel();
+    for (int level = 1; level <= last; ++level) {
+      const bool played = std::count(test.played.begin(), test.played.end(), level) > 0;
+      const bool open = level == 1 || level == 3;
+      EXPECT_EQ(Card(level, "Highlight")->IsActive(), level == test.highlighted) << level;
+      EXPECT_EQ(Card(level, "Played")->IsActive(), played) << level;
+      EXPECT_EQ(Card(level, "Open")->IsActive(), open && !played) << level;
+      EXPECT_EQ(Card(level, "Locked")->IsActive(), !open && !played) << level;
+    }
+  }
+  EXPECT_EQ(Card(1, "Number")->GetComponent<Text>()->GetText(), "1");
+  EXPECT_EQ(Card(1, "Reward")->GetComponent<Text>()->GetText(),
+            std::to_string(menu->LevelData[0]->completionReward));
+}
+
+TEST_F(Hangar, TheOpponentIsNamedAfterTheSearchAndBeforeThatTheStartIsHidden) {
+  Prefs::SetInt("XP", 2000);
+  for (const float drawn : {2.0f, 7.0f}) {
+    menu->_searchWindow = {drawn, drawn};
+    Temp::EnemyName = "";
+    menu->OnClickBattle();
+    menu->onClickedMode(3);
+    const float shownAfter = 0.9f * std::ceil(drawn / 0.9f) + 0.3f;
+    RunSeconds(shownAfter - 0.1f);
+    EXPECT_EQ(std::string(Temp::EnemyName), "") << drawn;
+    EXPECT_EQ(menu->_clsOneVsOneMode.CgBtnStart->alpha, 0) << drawn;
+    RunSeconds(0.2f);
+    const std::string name = Temp::EnemyName;
+    ASSERT_NE(name, "") << drawn;
+    EXPECT_EQ(menu->_clsOneVsOneMode.Txt_EnemyName->GetText(),
+              "OPPONENT :  <color=#51ABE1>" + name + "</color>");
+    EXPECT_EQ(menu->_clsOneVsOneMode.CgBtnStart->alpha, 1) << drawn;
+  }
+}
+
+TEST_F(Hangar, SurvivalShowsTheRecordsAndFallsBackToTheWavesPassed) {
+  Prefs::SetInt("XP", 1600);
+  Prefs::SetInt("TotalKills", 42);
+  Prefs::SetInt("WavesPassed", 7);
+  Prefs::SetInt("LastPlayedWave", 9);
+  menu->OnClickBattle();
+  menu->onClickedMode(2);
+  EXPECT_THAT((std::vector{menu->totalKills_text->GetText(), menu->totalXP_text->GetText(),
+                           menu->personalBest_text->GetText(), menu->lastWave_text->GetText()}),
+              ElementsAre("42", "1600 points", "7/50", "9/50"));
+  EXPECT_TRUE(menu->survivalLevelSelectionPanel->IsActive());
+}
+
+TEST_F(Hangar, TheTabKeySetsTheTestExperienceOnlyInADebugBuildWhileTesting) {
+  const Ref<XpSystem> ranks = menu->xpSystem;
+  struct Case {
+    bool debugBuild, testing, changes;
+  };
+  for (const Case& test :
+       {Case{false, false, false}, {false, true, false}, {true, false, false}, {true, true, true}}) {
+    Prefs::SetInt("XP", 100);
+    platform.GetDevice().Facts().debugBuild = test.debugBuild;
+    menu->testing = test.testing;
+    platform.Post(KeyEvent{Key::Tab, true});
+    RunFrames();
+    platform.Post(KeyEvent{Key::Tab, false});
+    RunFrames();
+    EXPECT_EQ(Prefs::GetInt("XP"), test.changes ? ranks->testXp : 100) << test.debugBuild << test.testing;
+  }
+}
+
+TEST_F(Hangar, TheRankCardShowsTheLevelWithinItsBandAndOneBadge) {
+  struct Case {
+    int xp, level, value, range;
+    std::string caption;
+  };
+  const Case kCases[] = {
+      {499, 1, 499, 500, "499/500 | <color=#FBE25D>LVL:</color> 01"},
+      {500, 2, 0, 750, "0/750 | <color=#FBE25D>LVL:</color> 02"},
+      {6000, 5, 250, 6000, "250/6000 | <color=#FBE25D>LVL:</color> 05"},
+      {383750, 11, 0, 384000, "0 | <color=#FBE25D>LVL:</color> 11"},
+  };
+  const XpSystem& ranks = *menu->xpSystem;
+  for (const Case& test : kCases) {
+    Prefs::SetInt("XP", test.xp);
+    menu->xpSystem->UpdateXpSystem();
+    EXPECT_EQ(ranks.GetPlayerLevel(), test.level);
+    EXPECT_EQ(ranks.mainPanelXpSlider->GetValue(), test.value) << test.xp;
+    EXPECT_EQ(ranks.mainPanelXpSlider->MaxValue(), test.range) << test.xp;
+    const bool exceeding = test.level >= 10;
+    EXPECT_EQ((exceeding ? ranks.exceeding_xp : ranks.normal_xp)->GetText(), test.caption);
+    EXPECT_EQ(ranks.containerForXpExceedingLevels->IsActive(), exceeding);
+    std::vector<bool> badges;
+    for (const Ref<SceneObject>& badge : ranks.rankImages) badges.push_back(badge->IsActive());
+    std::vector<bool> expected(10, false);
+    expected[std::min(test.level, 10) - 1] = true;
+    EXPECT_EQ(badges, expected) << test.xp;
+  }
+}
+
+TEST_F(Hangar, ARankRewardIsGrantedOnceAndOnlyFromItsRank) {
+  const XpSystem& ranks = *menu->xpSystem;
+  const auto state = [&ranks](int reward) {
+    const SceneObject& marks = *ranks.rewards[reward - 1]->Child(0);
+    return fmt::format("{}{}{}", marks.Child(0)->IsActive() ? "claimable" : "",
+                       marks.Child(2)->IsActive() ? "claimed" : "",
+                       marks.Child(5)->IsActive() ? "locked" : "");
+  };
+  Prefs::SetInt("XP", 11750);
+  Prefs::SetInt("cash", 1000);
+  Prefs::SetInt("Reward3Given", 2);
+  menu->xpSystem->UpdateXpSystem();
+  EXPECT_EQ(state(5), "claimable");
+  EXPECT_EQ(state(7), "locked") << "rank 6 reaches only the sixth reward";
+  EXPECT_EQ(state(3), "locked") << "a flag that is neither 0 nor 1";
+
+  for (int tap = 0; tap < 2; ++tap) menu->xpSystem->OnClickedButton(4);
+  EXPECT_EQ(Prefs::GetInt("cash"), 1000 + 25000);
+  EXPECT_EQ(Prefs::GetInt("Reward5Given"), 1);
+  EXPECT_EQ(state(5), "claimed");
+  EXPECT_EQ(menu->cash_Label->GetText(), "26000");
+  EXPECT_EQ(menu->xpSystem->playerRewardLevel_Notifier->Child(0)
+                ->Child(2)
+                ->GetComponentInChildren<Text>()
+                ->GetText(),
+            "+25,000");
+}
+
+/// The boards of the local games service, as other players left them.
+class HangarBoards : public Hangar {
+ protected:
+  void Post(const char* board, int count, std::int64_t best) {
+    std::string entries;
+    for (int i = 1; i <= count; ++i) {
+      entries += fmt::format(R"({}"p{}": {{"name": "Pilot {}", "best": {}, "days": []}})", i > 1 ? ", " : "",
+                             i, i, best - i);
+    }
+    m_Boards += fmt::format(R"({}"{}": {{{}}})", m_Boards.empty() ? "" : ", ", board, entries);
+    std::filesystem::create_directories(platform.GetProfile().PathOf("games-service"));
+    std::ofstream(platform.GetProfile().PathOf("games-service/leaderboards.json")) << "{" << m_Boards << "}";
+    std::ofstream(platform.GetProfile().PathOf("games-service/account.json"))
+        << R"({"player": {"name": "Dee"}})";
+  }
+
+  std::vector<std::string> Rows(int board) {
+    std::vector<std::string> shown;
+    const SceneObject& content = *menu->lb->boards[board].pages[2].content;
+    for (const Ref<SceneObject>& row : content.Children()) {
+      if (!row->IsActive()) continue;
+      const bool medal = row->Child(0)->IsActive();
+      shown.push_back(fmt::format("{} {}", medal ? "medal" : row->Child(1)->GetComponent<Text>()->GetText(),
+                                  row->Child(2)->GetComponent<Text>()->GetText()));
+    }
+    return shown;
+  }
+
+  static int ShownBadge(const SceneObject& badges) {
+    int shown = -1;
+    for (int i = 0; i < badges.ChildCount(); ++i) {
+      if (badges.Child(i)->IsActive()) shown = shown == -1 ? i : -2;
+    }
+    return shown;
+  }
+
+ private:
+  std::string m_Boards;
+};
+
+TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
+  Post(GPGSIds::leaderboard_top_pilots_by_cash, 25, 1000);
+  Post(GPGSIds::leaderboard_top_pilots_by_experience, 3, 191751);
+  menu->lb->OnClickedTopCharts_Xp();
+  RunFrames(3);
+  EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3"));
+  const SceneObject& first = *menu->lb->boards[0].pages[2].content->Child(0);
+  EXPECT_EQ(first.Child(4)->GetComponent<Text>()->GetText(), "191750");
+  EXPECT_EQ(ShownBadge(*first.Child(3)), 9);
+  EXPECT_EQ(ShownBadge(*menu->lb->boards[0].pages[2].content->Child(1)->Child(3)), 8)
+      << "191749 XP is rank 9";
+
+  menu->lb->OnClickedTopCharts_Cash();
+  RunFrames(3);
+  const std::vector<std::string> cash = Rows(1);
+  ASSERT_EQ(cash.size(), 25u);
+  EXPECT_EQ(cash[3], "04 Pilot 4");
+  EXPECT_EQ(cash[9], "10 Pilot 10");
+
+  // A fourth pilot joins the short board: the row that was hidden shows again.
+  OnlineServices().Games().ReportScore(GPGSIds::leaderboard_top_pilots_by_experience, 5, [](ServiceError) {});
+  RunFrames(2);
+  menu->lb->OnClickedTopCharts_Xp();
+  RunFrames(3);
+  EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3", "04 Dee"));
+}
+
+TEST_F(HangarBoards, TheOwnScoreShowsOnlyTheBadgeOfThePresentRank) {
+  const SceneObject& own = *menu->lb->boards[0].ownScore;
+  for (const auto& [xp, badge] : {std::pair{600, 1}, std::pair{6000, 4}, std::pair{0, 0}}) {
+    Prefs::SetInt("XP", xp);
+    menu->lb->UserScore();
+    EXPECT_EQ(ShownBadge(*own.Child(3)), badge) << xp;
+    EXPECT_EQ(own.Child(2)->GetComponent<Text>()->GetText(), std::to_string(xp));
+  }
+}
+
+TEST_F(Hangar, TheCloudSaveCountsWhatWasPlayedAfterTheHangarHasGone) {
+  LoadScene(R"(return object "Mission" {})");
+  ASSERT_FALSE(MenuManager::instance);
+  Prefs::SetInt("Level1Played", 1);
+  Prefs::SetInt("Level2Played", 1);
+  const std::string before = CloudPayload::GetString();
+  Prefs::SetInt("Level3Played", 1);
+  const auto field = [](const std::string& payload, int index) { return Split(payload, '|').at(index); };
+  EXPECT_EQ(field(before, 4), "2");
+  EXPECT_EQ(field(CloudPayload::GetString(), 4), "3");
+}
+
+}  // namespace
+}  // namespace zelmar

@@ -1,0 +1,206 @@
+-- zelmar-drive --player-only
+-- The cloud save by taps alone: a guest may decline the sign-in that would replace their progress; a
+-- signed-in pilot's progress comes back after signing out and in; later starts keep newer progress; a
+-- failed read writes nothing over the saved game; a damaged saved game is read up to the damage.
+local HANGAR = "Hangar_Aircraft_Carrier"
+local SINGLE = "Raytheon AIM-9X"
+
+local function shows(wanted)
+  for _, text in ipairs(texts()) do
+    if text:find(wanted, 1, true) then return true end
+  end
+  return false
+end
+
+-- A new pilot is first led to a jet and through the training flight.
+local function through_the_guide()
+  if not exists "Welcome" then return end
+  tap "Welcome/Card/Guide Button"
+  wait(0.3)
+  tap "Play"
+  wait(1)
+  tap "Fly"
+  wait(1)
+  tap "Training/Card/Guide Button"
+  wait_until(function() return scene() == "Tutorial" end, 30)
+  wait_until(function() return exists "Choice" or exists "Got It" end, 30)
+  if exists "Choice" then
+    tap "Use TouchPad"
+    tap "Confirm"
+    wait(1)
+  end
+  local outcome, started = "flying", clock()
+  while outcome == "flying" and clock() - started < 300 do
+    if exists "Got It" then tap "Got It" end
+    outcome = fly(1)
+  end
+  assert(outcome == "passed", "the training flight ended " .. outcome)
+  wait_until(function() return exists "Pass Panel" end, 5)
+  tap "Next"
+  wait_until(function() return scene() == HANGAR end, 30)
+  wait(2)
+  if exists "Ad Page" then tap "Close Ad" end
+end
+
+local function reach_hangar()
+  wait_until(function() return scene() == HANGAR end, 12)
+  wait(1)
+  if exists "Ad Page" then tap "Close Ad" end
+  wait(0.5)
+  -- A new player is asked for the graphics at their first start.
+  if exists "Settings Screen" then tap "APPLY" end
+  wait(0.5)
+  through_the_guide()
+end
+
+local function account()
+  tap "Settings"
+  wait(0.5)
+  tap "ACCOUNT"
+  wait(0.5)
+end
+
+local function prompt()
+  wait_until(function() return exists "Sign-in Prompt" end, 3)
+  assert(shows "replaces the progress on this device" and shows "NOT NOW",
+         "the prompt does not say what signing in costs")
+end
+
+-- The prompt offers the name that signed in last, and "Pilot" before anyone has.
+local function accept()
+  assert(get("Pilot Name", "InputField.text") == "Pilot")
+  tap "Accept Sign-in"
+  wait(2)
+end
+
+local function sign_in_from_settings()
+  account()
+  tap "Signed Out/Sign In"
+  prompt()
+  accept()
+end
+
+local function sign_out()
+  account()
+  tap "SIGN OUT"
+  wait(1)
+  assert(exists "Login Panel" and pref "cash" == nil)
+end
+
+local function sign_in_from_login()
+  tap "Login Panel/Credentials/Sign In"
+  prompt()
+  accept()
+  assert(not exists "Login Panel")
+end
+
+local function claim_first_reward()
+  tap "Pilot Card"
+  wait(1)
+  tap "Reward 1"
+  wait(0.5)
+  tap "COLLECT"
+  tap "Rank Screen/Back"
+  wait(0.5)
+end
+
+local function fly_first_level()
+  tap "Missions"
+  wait(1)
+  tap "Campaign"
+  wait(1)
+  tap "Campaign Levels/Level List/Viewport/Content/Level 01"
+  wait_until(function() return exists "Engage" end, 30)
+  wait(1)
+  tap "Engage"
+  assert(fly(300) == "passed")
+  wait_until(function() return exists "Pass Panel" end, 10)
+  wait(3)
+  tap "Home"
+  reach_hangar()
+end
+
+local function saved_game()
+  local file <close> = io.open(profile_file "games-service/saved-games.json")
+  return file and file:read "a" or ""
+end
+
+wait_until(function() return scene() == HANGAR and exists "Consent Form" end, 12)
+tap "Allow ads"
+wait(0.5)
+tap "APPLY"
+wait(1)
+through_the_guide()
+
+-- A guest who declines keeps what they have.
+claim_first_reward()
+account()
+tap "Signed Out/Sign In"
+prompt()
+tap "NOT NOW"
+wait(1)
+assert(pref "Reward1Given" == 1, "declining the sign-in took the guest's progress")
+
+-- Signing in starts afresh; what the pilot then earns is saved under their name.
+tap "Settings Dialog/Window/Header/Close"
+wait(0.5)
+sign_in_from_settings()
+assert(pref "Reward1Given" == nil and pref "game_Init" == 1)
+fly_first_level()
+claim_first_reward()
+local cash, xp, missiles = pref "cash", pref "XP", pref(SINGLE .. "_mslLeft")
+assert(cash > 0 and xp > 0 and missiles == 350)
+
+sign_out()
+sign_in_from_login()
+assert(pref "cash" == cash and pref "XP" == xp and pref(SINGLE .. "_mslLeft") == missiles)
+assert(pref "Level1Played" == 1 and pref "Level2Unlocked" == 1 and pref "Reward1Given" == 1)
+assert(shows(tostring(cash)) and shows(("%d/500 | LVL: 01"):format(xp)))
+
+-- Newer progress that did not reach the cloud is not rolled back at the next start.
+trouble("games/write", "fail")
+tap "Wallet/Cash"
+wait(0.5)
+tap "Store/Window/Body/Watch Ad"
+wait_until(function() return exists "Ad Page" end, 3)
+wait_until(function() return shows "REWARD EARNED" end, 40)
+tap "Close Ad"
+wait(1)
+local richer = pref "cash"
+assert(richer > cash)
+trouble("games/write", "none")
+restart()
+reach_hangar()
+assert(pref "cash" == richer, "a later start rolled the cash back")
+
+-- A read that fails after the sign-in leaves the saved game as it was, whatever is earned meanwhile. (It
+-- still holds the cash from before the ad: that save failed.)
+local before = saved_game()
+sign_out()
+trouble("games/read", "fail")
+sign_in_from_login()
+claim_first_reward()
+assert(saved_game() == before, "a save went over a saved game that was never read")
+trouble("games/read", "none")
+sign_out()
+sign_in_from_login()
+assert(pref "cash" == cash and pref "Reward1Given" == 1, "the saved game was not restored as it was")
+
+-- A saved game damaged at its eighth field is read up to there, and the hangar goes on.
+local damaged = saved_game():gsub('"data":%s*"([^"]*)"', function(data)
+  local fields = {}
+  for field in (data .. "|"):gmatch "([^|]*)|" do fields[#fields + 1] = field end
+  fields[2], fields[8] = "777", "x"
+  return '"data":"' .. table.concat(fields, "|") .. '"'
+end)
+sign_out()
+local file <close> = assert(io.open(profile_file "games-service/saved-games.json", "w"))
+file:write(damaged)
+file:close()
+-- The service still knows the pilot, so the next start signs in by itself and reads the saved game.
+restart()
+reach_hangar()
+assert(get("SO_GPGSManager", "SO_GPGSManager.connectedToGooglePlay"))
+assert(pref "cash" == 777 and pref "XP" == xp and pref "Reward1Given" == nil)
+local logged = errors()
+assert(#logged == 1 and logged[1]:find "Field 7", logged[1])
