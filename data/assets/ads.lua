@@ -52,7 +52,7 @@ interstitial("Interstitial_LvlSelectLoadingEnd", false)
 
 local small = SO_AdSize { BannerAdSize = "Banner_Small", Width = 320, Height = 50 }
 local large = SO_AdSize { BannerAdSize = "Banner_Large", Width = 320, Height = 100 }
-banner("Banner_Small", true, small, "Bottom", { _isAdaptiveAd = true, _adaptiveAdPosition = "Bottom" })
+banner("Banner_Small", true, small, "Bottom")
 banner("Banner_Small_TL", false, small, "TopLeft")
 banner("Banner_Small_TR", false, small, "TopRight")
 banner("Banner_Large_Loading", true, large, "TopRight")

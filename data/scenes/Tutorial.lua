@@ -273,6 +273,7 @@ local briefing = {
 return {
   rig.scene {
     name = "Tutorial",
+    tutorial = true,
     manager = manager(),
     fighter = { FighterCenterControlSystem { waypoints = rings.paths("/Rings", RING_POINTS) } },
     before_start = briefing,

@@ -40,6 +40,23 @@ local function through_the_guide()
   wait_until(function() return scene() == HANGAR end, 30)
   wait(2)
   if exists "Ad Page" then tap "Close Ad" end
+  -- The day's reward waits over everything else; rewards_hangar.lua claims it.
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
+end
+
+-- The loot chest after the first level, dealt to its last card by taps.
+local function deal_chest()
+  if not exists "Loot" then return end
+  wait_until(function() return exists "Open Chest" end, 4)
+  tap "Open Chest"
+  wait(0.8)
+  for _ = 1, 12 do
+    if exists "Close Chest" then break end
+    tap "Loot Backdrop"
+    wait(1.3)
+  end
+  tap "Close Chest"
+  wait(1.5)
 end
 
 local function reach_hangar()
@@ -47,6 +64,7 @@ local function reach_hangar()
   wait(1)
   if exists "Ad Page" then tap "Close Ad" end
   wait(0.5)
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
   -- A new player is asked for the graphics at their first start.
   if exists "Settings Screen" then tap "APPLY" end
   wait(0.5)
@@ -116,6 +134,7 @@ local function fly_first_level()
   assert(fly(300) == "passed")
   wait_until(function() return exists "Pass Panel" end, 10)
   wait(3)
+  deal_chest()
   tap "Home"
   reach_hangar()
 end
@@ -149,7 +168,8 @@ assert(pref "Reward1Given" == nil and pref "game_Init" == 1)
 fly_first_level()
 claim_first_reward()
 local cash, xp, missiles = pref "cash", pref "XP", pref(SINGLE .. "_mslLeft")
-assert(cash > 0 and xp > 0 and missiles == 350)
+-- 300 to start with, 10 from the first chest and 50 from the first rank reward.
+assert(cash > 0 and xp > 0 and missiles == 360)
 
 sign_out()
 sign_in_from_login()

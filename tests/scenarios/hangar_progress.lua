@@ -42,6 +42,23 @@ local function through_the_guide()
   wait_until(function() return scene() == HANGAR end, 30)
   wait(2)
   if exists "Ad Page" then tap "Close Ad" end
+  -- The day's reward waits over everything else; rewards_hangar.lua claims it.
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
+end
+
+-- The loot chest after the first level, dealt to its last card by taps.
+local function deal_chest()
+  if not exists "Loot" then return end
+  wait_until(function() return exists "Open Chest" end, 4)
+  tap "Open Chest"
+  wait(0.8)
+  for _ = 1, 12 do
+    if exists "Close Chest" then break end
+    tap "Loot Backdrop"
+    wait(1.3)
+  end
+  tap "Close Chest"
+  wait(1.5)
 end
 
 local function reach_hangar()
@@ -49,6 +66,7 @@ local function reach_hangar()
   wait(1)
   if exists "Ad Page" then tap "Close Ad" end
   wait(0.5)
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
   through_the_guide()
 end
 
@@ -83,6 +101,7 @@ tap "Engage"
 assert(fly(300) == "passed")
 wait_until(function() return exists "Pass Panel" end, 10)
 wait(3)
+deal_chest()
 tap "Home"
 reach_hangar()
 

@@ -1,14 +1,20 @@
 #include <fstream>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/text/Text.h"
+#include "framework/events/SO_Event.h"
 #include "framework/run/Is.h"
+#include "framework/run/Temp.h"
 #include "platform/services/AdService.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/SO_AdGroup.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/SO_AdsManager.h"
+#include "services/ads/SO_SplashAdChooser.h"
 #include "services/ads/placements/SO_NativeAd.h"
 #include "services/ads/views/AnimationEvents.h"
+#include "services/ads/views/PlayableAdHandler.h"
 #include "services/config/DB_Firebase.h"
 #include "services/config/SO_FirebaseRemoteConfig.h"
 #include "support/EngineTest.h"
@@ -31,6 +37,7 @@ class Ads : public EngineTest {
     WriteData("assets/test_ads", R"(return {
       SO_RewardedInterstitialAd "Bonus" { _data = { AdUnitId = "bonus" } },
       SO_RewardedAd "Spare" { _data = { IsOn = false }, _alternateSoAd = "Rewarded", _canUseAlternateSoAdIfOff = true },
+      SO_Event "Load Cue" {}, SO_Event "Show Cue" {},
     })");
     Begin();
   }
@@ -246,11 +253,101 @@ TEST_F(Ads, PriorityPlacementsAndOwnCooldownsHoldAnInterstitialBack) {
 
 TEST_F(Ads, EveryThirdInterstitialIsFollowedByAnAppOpenAdWhenAskedFor) {
   DB_Firebase::Instance()->Data.IsShowAppOpenAfterInterstitial = true;
-  for (int shown = 1; shown <= 3; ++shown) {
+  for (int shown = 1; shown <= 6; ++shown) {
+    SCOPED_TRACE(shown);
+    if (shown == 6) ads->AppOpen->DestroyAd();
     ads->Interstitial->TryToShowAd();
     RunSeconds(1);
-    CloseAndCoolDown();
+    Screen().ClosePage();
+    RunSeconds(0.3f);
     EXPECT_EQ(ads->AppOpen->IsAdShowing(), shown == 3);
+    RunSeconds(1);
+    if (shown == 3) Screen().ClosePage();
+    RunSeconds(kCooldownSeconds);
+  }
+  // The sixth found no app-open ad, and so left every gate open.
+  EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+  EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(Ads, AReturnToTheGameThatShowsNoAppOpenAdTakesItsCoverDown) {
+  const auto interstitialMeanwhile = [this] {
+    platform.Post(BackgroundEvent{true});
+    platform.Post(BackgroundEvent{false});
+    RunFrames(3);
+    ads->Interstitial->TryToShowAd();
+  };
+  const std::pair<const char*, std::function<void()>> kCases[] = {
+      {"passed unseen",
+       [this] {
+         platform.GetDevice().Facts().debugBuild = true;
+         SO_AdsManager::Instance()->_dontShowAppOpenAdsForTest = true;
+         Offer(ads->AppOpen);
+       }},
+      {"another ad meanwhile", interstitialMeanwhile},
+      {"no ad to show", [this] { ads->AppOpen->DestroyAd(), Offer(ads->AppOpen); }},
+  };
+  for (const auto& [name, attempt] : kCases) {
+    SCOPED_TRACE(name);
+    Begin();
+    attempt();
+    RunSeconds(2);
+    if (FindObject("Ad Page")) CloseAndCoolDown();
+    EXPECT_FALSE(ads->AppOpen->IsAdShowing());
+    EXPECT_FALSE(IsCovered());
+    platform.GetDevice().Facts().debugBuild = false;
+    TakeErrors();  // A debug build traces the refusals as errors.
+  }
+}
+
+TEST_F(Ads, TheLaunchAdIsChosenOnceAndIgnoresRequestsUntilThen) {
+  const Ref<SO_SplashAdChooser> launch = Assets::Load<SO_SplashAdChooser>("LaunchAd");
+  launch->HideAd();
+  launch->DestroyAd();
+  launch->TryToShowAd();
+  EXPECT_FALSE(AdsManager::IsFullpageAdShowing());
+
+  DB_Firebase::Instance()->Data.IsSplashInterstitialAdOn = true;
+  launch->TryToLoadAd();
+  DB_Firebase::Instance()->Data.IsSplashInterstitialAdOn = false;
+  RunFrames(2);
+  launch->TryToShowAd();
+  EXPECT_TRUE(ads->Interstitial_Splash->IsAdShowing());
+}
+
+TEST_F(Ads, AnimationCuesAskForAnInterstitialAsTheRemoteValuesAllow) {
+  auto& remote = DB_Firebase::Instance()->Data;
+  struct Case {
+    const char* name;
+    bool tutorial, reset, skippedByAd, tutorialAds;
+    int loads, shows;
+  };
+  // Each cue is played twice.
+  const Case kCases[] = {
+      {"mission reset", false, true, false, false, 2, 2},
+      {"tutorial", true, false, false, true, 1, 2},
+      {"tutorial without its ads", true, false, false, false, 0, 0},
+      {"tutorial reset without its ads", true, true, false, false, 0, 2},
+      {"tutorial skipped by an ad", true, true, true, true, 0, 0},
+  };
+  int loads = 0, shows = 0;
+  Assets::Load<SO_Event>("Load Cue")->RegisterEvent([&] { ++loads; });
+  Assets::Load<SO_Event>("Show Cue")->RegisterEvent([&] { ++shows; });
+  for (const Case& cue : kCases) {
+    SCOPED_TRACE(cue.name);
+    loads = shows = 0;
+    LoadScene(R"(return {
+      object "Curtain" { AnimationEvents { _soEventAdLoad = "Load Cue", _soEventAdShow = "Show Cue" } },
+    })");
+    AnimationEvents& events = *Find<AnimationEvents>("Curtain");
+    events.isTutorialScene = cue.tutorial;
+    events._isResetMissionAnimation = cue.reset;
+    Temp::IsTutorialSkippedViaAd = cue.skippedByAd;
+    remote.showAdsInTutorialMode = cue.tutorialAds;
+    remote.IsLvlResetAdOn = true;
+    for (int played = 0; played < 2; ++played) events.LoadAd(), events.ShowAd();
+    EXPECT_EQ(loads, cue.loads);
+    EXPECT_EQ(shows, cue.shows);
   }
 }
 
@@ -264,6 +361,35 @@ TEST_F(Ads, OnlyAStoreInstallShowsAdsAndOnlyADebugBuildPassesThemUnseen) {
   RunSeconds(1);
   EXPECT_THAT(answers, ElementsAre(false, true));
   EXPECT_FALSE(IsCovered());
+}
+
+class PlayableEndCard : public EngineTest {};
+
+TEST_F(PlayableEndCard, TintsWhatItHasNoPictureForAndWritesNothingWithoutACaption) {
+  LoadScene(R"(return object "Card" {
+    PlayableAdHandler {
+      _iconColor = { 1, 0, 0, 1 }, _CTAButtonString = "",
+      _backgroundImage = "Background", _iconImage = "Icon", _CTAButtonImage = "Button",
+      _CTAButtonText = "Caption", _endCardDescriptionText = "Description",
+    },
+    object "Background" { Image { picture = "portraits/F18_Title" } },
+    object "Icon" { Image {} },
+    object "Button" { Image {} },
+    object "Caption" { Text { text = "Install" } },
+    object "Description" { Text { text = "As it was" } },
+  })");
+  RunFrames(2);
+  EXPECT_TRUE(Find<Image>("Background")->Picture());
+  EXPECT_EQ(Find<Image>("Icon")->GetColor(), Color(1, 0, 0, 1));
+  EXPECT_EQ(Find<Text>("Caption")->GetText(), "Install");
+  EXPECT_EQ(Find<Text>("Description")->GetText(), "As it was");
+
+  Find<PlayableAdHandler>("Card")->OpenEndCard();
+  RunFrames(2);
+  std::ifstream record(platform.GetProfile().PathOf("ads.jsonl"));
+  const std::string lines{std::istreambuf_iterator<char>(record), {}};
+  EXPECT_LT(lines.find("end-card-shown"), lines.find("game-ended"));
+  EXPECT_NE(lines.find("game-ended"), std::string::npos);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ end
 local list_width = PER_PAGE * (CELL[1] + SPACING) - SPACING
 -- Page 1 starts at the fifth jet and page 2 at the ninth, so the list ends in two empty places.
 local strip = ui.group "Jet Strip" {
-  anchor = "bottom", position = { -80, 22 }, size = { list_width + 116, CELL[2] + 10 },
+  anchor = "bottom", position = { -80, 62 }, size = { list_width + 116, CELL[2] + 10 },
   CanvasGroup {},
   sequence { fade_in(0.3), table.unpack(touchable()) },
   ui.scroll_list "Jet List" {
@@ -142,9 +142,9 @@ local skins = ui.group "Skins" {
   },
   skin_template,
   ui.panel "Skin List" {
-    active = false, style = "glass", anchor = "bottom", position = { -80, 16 }, size = { 660, 172 },
+    active = false, style = "glass", anchor = "bottom", position = { -80, 52 }, size = { 660, 172 },
     CanvasGroup {},
-    sequence { fade_in(0.25), { ".", "UiRect.position.y", { { 0, -40 }, { 0.3, 16, "OutCubic" } } },
+    sequence { fade_in(0.25), { ".", "UiRect.position.y", { { 0, 0 }, { 0.3, 52, "OutCubic" } } },
                table.unpack(touchable()) },
     ui.label "Title" { text = "SKINS", style = "caption", anchor = "top-left", position = { 18, -16 },
                        size = { 200, 20 }, align = "left" },

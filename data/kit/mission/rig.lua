@@ -116,7 +116,7 @@ end
 -- name, for analytics; manager, the component of the object "Game"; results, the panels of "Results";
 -- before_start, on_start, on_success, on_failure, the scene's own calls; fighter, a further body for the
 -- jet; leave and pause, for the pause screen; objective, a further body for the screen "Objective"; cockpit,
--- further screens that the pause screen hides.
+-- further screens that the pause screen hides; tutorial, true for the training flight.
 function rig.scene(o)
   return {
     object "Scene" { Scene_Manager { _firebaseEvent = "Scene_" .. o.name } },
@@ -142,7 +142,7 @@ function rig.scene(o)
     },
     objective()(o.objective or {}),
     briefing(),
-    interludes(),
+    interludes(o.tutorial),
     pause(o.leave, o.pause),
     ui.screen "Results" { order = 60, o.results },
   }

@@ -52,7 +52,8 @@ return object "SceneLoader" {
   SceneLoader {
     _sceneLoadingSoInterstitialAd = "Interstitial_LvlSelectLoadingEnd",
     _ads = {
-      SO_SceneLoaderAd { _soAd = "Banner_Small", _adLoadingStartAction = "Hide" },
+      SO_SceneLoaderAd { _soAd = "Banner_Small", _adLoadingStartAction = "Hide", _adLoadingEndAction = "Show",
+                         _adPosition = "Bottom" },
       SO_SceneLoaderAd { _soAd = "Banner_Large_LvlEnd", _adLoadingStartAction = "Hide" },
       SO_SceneLoaderAd { _soAd = "Banner_Large_Loading", _adLoadingStartAction = "Show", _adLoadingEndAction = "Hide",
                          _adPosition = "TopRight" },

@@ -3,14 +3,20 @@ local ui = require "kit/ui"
 
 local BLACK = "#02050C"
 
--- Closes over the view, makes the calls, and opens again.
-local function curtain(name, symbol, text, calls)
+-- Closes over the view, makes the calls, and opens again. `ads` is the `AnimationEvents` of a curtain that
+-- asks for an interstitial as it closes, when the remote values allow it.
+local function curtain(name, symbol, text, calls, ads)
+  local cues = { { 1.1, calls }, { 1.9, call(".", "SetActive", false) } }
+  if ads then
+    table.insert(cues, 1, { 0, call(".", "AnimationEvents.LoadAd") })
+    table.insert(cues, 3, { 1.1, call(".", "AnimationEvents.ShowAd") })
+  end
   return ui.image(name) {
-    active = false, color = BLACK, margin = -2, CanvasGroup {}, MissionResetUIHandler {},
+    active = false, color = BLACK, margin = -2, CanvasGroup {}, MissionResetUIHandler {}, ads or false,
     AnimationSequence {
       clip = {
         tracks = { { ".", "CanvasGroup.alpha", { { 0, 0 }, { 0.4, 1 }, { 1.3, 1 }, { 1.9, 0 } } } },
-        cues = { { 1.1, calls }, { 1.9, call(".", "SetActive", false) } },
+        cues = cues,
       },
     },
     ui.icon "Symbol" { symbol = symbol, color = ui.color.accent, size = 84, position = { 0, 56 } },
@@ -18,11 +24,16 @@ local function curtain(name, symbol, text, calls)
   }
 end
 
-return function()
+-- `tutorial` is true in the training flight, whose ads have remote values of their own.
+return function(tutorial)
   local function handler(operation) return call(".", "MissionResetUIHandler." .. operation) end
+  local reset_ads = AnimationEvents {
+    isTutorialScene = tutorial or false, _isResetMissionAnimation = true,
+    _soEventAdLoad = "LoadInterstitial", _soEventAdShow = "ShowInterstitial",
+  }
   return ui.screen "Interludes" {
     order = 40,
-    curtain("Reset Panel", "u_turn_left", "RETURNING TO THE BATTLE AREA", handler "ResetPlayerPosition"),
+    curtain("Reset Panel", "u_turn_left", "RETURNING TO THE BATTLE AREA", handler "ResetPlayerPosition", reset_ads),
     curtain("Respawn Panel", "flight_takeoff", "BACK INTO THE FIGHT", handler "RespawnPlayer"),
     curtain("Checkpoint Panel", "flag", "BACK TO THE CHECKPOINT",
             call("/Checkpoint", "Checkpoint.ContinueFromCheckPoint")),

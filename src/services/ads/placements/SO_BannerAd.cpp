@@ -139,8 +139,9 @@ void SO_BannerAd::CreateBannerView() {
   if (IsAdaptive()) {
     m_Layout = {{BannerLayout::kFullWidth, kAdaptiveHeight}, PlaceOf(_adaptiveAdPosition)};
   } else {
-    m_Layout = {{_soAdSize->Width, _soAdSize->Height},
-                PlaceOf(isCustom ? BannerAdPositions::Top : _adPosition)};
+    // Without a size of its own, a banner takes the standard one.
+    const glm::ivec2 size = _soAdSize ? glm::ivec2(_soAdSize->Width, _soAdSize->Height) : BannerLayout().size;
+    m_Layout = {size, PlaceOf(isCustom ? BannerAdPositions::Top : _adPosition)};
   }
   _ad = OnlineServices().Ads().CreateAd(AdFormat::Banner, _data.AdUnitId,
                                         OnMainThread<AdEvent>({this, &SO_BannerAd::OnAdEvent}));
