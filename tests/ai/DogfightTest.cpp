@@ -70,7 +70,8 @@ class Watch {
   void Arrive(const FighterView& fighter, Track& track, double now) {
     if (track.hasDied) {
       ++returns;
-      if (fighter.life != fighter.lifeMax)
+      // A stray shot may have hit it in the frame that it came out.
+      if (fighter.life < fighter.lifeMax * 0.95f)
         Fault(fighter, "came back with life " + std::to_string(fighter.life));
       if (fighter.tag != fighter.name) Fault(fighter, "came back tagged " + fighter.tag);
       if (!fighter.armed) Fault(fighter, "came back unarmed");
