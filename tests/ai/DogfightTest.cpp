@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "ai/FighterViews.h"
+#include "services/config/DB_Firebase.h"
 #include "support/EngineTest.h"
 
 namespace zelmar {
@@ -203,6 +204,39 @@ TEST_F(Dogfight, ASpawnerRunsItsRoundsToTheEndAndSaysSo) {
   ASSERT_EQ(spawners.size(), 2u);
   EXPECT_EQ(spawners[0].roundIndex, 3);
   EXPECT_TRUE(spawners[0].isEnd);
+}
+
+// A round that the remote configuration allows only once the mission is under way.
+TEST_F(Dogfight, ARoundAllowedLateStillHasItsFighters) {
+  LoadScene(R"(
+    local pieces = require "kit/level/pieces"
+    return {
+      object "PoolManager" { PoolManager {} },
+      object "Enemies" { pieces.spawner("Enemy", { at = { 0, 1200, 0 }, every = 0.5, { 2, "Easy", extra = true } }) },
+    })");
+  RunSeconds(2);
+  EXPECT_THAT(ViewFighters(), IsEmpty());
+  DB_Firebase::Instance()->Data.IsShowAllLevelEnemies = true;
+  RunSeconds(2);
+  EXPECT_EQ(ViewFighters().size(), 2u);
+  ExpectNoErrorsButDeaths();
+}
+
+// Its two waypoints were put in the same place: the fighter cruises straight on, as if it had no route,
+// rather than circle the spot.
+TEST_F(Dogfight, ARouteWithoutLengthLeavesTheFighterFlying) {
+  LoadScene(R"(return {
+    object "PoolManager" { PoolManager {} },
+    object "Route" { Route { waypoints = { "A", "B" } }, object "A" { position = { 0, 900, 0 } }, object "B" { position = { 0, 900, 0 } } },
+    instance "units/fighters/Enemy Easy F4" { position = { 0, 1000, 0 }, RouteProgressTracker { route = "/Route" } },
+  })");
+  RunSeconds(20);
+  const std::vector<FighterView> fighters = ViewFighters();
+  ASSERT_EQ(fighters.size(), 1u);
+  EXPECT_EQ(fighters[0].state, kPatrol);
+  EXPECT_TRUE(IsFinite(fighters[0].position));
+  EXPECT_GT(Distance(fighters[0].position, Vec3(0, 1000, 0)), 500);
+  ExpectNoErrorsButDeaths();
 }
 
 }  // namespace
