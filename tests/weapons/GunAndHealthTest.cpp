@@ -1,5 +1,6 @@
 #include "engine/physics/colliders/BoxCollider.h"
 #include "framework/run/Temp.h"
+#include "missions/player/PlayerHandler.h"
 #include "platform/Heap.h"
 #include "support/LoggedEvents.h"
 #include "weapons/RangeTest.h"
@@ -137,7 +138,7 @@ TEST_F(HealthTest, ADuelRespawnsTheSwitchedOffJetUnlessTheSceneHasGoneOrTheDuelI
 TEST_F(HealthTest, AWallStopsTheJetButNotAJetThatIsSetDownBehindIt) {
   LoadScene(R"(return {
     object "Wall" { layer = "Terrain", position = { 0, 0, 100 }, BoxCollider { size = { 99, 99, 2 } } },
-    object "Jet" { layer = "Player", DontGoThroughThings { size = { 8, 4, 8 } } } })");
+    object "Jet" { layer = "Player", DontGoThroughThings { bounds = { size = { 8, 4, 8 } } } } })");
   const Ref<SceneObject> flyer = FindObject("Jet");
   flyer->SetPosition({0, 0, 300});
   RunFrames();
@@ -147,6 +148,15 @@ TEST_F(HealthTest, AWallStopsTheJetButNotAJetThatIsSetDownBehindIt) {
   flyer->GetComponent<DontGoThroughThings>()->ForgetPreviousPosition();
   RunFrames();
   EXPECT_THAT(flyer->Position(), IsNear({0, 0, 300}));
+}
+
+// A reset, a respawn and a checkpoint all set the jet down this way.
+TEST_F(HealthTest, AJetThatIsSetDownBehindAWallStaysThere) {
+  LoadRange({}, R"(object "Wall" {
+    layer = "Terrain", position = { 0, 2000, 300 }, BoxCollider { size = { 99, 99, 2 } } })");
+  PlayerHandler::Instance->Teleport({0, 2000, 600}, Quat());
+  RunFrames(2);
+  EXPECT_THAT(jet->Position(), IsNear({0, 2000, 600}, 1));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ local function health()
       lifeSlider = hud "Life/Bar", lifeHP_txt = hud "Life/Current", lifeHP_Max_txt = hud "Life/Maximum",
       deathEvent = { own "FighterLifeSystem.PlayUnitDieEffect", own "PlayerHandler.PlayDeathSequence" },
     },
-    DontGoThroughThings { size = 2, DontGoThroughLayerMask = { "Terrain", "Ground" } },
+    DontGoThroughThings { bounds = { size = 2 }, DontGoThroughLayerMask = { "Terrain", "Ground" } },
   }
 end
 

@@ -8,14 +8,17 @@
 
 namespace zelmar {
 
+void DontGoThroughThings::Bounds::Describe(TypeInfo<Bounds>& type) { type.Field("size", &Bounds::size); }
+
 void DontGoThroughThings::Describe(TypeInfo<DontGoThroughThings>& type) {
-  type.Field("size", &DontGoThroughThings::size)
+  type.Field("bounds", &DontGoThroughThings::bounds)
       .Field("DontGoThroughLayerMask", &DontGoThroughThings::DontGoThroughLayerMask)
       .Operation("ForgetPreviousPosition", &DontGoThroughThings::ForgetPreviousPosition)
       .Operation("ResetFnc", &DontGoThroughThings::ResetFnc);
 }
 
 void DontGoThroughThings::OnCreate() {
+  m_BoundsMinSize = std::min({bounds.size.x, bounds.size.y, bounds.size.z});
   DontGoThroughLayerMask = DontGoThroughLayerMask & ~LayerMask::Only(Owner().Layer());
 }
 
@@ -24,8 +27,7 @@ void DontGoThroughThings::ForgetPreviousPosition() { m_PreviousPosition = Owner(
 void DontGoThroughThings::OnFrame() {
   const Vec3 moved = Owner().Position() - m_PreviousPosition;
   if (const auto hit = RayCast({m_PreviousPosition, moved}, Length(moved), DontGoThroughLayerMask)) {
-    const float clearance = std::min({size.x, size.y, size.z}) / 2;
-    Owner().SetPosition(hit->point - Normalized(moved) * clearance);
+    Owner().SetPosition(hit->point - Normalized(moved) * (m_BoundsMinSize / 2));
   }
   ForgetPreviousPosition();
 }

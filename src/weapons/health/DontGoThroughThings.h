@@ -9,6 +9,13 @@ namespace zelmar {
 /// Pulls its object back in front of anything solid that it has crossed since the last frame.
 class DontGoThroughThings : public Component {
  public:
+  /// The object's extent.
+  struct Bounds {
+    static void Describe(TypeInfo<Bounds>& type);
+
+    Vec3 size{1};
+  };
+
   static void Describe(TypeInfo<DontGoThroughThings>& type);
 
   /// Call after setting the object down elsewhere, or whatever lies between would pull it back.
@@ -16,7 +23,7 @@ class DontGoThroughThings : public Component {
   void ResetFnc();
 
   /// The object ends up half of the smallest side away from the surface.
-  Vec3 size{1};
+  Bounds bounds;
   LayerMask DontGoThroughLayerMask = LayerMask::Everything();
 
  private:
@@ -24,6 +31,7 @@ class DontGoThroughThings : public Component {
   void OnEnable() override { ForgetPreviousPosition(); }
   void OnFrame() override;
 
+  float m_BoundsMinSize = 0;
   Vec3 m_PreviousPosition;
 };
 

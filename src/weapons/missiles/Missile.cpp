@@ -39,6 +39,10 @@ void Missile::TrailEffectInfo::Describe(TypeInfo<TrailEffectInfo>& type) {
   type.Field("trail", &TrailEffectInfo::trail).Field("trailMountPoint", &TrailEffectInfo::trailMountPoint);
 }
 
+void Missile::SelfDestructEffectInfo::Describe(TypeInfo<SelfDestructEffectInfo>& type) {
+  type.Field("effect", &SelfDestructEffectInfo::effect);
+}
+
 void Missile::Describe(TypeInfo<Missile>& type) {
   type.Base<Projectile>()
       .Field("_launcher", &Missile::_launcher)
@@ -66,7 +70,7 @@ void Missile::Describe(TypeInfo<Missile>& type) {
       .Field("_lerpSpeed", &Missile::_lerpSpeed)
       .Field("trailEffectInfoArray", &Missile::trailEffectInfoArray)
       .Field("hitEffectInfoArray", &Missile::hitEffectInfoArray)
-      .Field("selfDestructEffect", &Missile::selfDestructEffect)
+      .Field("selfDestructEffectInfo", &Missile::selfDestructEffectInfo)
       .Field("playSelfDestructEffect", &Missile::playSelfDestructEffect)
       .Field("fireClip", &Missile::fireClip)
       .Field("fireVolume", &Missile::fireVolume)
@@ -189,7 +193,8 @@ void Missile::CollisionDetectUpdate() {
 }
 
 void Missile::SelfDestruct() {
-  if (playSelfDestructEffect) SpawnPooled(selfDestructEffect, Owner().Position(), Owner().Rotation());
+  if (playSelfDestructEffect)
+    SpawnPooled(selfDestructEffectInfo.effect, Owner().Position(), Owner().Rotation());
   MissileDestroy();
 }
 

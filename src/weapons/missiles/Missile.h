@@ -27,6 +27,13 @@ class Missile : public Projectile {
     Ref<SceneObject> trailMountPoint;
   };
 
+  /// Shown where a missile that has hit nothing ends, if `playSelfDestructEffect` is set.
+  struct SelfDestructEffectInfo {
+    static void Describe(TypeInfo<SelfDestructEffectInfo>& type);
+
+    Ref<PoolItem> effect;
+  };
+
   static void Describe(TypeInfo<Missile>& type);
 
   Missile() { autoDestroyTime = 10; }
@@ -79,7 +86,7 @@ class Missile : public Projectile {
 
   List<TrailEffectInfo> trailEffectInfoArray;
   List<ImpactEffectInfo> hitEffectInfoArray;
-  Ref<PoolItem> selfDestructEffect;
+  SelfDestructEffectInfo selfDestructEffectInfo;
   bool playSelfDestructEffect = false;
 
   Ref<AudioClip> fireClip, loopClip;

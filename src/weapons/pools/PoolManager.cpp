@@ -50,7 +50,11 @@ void PoolManager::OnCreate() {
 }
 
 Ref<Pool> PoolManager::GetPool_AutoCreate(Ref<PoolItem> original, int poolCount) {
-  if (!HasPool(original)) return CreatePool(original, poolCount < 0 ? autoPreloadNum : poolCount);
+  if (!HasPool(original)) {
+    // The list records the default preload, whatever this pool was given.
+    poolItemInfoList.push_back({original, autoPreloadNum});
+    return CreatePool(original, poolCount < 0 ? autoPreloadNum : poolCount);
+  }
   const Ref<Pool> own = original->Owner().GetComponent<Pool>();
   return own ? own : GetPool(original);
 }

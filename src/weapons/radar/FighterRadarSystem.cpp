@@ -45,6 +45,8 @@ void FighterRadarSystem::Describe(TypeInfo<FighterRadarSystem>& type) {
   type.Base<UnitMap>()
       .Field("radarCameraRoot", &FighterRadarSystem::radarCameraRoot)
       .Field("radarCamera", &FighterRadarSystem::radarCamera)
+      .Field("mapPositon", &FighterRadarSystem::mapPosition)
+      .Field("mapPositonOffSet", &FighterRadarSystem::mapPositionOffSet)
       .Field("directionPanel", &FighterRadarSystem::directionPanel)
       .Field("circleInfoArray", &FighterRadarSystem::circleInfoArray)
       .Field("mapItemInfos", &FighterRadarSystem::mapItemInfos)

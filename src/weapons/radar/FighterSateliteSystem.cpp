@@ -22,6 +22,8 @@ void FighterSateliteSystem::Describe(TypeInfo<FighterSateliteSystem>& type) {
   type.Base<UnitMap>()
       .Field("sateliteCameraRoot", &FighterSateliteSystem::sateliteCameraRoot)
       .Field("sateliteCamera", &FighterSateliteSystem::sateliteCamera)
+      .Field("mapPosition", &FighterSateliteSystem::mapPosition)
+      .Field("mapPositionOffSet", &FighterSateliteSystem::mapPositionOffSet)
       .Field("mapItemInfos", &FighterSateliteSystem::mapItemInfos);
 }
 

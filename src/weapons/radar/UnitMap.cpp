@@ -31,8 +31,6 @@ void UnitMap::Describe(TypeInfo<UnitMap>& type) {
       .Field("mapItemTemplate", &UnitMap::mapItemTemplate)
       .Field("mapItemSize", &UnitMap::mapItemSize)
       .Field("mapSize", &UnitMap::mapSize)
-      .Field("mapPosition", &UnitMap::mapPosition)
-      .Field("mapPositionOffSet", &UnitMap::mapPositionOffSet)
       .Field("showWhenGameStart", &UnitMap::showWhenGameStart)
       .ReadOnly("m_IsShowUIMap", &UnitMap::IsShown)
       .ReadOnly("iconCount", &UnitMap::IconCount)

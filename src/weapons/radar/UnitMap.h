@@ -29,6 +29,7 @@ class UnitMap : public Component {
   float mapItemSize = 0;
   /// The picture's side as a share of the room's shorter side.
   float mapSize = 0;
+  /// The corner of the room, and the offset from it. The radar and the map each give these their own names.
   MapPosition mapPosition = MapPosition::TopLeft;
   Vec2 mapPositionOffSet;
   bool showWhenGameStart = false;
