@@ -48,5 +48,17 @@ TEST_F(Turrets, TrackFireAtAndHitAJetThatFliesPast) {
   }
 }
 
+// The turret fires from each of its four launch rails in turn, and only the first has a recoil to play.
+TEST_F(Turrets, FireFromMuzzlesThatHaveNoRecoilOfTheirOwn) {
+  LoadScene(R"(return {
+    object "PoolManager" { PoolManager {} },
+    object "Recoil" { Animator {} },
+    instance "units/targets/Enemy Missile Turret" { override "Missile Turret" { Gunvard_Turret { recoil = { "/Recoil" } } } },
+    object "Jet" { tag = "Player", layer = "Player", position = { 600, 300, 0 }, RigidBody { kinematic = true }, BoxCollider { size = { 8, 2.6, 12 } } },
+  })");
+  RunSeconds(60);
+  EXPECT_EQ(FindComponent<Gunvard_Turret>()->Target(), FindObject("Jet"));
+}
+
 }  // namespace
 }  // namespace zelmar
