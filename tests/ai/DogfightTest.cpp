@@ -146,11 +146,16 @@ TEST_F(Dogfight, TwentyFightersFightTenMinutesAndComeBackRoundAfterRound) {
   };
   fly(300);
   Time::SetScale(0);
-  for (int i = 0; i < 60; ++i, RunFrames()) watch.Look(Time::PreciseNow());
+  int attacksPaused = 0;
+  for (int i = 0; i < 60; ++i, RunFrames()) {
+    watch.Look(Time::PreciseNow());
+    for (const FighterView& fighter : ViewFighters()) attacksPaused += fighter.state == kAttack;
+  }
   Time::SetScale(1);
   fly(300);
 
   EXPECT_THAT(watch.faults, IsEmpty());
+  EXPECT_GT(attacksPaused, 0);
   // The wreck of each round goes back to its pool before the next round takes it again.
   for (const SpawnerView& spawner : ViewSpawners()) EXPECT_FALSE(spawner.isEnd) << spawner.name;
   EXPECT_LE(ViewFighters().size(), 20u);
