@@ -24,6 +24,9 @@ local KEYS = { "Escape", "Return", "Space", "W", "S", "R", "P", "D", "A", "Q", "
 local SCOPES = { "*", "ads", "attribution", "backend", "consent", "games", "push", "remote-config",
                  "games/sign-in", "games/write", "remote-config/fetch", "ads/show" }
 local TROUBLES = { "fail", "stall", "other-thread" }
+-- What a keen player taps whenever he sees it, so that he gets into the air now and then.
+local ONWARDS = { "PLAY", "FLY", "FLY AGAIN", "FLY AS GUEST", "ENGAGE", "FIGHT", "TAKE OFF", "GO", "NEXT",
+                  "CONTINUE", "GOT IT", "OK", "CAMPAIGN", "SEA OFFENSIVE", "SURVIVAL", "ONE VS ONE", "MISSIONS" }
 -- Long enough for every loading screen, short enough to notice.
 local DEAD_END_SECONDS = 45
 local REMEMBERED = 40
@@ -36,8 +39,8 @@ local function between(low, high) return low + (high - low) * math.random() end
 function random_player.play(options)
   local minutes = options.minutes
   local done, held_keys, troubled = {}, {}, {}
-  local offline, restarts, quits, scenes, screens = false, 0, 0, {}, {}
-  local played, last_change, last_look, errors_seen = 0, 0, nil, 0
+  local offline, restarts, quits, flights, scenes, screens = false, 0, 0, 0, {}, {}
+  local played, last_change, last_look, last_scene, errors_seen = 0, 0, nil, nil, 0
 
   local function did(what)
     done[#done + 1] = ("%8.1f s  %-24s  %s"):format(played, scene(), what)
@@ -53,6 +56,15 @@ function random_player.play(options)
     held_keys = {}
   end
 
+  -- A text need not be on a control, nor uncovered.
+  local function tap_text(label)
+    did("tap the text " .. label)
+    local ok, message = pcall(tap, label)
+    if not ok and not message:find("no control", 1, true) and not message:find("cannot be touched", 1, true) then
+      error(message, 0)
+    end
+  end
+
   local actions = {
     { 40, function()
       local showing = controls()
@@ -61,15 +73,20 @@ function random_player.play(options)
       did("tap " .. control)
       tap(control)
     end },
+    { 8, function()
+      local onwards = {}
+      for _, text in ipairs(texts()) do
+        for _, wanted in ipairs(ONWARDS) do
+          if text == wanted then onwards[#onwards + 1] = text end
+        end
+      end
+      if #onwards == 0 then return end
+      tap_text(pick(onwards))
+    end },
     { 6, function()
       local showing = texts()
       if #showing == 0 then return end
-      local label = pick(showing)
-      did("tap the text " .. label)
-      local ok, message = pcall(tap, label)
-      if not ok and not message:find("no control", 1, true) and not message:find("cannot be touched", 1, true) then
-        error(message, 0)
-      end
+      tap_text(pick(showing))
     end },
     { 8, function()
       local showing = controls()
@@ -177,6 +194,8 @@ function random_player.play(options)
     errors_seen = #logged
 
     local now, look = played, scene() .. "\n" .. table.concat(texts(), "\n")
+    if scene() ~= last_scene and (scene():find "^Gameplay" or scene() == "Tutorial") then flights = flights + 1 end
+    last_scene = scene()
     scenes[scene()] = true
     screens[look] = true
     if look ~= last_look or #controls() > 0 then last_change = now end
@@ -190,8 +209,8 @@ function random_player.play(options)
       local visited = {}
       for name in pairs(scenes) do visited[#visited + 1] = name end
       table.sort(visited)
-      print(("%.0f min: %d restarts, %d quits; scenes %s"):format(now / 60, restarts, quits,
-                                                               table.concat(visited, ", ")))
+      print(("%.0f min: %d restarts, %d quits, %d flights; scenes %s"):format(now / 60, restarts, quits, flights,
+                                                                          table.concat(visited, ", ")))
     end
   end
   let_go_of_keys()
@@ -200,8 +219,8 @@ function random_player.play(options)
   table.sort(visited)
   local count = 0
   for _ in pairs(screens) do count = count + 1 end
-  print(("played %.1f min: %d restarts, %d quits, %d different screens; scenes %s"):format(
-    played / 60, restarts, quits, count, table.concat(visited, ", ")))
+  print(("played %.1f min: %d restarts, %d quits, %d flights, %d different screens; scenes %s"):format(
+    played / 60, restarts, quits, flights, count, table.concat(visited, ", ")))
   return visited
 end
 
