@@ -111,6 +111,25 @@ TEST_F(MissileSystemTest, ALockNeedsTheCursorToArriveAndEndsOutOfRange) {
   EXPECT_EQ(FindObject("Markers")->ChildCount(), 0);
 }
 
+TEST_F(MissileSystemTest, MarkersOfUnitsCloseTogetherShareOneSetOfTexts) {
+  const auto labelled = [] {
+    int count = 0;
+    for (const Ref<SceneObject>& marker : FindObject("Markers")->Children())
+      count += marker->IsActive() && marker->Child(0)->IsActive() && marker->Child(1)->IsActive();
+    return count;
+  };
+  const struct {
+    float apart;
+    int labelled;
+  } cases[] = {{30, 1}, {1000, 2}};
+  for (const auto& [apart, expected] : cases) {
+    LoadRange({}, Enemy("Near", 0, 5000) + Enemy("Beside", apart, 5040));
+    RunSeconds(0.5f);
+    ASSERT_EQ(FindObject("Markers")->ChildCount(), 2) << apart;
+    EXPECT_EQ(labelled(), expected) << apart;
+  }
+}
+
 TEST_F(MissileSystemTest, SuperMissilesAreStoredExceptWhenInfiniteOrInTheTutorial) {
   const struct {
     const char *fighter, *scene;
