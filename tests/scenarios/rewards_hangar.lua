@@ -192,6 +192,8 @@ local before = { cash = number "cash", FlaresLeft = pref "FlaresLeft" or 300 }
 if not pref "FlaresLeft" then set_pref("FlaresLeft", 300) end
 double_tap "Spin"
 assert(number "SpinWheelTickets" == tickets - 1, "a double tap spent two tickets")
+wait(0.2)
+assert(not get("Spin Buttons/Spin", "Button.interactable"), "SPIN stayed lit while the wheel turned")
 wait(3)
 tap "Fortune/Window/Close"
 wait(2)
