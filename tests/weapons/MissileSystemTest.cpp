@@ -1,3 +1,4 @@
+#include "flight/jet/FighterCenterControlSystem.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
 #include "missions/controls/ControlsHandler.h"
@@ -128,6 +129,25 @@ TEST_F(MissileSystemTest, MarkersOfUnitsCloseTogetherShareOneSetOfTexts) {
     ASSERT_EQ(FindObject("Markers")->ChildCount(), 2) << apart;
     EXPECT_EQ(labelled(), expected) << apart;
   }
+}
+
+TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
+  const auto offered = [] {
+    const ClsAdsUI& ads = ControlsHandler::Instance->_adsUI;
+    return ads.GoWatchAd->IsActive() || ads.GoAdNotAvailable->IsActive();
+  };
+  Prefs::SetInt("SuperMissilesCount", 1);
+  LoadRange();
+  const Ref<FighterCenterControlSystem> controls = jet->GetComponent<FighterCenterControlSystem>();
+  controls->LaunchSuperMissileWithCameraChange();
+  RunSeconds(0.1f);
+  controls->LaunchSuperMissileWithCameraChange();
+  RunSeconds(3);
+  EXPECT_EQ(missiles->SuperMissilesLeft(), 0);
+  EXPECT_FALSE(offered()) << "a second tap during the launch";
+
+  controls->LaunchSuperMissileWithCameraChange();
+  EXPECT_TRUE(offered()) << "a tap on the empty stock";
 }
 
 TEST_F(MissileSystemTest, SuperMissilesAreStoredExceptWhenInfiniteOrInTheTutorial) {
