@@ -115,7 +115,8 @@ TEST_F(DrawingTest, BlendsFromFarToNearOverTheSkyUnlessAQueueSaysOtherwise) {
 }
 
 TEST_F(DrawingTest, AMaterialsOwnTintWeighsItsBlend) {
-  Show(R"(card(nil, { 0, 0, 2 }, 1, Material { base = "Translucent", parameters = { _TintColor = "#00000080" } }),
+  Show(
+      R"(card(nil, { 0, 0, 2 }, 1, Material { base = "Translucent", parameters = { _TintColor = "#00000080" } }),
           card("#FFFFFF", { 0, 0, 3 }, 2))");
   for (int level = 0; level < Quality::LevelCount(); ++level) {
     Quality::SetLevel(level);
