@@ -113,13 +113,14 @@ local function armament(kind, side, options)
   }
 end
 
--- Foam from the stern on the water, three hulls long; it goes down with the ship.
+-- Foam on the water from the bow to a hull and a half astern, thickest just behind the stern; it goes down
+-- with the ship.
 local function wake(kind)
   local width, height, length = table.unpack(TARGETS[kind].size)
   return override(kind) {
     object "Wake" {
-      position = { 0, 0.5 - height / 2, -length * 1.6 }, rotation = { 90, 0, 0 },
-      scale = { width * 2, length * 3, 1 },
+      position = { 0, 0.5 - height / 2, -length * 0.75 }, rotation = { 90, 0, 0 },
+      scale = { width * 2, length * 2.5, 1 },
       MeshRenderer { mesh = "quad", material = "Wake" },
     },
   }
