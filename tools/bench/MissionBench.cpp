@@ -178,6 +178,10 @@ void BenchHeadless(Report& report, Level level) {
     loads.push_back(game.Enter(level));
     game.Fly(1);
   }
+  // Whatever a mission leaves behind would slow the next ones down.
+  game.Fly(kSettlingFrames);
+  report.Figure(fmt::format("headless frame after {} loads, mean", kReloads),
+                Mean(QuietestFlight(game, kRounds)), "ms");
   std::ranges::sort(loads);
   report.AtMost("work to load the mission, quietest", loads.front(), "ms", kLoadMilliseconds);
   report.Figure("work to load the mission, median", loads[loads.size() / 2], "ms");
