@@ -82,6 +82,7 @@ function level.forces(spec)
     if harassed and any(pieces, "fighters") then
       error(("stage %d needs its fighters beaten while optional ones are about"):format(i), 2)
     end
+    if any(pieces, "boss") and i < #spec then error(("stage %d has a boss, which ends the mission"):format(i), 2) end
     stages[i] = stage(i, stage_spec, i < #spec and call("Stage " .. i + 1, "SetActive", true) or SUCCEED)
   end
   return {

@@ -11,6 +11,7 @@
 #include "framework/scenes/SO_Scenes.h"
 #include "framework/scenes/SceneLoader.h"
 #include "missions/flow/MissionManager.h"
+#include "missions/managers/GameManager.h"
 #include "missions/player/PlayerHandler.h"
 
 namespace zelmar {
@@ -62,28 +63,46 @@ Value Launch(Playthrough& game, const Arguments& arguments) {
   return {};
 }
 
-/// A success and a failure both end the level at once, but are announced only after a delay.
+/// A success and a failure both end the level at once, but are announced only after a delay. The loss of an
+/// escort goes straight to the failure's announcement, without ending the level first.
 const char* Outcome(const MissionManager& mission, double secondsSinceEnd) {
   if (mission.figherAnimator->GetBool("ending")) return "passed";
+  const Ref<GameManager> game = GameManager::Instance;
+  if (game && game->missionFailedPanel && game->missionFailedPanel->IsActiveInHierarchy()) return "failed";
   const float delay = std::max(mission._delayMissionSuccess, mission._delayMissionFailure);
   return secondsSinceEnd > delay + kAnnouncementGraceSeconds ? "failed" : nullptr;
+}
+
+/// The same pilot flies on from one call to the next, for as long as the mission lasts, and the end of the
+/// level is timed from when it came, whichever call saw it.
+struct Flight {
+  Ref<MissionManager> mission;
+  std::unique_ptr<TestPilot> pilot;
+  double lastUnderWay = 0;
+};
+
+Flight& FlightOf(Playthrough& game, const Ref<MissionManager>& mission) {
+  static Flight s_Flight;
+  if (!s_Flight.pilot || s_Flight.mission != mission) {
+    s_Flight = {mission, std::make_unique<TestPilot>(game.GetPlatform()), Time::PreciseRealNow()};
+  }
+  return s_Flight;
 }
 
 Value Fly(Playthrough& game, const Arguments& arguments) {
   const Ref<MissionManager> mission = MissionManager::GetInstance();
   if (!mission) throw std::runtime_error("there is no mission to fly");
 
-  TestPilot pilot(game.GetPlatform());
+  Flight& flight = FlightOf(game, mission);
   const double deadline = Time::PreciseRealNow() + arguments[0].AsFloat();
-  double lastUnderWay = Time::PreciseRealNow();
   const char* outcome = nullptr;
   while (mission && !outcome && Time::PreciseRealNow() < deadline) {
-    if (!mission->IsBriefing()) pilot.Fly(*PlayerHandler::Instance);
+    if (!mission->IsBriefing()) flight.pilot->Fly(*PlayerHandler::Instance);
     game.RunFrame();
-    if (!Temp::IsLevelEnded) lastUnderWay = Time::PreciseRealNow();
-    if (mission) outcome = Outcome(*mission, Time::PreciseRealNow() - lastUnderWay);
+    if (!Temp::IsLevelEnded) flight.lastUnderWay = Time::PreciseRealNow();
+    if (mission) outcome = Outcome(*mission, Time::PreciseRealNow() - flight.lastUnderWay);
   }
-  pilot.LetGo();
+  flight.pilot->LetGo();
   game.RunFrame();
   return Value(std::string(outcome ? outcome : "flying"));
 }

@@ -130,7 +130,7 @@ local function unit(side, kind, at, options)
   if not TARGETS[kind] then error(("there is no unit %q"):format(tostring(kind)), 3) end
   local placed = instance(("units/targets/%s %s"):format(side, kind)) {
     position = at, rotation = { 0, options.heading or 0, 0 },
-    override(kind) { AIFighterLifeSystem { lifeMax = options.life } },
+    override(kind) { AIFighterLifeSystem { lifeMax = options.life, _triggerMissionSuccess = options.boss } },
   } { armament(kind, side, options) }
   return options.to and placed(voyage(kind, at, options)) or placed
 end
@@ -142,6 +142,13 @@ end
 function pieces.target(kind, at, options)
   local placed = unit("Enemy", kind, at, options or {})
   return { body = placed, goal = function(done) return when_wrecked(kind, placed, done) end }
+end
+
+-- A unit whose wreck passes the mission, whatever else is still about.
+function pieces.boss(kind, at, options)
+  local piece = pieces.target(kind, at, merge(options or {}, { boss = true }))
+  piece.boss = true
+  return piece
 end
 
 function pieces.friend(kind, at, options) return { body = unit("Ally", kind, at, options or {}) } end

@@ -26,6 +26,7 @@ constexpr float kFullPitchError = 18;
 constexpr float kSteepestDegrees = 38;
 /// Further off the nose than this, the jet turns level before it climbs or dives.
 constexpr float kAheadDegrees = 50;
+constexpr float kBehindDegrees = 150;
 
 constexpr float kRingBoostDistance = 450;
 constexpr float kBoostDistance = 1500;
@@ -33,6 +34,10 @@ constexpr float kBrakeDistance = 700;
 // An attack run is broken off at the first distance, and begun again at the second.
 constexpr float kBreakOffDistance = 220;
 constexpr float kRunInDistance = 900;
+/// A quarry that chases the jet would keep it extending for ever, out of the battle area.
+constexpr double kLongestExtensionSeconds = 6;
+/// After that, the jet turns back and attacks for this long before it breaks off again.
+constexpr double kShortestAttackSeconds = 4;
 /// The aim is moved on from a target that is this many times as far away as the nearest.
 constexpr float kFarTargetFactor = 1.6f;
 
@@ -53,6 +58,9 @@ constexpr float kEdgeDistance = 900;
 constexpr float kBackInsideDistance = 2200;
 
 constexpr float kFlareDistance = 420;
+/// A friend this close, and this near the nose, is flown over or under.
+constexpr float kCollisionDistance = 400;
+constexpr float kCollisionDegrees = 30;
 constexpr float kShieldLifeShare = 0.5f;
 
 Ref<SceneObject> NextRing(const FighterCenterControlSystem& center) {
@@ -115,7 +123,9 @@ void TestPilot::Fly(PlayerHandler& player) {
   if (toEdge < kEdgeDistance) m_Returning = true;
   if (toEdge > kBackInsideDistance) m_Returning = false;
 
-  if (const Ref<SceneObject> ring = NextRing(*player.Scripts.FighterCenterControlSystem)) {
+  if (AvoidFriends(jet)) {
+    SetPace(false, false);
+  } else if (const Ref<SceneObject> ring = NextRing(*player.Scripts.FighterCenterControlSystem)) {
     FlyThroughRing(jet, ring->Position());
   } else if (m_Returning) {
     SteerTowards(jet, ProjectOnPlane(-jet.Position(), kUp));
@@ -142,8 +152,14 @@ void TestPilot::Pursue(const SceneObject& jet, const SceneObject& quarry) {
   const float distance = Length(towards);
   const float groundDistance = DistanceOnXZPlane(jet.Position(), quarry.Position());
   const bool tooSteep = std::abs(Elevation(towards)) > kSteepestDegrees;
-  if (distance < kBreakOffDistance || (tooSteep && groundDistance < kRunInDistance / 2)) m_Extending = true;
-  if (groundDistance > kRunInDistance) m_Extending = false;
+  const double now = Time::PreciseRealNow();
+  const bool mayBreakOff = now > m_ExtendingUntil + kShortestAttackSeconds;
+  if (!m_Extending && mayBreakOff &&
+      (distance < kBreakOffDistance || (tooSteep && groundDistance < kRunInDistance / 2))) {
+    m_Extending = true;
+    m_ExtendingUntil = now + kLongestExtensionSeconds;
+  }
+  if (groundDistance > kRunInDistance || now > m_ExtendingUntil) m_Extending = false;
 
   // Breaks towards it, slowing, so that it overshoots.
   if (distance < kTailDistance && DegreesOffNose(jet, quarry.Position()) > kTailDegrees) {
@@ -159,10 +175,25 @@ void TestPilot::Pursue(const SceneObject& jet, const SceneObject& quarry) {
 }
 
 void TestPilot::SteerTowards(const SceneObject& jet, Vec3 direction) {
-  const float turn = SignedAngle(ProjectOnPlane(jet.Forward(), kUp), ProjectOnPlane(direction, kUp), kUp);
+  float turn = SignedAngle(ProjectOnPlane(jet.Forward(), kUp), ProjectOnPlane(direction, kUp), kUp);
+  // Right behind, the side flips from frame to frame, and the stick with it: the jet would never turn.
+  if (std::abs(turn) > kBehindDegrees) turn = std::copysign(std::abs(turn), m_LastTurn);
+  m_LastTurn = turn == 0 ? m_LastTurn : turn;
   const float wanted = std::abs(turn) < kAheadDegrees ? Elevation(direction) : 0;
   const float climb = Clamp(wanted, -kSteepestDegrees, kSteepestDegrees) - Elevation(jet.Forward());
   m_Fingers.Steer({Clamp(turn / kFullTurnError, -1, 1), Clamp(climb / kFullPitchError, -1, 1)});
+}
+
+bool TestPilot::AvoidFriends(const SceneObject& jet) {
+  for (const Ref<SceneObject>& friendly : FindAllWithTag(Tags::Ally)) {
+    const Vec3 towards = friendly->Position() - jet.Position();
+    if (Length(towards) > kCollisionDistance || DegreesOffNose(jet, friendly->Position()) > kCollisionDegrees)
+      continue;
+    const bool above = Elevation(towards) > Elevation(jet.Forward());
+    m_Fingers.Steer({0, above ? -1.0f : 1.0f});
+    return true;
+  }
+  return false;
 }
 
 void TestPilot::SetPace(bool boost, bool brake) {

@@ -24,6 +24,8 @@ class TestPilot {
   void Pursue(const SceneObject& jet, const SceneObject& quarry);
   void SteerTowards(const SceneObject& jet, Vec3 direction);
   void SetPace(bool boost, bool brake);
+  /// Steers clear of a friend ahead: a transport is a big thing to fly into.
+  bool AvoidFriends(const SceneObject& jet);
 
   Ref<SceneObject> ChooseQuarry(const SceneObject& jet, const FighterMissileSystem& missiles);
   void LaunchMissiles(const FighterMissileSystem& missiles);
@@ -36,6 +38,9 @@ class TestPilot {
   double m_NextTapTime = 0;
   /// Flying away from a quarry that had come too close to aim at.
   bool m_Extending = false;
+  double m_ExtendingUntil = 0;
+  /// Which way the last turn went, kept through a turn about.
+  float m_LastTurn = 1;
   /// Heading back from the edge of the battle area.
   bool m_Returning = false;
 };
