@@ -79,5 +79,16 @@ return {
   SO_Event "LoadInterstitial" { _onTrigger = call(asset "Interstitial", "TryToLoadAd") },
   SO_Event "ShowInterstitial" { _onTrigger = call(asset "Interstitial", "TryToShowAd") },
 
-  DB_Ads "DB_Ads" {},
+  -- The ad unit ids of the older ad layer, which no shipped scene holds.
+  DB_Ads "DB_Ads" {
+    Data = {
+      AppOpen = "placeholder/older/AppOpen",
+      Banner_Small = "placeholder/older/Banner_Small",
+      Banner_Large_Loading = "placeholder/older/Banner_Large_Loading",
+      Banner_Large_LvlEnd = "placeholder/older/Banner_Large_LvlEnd",
+      Interstitial_TutorialStart = "placeholder/older/Interstitial_TutorialStart",
+      Interstitial_Splash = "placeholder/older/Interstitial_Splash",
+      Rewarded = "placeholder/older/Rewarded",
+    },
+  },
 }

@@ -21,23 +21,24 @@ rewards.chests = {
   ["Chest Gold"] = { { "Card Cash", 12000 }, { "Card Super Missile", 2 }, { "Card Spin Ticket", 2 } },
 }
 
--- description, goal, target, picture, count and the card that grants it. Quests are kept under their place.
+-- description, goal, target, and the picture and count of the reward that a claim shows: quests are kept for
+-- the record and pay nothing. Quests are kept under their place.
 local QUESTS = {
-  { "Claim a daily reward", "COLLECT_DAILY_REWARDS", 1, "cash", 1000, "Card Cash" },
-  { "Complete a mission", "COMPLETE_MISSION", 1, "sr_missile", 10, "Card Short Range" },
-  { "Claim daily rewards on three days", "COLLECT_DAILY_REWARDS", 3, "ticket", 2, "Card Spin Ticket" },
-  { "Complete five missions", "COMPLETE_MISSION", 5, "cash", 8000, "Card Cash" },
-  { "Claim daily rewards on seven days", "COLLECT_DAILY_REWARDS", 7, "super_missile", 3, "Card Super Missile" },
-  { "Complete fifteen missions", "COMPLETE_MISSION", 15, "ticket", 5, "Card Spin Ticket" },
+  { "Claim a daily reward", "COLLECT_DAILY_REWARDS", 1, "cash", 1000 },
+  { "Complete a mission", "COMPLETE_MISSION", 1, "sr_missile", 10 },
+  { "Claim daily rewards on three days", "COLLECT_DAILY_REWARDS", 3, "ticket", 2 },
+  { "Complete five missions", "COMPLETE_MISSION", 5, "cash", 8000 },
+  { "Claim daily rewards on seven days", "COLLECT_DAILY_REWARDS", 7, "super_missile", 3 },
+  { "Complete fifteen missions", "COMPLETE_MISSION", 15, "ticket", 5 },
 }
 
 -- The manager, in the hangar and in every mission, so that passes count.
 function rewards.quest_manager()
   local list = {}
   for n, entry in ipairs(QUESTS) do
-    local description, goal, target, picture, count, item = table.unpack(entry)
+    local description, goal, target, picture, count = table.unpack(entry)
     list[n] = { index = n - 1, goal = goal, maxValue = target, description = description,
-                rewards = { icon = "rewards/" .. picture, count = count, item = item } }
+                rewards = { icon = "rewards/" .. picture, count = count } }
   end
   return QuestManager { quests = list }
 end

@@ -19,8 +19,13 @@
 #include "framework/jobs/SO_JobHandler.h"
 #include "framework/jobs/SO_JobsManager.h"
 #include "framework/jobs/TestHandler.h"
+#include "framework/legacy/DebugTools.h"
 #include "framework/legacy/InternetRequired.h"
+#include "framework/legacy/Loading.h"
 #include "framework/legacy/MainThreadDispatcherBenchmark.h"
+#include "framework/legacy/SceneManage.h"
+#include "framework/legacy/SplashManager.h"
+#include "framework/legacy/TemplateSceneLoader.h"
 #include "framework/scenes/AnimateLoadingText.h"
 #include "framework/scenes/AnimateLoadingUI.h"
 #include "framework/scenes/SO_SceneLoader.h"
@@ -58,6 +63,14 @@ void RegisterFrameworkTypes() {
   RegisterType<InternetRequired>();
   RegisterType<MainThreadDispatcherBenchmark>();
   RegisterType<MainThreadDispatcherBenchmark_GC>();
+  RegisterType<FakeLoading>();
+  RegisterType<FPSCounter>();
+  RegisterType<IsDebugOnly>();
+  RegisterType<Loading>();
+  RegisterType<MoveTransform>();
+  RegisterType<SceneManage>();
+  RegisterType<SplashManager>();
+  RegisterType<TemplateSceneLoader>();
   RegisterType<AnimateLoadingText>();
   RegisterType<AnimateLoadingUI>();
   RegisterType<SceneLoader>();

@@ -7,6 +7,8 @@
 #include "missions/chest/TreasureChestAnimator.h"
 #include "missions/flow/MissionManager.h"
 #include "missions/legacy/Bastik_UI_Handler.h"
+#include "missions/legacy/GameplayManager.h"
+#include "missions/legacy/Tutorial.h"
 #include "missions/legacy/ValidBattleAreaDetector.h"
 #include "missions/legacy/clampPosition.h"
 #include "missions/levels/LevelHandler.h"
@@ -68,6 +70,9 @@ void RegisterMissionsTypes() {
   RegisterType<TutorialUIHandler>();
 
   RegisterType<Bastik_UI_Handler>();
+  RegisterType<Tutorial>();
+  RegisterType<GameplayManager>();
+  RegisterType<OneVsOne_GameplayManager>();
   RegisterType<clampPosition>();
   RegisterType<ValidBattleAreaDetector>();
   RegisterType<ZoomCameraControl>();

@@ -21,6 +21,13 @@
 #include "services/config/SO_FirebaseRemoteConfig.h"
 #include "services/games/GamesSurfaceView.h"
 #include "services/games/SO_GPGSManager.h"
+#include "services/legacy/AdsEngineManager.h"
+#include "services/legacy/AppOpenAdController.h"
+#include "services/legacy/FireBaseInitializationProcess.h"
+#include "services/legacy/FullpageUnits.h"
+#include "services/legacy/GPGS.h"
+#include "services/legacy/RemoteConfigManager.h"
+#include "services/legacy/Rewarded.h"
 #include "services/plugins/SO_EngineServices.h"
 #include "services/plugins/SO_FirebaseManager.h"
 #include "services/plugins/SO_SolarEngineManager.h"
@@ -69,6 +76,20 @@ void RegisterServicesTypes() {
   RegisterType<NativeOverlayAdHandler>();
   RegisterType<PausePnlBannerHandler>();
   RegisterType<PlayableAdHandler>();
+
+  RegisterType<AdsEngineManager>();
+  RegisterType<AppOpenAdController>();
+  RegisterType<FireBaseInitializationProcess>();
+  RegisterType<FirebaseManager>();
+  RegisterType<FirebaseNotificationMessaging>();
+  RegisterType<GPGS>();
+  RegisterType<Interstitial>();
+  RegisterType<Interstitial_TutorialStart>();
+  RegisterType<LargeBanner>();
+  RegisterType<RemoteConfigManager>();
+  RegisterType<Rewarded>();
+  RegisterType<SmallBanner>();
+  RegisterType<SplashInterstitial>();
 }
 
 }  // namespace zelmar

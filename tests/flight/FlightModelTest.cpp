@@ -110,6 +110,20 @@ TEST_F(FlightModel, EachAxisTurnsAtItsRate) {
   }
 }
 
+// The velocity swings a twelfth of the way to the nose in a step, and loses to gravity by how far the
+// wings are off level: nothing upright, twice as much upside down as on edge.
+TEST_F(FlightModel, GravityPullsHarderTheFurtherTheWingsAreFromLevel) {
+  for (const float bank : {0.0f, 90.0f, 180.0f}) {
+    jet->SetEulerAngles({0, 0, bank});
+    const Vec3 before = flight->Get_Velocity_KMPH();
+    flight->speed_Settings.speedCruising = Length(before);
+    RunFrames();
+    const float loss = 9.81f * 3.6f * kStep * (1 - std::cos(bank * kDegreesToRadians));
+    const Vec3 expected = Lerp(before, jet->Forward() * Length(before), 5 * kStep) - Vec3(0, loss, 0);
+    EXPECT_THAT(flight->Get_Velocity_KMPH(), IsNear(expected, 0.01f)) << bank;
+  }
+}
+
 TEST_F(FlightModel, SteepAttitudesAreDrawnBack) {
   jet->SetEulerAngles({0, 0, 60});
   RunFrames();
@@ -186,6 +200,14 @@ TEST_F(FlightModel, TheAssistTurnsToACloseLockedEnemyUntilLockAndRangeAreBothLos
   RunSeconds(8);
   EXPECT_FALSE(flight->OuterCircle->IsActive());
   EXPECT_NEAR(Camera::Main()->fieldOfView, 60, 0.1f);
+}
+
+TEST_F(FlightModel, WithoutALockToReadTheAssistStandsAsideAndTheJetFliesOn) {
+  flight->targetInfo = {};
+  const Vec3 start = jet->Position();
+  RunFrames(60);
+  EXPECT_THAT(jet->Position() - start, IsNear({0, 0, 600 / 3.6f * 0.3f}, 0.01f));
+  EXPECT_FALSE(flight->lookNow);
 }
 
 TEST_F(JetTest, TenMinutesOfRandomInputAndPausesLeaveEveryPoseFinite) {

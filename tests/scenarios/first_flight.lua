@@ -31,6 +31,8 @@ assert(guide_step() == 2 and exists "Jet Selection")
 tap "Fly"
 wait(1)
 assert(guide_step() == 3 and pref "FighterSelectedType" == 0)
+-- The guided first choice goes on to the training, not to the missions.
+assert(exists "Main Panel" and not exists "Mode Selection")
 tap "Guide Button"
 wait_until(function() return scene() == "Tutorial" end, 30)
 

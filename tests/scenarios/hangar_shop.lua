@@ -109,6 +109,9 @@ assert(pref "FighterSelectedType" == 1)
 tap "Purchase Success/Notice/Window/Body/OK"
 tap "Fly"
 wait(0.5)
+assert(exists "Mode Selection" and pref "active_Jet" == 1)
+tap "Mode Selection/Back"
+wait(0.5)
 
 -- A missile type beyond the cash is refused too.
 before = cash()

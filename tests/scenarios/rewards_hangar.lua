@@ -1,7 +1,7 @@
 -- The hangar's rewards by taps alone: each daily reward, the last one included, is claimed once as the days
--- go by; quests advance and are claimed once; the lucky wheel spins; the fortune wheel takes one ticket and
--- pays the prize under its pointer. Double taps, restarts, a clock set back and a spoilt sign-up moment
--- never pay twice nor crash.
+-- go by; quests advance and are claimed once, and only show their rewards; the lucky wheel spins; the
+-- fortune wheel takes one ticket and pays the prize under its pointer. Double taps, restarts, a clock set
+-- back and a spoilt sign-up moment never pay twice nor crash.
 local HANGAR = "Hangar_Aircraft_Carrier"
 local WINDOWS = "Reward Windows/"
 
@@ -142,7 +142,8 @@ tap "Quest Entry 0/Claim"
 wait(0.1)
 assert(not exists "Quest Entry 0/Claim" and exists "Quest Entry 0/Claimed", "a claimed quest still offers a claim")
 wait(3.5)
-assert(number "cash" - cash == 1000 and pref "quest_claimed_0" == 1, "quest 0 paid " .. (number "cash" - cash))
+-- A quest only shows its reward.
+assert(number "cash" == cash and pref "quest_claimed_0" == 1, "quest 0 paid " .. (number "cash" - cash))
 assert(exists "Quest Entry 3/Go" and not exists "Quest Entry 3/Claim", "an unfinished quest offers a claim")
 tap(WINDOWS .. "Quests/Window/Close")
 wait(0.3)

@@ -4,6 +4,7 @@
 #include "services/games/CloudPayload.h"
 #include "services/games/SO_GPGSManager.h"
 #include "support/EngineTest.h"
+#include "support/TestHangar.h"
 
 namespace zelmar {
 namespace {
@@ -14,10 +15,7 @@ using testing::HasSubstr;
 class Games : public EngineTest {
  protected:
   Games() {
-    WriteData("assets/test_missiles", R"(
-      local types = {}
-      for i = 1, 8 do types[i] = Missiles_Data("M" .. i) { missileName = "M" .. i, _startMissilesCount = i } end
-      return types)");
+    WriteData("assets/test_missiles", kTestMissiles);
     Launch();
     EnterHangar();
   }
@@ -32,12 +30,7 @@ class Games : public EngineTest {
 
   /// What the hangar does with the cloud when it starts.
   void EnterHangar() {
-    HangarCatalogue catalogue{{"Mirage2000", "F5", "F4"}, 30, 14};
-    for (int i = 1; i <= 8; ++i) {
-      (i <= 4 ? catalogue.SRmissiles_Datas : catalogue.LRmissiles_Datas)
-          .push_back(Assets::Load<Missiles_Data>(fmt::format("M{}", i)));
-    }
-    HangarCatalogue::Current = catalogue;
+    EnterTestHangar();
     if (Stored("game_Init") == 0) plugin->LoadFromCloud();
     RunFrames(3);
   }

@@ -30,7 +30,8 @@ local function figure(name, caption, x)
   }
 end
 
--- The card's children: 0 carried, 1 owned, 2 locked, 3 the refill, whose first text is its price.
+-- The card's children: 0 carried, 1 owned, 2 locked, 3 the refill, whose first text is its price. A locked
+-- card shows its buy button and the refill side by side, with a gap between them.
 local function slot(kind, i, missile)
   local prefix = kind.prefix
   return ui.panel(kind.name .. " " .. i) {
@@ -67,12 +68,12 @@ local function slot(kind, i, missile)
                             color = ui.color.muted },
         ui.primary_button "Buy" {
           text = thousands(missile.price), symbol = "shopping_cart", anchor = "bottom-left", position = { 12, 12 },
-          size = { 140, 50 }, fontSize = 18,
+          size = { 142, 50 }, fontSize = 18,
           onClick = { menu.call "playBtnSound", menu.call(prefix .. "_OnClickBuyJetMissiles", i - 1) },
         },
       },
       ui.button "Refill" {
-        symbol = "add_shopping_cart", anchor = "bottom-right", position = { -12, 12 }, size = { 126, 50 },
+        symbol = "add_shopping_cart", anchor = "bottom-right", position = { -12, 12 }, size = { 106, 50 },
         fontSize = 18, style = "positive",
         onClick = { menu.call "playBtnSound", menu.call(prefix .. "_sliderPNL_update"),
                     menu.show(kind.name .. " Refill") },
@@ -86,7 +87,7 @@ local function column(kind, x)
   for i, missile in ipairs(catalogue[kind.name:lower()]) do slots[i] = slot(kind, i, missile) end
   return ui.group(kind.name .. " Range") {
     anchorMin = { x, 0.5 }, anchorMax = { x, 0.5 }, pivot = { 0.5, 0.5 }, size = { 2 * SLOT[1] + 14, 2 * SLOT[2] + 78 },
-    position = { 0, -36 },
+    position = { 0, -26 },
     ui.label "Title" { text = kind.title, style = "title", fontSize = 24, anchor = "stretch-top", height = 34,
                        align = "left" },
     ui.label "Note" { text = kind.note, style = "caption", anchor = "stretch-top", height = 20,
@@ -135,8 +136,8 @@ local panel = ui.group "Armoury Panel" {
                           onClick = { menu.switch("Armoury Panel", "Main Panel"), menu.call "playBtnSoundVariant2" } },
   ui.label "Title" { text = "ARMOURY", style = "display", fontSize = 44, anchor = "top-left",
                      position = { 100, -14 }, size = { 400, 60 }, align = "left" },
-  column(KINDS[1], 0.27),
-  column(KINDS[2], 0.73),
+  column(KINDS[1], 0.26),
+  column(KINDS[2], 0.74),
 }
 
 return {

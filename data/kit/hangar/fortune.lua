@@ -62,7 +62,7 @@ local panel = ui.group "Fortune" {
   active = false,
   ui.backdrop "Backdrop" { opacity = 0.8 },
   ui.panel "Window" {
-    size = { 1000, 640 },
+    size = { 1000, 620 },
     ui.header "Header" { text = "FORTUNE WHEEL" },
     ui.icon_button "Close" {
       symbol = "close", anchor = "top-right", position = { -12, -10 }, size = 52,
@@ -78,11 +78,11 @@ local panel = ui.group "Fortune" {
     ui.label "Pitch" {
       anchor = "top-right", position = { -40, -120 }, size = { 400, 150 }, style = "body", align = "left",
       text = "Every ticket spins the wheel once, for cash, missiles or flares. "
-        .. "Tickets come from chests, daily rewards and quests, or from a short ad.",
+        .. "Tickets come from chests and daily rewards, or from a short ad.",
     },
     ui.chip "Tickets" {
       symbol = "confirmation_number", anchor = "bottom-right", position = { -40, 150 }, size = { 220, 48 },
-      PrefCounter { key = "SpinWheelTickets", label = "Value", format = "{} TICKETS" },
+      PrefCounter { key = "SpinWheelTickets", label = "Value", format = "TICKETS: {}" },
     },
     ui.group "Spin Buttons" {
       anchor = "bottom-right", position = { -40, 48 }, size = { 400, 84 },

@@ -1,5 +1,5 @@
 -- The guided first choice of a jet: on a first start the hangar leads the new pilot from a welcome, through
--- PLAY and SELECT, to the training flight, with a hand that points at each step's control. Each step ends
+-- PLAY and FLY, to the training flight, with a hand that points at each step's control. Each step ends
 -- when its control reports the step's event (assets/guide.lua); the last starts the training flight.
 local ui = require "kit/ui"
 local motion = require "kit/motion"
@@ -67,13 +67,18 @@ local OPEN = "Open Jets Card"
 local CHOOSE = "Choose Card"
 local TRAIN = "Training"
 
-local function step(name, cg, event, target, offset, extra)
+local function step(name, cg, event, target, offset, extra, after)
   return {
     Name = name, SoEvent = asset(event),
     ToProcess = { guide("ShowStep", ref(cg)), point_at(target, offset), extra or {} },
-    OnComplete = guide("HideStepCg", ref(cg)),
+    OnComplete = { guide("HideStepCg", ref(cg)), after or {} },
   }
 end
+
+-- FLY leads on to the missions; the guided first choice goes back aboard and on to the training instead.
+local BACK_FROM_THE_MODES = {
+  menu.hide "/Menu Screen/Mode Screen", menu.call "OnClickBack_ModeSelection", menu.show "/Menu Screen/Main Panel",
+}
 
 -- Controls that would lead away from the guided road.
 local ASIDE = {
@@ -96,7 +101,7 @@ local selection = ui.group "Guided Selection" {
       step("Welcome", WELCOME, "Guide Welcome", WELCOME .. "/Card/Guide Button", BELOW),
       step("Open the jets", OPEN, "Guide Jets Opened", "/Menu Screen/Main Panel/Play", ON_THE_END),
       step("Choose the jet", CHOOSE, "Guide Jet Chosen", "/Menu Screen/Jet Selection/Fly", ON_THE_END,
-           guide("SelectJet", 0)),
+           guide("SelectJet", 0), BACK_FROM_THE_MODES),
       step("Start training", TRAIN, "Guide Training", TRAIN .. "/Card/Guide Button", BELOW),
     },
     _onTutorialPlaneSelectionEnabled = { call("Guide", "SetActive", true), aside(false),
@@ -116,7 +121,7 @@ local selection = ui.group "Guided Selection" {
   }) { CanvasGroup {} },
   card(CHOOSE, {
     symbol = "verified", title = "YOUR FIRST JET", anchor = "bottom-right", position = { -24, 196 },
-    text = "This one is yours. Tap SELECT to take it.",
+    text = "This one is yours. Tap FLY to take it.",
   }) { CanvasGroup {} },
   modal(TRAIN, {
     symbol = "school", title = "FLIGHT SCHOOL", button = "START TRAINING", button_symbol = "flight_takeoff",
@@ -137,8 +142,7 @@ return {
       },
       override "Jet Selection" {
         override "Fly" {
-          Button { onClick = { menu.call "OnClickNext", menu.call "OnClickBack_JetSelection",
-                               complete "Guide Jet Chosen" } },
+          Button { onClick = { menu.call "OnClickNext", menu.call "OnClickBattle", complete "Guide Jet Chosen" } },
         },
       },
     },

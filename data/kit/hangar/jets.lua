@@ -81,8 +81,9 @@ local function loadout(name, top, caption)
   }
 end
 
+-- High enough that the skins list, which rises taller than the jet list, clears it on a wide screen.
 local figures = ui.panel "Figures" {
-  style = "glass", anchor = "left", pivot = { 0, 0.5 }, position = { 24, 10 }, size = { 310, 330 },
+  style = "glass", anchor = "left", pivot = { 0, 0.5 }, position = { 24, 40 }, size = { 310, 330 },
   ui.group "Inside" {
     margin = { 20, 18 },
     figure("Speed", 0, "speed", "TOP SPEED", ui.color.accent),
@@ -183,8 +184,8 @@ local selection = ui.group "Jet Selection" {
     },
   },
   ui.primary_button "Fly" {
-    text = "SELECT", symbol = "check", anchor = "bottom-right", position = { -24, 24 }, size = { 300, 84 },
-    onClick = { menu.call "OnClickNext", menu.call "OnClickBack_JetSelection" },
+    text = "FLY", symbol = "flight_takeoff", anchor = "bottom-right", position = { -24, 24 }, size = { 300, 84 },
+    onClick = { menu.call "OnClickNext", menu.call "OnClickBattle" },
   },
   ui.primary_button "Wear Skin" {
     active = false, text = "WEAR", symbol = "check", anchor = "bottom-right", position = { -24, 24 },

@@ -18,7 +18,7 @@ loot.turning = turning
 
 local function slot(n)
   return ui.image("Slot " .. n) {
-    anchor = "bottom", position = { SLOT_X[n], 46 }, size = { 150, 200 },
+    anchor = "bottom", position = { SLOT_X[n], 56 }, size = { 150, 200 },
     shape = ui.cut(12, { paint = "#050D1CF0", outline = 1.5, outlineColor = ui.faded(ui.color.edge, 0.45) }),
     ui.icon "Mark" { symbol = "help", color = ui.faded(ui.color.edge, 0.35), size = 48 },
   }

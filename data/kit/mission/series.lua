@@ -85,29 +85,32 @@ local function has_chests(mode)
   return false
 end
 
-local function manager(mode, roots)
+-- `kind` is the manager's component, `GameManager` unless the scene asks for another.
+local function manager(mode, roots, kind, fields)
   local chests = has_chests(mode) and loot.manager_fields(mode.levels) or {}
-  return GameManager(merge(rig.combat_fields, results.rank_fields("/Results/Fail Panel", "_Failed"), chests, {
+  return (kind or GameManager)(merge(rig.combat_fields, results.rank_fields("/Results/Fail Panel", "_Failed"), chests, {
     Levels = roots, levelAssets = series.asset_names(mode), _isWaypointLevelOn = mode.levels[1].rings ~= nil,
     missionCompleteXp = "/Results/Pass Panel/Experience/Value", _checkRewarded = "/Results/Pass Panel/Sheet",
     missionFailedPanel = "/Results/Fail Panel",
     -- A level's `start` has the last word on where the player begins, except where the mode takes off.
     TakeOffPoint = mode.take_off and "/Take Off Point" or "/Fighter", checkPointLocation = "/Checkpoint",
     FadeScreen = "/Interludes/Fade Screen",
-  }))
+  }, fields or {}))
 end
 
 -- A mode is { name, title, levels [, take_off] }. `take_off` = { position, heading } is where the manager puts
 -- the player on the one level that starts there, which then has no `start`.
 -- `o` has the scene's name and its on_success calls. It may have on_failure calls in place of the fail panel,
--- further panels among its results, a further body for the jet (`fighter`) and further `objects`.
+-- further panels among its results, a further body for the jet (`fighter`) and further `objects`, and another
+-- `manager` component with its further `manager_fields` and `on_start` calls for the end of the briefing.
 function series.scene(mode, o)
   local roots = each(mode.levels, function(_, number) return "/Levels/" .. root_name(number) end)
   local function game(operation) return call("/Game", "GameManager." .. operation) end
   return {
     rig.scene {
       name = o.name,
-      manager = manager(mode, roots),
+      manager = manager(mode, roots, o.manager, o.manager_fields),
+      on_start = o.on_start,
       fighter = { FighterCenterControlSystem { waypoints = rings.paths(roots[1], mode.levels[1].rings or {}) },
                   o.fighter or {} },
       before_start = game "Open_MissionStartPanel",

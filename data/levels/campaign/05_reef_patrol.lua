@@ -12,6 +12,7 @@ return {
   objective = "SINK THE GUNBOATS",
   map = "Pacific", weather = "noon", kind = "GroundSeaAir",
   cash = 4000, xp = 500,
+  chest = "Chest Gold",
 
   start = { -1800, 1400, -3600 }, heading = 60,
   fighters = { life = 400, cruise = 500, top = 850 },

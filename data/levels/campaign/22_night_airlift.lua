@@ -19,11 +19,11 @@ return {
   fighters = { life = 3000, cruise = 680, top = 1300 },
   wingmen = { life = 6000, cruise = 680, top = 1300 },
   forces = {
-    { level.fighters { at = { -2200, 2100, -400 }, raiders = true, every = 3, { 2, "Hard" }, { 2, "Hard" } },
+    { level.fighters { at = { -2200, 2100, -400 }, raiders = true, every = 3, { 2, "Hard" }, { 1, "Hard" } },
       on_done = rig.objective "MORE NIGHT FIGHTERS OVER THE LAKE" },
     { level.fighters { at = { -1400, 2300, 2200 }, raiders = true, { 2, "Ultimate" } } },
     allies = {
-      level.escort("C17", ROUTE, { life = 16000 }),
+      level.escort("C17", ROUTE, { life = 24000 }),
       level.wingmen { at = { -2400, 2000, -1600 }, { 3, "Medium", "F18" } },
     },
   },

@@ -39,6 +39,8 @@ void MarkChased(Ref<SceneObject> target, bool chased) {
 
 // Once on, the assist keeps its circles and its zoom until both the lock and the range are lost.
 void FighterFlightSystem::AssistLockOn() {
+  // A jet without missiles has no lock to help with, and flies on.
+  if (!targetInfo) return;
   const auto& lock = targetInfo->singleTargetStateInfo;
   const bool locked = lock.isTargetInAttackRange && lock.isTargetLocked;
   if (locked && lock.target && Contains(lock.target->Name(), "Enemy")) {

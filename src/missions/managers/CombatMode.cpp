@@ -14,6 +14,7 @@
 #include "flight/input/FighterHardwareInputSystem.h"
 #include "flight/jet/FighterCenterControlSystem.h"
 #include "framework/calls/StaticMethods.h"
+#include "framework/legacy/SceneManage.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Enums.h"
 #include "framework/run/Temp.h"
@@ -25,6 +26,7 @@
 #include "progress/settings/SettingMarks.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/placements/SO_InterstitialAd.h"
+#include "services/config/DB_Firebase.h"
 #include "weapons/missiles/FighterMissileSystem.h"
 
 namespace zelmar {
@@ -87,6 +89,7 @@ void CombatMode::Describe(TypeInfo<CombatMode>& type) {
 
 void CombatMode::OnCreate() {
   ManagerInstance = this;
+  SceneManage::MarkGamePlayed();
   AudioListener::SetPaused(false);
   if (SoundManager::instance) PlayOpeningSounds();
 }
@@ -119,7 +122,11 @@ void CombatMode::TurnOnFighterJet() {
       {Mirage2000, 1500}, {F5, 1500},  {F4, 2000},    {F16, 3000}, {J20, 2500},
       {Rafale, 3000},     {F18, 4000}, {Mig29, 3000}, {F22, 6000}, {F35, 7000},
   };
-  Game::TurnOnFighterJet(kHangarJets, *fighterSwitcher, *FMS);
+  Game::TurnOnFighterJet(kHangarJets, *fighterSwitcher, *FMS, AddedAttackDistance());
+}
+
+float CombatMode::AddedAttackDistance() const {
+  return DB_Firebase::Instance()->Data.IncreasePlayerAttackDistanceBy;
 }
 
 void CombatMode::updateMissiles() {

@@ -87,6 +87,8 @@ class CombatMode : public Game {
 
   /// Builds the jet of `selectedJet`.
   void TurnOnFighterJet();
+  /// How much further than its own figure the jet's missiles reach.
+  virtual float AddedAttackDistance() const;
   /// Loads the chosen missiles, and as many as the player owns.
   void updateMissiles();
   /// Shows the briefing's panel and slows time down under it.

@@ -49,12 +49,17 @@ void Game::MissionReset() {
 
 void Game::TurnOnFighterJet(std::span<const JetChoice> choices, FighterSwitcher& switcher,
                             FighterMissileSystem& missiles) const {
+  TurnOnFighterJet(choices, switcher, missiles, DB_Firebase::Instance()->Data.IncreasePlayerAttackDistanceBy);
+}
+
+void Game::TurnOnFighterJet(std::span<const JetChoice> choices, FighterSwitcher& switcher,
+                            FighterMissileSystem& missiles, float addedDistance) const {
   if (selectedJet >= 0 && selectedJet < std::ssize(choices)) {
     switcher.fighterType = choices[selectedJet].type;
     switcher.Fighter_Switch();
     missiles.attackViewDistance = choices[selectedJet].attackViewDistance;
   }
-  missiles.attackViewDistance += DB_Firebase::Instance()->Data.IncreasePlayerAttackDistanceBy;
+  missiles.attackViewDistance += addedDistance;
 }
 
 void Game::SelectMissiles(FighterMissileSystem& missiles) {

@@ -52,9 +52,13 @@ class Game : public Component {
     float attackViewDistance;
   };
 
-  /// Builds `selectedJet`, unless it is none of the choices, and gives its missiles their reach.
+  /// Builds `selectedJet`, unless it is none of the choices, and gives its missiles their reach, and the
+  /// remote values' increase on top.
   void TurnOnFighterJet(std::span<const JetChoice> choices, FighterSwitcher& switcher,
                         FighterMissileSystem& missiles) const;
+  /// The same, with a reach of its own on top.
+  void TurnOnFighterJet(std::span<const JetChoice> choices, FighterSwitcher& switcher,
+                        FighterMissileSystem& missiles, float addedDistance) const;
   /// Reads `SRM` and `LRM`, and hands their templates to the jet.
   void SelectMissiles(FighterMissileSystem& missiles);
   /// In capitals.

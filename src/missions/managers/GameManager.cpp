@@ -144,7 +144,7 @@ void GameManager::LevelData() {
 
 void GameManager::TurnOnLevelObjects() {
   for (const Ref<SceneObject>& root : Levels) root->SetActive(false);
-  if (LevelsManager::Instance) LevelsManager::Instance->ActivateLevel(selectedMission, kAtLoad);
+  ActivateLevelGroup(kAtLoad);
   SceneObject& root = *Levels[selectedMission];
   root.SetActive(true);
   if (IsWaypointLevelRunning()) return;
@@ -176,8 +176,10 @@ void GameManager::skipMissionStartPanel() {
   Delay::Method_Hosted({this, [this] { OnTweenEngineDestroyed.Invoke(); }}, kTweenEngineSeconds, this);
 }
 
-void GameManager::ControlsActivated() {
-  if (LevelsManager::Instance) LevelsManager::Instance->ActivateLevel(selectedMission, kAfterBriefing);
+void GameManager::ControlsActivated() { ActivateLevelGroup(kAfterBriefing); }
+
+void GameManager::ActivateLevelGroup(int group) {
+  if (LevelsManager::Instance) LevelsManager::Instance->ActivateLevel(selectedMission, group);
 }
 
 // The fight

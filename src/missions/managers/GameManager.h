@@ -28,13 +28,13 @@ class GameManager : public CombatMode {
   void ControlsActivated() override;
 
   // The result. A pass counts once, however often it is reported.
-  void OnMissionPassed();
+  virtual void OnMissionPassed();
   void OnSeaOffensiveMissionPassed();
   void OnMissionFailed();
   /// Doubles the cash reward for watching an ad.
   void RewardedVideoAward();
   void Update_Cash(int newReward);
-  void ShowInterstitalAd();
+  virtual void ShowInterstitalAd();
   static bool IsInterstitialAdAllowed();
   /// Offers the chest of the campaign level just passed, if it has one that is not yet collected.
   void ToggleCardRevealSystem(bool isOn);
@@ -87,21 +87,29 @@ class GameManager : public CombatMode {
   /// Until the player is hit.
   bool perfectRound = true;
 
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void GetPlayerLevel(int xp) override;
+  /// Reads the mode, level and jet that the hangar stored.
+  virtual void ReadSelection();
+  /// Hands one of the level's groups of objects to the levels manager.
+  virtual void ActivateLevelGroup(int group);
+  /// Stores, pays and shows the pass of a campaign level; the next level is at most `furthestMission`.
+  void PassCampaignLevel(int furthestMission);
+  void ReportCampaignAchievements() const;
+  const zelmar::Levels& Level() const { return *levelAssets[selectedMission]; }
+  /// The campaign and the sea offensive, whose levels follow one another.
+  bool IsInSeries() const;
+
  private:
   using Spawners = List<Ref<AIFighterSpawner>>;
 
-  void OnCreate() override;
-  void OnStart() override;
   void OnFrame() override;
   void OnPhysicsStep() override;
   void OnDisable() override;
   void OfferPauseAd() override;
-  void GetPlayerLevel(int xp) override;
 
-  const zelmar::Levels& Level() const { return *levelAssets[selectedMission]; }
-  /// The campaign and the sea offensive, whose levels follow one another.
-  bool IsInSeries() const;
-  void ReadSelection();
   void LevelData();
   void TurnOnLevelObjects();
   void CheckLevel2x();
@@ -112,7 +120,6 @@ class GameManager : public CombatMode {
   void UpdateXpSlider();
   /// Marks the level as played, pays for it and unlocks the next, up to `furthestMission`.
   void StorePass(int mode, int furthestMission);
-  void ReportCampaignAchievements() const;
 
   Spawners enemyFighterSpawner, allyFighterSpawner;
   bool _isPauseIntAdCooldownActive = false;

@@ -41,16 +41,20 @@ bool HasPlayed(int mode, int level) { return Prefs::Store().GetInt(LevelKeys::Pl
 
 void GameManager::OnMissionPassed() {
   if (isCompleted) return;
-  UpdateXpSlider();
-  Analytics::LogEvent(fmt::format("Campaign_Lvl_Passed_{}", LevelNumber()));
   // One beyond the last level, by which Next knows that the campaign is over.
-  StorePass(zModes::Campaign, GetTotalLevels());
-  missionCompleteReward->SetText(fmt::format(" +{}", levelReward));
+  PassCampaignLevel(GetTotalLevels());
 
   const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
   if (!games) return;
   ReportCampaignAchievements();
   if (games->connectedToGooglePlay) games->ReportLeaderboards();
+}
+
+void GameManager::PassCampaignLevel(int furthestMission) {
+  UpdateXpSlider();
+  Analytics::LogEvent(fmt::format("Campaign_Lvl_Passed_{}", LevelNumber()));
+  StorePass(zModes::Campaign, furthestMission);
+  missionCompleteReward->SetText(fmt::format(" +{}", levelReward));
 }
 
 void GameManager::OnSeaOffensiveMissionPassed() {

@@ -12,8 +12,10 @@ void CheckRewarded::Describe(TypeInfo<CheckRewarded>& type) {
       .Operation("FncOnEnable", &CheckRewarded::FncOnEnable);
 }
 
+// A scene run by another manager has no doubled reward to offer.
 void CheckRewarded::FncOnEnable() {
-  const bool doubled = GameManager::Instance->levelHas2x;
+  const Ref<GameManager> game = GameManager::Instance;
+  const bool doubled = game && game->levelHas2x;
   normalButtons->SetActive(!doubled);
   rewardedAdButtons->SetActive(doubled);
 }

@@ -41,8 +41,6 @@
 namespace zelmar {
 namespace {
 
-constexpr const char* kBriefing =
-    "This is your basic training course, learn the controls and maneuver around!";
 constexpr float kControlChoiceDelay = 2;
 constexpr float kSuccessSoundDelay = 0.5f;
 constexpr float kDefaultSensitivity = 35;
@@ -241,8 +239,8 @@ void TutorialManager::LevelData() {
       {J20, 1500}, {F18, 3000}, {F22, 5000}, {F35, 6000}, {J20, 1500}};
 
   selectedJet = Prefs::GetInt(PrefKeys::FighterSelectedType);
-  _clsScripts.MissionManager->sentenceArray[0] = kBriefing;
-  if (missionDescription) missionDescription->SetText(kBriefing);
+  _clsScripts.MissionManager->sentenceArray[0] = kTrainingBriefing;
+  if (missionDescription) missionDescription->SetText(kTrainingBriefing);
   if (Is::DebugBuild())
     StaticMethods::DebugLog(fmt::format("TutorialManager.LevelData() - Selected Jet: {}", selectedJet), "");
   TurnOnFighterJet(kTrainingJets, *_clsScripts.FighterSwitcher, *_clsScripts.FighterMissileSystem);

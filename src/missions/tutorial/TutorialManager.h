@@ -20,6 +20,9 @@ class SO_AudioClips;
 /// tilt, the end of the ring course and the step's own buttons move on to the next.
 class TutorialManager : public Game {
  public:
+  static constexpr const char* kTrainingBriefing =
+      "This is your basic training course, learn the controls and maneuver around!";
+
   /// Something that a step switches on or off.
   struct ClsGosToActivateAndDeactivate {
     static void Describe(TypeInfo<ClsGosToActivateAndDeactivate>& type);

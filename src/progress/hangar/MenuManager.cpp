@@ -54,9 +54,12 @@ void MenuManager::OnFrame() {
     Analytics::LogEvent("Btn_Exit_Pressed");
     quit_dialog->SetActive(true);
   }
-  if (_imgTutorialJetSelectHand && _jetSelectHandTarget) {
-    _imgTutorialJetSelectHand->SetPosition(_jetSelectHandTarget->Position() + _jetSelectHandTargetOffset);
-  }
+  UpdateJetHandPosition();
+}
+
+void MenuManager::UpdateJetHandPosition() {
+  if (!_imgTutorialJetSelectHand || !_jetSelectHandTarget) return;
+  _imgTutorialJetSelectHand->SetPosition(_jetSelectHandTarget->Position() + _jetSelectHandTargetOffset);
 }
 
 void MenuManager::OnQuit() {

@@ -68,6 +68,8 @@ class MenuManager : public Component {
   void CloseHomePanel();
   void TurnOffAllWorldCanvas();
   void CheckRankProgress();
+  /// Keeps the guiding hand on its target; whether it shows is up to the guide.
+  void UpdateJetHandPosition();
   /// Asks a player who is not signed in to sign in.
   void CheckLeaderBoards();
   void OnClickCashLabel();

@@ -87,9 +87,10 @@ void DailyRewardItem::SetData(const DailyRewardsWindow::RewardData& reward) {
     _canvasGroups.DailyRewardItem->alpha = 1;
     _canvasGroups.DailyRewardItem->interactable = true;
   }
-  ShowTick(false);
-  if (IsReady()) selectedItem = this;
   SetupState(selectedItem == this);
+  ShowTick(false);
+  // Taken for CLAIM without the selected look, which only a tap gives.
+  if (IsReady()) selectedItem = this;
 }
 
 void DailyRewardItem::SetupState(bool selected) {

@@ -5,7 +5,6 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/resources/Texture.h"
 #include "framework/prefs/Prefs.h"
-#include "progress/items/SO_Item.h"
 
 namespace zelmar {
 namespace {
@@ -16,10 +15,7 @@ std::string ClaimedKey(int index) { return "quest_claimed_" + std::to_string(ind
 }  // namespace
 
 void QuestManager::RewardItem::Describe(TypeInfo<RewardItem>& type) {
-  type.Field("type", &RewardItem::type)
-      .Field("icon", &RewardItem::icon)
-      .Field("count", &RewardItem::count)
-      .Field("item", &RewardItem::item);
+  type.Field("type", &RewardItem::type).Field("icon", &RewardItem::icon).Field("count", &RewardItem::count);
 }
 
 void QuestManager::Quest::Describe(TypeInfo<Quest>& type) {

@@ -7,7 +7,6 @@
 
 namespace zelmar {
 
-class SO_Item;
 class Texture;
 
 /// The quests, whose progress and claims are kept in the preference store under each quest's index.
@@ -22,8 +21,6 @@ class QuestManager : public Component {
     Type type = Type::COIN;
     Ref<Texture> icon;
     int count = 0;
-    /// Collected with the count when the quest is claimed: what the reward grants is wired to it.
-    Ref<SO_Item> item;
   };
 
   struct Quest {

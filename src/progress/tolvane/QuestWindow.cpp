@@ -9,7 +9,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "platform/Log.h"
-#include "progress/items/SO_Item.h"
 #include "progress/tolvane/Main.h"
 #include "progress/tolvane/QuestItem.h"
 
@@ -54,7 +53,6 @@ void QuestWindow::ClaimQuest(Ref<QuestItem> item) {
   if (!quest || QuestManager::IsQuestClaimed(quest->index)) return;
   if (QuestManager::GetQuestValue(quest->index) < quest->maxValue) return;
   QuestManager::ClaimQuest(quest->index, true);
-  if (quest->rewards.item) quest->rewards.item->Collect(quest->rewards.count);
   StartRoutine(ClaimSequence(quest->rewards));
   Refresh();
 }

@@ -16,6 +16,7 @@
 #include "framework/calls/ExtensionMethods.h"
 #include "framework/prefs/PrefKeys.h"
 #include "framework/prefs/Prefs.h"
+#include "platform/Log.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/missiles/Missiles_Data.h"
@@ -117,17 +118,28 @@ void FortuneWheelManager::FollowTickets() {
 
 void FortuneWheelManager::GiveAwardByAngle() {
   ExtensionMethods::DebugLog(*this, fmt::format("Angle:{}", fmt::join(_sectorsAngles, ", ")), Colors::Grey);
-  switch (WholeDegrees(_startAngle)) {
-    case -45: return AddLRMissiles(30);
-    case -90: return RewardCoins(25000);
-    case -135: return AddFlares(30);
-    case -180: return AddSRMissiles(25);
-    case -225: return AddLRMissiles(100);
-    case -270: return RewardCoins(50000);
-    case -315: return AddSRMissiles(30);
-    case 0:
-    case -360: return RewardCoins(5000);
-    default: return;
+  struct Prize {
+    int restingAngle;
+    void (FortuneWheelManager::*pay)(int);
+    int amount;
+    const char* line;
+  };
+  static constexpr Prize kPrizes[] = {
+      {-45, &FortuneWheelManager::AddLRMissiles, 30, "AddLRMissiles(30)"},
+      {-90, &FortuneWheelManager::RewardCoins, 25000, " RewardCoins(25000);"},
+      {-135, &FortuneWheelManager::AddFlares, 30, "AddFlares(30);"},
+      {-180, &FortuneWheelManager::AddSRMissiles, 25, "AddSRMissiles(25);"},
+      {-225, &FortuneWheelManager::AddLRMissiles, 100, " AddLRMissiles(100);"},
+      {-270, &FortuneWheelManager::RewardCoins, 50000, "RewardCoins(50000);"},
+      {-315, &FortuneWheelManager::AddSRMissiles, 30, "AddSRMissiles(30);"},
+      {0, &FortuneWheelManager::RewardCoins, 5000, "RewardCoins(5000);"},
+      {-360, &FortuneWheelManager::RewardCoins, 5000, "RewardCoins(5000);"},
+  };
+  const int rest = WholeDegrees(_startAngle);
+  for (const Prize& prize : kPrizes) {
+    if (prize.restingAngle != rest) continue;
+    LogInfo("{}", prize.line);
+    return (this->*prize.pay)(prize.amount);
   }
 }
 
@@ -148,26 +160,22 @@ void FortuneWheelManager::ShowPrize(const Ref<SceneObject>& picture, int amount)
 }
 
 void FortuneWheelManager::RewardCoins(int awardCoins) {
-  ExtensionMethods::DebugLog(*this, fmt::format("RewardCoins({});", awardCoins), Colors::Grey);
   Prefs::SetInt(PrefKeys::cash, Prefs::Store().GetInt(PrefKeys::cash) + awardCoins);
   if (MenuManager::instance) MenuManager::instance->Update_Cash();
   ShowPrize(CashRcvd, awardCoins);
 }
 
 void FortuneWheelManager::AddSRMissiles(int number) {
-  ExtensionMethods::DebugLog(*this, fmt::format("AddSRMissiles({});", number), Colors::Grey);
   AddMissiles(MenuManager::instance->SRmissiles_Datas, PrefKeys::SRmissileSelected, number);
   ShowPrize(SrMissileRcvd, number);
 }
 
 void FortuneWheelManager::AddLRMissiles(int number) {
-  ExtensionMethods::DebugLog(*this, fmt::format("AddLRMissiles({})", number), Colors::Grey);
   AddMissiles(MenuManager::instance->LRmissiles_Datas, PrefKeys::LRmissileSelected, number);
   ShowPrize(LrMissileRcvd, number);
 }
 
 void FortuneWheelManager::AddFlares(int number) {
-  ExtensionMethods::DebugLog(*this, fmt::format("AddFlares({});", number), Colors::Grey);
   Prefs::SetInt(PrefKeys::FlaresLeft, Prefs::GetInt(PrefKeys::FlaresLeft, kDefaultFlares) + number);
   ShowPrize(FlaresRcvd, number);
 }

@@ -112,15 +112,19 @@ void AdsManager::OnDestroy() {
 
 void AdsManager::StoreBannerPosition() {
   if (!_ui.RectBannerAd) return;
+  ShowBannerPlaceHolderUi();
+  const glm::ivec2 corner = BannerCorner(*_ui.RectBannerAd);
+  Prefs::SetInt(kBannerLeftKey, corner.x);
+  Prefs::SetInt(kBannerTopKey, corner.y);
+  HideBannerPlaceHolderUi();
+}
+
+glm::ivec2 AdsManager::BannerCorner(const UiRect& placeholder) {
   const Display& display = Engine::Get().GetPlatform().GetDisplay();
   const float pixelsPerDp = display.Density() / Display::kDefaultDensity;
-
-  ShowBannerPlaceHolderUi();
-  const Rect area = _ui.RectBannerAd->Area();
-  const Vec2 topLeft = _ui.RectBannerAd->LocalToScreen({area.min.x, area.max.y});
-  Prefs::SetInt(kBannerLeftKey, ToInt(topLeft.x / pixelsPerDp));
-  Prefs::SetInt(kBannerTopKey, ToInt((display.Size().y - topLeft.y) / pixelsPerDp));
-  HideBannerPlaceHolderUi();
+  const Rect area = placeholder.Area();
+  const Vec2 topLeft = placeholder.LocalToScreen({area.min.x, area.max.y});
+  return {ToInt(topLeft.x / pixelsPerDp), ToInt((display.Size().y - topLeft.y) / pixelsPerDp)};
 }
 
 Routine AdsManager::AnimateLoadingUi() {

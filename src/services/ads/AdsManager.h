@@ -43,6 +43,9 @@ class AdsManager : public Component {
   static bool CanShowAds() { return IsAdsAllowed(); }
   static bool CanShowFullpageAds();
   static bool IsFullpageAdShowing();
+  /// The top left corner of a placeholder for a banner, in density-independent pixels from the top left
+  /// of the screen.
+  static glm::ivec2 BannerCorner(const UiRect& placeholder);
 
   void ShowAdLoadingUi();
   void HideAdLoadingUi();

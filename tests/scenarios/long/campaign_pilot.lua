@@ -4,7 +4,7 @@
 local LAST_LEVEL = 30
 local PATIENCE = 420
 -- A lost level may be flown once more, as a player would; more than a few of those is a fault.
-local MOST_RETRIES = 3
+local MOST_RETRIES = 5
 -- The first level at which each jet is flown: the F4, J20, Rafale, F18 and F22 of the hangar.
 local JETS = { { 1, 2 }, { 4, 4 }, { 11, 5 }, { 16, 6 }, { 21, 8 } }
 

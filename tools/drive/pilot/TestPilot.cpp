@@ -1,6 +1,7 @@
 #include "drive/pilot/TestPilot.h"
 
 #include "ai/units/AIFighterLifeSystem.h"
+#include "ai/units/NpcHandler.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "flight/jet/FighterCenterControlSystem.h"
@@ -58,8 +59,10 @@ constexpr float kEdgeDistance = 900;
 constexpr float kBackInsideDistance = 2200;
 
 constexpr float kFlareDistance = 420;
-/// A friend this close, and this near the nose, is flown over or under.
+/// A friend this close, and this near the nose, is flown over or under; so is an enemy jet, closer still,
+/// since the jet closes on those to shoot.
 constexpr float kCollisionDistance = 400;
+constexpr float kEnemyCollisionDistance = 180;
 constexpr float kCollisionDegrees = 30;
 constexpr float kShieldLifeShare = 0.5f;
 
@@ -123,7 +126,7 @@ void TestPilot::Fly(PlayerHandler& player) {
   if (toEdge < kEdgeDistance) m_Returning = true;
   if (toEdge > kBackInsideDistance) m_Returning = false;
 
-  if (AvoidFriends(jet)) {
+  if (AvoidCollisions(jet)) {
     SetPace(false, false);
   } else if (const Ref<SceneObject> ring = NextRing(*player.Scripts.FighterCenterControlSystem)) {
     FlyThroughRing(jet, ring->Position());
@@ -161,8 +164,10 @@ void TestPilot::Pursue(const SceneObject& jet, const SceneObject& quarry) {
   }
   if (groundDistance > kRunInDistance || now > m_ExtendingUntil) m_Extending = false;
 
-  // Breaks towards it, slowing, so that it overshoots.
-  if (distance < kTailDistance && DegreesOffNose(jet, quarry.Position()) > kTailDegrees) {
+  // Breaks towards it, slowing, so that it overshoots. Only a jet sits on a tail: a ship or a gun that the
+  // jet has just flown over is left behind as usual, or the jet would circle above it for ever.
+  const bool flies = quarry.GetComponentInParents<NpcHandler>() != nullptr;
+  if (flies && distance < kTailDistance && DegreesOffNose(jet, quarry.Position()) > kTailDegrees) {
     m_Extending = false;
     Tap("Evade Button");
     SteerTowards(jet, towards);
@@ -184,16 +189,23 @@ void TestPilot::SteerTowards(const SceneObject& jet, Vec3 direction) {
   m_Fingers.Steer({Clamp(turn / kFullTurnError, -1, 1), Clamp(climb / kFullPitchError, -1, 1)});
 }
 
-bool TestPilot::AvoidFriends(const SceneObject& jet) {
+bool TestPilot::AvoidCollisions(const SceneObject& jet) {
+  const auto inTheWay = [&jet](const SceneObject& other, float reach) {
+    return Distance(jet.Position(), other.Position()) < reach &&
+           DegreesOffNose(jet, other.Position()) < kCollisionDegrees;
+  };
+  Ref<SceneObject> obstacle;
   for (const Ref<SceneObject>& friendly : FindAllWithTag(Tags::Ally)) {
-    const Vec3 towards = friendly->Position() - jet.Position();
-    if (Length(towards) > kCollisionDistance || DegreesOffNose(jet, friendly->Position()) > kCollisionDegrees)
-      continue;
-    const bool above = Elevation(towards) > Elevation(jet.Forward());
-    m_Fingers.Steer({0, above ? -1.0f : 1.0f});
-    return true;
+    if (inTheWay(*friendly, kCollisionDistance)) obstacle = friendly;
   }
-  return false;
+  for (const Ref<SceneObject>& enemy : FindAllWithTag(Tags::Enemy)) {
+    if (enemy->GetComponentInParents<NpcHandler>() && inTheWay(*enemy, kEnemyCollisionDistance))
+      obstacle = enemy;
+  }
+  if (!obstacle) return false;
+  const bool above = Elevation(obstacle->Position() - jet.Position()) > Elevation(jet.Forward());
+  m_Fingers.Steer({0, above ? -1.0f : 1.0f});
+  return true;
 }
 
 void TestPilot::SetPace(bool boost, bool brake) {

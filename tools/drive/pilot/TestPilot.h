@@ -24,8 +24,8 @@ class TestPilot {
   void Pursue(const SceneObject& jet, const SceneObject& quarry);
   void SteerTowards(const SceneObject& jet, Vec3 direction);
   void SetPace(bool boost, bool brake);
-  /// Steers clear of a friend ahead: a transport is a big thing to fly into.
-  bool AvoidFriends(const SceneObject& jet);
+  /// Steers clear of a friend or an enemy jet close ahead: a collision costs most of the jet's life.
+  bool AvoidCollisions(const SceneObject& jet);
 
   Ref<SceneObject> ChooseQuarry(const SceneObject& jet, const FighterMissileSystem& missiles);
   void LaunchMissiles(const FighterMissileSystem& missiles);

@@ -1,4 +1,4 @@
--- The quests: goals that missions and daily rewards count towards, each claimed once for its reward.
+-- The quests: goals that missions and daily rewards count towards, each claimed once, showing its reward.
 local ui = require "kit/ui"
 local rewards = require "kit/rewards"
 
@@ -49,6 +49,9 @@ local claiming = ui.group "Claiming" {
   },
   ui.label "Caption" { anchor = "top", position = { 0, -30 }, size = { 500, 40 }, text = "QUEST COMPLETE",
                        style = "title", color = ui.color.hud },
+  -- Quests keep the record; what they show is not paid.
+  ui.label "Note" { anchor = "bottom", position = { 0, 28 }, size = { 760, 30 }, style = "caption", fontSize = 16,
+                    color = ui.color.text, text = "A REWARD FOR THE RECORD: WIN REAL PRIZES ON THE FORTUNE WHEEL" },
   Animator {
     states = {
       { "Idle" },

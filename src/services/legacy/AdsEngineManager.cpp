@@ -1,0 +1,276 @@
+#include "services/legacy/AdsEngineManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/app/MainThreadRunner.h"
+#include "framework/calls/StaticMethods.h"
+#include "framework/events/SO_Event.h"
+#include "framework/run/Is.h"
+#include "platform/Log.h"
+#include "services/OnlineServices.h"
+#include "services/ads/SO_Ads.h"
+#include "services/ads/SO_AdsConsent.h"
+#include "services/config/SO_FirebaseRemoteConfig.h"
+#include "services/legacy/AppOpenAdController.h"
+#include "services/legacy/FullpageUnits.h"
+#include "services/legacy/Rewarded.h"
+
+namespace zelmar {
+namespace {
+
+void Debug(std::string_view line) { StaticMethods::DebugLog(line, Colors::Grey); }
+
+}  // namespace
+
+void AdsEngineManager::Describe(TypeInfo<AdsEngineManager>& type) {
+  type.Field("interstitial", &AdsEngineManager::interstitial)
+      .Field("rewarded", &AdsEngineManager::rewarded)
+      .Field("smallBanner", &AdsEngineManager::smallBanner)
+      .Field("largeBanner", &AdsEngineManager::largeBanner)
+      .Field("largeBanner_loading", &AdsEngineManager::largeBanner_loading)
+      .Field("splashInterstitial", &AdsEngineManager::splashInterstitial)
+      .Field("openAdController", &AdsEngineManager::openAdController)
+      .Field("InterstitialAd_TutorialStart", &AdsEngineManager::InterstitialAd_TutorialStart)
+      .Field("_soEvent", &AdsEngineManager::_soEvent)
+      .Field("AllowSceneActivation", &AdsEngineManager::AllowSceneActivation)
+      .ReadOnly("IsAdmobInitialized", &AdsEngineManager::IsAdmobInitialized)
+      .Operation("Initialize", &AdsEngineManager::Initialize)
+      .Operation("InitSplashInterstitialAd", &AdsEngineManager::InitSplashInterstitialAd)
+      .Operation("InitTutorialInterstitialAd", &AdsEngineManager::InitTutorialInterstitialAd)
+      .Operation("InitAppOpenAd", &AdsEngineManager::InitAppOpenAd)
+      .Operation("InitLargeBannerAd", &AdsEngineManager::InitLargeBannerAd)
+      .Operation("InitLargeBannerAd_Loading", &AdsEngineManager::InitLargeBannerAd_Loading)
+      .Operation("InitSmallBannerAd", &AdsEngineManager::InitSmallBannerAd)
+      .Operation("InitRewardedAd", &AdsEngineManager::InitRewardedAd)
+      .Operation("ShowSplashInterstitial", &AdsEngineManager::ShowSplashInterstitial)
+      .Operation("DestroySplashInterstital", &AdsEngineManager::DestroySplashInterstital)
+      .Operation("ShowInterstitial", &AdsEngineManager::ShowInterstitial)
+      .Operation("ShowInterstitialAd", &AdsEngineManager::ShowInterstitialAd)
+      .Operation("DestroyRewardedAd", &AdsEngineManager::DestroyRewardedAd)
+      .Operation("RequestRewarded", &AdsEngineManager::RequestRewarded)
+      .Operation("ShowLargeBanner", &AdsEngineManager::ShowLargeBanner)
+      .Operation("ShowLargeBannerAd_LevelComplete", &AdsEngineManager::ShowLargeBannerAd_LevelComplete)
+      .Operation("ShowLargeBannerAd_Loading", &AdsEngineManager::ShowLargeBannerAd_Loading)
+      .Operation("LoadLargeBannerAd_Loading", &AdsEngineManager::LoadLargeBannerAd_Loading)
+      .Operation("LoadLargeBannerAd_LevelComplete", &AdsEngineManager::LoadLargeBannerAd_LevelComplete)
+      .Operation("RequestLargeBanner", &AdsEngineManager::RequestLargeBanner)
+      .Operation("DestroyLargeBanner", &AdsEngineManager::DestroyLargeBanner)
+      .Operation("CancelInvokes", &AdsEngineManager::CancelInvokes);
+}
+
+bool AdsEngineManager::CanShowAds() {
+  return Is::PlaystoreVersion() && SO_FirebaseRemoteConfig::Instance() && Instance &&
+         Instance->_isAdmobInitialized;
+}
+
+void AdsEngineManager::OnStart() {
+  Owner().KeepAcrossScenes();
+  Instance = this;
+}
+
+// Another thread may be adding while the list is drained, so only the lock's holder touches it.
+void AdsEngineManager::AddTask(Task task) {
+  const std::lock_guard lock(m_TasksLock);
+  Tasks.push_back(std::move(task));
+}
+
+void AdsEngineManager::OnFrame() {
+  Task next;
+  {
+    const std::lock_guard lock(m_TasksLock);
+    if (Tasks.empty()) return;
+    next = std::move(Tasks.front());
+    Tasks.erase(Tasks.begin());
+  }
+  if (next) next();
+}
+
+void AdsEngineManager::Initialize() {
+  // The ad service raises its events on the main thread already: every answer goes through `OnMainThread`.
+  try {
+    DisplayConsentForm();
+  } catch (const std::exception& error) {
+    LogError("DisplayConsentForm Error {}", error.what());
+  }
+  if (!SO_AdsConsent::CanRequestAds()) return;
+  AllowSceneActivation = true;
+  Init();
+}
+
+void AdsEngineManager::DisplayConsentForm() {
+  SO_AdsConsent::GatherConsent({this, &AdsEngineManager::OnConsentGathered});
+}
+
+void AdsEngineManager::OnConsentGathered(ServiceError error) {
+  if (error) LogError("{}", *error);
+  AllowSceneActivation = true;
+  if (!error && SO_AdsConsent::CanRequestAds()) Init();
+}
+
+void AdsEngineManager::Init() {
+  Debug("AdsManager.Init()");
+  _isAdmobInitializeAttempted = true;
+  if (!Is::PlaystoreVersion()) {
+    if (Is::DebugBuild()) LogInfo("AdsManager.Init(). This is not a PlayStore version");
+    return;
+  }
+  Debug("AdsManager.Init() 1");
+  Debug(fmt::format("AdsManager.Init() 1 : {}", admobInitialized));
+  if (!admobInitialized) {
+    Debug("AdsManager.Init() 2");
+    if (_isInitialized->has_value()) return Debug("AdsManager.Init() 2 a");
+    _isInitialized = std::optional(false);
+    Debug("AdsManager.Init() 2 b");
+    admobInitialized = true;
+    OnlineServices().Ads().Start(OnMainThread<ServiceError>({this, &AdsEngineManager::OnAdsStarted}));
+  }
+  Debug("AdsManager.Init() end");
+}
+
+void AdsEngineManager::OnAdsStarted(ServiceError error) {
+  Debug("AdsManager.Init() 3");
+  if (error) {
+    LogError("Google Mobile Ads initialization failed.");
+    _isInitialized = std::optional<bool>();
+    if (_soEvent) _soEvent->Failed();
+    return;
+  }
+  _isAdmobInitialized = true;
+  if (const Callback<> initialized = std::exchange(_onAdmobInitialized, {})) initialized();
+  if (_soEvent) _soEvent->Passed();
+}
+
+void AdsEngineManager::StartAdsManager() {
+  if (!_isAdmobInitializeAttempted || _isAdmobInitialized) return;
+  Initialize();
+  _onAdmobInitialized = {this, &AdsEngineManager::InitializeUnits};
+}
+
+void AdsEngineManager::InitializeUnits() {
+  InitTutorialInterstitialAd();
+  InitAppOpenAd();
+  InitLargeBannerAd();
+  InitSmallBannerAd();
+  InitRewardedAd();
+}
+
+void AdsEngineManager::InitSplashInterstitialAd() {
+  if (CanShowAds()) splashInterstitial->Initialize();
+}
+
+void AdsEngineManager::InitTutorialInterstitialAd() {
+  if (CanShowAds()) InterstitialAd_TutorialStart->Initialize();
+}
+
+void AdsEngineManager::InitAppOpenAd() {
+  if (CanShowAds()) openAdController->Initialize();
+}
+
+void AdsEngineManager::InitLargeBannerAd() {
+  if (CanShowAds()) largeBanner->Initialize();
+}
+
+void AdsEngineManager::InitLargeBannerAd_Loading() {
+  if (CanShowAds()) largeBanner_loading->Initialize();
+}
+
+void AdsEngineManager::InitSmallBannerAd() {
+  if (CanShowAds()) smallBanner->Initialize();
+}
+
+void AdsEngineManager::InitRewardedAd() {
+  if (CanShowAds() && SO_Ads::Instance()->Rewarded->_data.IsPreload) rewarded->Initialize();
+}
+
+bool AdsEngineManager::SplashAdLoaded() const { return splashInterstitial->IsReady(); }
+
+void AdsEngineManager::ShowSplashInterstitial() {
+  Debug("AdsManager.ShowSplashInterstitial()");
+  splashInterstitial->ShowAdAtSplash();
+}
+
+void AdsEngineManager::DestroySplashInterstital() { splashInterstitial->DestroyInterstitial(); }
+
+bool AdsEngineManager::IsInterstitialAdReady() const { return interstitial->IsReady(); }
+
+void AdsEngineManager::ShowInterstitial() {
+  if (CanShowAds()) interstitial->ShowAd();
+}
+
+void AdsEngineManager::ShowInterstitialAd() {
+  Debug("ShowInterstitialAd()");
+  if (CanShowAds()) interstitial->ShowAd();
+}
+
+void AdsEngineManager::ShowRewardedAD(Callback<> callback) {
+  if (Is::PlaystoreVersion()) rewarded->ShowRewardedAd(std::move(callback));
+}
+
+void AdsEngineManager::DestroyRewardedAd() { rewarded->DestroyRewarded(); }
+
+void AdsEngineManager::RequestRewarded() {
+  if (!rewarded->IsReady()) rewarded->LoadRewardedAd();
+}
+
+bool AdsEngineManager::IsRewardedAdAvailable() const { return rewarded->IsReady(); }
+
+bool AdsEngineManager::isLargeBannerReady() const { return largeBanner && largeBanner->IsReady(); }
+
+// The level end's switch is its own placement's: a banner has no business with the rewarded ad's preloading.
+bool AdsEngineManager::KeepsAlive(LargeBanner::Type type) {
+  const SO_Ads& ads = *SO_Ads::Instance();
+  return (type == LargeBanner::Type::LevelComplete ? ads.Banner_Large_LvlEnd : ads.Banner_Large_Loading)
+      ->_data.IsOn;
+}
+
+Ref<LargeBanner> AdsEngineManager::LargeBannerOf(LargeBanner::Type type) const {
+  return type == LargeBanner::Type::LevelComplete ? largeBanner : largeBanner_loading;
+}
+
+void AdsEngineManager::ShowLargeBanner(LargeBanner::BannerPos position, LargeBanner::Type type) {
+  if (!Is::PlaystoreVersion()) return;
+  smallBanner->Hide();
+  LargeBannerOf(type)->Show(position);
+}
+
+void AdsEngineManager::ShowLargeBannerIfOn(LargeBanner::BannerPos position, LargeBanner::Type type) {
+  if (!CanShowAds() || !KeepsAlive(type)) return;
+  smallBanner->Hide();
+  LargeBannerOf(type)->Show(position);
+}
+
+void AdsEngineManager::ShowLargeBannerAd_LevelComplete(LargeBanner::BannerPos position) {
+  Debug("ShowLargeBannerAd_LevelComplete()");
+  ShowLargeBannerIfOn(position, LargeBanner::Type::LevelComplete);
+}
+
+void AdsEngineManager::ShowLargeBannerAd_Loading(LargeBanner::BannerPos position) {
+  Debug("ShowLargeBannerAd_Loading()");
+  ShowLargeBannerIfOn(position, LargeBanner::Type::Loading);
+}
+
+void AdsEngineManager::LoadLargeBannerAd_Loading() {
+  Debug("LoadLargeBannerAd_Loading()");
+  if (CanShowAds() && KeepsAlive(LargeBanner::Type::Loading)) largeBanner_loading->Initialize();
+}
+
+void AdsEngineManager::LoadLargeBannerAd_LevelComplete() {
+  Debug("LoadLargeBannerAd_LevelComplete()");
+  if (CanShowAds() && KeepsAlive(LargeBanner::Type::LevelComplete))
+    RequestLargeBanner(LargeBanner::Type::LevelComplete);
+}
+
+void AdsEngineManager::RequestLargeBanner(LargeBanner::Type type) {
+  const Ref<LargeBanner> banner = LargeBannerOf(type);
+  if (KeepsAlive(type) && banner->IsReady()) return;
+  banner->Initialize();
+}
+
+void AdsEngineManager::DestroyLargeBanner(LargeBanner::Type type) {
+  const Ref<LargeBanner> banner = LargeBannerOf(type);
+  KeepsAlive(type) ? banner->Hide() : banner->Destroy();
+}
+
+}  // namespace zelmar

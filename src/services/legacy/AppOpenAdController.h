@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "platform/services/AdService.h"
+
+namespace zelmar {
+
+class Interstitial;
+class LargeBanner;
+class Rewarded;
+class SO_Event;
+class SplashInterstitial;
+
+/// The older app-open unit: an ad as the game comes back to the foreground, unless an older full-page
+/// ad is already on the screen.
+class AppOpenAdController : public Component {
+ public:
+  struct ClsBannerAd {
+    static void Describe(TypeInfo<ClsBannerAd>& type);
+
+    std::string Name;
+    bool IsAlreadyShowing = false;
+    Ref<zelmar::LargeBanner> banner;
+  };
+
+  static void Describe(TypeInfo<AppOpenAdController>& type);
+
+  void Initialize() { LoadAppOpenAd(); }
+  void LoadAppOpenAd();
+  void ShowAppOpenAd();
+  void OnAppStateChanged(bool inBackground);
+  void HideBannerAds();
+  void ShowBannerAds();
+
+  Ref<Interstitial> interstitialAd;
+  Ref<SplashInterstitial> splashInterstitialAd;
+  Ref<Rewarded> rewardedAd;
+  Ref<SO_Event> _soEventInit;
+  List<ClsBannerAd> _largeBannerAds;
+
+ private:
+  void OnBackgroundChanged(bool inBackground) override { OnAppStateChanged(inBackground); }
+  void OnAdEvent(AdEvent event);
+  bool AnotherAdIsShowing() const;
+
+  std::unique_ptr<AdObject> appOpenAd;
+};
+
+}  // namespace zelmar

@@ -1,0 +1,221 @@
+#include "services/legacy/RemoteConfigManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/reflection/TypeInfo.h"
+#include "framework/app/MainThreadRunner.h"
+#include "framework/calls/StaticMethods.h"
+#include "framework/events/SO_Event.h"
+#include "framework/prefs/Prefs.h"
+#include "framework/run/Is.h"
+#include "platform/Log.h"
+#include "services/OnlineServices.h"
+#include "services/analytics/Analytics.h"
+#include "services/legacy/AdsEngineManager.h"
+
+namespace zelmar {
+namespace {
+
+using Values = RemoteConfigManager::ClsRemoteConfigValues;
+
+constexpr char kRemoteValuesKey[] = "remote_values";
+constexpr char kLevel2xKey[] = "level2x";
+constexpr int kNotOnFirstRun = -1;
+
+/// A remote yes-or-no value and its mirror in the preferences, stored as 0 or 1.
+struct Mirror {
+  const char* key;
+  bool remoteDefault;
+  /// What a first run stores before any fetch.
+  int firstRun;
+};
+
+constexpr Mirror kMirrors[] = {
+    {"IsMustPassTutorial", true, 1},
+    {"IsSelectJetForTutorial", true, 1},
+    {"IsShow_LrgBnrAd_Loading", true, 1},
+    {"IsShow_LrgBnrAd_LvlEnd", true, 1},
+    {"IsImmortal_LrgBnrAd_Loading", true, 1},
+    {"IsShowAllLevels", true, 1},
+    {"IsShowAllLevelEnemies", false, 0},
+    {"show_level_selection_ad", false, 0},
+    {"prefetch_large_banner", false, 1},
+    {"prefetch_rewarded_ad", false, kNotOnFirstRun},
+    {"play_btn_ad", false, 1},
+    {"showReviewPanel", false, 1},
+    {"showLargeBanner", false, 1},
+    {"fakeLoading", false, 1},
+    {"showCampaignLevelNative", false, 1},
+    {"showSeaOffensiveLevelNative", false, 1},
+    {"showSmallBannerInGamePlay", false, 1},
+    {"showAdsInTutorialMode", false, 1},
+};
+
+struct RecordFlag {
+  const char* key;
+  bool Values::*field;
+};
+
+constexpr RecordFlag kRecordFlags[] = {
+    {"IsMustPassTutorial", &Values::IsMustPassTutorial},
+    {"IsSelectJetForTutorial", &Values::IsSelectJetForTutorial},
+    {"prefetch_large_banner", &Values::prefetch_large_banner},
+    {"prefetch_rewarded_ad", &Values::prefetch_rewarded_ad},
+    {"show_level_selection_ad", &Values::show_level_selection_ad},
+    {"showLargeBanner", &Values::showLargeBanner},
+    {"fakeLoading", &Values::fakeLoading},
+    {"play_btn_ad", &Values::play_btn_ad},
+    {"showReviewPanel", &Values::showReviewPanel},
+    {"showCampaignLevelNative", &Values::showCampaignLevelNative},
+    {"showSeaOffensiveLevelNative", &Values::showSeaOffensiveLevelNative},
+    {"showSmallBannerInGamePlay", &Values::showSmallBannerInGamePlay},
+    {"showAdsInTutorialMode", &Values::showAdsInTutorialMode},
+};
+
+struct RecordText {
+  const char* key;
+  std::string Values::*field;
+};
+
+constexpr RecordText kRecordTexts[] = {
+    {kLevel2xKey, &Values::level2x},
+    {"InterstitialAdId_TutorialStart", &Values::InterstitialAdId_TutorialStart},
+    {"interstitial", &Values::interstitial},
+    {"splashinterstitial", &Values::splashinterstitial},
+    {"largebanner", &Values::largebanner},
+    {"largeBanner_loading", &Values::largeBanner_loading},
+    {"smallBanner", &Values::smallBanner},
+    {"rewarded", &Values::rewarded},
+    {"appOpen", &Values::appOpen},
+    {"native_campaign_levels", &Values::native_campaign_levels},
+    {"native_seaOffensive_levels", &Values::native_seaOffensive_levels},
+};
+
+RemoteConfigService& Service() { return OnlineServices().RemoteConfig(); }
+
+void Debug(std::string_view line) { StaticMethods::DebugLog(line, Colors::Grey); }
+
+bool StoredFlag(const char* key, int fallback = 1) { return Prefs::Store().GetInt(key, fallback) != 0; }
+
+}  // namespace
+
+void RemoteConfigManager::ClsRemoteConfigValues::Describe(TypeInfo<ClsRemoteConfigValues>& type) {
+  for (const RecordFlag& flag : kRecordFlags) type.Field(flag.key, flag.field);
+  for (const RecordText& text : kRecordTexts) type.Field(text.key, text.field);
+}
+
+void RemoteConfigManager::Describe(TypeInfo<RemoteConfigManager>& type) {
+  type.Field("_soEvent", &RemoteConfigManager::_soEvent)
+      .ReadOnly("Values", &RemoteConfigManager::Values)
+      .ReadOnly("IsInitialized", &RemoteConfigManager::HasActivated)
+      .Operation("StartRemoteConfig", &RemoteConfigManager::StartRemoteConfig)
+      .Operation("ReportLevelFailed", &RemoteConfigManager::ReportLevelFailed)
+      .Operation("ReportLevelComplete", &RemoteConfigManager::ReportLevelComplete);
+}
+
+void RemoteConfigManager::OnCreate() { Instance = this; }
+
+void RemoteConfigManager::OnDestroy() { Service().StopListening(Name()); }
+
+void RemoteConfigManager::StartRemoteConfig() {
+  if (Is::DebugBuild()) LogInfo("------------------------------StartRemoteConfig()");
+  Debug("StartRemoteConfig()");
+  Service().Listen(Name(), OnMainThread<std::vector<std::string>, ServiceError>(
+                               {this, &RemoteConfigManager::OnLiveUpdate}));
+
+  Json::Object defaults;
+  for (const Mirror& mirror : kMirrors) defaults.emplace_back(mirror.key, mirror.remoteDefault);
+  defaults.emplace_back(kLevel2xKey, "");
+
+  // Until a fetch has been activated once, every start begins from the first-run values.
+  if (!Prefs::Store().Has(kRemoteValuesKey)) {
+    for (const Mirror& mirror : kMirrors) {
+      if (mirror.firstRun != kNotOnFirstRun) Prefs::SetInt(mirror.key, mirror.firstRun);
+    }
+    Prefs::SetString(kLevel2xKey, "");
+  }
+
+  Debug("StartRemoteConfig(). Before Calling SetDefaultsAsync");
+  Service().SetDefaults(
+      defaults,
+      OnMainThread<>({this, [this] {
+                        Debug("FetchDataAsync()");
+                        Service().Fetch(OnMainThread<FetchStatus>({this, &RemoteConfigManager::OnFetched}));
+                        Debug("FetchDataAsync().fetchTask before return");
+                      }}));
+  Debug("StartRemoteConfig(). After Calling SetDefaultsAsync");
+}
+
+void RemoteConfigManager::OnFetched(FetchStatus status) {
+  const bool completed = status != FetchStatus::Pending;
+  Debug(fmt::format("FetchComplete().fetchTask.IsCompleted:  {}", completed));
+  Debug(fmt::format("FetchComplete().fetchTask.IsFaulted:  {}", status == FetchStatus::Failure));
+  Debug(
+      fmt::format("FetchComplete().fetchTask.IsCompletedSuccessfully:  {}", status == FetchStatus::Success));
+  if (status == FetchStatus::Success)
+    return Service().Activate(OnMainThread<>({this, &RemoteConfigManager::OnActivated}));
+
+  if (completed) {
+    LogWarning("FetchComplete was unsuccessful\nLastFetchStatus: {}", EnumName(status));
+  } else {
+    LogWarning("Retrieval hasn't finished.");
+  }
+  _isInitialized = false;
+  if (_soEvent) _soEvent->Failed();
+}
+
+void RemoteConfigManager::OnActivated() {
+  LogInfo("Remote data loaded and ready for use. Last fetch time {}.",
+          DateTime::FromTicks(Service().LastFetchTime()).Text());
+  ReadValues();
+  LogInfo("Fetch Compelete Main");
+  _isInitialized = true;
+  if (AdsEngineManager::Instance) AdsEngineManager::Instance->StartAdsManager();
+  if (_soEvent) _soEvent->Passed();
+}
+
+void RemoteConfigManager::OnLiveUpdate(const std::vector<std::string>& keys, const ServiceError& error) {
+  if (error) return LogError("Error occurred while listening: {}", *error);
+  LogInfo("Updated keys: {}", fmt::join(keys, ", "));
+  Service().Activate(OnMainThread<>({this, [this] {
+                                       ReadValues();
+                                       LogInfo("Fetch Compelete");
+                                     }}));
+}
+
+void RemoteConfigManager::ReadValues() {
+  Prefs::SetInt(kRemoteValuesKey, 1);
+  for (const Mirror& mirror : kMirrors) Prefs::SetBool(mirror.key, Service().GetBool(mirror.key));
+  Prefs::SetString(kLevel2xKey, Service().GetText(kLevel2xKey));
+
+  for (const RecordFlag& flag : kRecordFlags) _remoteConfigValues.*flag.field = Service().GetBool(flag.key);
+  for (const RecordText& text : kRecordTexts) _remoteConfigValues.*text.field = Service().GetText(text.key);
+  interstitial = _remoteConfigValues.interstitial;
+}
+
+bool RemoteConfigManager::LevelSelectionAd() { return StoredFlag("show_level_selection_ad"); }
+bool RemoteConfigManager::ShowLargeBanner() { return StoredFlag("showLargeBanner"); }
+bool RemoteConfigManager::ShowSmallBannerOnGamePlay() { return StoredFlag("showSmallBannerInGamePlay"); }
+bool RemoteConfigManager::ShowReviewPanel() { return StoredFlag("showReviewPanel"); }
+bool RemoteConfigManager::PlayBtnAd() { return StoredFlag("play_btn_ad"); }
+bool RemoteConfigManager::ShowCampaignNativeAd() { return StoredFlag("showCampaignLevelNative"); }
+bool RemoteConfigManager::ShowAdsInTutorialMode() { return StoredFlag("showAdsInTutorialMode"); }
+bool RemoteConfigManager::ShowSeaOffensiveNativeAd() { return StoredFlag("showSeaOffensiveLevelNative"); }
+bool RemoteConfigManager::IsPreFetchLargeBanner() { return StoredFlag("prefetch_large_banner"); }
+bool RemoteConfigManager::IsPreFetchRewardedAd() { return StoredFlag("prefetch_rewarded_ad"); }
+std::string RemoteConfigManager::levelsFor2x() { return Prefs::Store().GetString(kLevel2xKey, ""); }
+bool RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd() { return Prefs::GetBool("IsShow_LrgBnrAd_LvlEnd"); }
+bool RemoteConfigManager::IsShow_LrgBnrAd_Loading() { return Prefs::GetBool("IsShow_LrgBnrAd_Loading"); }
+bool RemoteConfigManager::IsImmortal_LrgBnrAd_Loading() {
+  return Prefs::GetBool("IsImmortal_LrgBnrAd_Loading");
+}
+
+void RemoteConfigManager::ReportLevelFailed(int levelNumber) {
+  Analytics::LogEvent(fmt::format("Lvl_Failed_{}", levelNumber));
+}
+
+void RemoteConfigManager::ReportLevelComplete(int levelNumber) {
+  Analytics::LogEvent(fmt::format("Lvl_Passed_{}", levelNumber));
+}
+
+}  // namespace zelmar
