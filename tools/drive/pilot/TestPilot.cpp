@@ -73,8 +73,15 @@ Ref<SceneObject> NextRing(const FighterCenterControlSystem& center) {
   return {};
 }
 
+/// A ship that is sinking keeps its tag for a while, but there is nothing left to shoot at.
+bool IsWrecked(const SceneObject& unit) {
+  const Ref<AIFighterLifeSystem> life = unit.GetComponentInParents<AIFighterLifeSystem>();
+  return life && life->LifeCurrent() <= 0;
+}
+
 Ref<SceneObject> NearestEnemy(Vec3 from) {
-  const List<Ref<SceneObject>> enemies = FindAllWithTag(Tags::Enemy);
+  List<Ref<SceneObject>> enemies = FindAllWithTag(Tags::Enemy);
+  std::erase_if(enemies, [](const Ref<SceneObject>& enemy) { return IsWrecked(*enemy); });
   const auto distance = [from](const Ref<SceneObject>& enemy) { return Distance(from, enemy->Position()); };
   return enemies.empty() ? nullptr : *std::ranges::min_element(enemies, {}, distance);
 }
@@ -216,7 +223,7 @@ void TestPilot::SetPace(bool boost, bool brake) {
 Ref<SceneObject> TestPilot::ChooseQuarry(const SceneObject& jet, const FighterMissileSystem& missiles) {
   const Ref<SceneObject> nearest = NearestEnemy(jet.Position());
   const Ref<SceneObject> aimedAt = missiles.singleTargetStateInfo.target;
-  if (!nearest || !aimedAt || !aimedAt->HasTag(Tags::Enemy)) return nearest;
+  if (!nearest || !aimedAt || !aimedAt->HasTag(Tags::Enemy) || IsWrecked(*aimedAt)) return nearest;
 
   const bool far = Distance(jet.Position(), aimedAt->Position()) >
                    kFarTargetFactor * Distance(jet.Position(), nearest->Position());
