@@ -5,9 +5,9 @@
 -- missiles at the armoury. Each line says how long a level took, in how many tries, the cash and experience
 -- after it, and what was bought before it.
 local HANGAR = "Hangar_Aircraft_Carrier"
--- The career goes as far as the test pilot can yet take it: he cannot sink the guarded battleship of the
--- fourteenth campaign level or of the tenth sea level, and survival's fifty waves are not flown here yet.
-local LAST_CAMPAIGN_LEVEL, LAST_SEA_LEVEL = 13, 9
+local LAST_CAMPAIGN_LEVEL, LAST_SEA_LEVEL = 30, 14
+-- Survival is flown again from the wave reached whenever the jet goes down.
+local MOST_SORTIES = 20
 local MOST_TRIES, PATIENCE = 4, 480
 -- The hangar's jets in its order, four to a page, and what each costs.
 local JETS = { "Mirage2000", "F5", "F4", "F16", "J20", "Rafale", "F18", "Mig29", "F22", "F35" }
@@ -306,6 +306,30 @@ local function duel()
   error(("the duel was lost %d times"):format(MOST_TRIES))
 end
 
+local function survival()
+  local started, sorties = clock(), 0
+  repeat
+    sorties = sorties + 1
+    assert(sorties <= MOST_SORTIES, "too many sorties in survival")
+    shop()
+    assert(open_mode "Survival", "survival is locked")
+    tap "TAKE OFF"
+    engage()
+    local outcome = fight()
+    if not outcome then
+      give_up()
+    else
+      wait_until(function() return exists "Pass Panel" end, 10)
+      wait(3)
+      tap "Home"
+      settle()
+    end
+    print(("survival sortie %d: %s, best wave %d"):format(sorties, outcome or "given up", pref "PersonalBest" or 0))
+  until outcome == "passed"
+  assert(pref "PersonalBest" == 50, "survival ended before its fiftieth wave")
+  report("survival", clock() - started, sorties)
+end
+
 first_flight()
 local sea = 0
 for number = 1, LAST_CAMPAIGN_LEVEL do
@@ -320,7 +344,11 @@ for number = 1, LAST_CAMPAIGN_LEVEL do
     opened.duel_won = true
   end
 end
-assert(sea == LAST_SEA_LEVEL, "the sea offensive opened too late")
+while sea < LAST_SEA_LEVEL do
+  sea = sea + 1
+  assert(play_level("Sea Offensive", sea), ("sea level %d was lost %d times"):format(sea, MOST_TRIES))
+end
 assert(opened.duel_won and opened.Survival, "the duel or survival never opened")
+survival()
 print(("career done in %.0f s of play"):format(clock()))
 assert(#errors() == 0, errors()[1])

@@ -1,5 +1,6 @@
 #include "drive/pilot/TestPilot.h"
 
+#include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/units/AIFighterLifeSystem.h"
 #include "ai/units/NpcHandler.h"
 #include "engine/core/Time.h"
@@ -73,10 +74,11 @@ Ref<SceneObject> NextRing(const FighterCenterControlSystem& center) {
   return {};
 }
 
-/// A ship that is sinking keeps its tag for a while, but there is nothing left to shoot at.
+/// A ship or a site that is going down keeps its tag for a while, but there is nothing left to shoot at.
+/// A fighter that is shot down is left as it was.
 bool IsWrecked(const SceneObject& unit) {
   const Ref<AIFighterLifeSystem> life = unit.GetComponentInParents<AIFighterLifeSystem>();
-  return life && life->LifeCurrent() <= 0;
+  return life && life->LifeCurrent() <= 0 && !unit.GetComponentInParents<AIFighterFlightSystem>();
 }
 
 Ref<SceneObject> NearestEnemy(Vec3 from) {
