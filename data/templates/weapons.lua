@@ -37,6 +37,9 @@ local weapons = {
   TurretBullet = bullet("TurretBullet", "Enemy", { size = 1.8, color = "#FF5038" }, {
     speed = 600, autoDestroyTime = 5, hitDamage = 20,
   }),
+  -- Never fired: a gun turret leads its target by the speed of its bullets, which it reads from these.
+  TurretBulletLead = object "TurretBulletLead" { Gunvard_Projectile { speed = 600 } },
+  AllyBulletLead = object "AllyBulletLead" { Gunvard_Projectile { speed = 700 } },
 
   AllyMissile = missile("AllyMissile", "Ally", { model = "Short1", scale = 2 }, performance(300, 80, 50)),
   EnemyMissileEasy = enemy_missile("EnemyMissileEasy", 150, 30, 500),

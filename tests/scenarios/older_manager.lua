@@ -30,4 +30,8 @@ call("MissionManager", "MissionManager.MissileSuccess")
 wait_until(function() return exists "Pass Panel" end, 5)
 assert(pref(("Level%dPlayed"):format(last + 1)) == 1 and pref "SelectedMission" == last,
        "the pass went beyond the last level")
+-- Flying the last level again after its pass flies that level, not the one before it.
+call(GAME, "GameplayManager.onClickedRestartBtn")
+assert(pref "SelectedMission" == last, "the restart after the last pass went a level back")
+wait_until(function() return exists "Older Loading" end, 1)
 assert(#errors() == 0, errors()[1])

@@ -20,6 +20,9 @@ void BenchStartup(Report& report);
 void BenchEffects(Report& report);
 void BenchDrawing(Report& report);
 void BenchWorld(Report& report);
+void BenchFighters(Report& report);
+void BenchMission(Report& report);
+void BenchHangar(Report& report);
 
 /// Of running and drawing the present scene.
 double MedianFrameMilliseconds(Engine& engine);
@@ -33,6 +36,10 @@ inline constexpr Benchmark kBenchmarks[] = {
     {"effects", "30 smoke trails of 10,000 particles in all", BenchEffects},
     {"drawing", "a flight of jets at 1280x720", BenchDrawing},
     {"world", "generating each map, and drawing it alone at 1280x720", BenchWorld},
+    {"fighters", "a headless frame of computer fighters at war, ten a side and a hundred a side",
+     BenchFighters},
+    {"mission", "the game's levels flown by the test pilot, and the heaviest at 1280x720", BenchMission},
+    {"hangar", "the hangar at 1280x720", BenchHangar},
 };
 
 }  // namespace zelmar

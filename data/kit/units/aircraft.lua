@@ -20,6 +20,7 @@ aircraft.ROLES = {
 
 local JET_SCALE = 3
 local SURFACE = { "Terrain", "Ground" }
+local FOE = { Enemy = "Ally", Ally = "Enemy" }
 
 -- Speeds in km/h; `turn` in degrees a second.
 local function handling(least, cruise, top, turn)
@@ -121,6 +122,10 @@ function aircraft.fighter(role_name, difficulty, jet)
     object "Airframe" { layer = side, aircraft.jet_model(jet, side), nozzles },
   } {
     AIFighterCenterControlSystem { difficultyMode = difficulty },
+    -- Fighters of the two sides that meet in the air both go down, rather than lock together.
+    AIFighterLifeSystem {
+      collideLossLayerMask = { side == "Enemy" and "Player" or "Terrain", FOE[side], table.unpack(SURFACE) },
+    },
     AIFighterFlightSystem { _jetLevels = FIGHTER_HANDLING, tailFlames = flames },
     AIFighterSensorSystem { hostileTags = role.prey },
     NpcHandler { Scripts = { FighterMachineGunSystem = ".", FighterMissileSystem = "." } },

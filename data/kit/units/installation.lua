@@ -7,10 +7,12 @@ local installation = {}
 local function prey(side) return side == "Enemy" and "Player" or "Enemy" end
 
 local WEAPONS = {
-  -- Fires blind, because its aim wanders too much for the line of sight ever to rest on a jet.
+  -- Fires blind, because its aim wanders too much for the line of sight ever to rest on a jet. It aims where the
+  -- jet will be when the bullets get there.
   gun = function(side)
+    local shot = side == "Enemy" and "weapons/TurretBullet" or "weapons/AllyBullet"
     return {
-      isGun = true, bullet = template(side == "Enemy" and "weapons/TurretBullet" or "weapons/AllyBullet"),
+      isGun = true, bullet = template(shot), projectile = template(shot .. "Lead"),
       shotRange = 1100, errorAmount = 14, turnSpeed = 10, ignoreRaycast = true,
     }, "weapons/turret_shot"
   end,

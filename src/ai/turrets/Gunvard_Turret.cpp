@@ -228,7 +228,8 @@ void Gunvard_Turret::TrackTarget() {
 Vec3 Gunvard_Turret::AimAhead() {
   const auto body = target->GetComponent<RigidBody>();
   if (!body) {
-    LogError("{} cannot lead {}, which has no body", Name(), target->Name());
+    if (std::exchange(m_UnledTarget, target) != target)
+      LogWarning("{} cannot lead {}, which has no body", Name(), target->Name());
     return estPos;
   }
   const float bulletSpeed = projectile->GetComponent<Gunvard_Projectile>()->speed;

@@ -158,6 +158,8 @@ class Gunvard_Turret : public Component, public ContactListener {
   float nextFireTime = 0;
   float aimError = 0;
   Vec3 estPos;
+  /// The last target that could not be led, such as a flare, which is told of once.
+  Ref<SceneObject> m_UnledTarget;
   int randBarrel = 0;
   float fullClipSize = 0;
   bool reloading = false;

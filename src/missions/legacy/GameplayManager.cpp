@@ -123,10 +123,11 @@ void GameplayManager::onClickedHomeBtn() {
   LoadThroughPanel(Temp::GetHangarSceneIndex());
 }
 
+// After a pass the stored level has moved on, except after the last: the level flown is the one to fly again.
 void GameplayManager::onClickedRestartBtn() {
   PrepareToLeave();
-  const int stored = Prefs::Store().GetInt(PrefKeys::SelectedMission) - (isCompleted ? 1 : 0);
-  Prefs::SetInt(PrefKeys::SelectedMission, Clamp(stored, 0, GetTotalLevels() - 1));
+  const int mission = isCompleted ? selectedMission : Prefs::Store().GetInt(PrefKeys::SelectedMission);
+  Prefs::SetInt(PrefKeys::SelectedMission, Clamp(mission, 0, GetTotalLevels() - 1));
   LoadThroughPanel(IsInSeries() ? SeriesScene() : -1);
 }
 

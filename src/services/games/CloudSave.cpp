@@ -1,6 +1,9 @@
 #include "services/games/CloudSave.h"
 
+#include <fmt/format.h>
+
 #include "framework/app/MainThreadRunner.h"
+#include "framework/calls/StaticMethods.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
 #include "platform/Log.h"
@@ -61,11 +64,22 @@ void CloudSave::OnRead(ServiceError error, const std::string& payload) {
   if (payload.empty()) {
     // There is nothing to restore, now or at any later start.
     Prefs::SetInt(PrefKeys::GameInit, 1);
-  } else if (CloudPayload::Apply(payload)) {
-    onRestored->InvokeGuarded();
-    LogInfo("Game Started");
+  } else {
+    // The older layer shows the first-run flag on either side of the restore that overwrites it.
+    if (m_RestoresInDebugBuilds) TraceFirstRunFlag();
+    const bool restored = CloudPayload::Apply(payload);
+    if (m_RestoresInDebugBuilds) TraceFirstRunFlag();
+    if (restored) {
+      onRestored->InvokeGuarded();
+      LogInfo("Game Started");
+    }
   }
   LogInfo("Loading userData");
+}
+
+void CloudSave::TraceFirstRunFlag() const {
+  StaticMethods::DebugLog(fmt::format("game_Init : {}", Prefs::Store().GetInt(PrefKeys::GameInit)),
+                          Colors::Cyan);
 }
 
 void CloudSave::OnWritten(ServiceError error) {

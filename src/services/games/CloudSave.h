@@ -28,6 +28,7 @@ class CloudSave : public Object {
   bool MaySave() const;
   void OnRead(ServiceError error, const std::string& payload);
   void OnWritten(ServiceError error);
+  void TraceFirstRunFlag() const;
   /// Runs `finish` and starts the next request, unless the player has changed since request `generation`.
   void EndRequest(int generation, const std::function<void()>& finish);
 

@@ -1,0 +1,64 @@
+#include "ai/turrets/Gunvard_Turret.h"
+#include "weapons/RangeTest.h"
+
+namespace zelmar {
+namespace {
+
+using Turrets = EngineTest;
+
+struct Weapon {
+  const char* kind;
+  EnmDeathCauses hits;
+};
+
+// A jet that makes runs past the turret: the turret follows it, fires and, leading it, hits it now and then.
+TEST_F(Turrets, TrackFireAtAndHitAJetThatFliesPast) {
+  for (const Weapon weapon :
+       {Weapon{"Gun", EnmDeathCauses::Bullet}, Weapon{"Missile", EnmDeathCauses::Missile}}) {
+    SCOPED_TRACE(weapon.kind);
+    LoadScene(fmt::format(R"(return {{
+      object "PoolManager" {{ PoolManager {{}} }},
+      object "Ground" {{ layer = "Ground", position = {{ 0, -50, 0 }}, BoxCollider {{ size = {{ 9000, 100, 9000 }} }} }},
+      instance "units/targets/Enemy {} Turret" {{}},
+      object "Jet" {{
+        tag = "Player", layer = "Player", position = {{ 1000, 350, 40 }}, rotation = {{ 0, -90, 0 }},
+        RigidBody {{ usesGravity = false, velocity = {{ -150, 0, 0 }} }},
+        -- The size of the player's own.
+        BoxCollider {{ size = {{ 8, 2.6, 12 }} }},
+      }},
+    }})",
+                          weapon.kind));
+    const Ref<SceneObject> jet = FindObject("Jet");
+    PracticeTarget& target = *jet->AddComponent<PracticeTarget>();
+    const Gunvard_Turret& turret = *FindComponent<Gunvard_Turret>();
+
+    float closestAim = 180;
+    const float start = Time::Now();
+    while (Time::Now() - start < 60) {
+      // Runs past the turret at 150 units a second, from 1000 units out.
+      if (jet->Position().x < -1000) jet->SetPosition({1000, 350, 40});
+      RunFrames();
+      if (turret.Target() != jet) continue;
+      const SceneObject& head = *turret.turretHead;
+      closestAim = std::min(closestAim, Angle(head.Forward(), jet->Position() - head.Position()));
+    }
+    EXPECT_EQ(turret.Target(), jet);
+    EXPECT_LT(closestAim, 3);
+    EXPECT_GT(target.hits[weapon.hits], 0);
+  }
+}
+
+// The turret fires from each of its four launch rails in turn, and only the first has a recoil to play.
+TEST_F(Turrets, FireFromMuzzlesThatHaveNoRecoilOfTheirOwn) {
+  LoadScene(R"(return {
+    object "PoolManager" { PoolManager {} },
+    object "Recoil" { Animator {} },
+    instance "units/targets/Enemy Missile Turret" { override "Missile Turret" { Gunvard_Turret { recoil = { "/Recoil" } } } },
+    object "Jet" { tag = "Player", layer = "Player", position = { 600, 300, 0 }, RigidBody { kinematic = true }, BoxCollider { size = { 8, 2.6, 12 } } },
+  })");
+  RunSeconds(60);
+  EXPECT_EQ(FindComponent<Gunvard_Turret>()->Target(), FindObject("Jet"));
+}
+
+}  // namespace
+}  // namespace zelmar
