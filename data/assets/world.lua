@@ -33,6 +33,8 @@ local assets = {
   Material "Trees" { shader = "world/tree", blend = "Alpha", cull = "None" },
   Material "Rain" { base = "Translucent", parameters = { _MainTex = "effects/glow" } },
   Material "Rain Drops" { shader = "world/rain_drops", clampTextures = true },
+  -- The churned water behind a ship under way, by which a ship shows at night too.
+  Material "Wake" { base = "Glowing", parameters = { _MainTex = "effects/glow", _TintColor = "#D2E4F4D0" } },
 }
 
 local function add(asset) assets[#assets + 1] = asset end

@@ -1,4 +1,5 @@
 #include "framework/prefs/Prefs.h"
+#include "framework/run/Temp.h"
 #include "progress/tolvane/DailyRewardItem.h"
 #include "progress/tolvane/DailyRewardsWindow.h"
 #include "progress/tolvane/Main.h"
@@ -103,6 +104,16 @@ TEST_F(DailyRewards, TheLastDayOpensTheWindowAndAnyLaterDayDoesNot) {
     EXPECT_EQ(static_cast<bool>(FindObject("Window")), opens) << days << " days";
     main->ShowDailyRewardsWindow(false);
   }
+}
+
+TEST_F(DailyRewards, TheWindowOpensByItselfOnlyOnceTheGuideToAFirstJetIsDone) {
+  Temp::IsJetSelectionSceneTutorialOn = true;
+  Open(2);
+  RunSeconds(1);
+  EXPECT_FALSE(FindObject("Window"));
+  Temp::IsJetSelectionSceneTutorialOn = false;
+  RunFrames();
+  EXPECT_TRUE(FindObject("Window"));
 }
 
 TEST_F(DailyRewards, TheWindowClosesOnceNothingMoreIsReady) {

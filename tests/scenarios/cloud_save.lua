@@ -64,10 +64,10 @@ local function reach_hangar()
   wait(1)
   if exists "Ad Page" then tap "Close Ad" end
   wait(0.5)
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  -- A new player is asked for the graphics at their first start.
+  -- A new player is asked for the graphics at their first start; the day's reward waits for that.
   if exists "Settings Screen" then tap "APPLY" end
   wait(0.5)
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
   through_the_guide()
 end
 

@@ -97,6 +97,18 @@ assert(exists "Login Panel" and not exists "Main Panel" and not exists "Settings
 assert(pref "SelectedControls" == nil)
 set_pref("cash", 500)
 set_pref("SelectedControls", 2)
+-- A games service that never answers is given up on, and the choice comes back.
+trouble("games/sign-in", "stall")
+tap "Credentials/Sign In"
+wait(1)
+assert(exists "Login Panel/Waiting" and not exists "Login Panel/Credentials")
+wait(20)
+assert(exists "Login Panel/Credentials" and not exists "Login Panel/Waiting")
+trouble("games/sign-in", "none")
+wait_until(function() return exists "Sign-in Prompt" end, 2)
+tap "Decline Sign-in"
+wait(0.5)
+assert(exists "Login Panel/Credentials" and not exists "Main Panel")
 local gyro = count "SelectedControls_Gyro"
 tap "Guest"
 wait(0.5)

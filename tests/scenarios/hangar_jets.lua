@@ -50,4 +50,9 @@ tap "Skin List/Close"
 wait(0.5)
 tap "F4 Button"
 assert(exists "Jet Name/F4")
+
+-- A swipe through the jets moves the list itself.
+drag("F4 Button", -500, 0)
+wait(0.5)
+assert(page() > 0.2, page())
 assert(#errors() == 0, errors()[1])

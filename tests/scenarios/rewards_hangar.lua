@@ -11,13 +11,17 @@ local function close_settings()
   wait(0.5)
 end
 
-local function enter_hangar()
+local function reach_hangar()
   wait_until(function()
     if exists "Consent Form" then tap "Allow ads" end
     if exists "Ad Page" then tap "Close Ad" end
     return scene() == HANGAR
   end, 20)
   wait(1)
+end
+
+local function enter_hangar()
+  reach_hangar()
   close_settings()
 end
 
@@ -38,8 +42,11 @@ local function close_daily()
 end
 
 -- A pilot back from a first mission, whom the guide to a first jet leaves alone.
+-- The settings come first, alone; the daily rewards wait until they close.
 set_pref("FirstAppOpen", 0)
-enter_hangar()
+reach_hangar()
+assert(exists "Settings Screen" and not exists "Daily Rewards", "the daily rewards opened over the settings")
+close_settings()
 assert(exists "Daily Rewards", "the daily rewards did not open by themselves")
 
 -- Day 1, with a double tap on its card: paid once, and the window closes once nothing more is ready.
@@ -185,6 +192,8 @@ local before = { cash = number "cash", FlaresLeft = pref "FlaresLeft" or 300 }
 if not pref "FlaresLeft" then set_pref("FlaresLeft", 300) end
 double_tap "Spin"
 assert(number "SpinWheelTickets" == tickets - 1, "a double tap spent two tickets")
+wait(0.2)
+assert(not get("Spin Buttons/Spin", "Button.interactable"), "SPIN stayed lit while the wheel turned")
 wait(3)
 tap "Fortune/Window/Close"
 wait(2)

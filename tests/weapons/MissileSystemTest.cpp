@@ -1,3 +1,4 @@
+#include "flight/jet/FighterCenterControlSystem.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
 #include "missions/controls/ControlsHandler.h"
@@ -109,6 +110,44 @@ TEST_F(MissileSystemTest, ALockNeedsTheCursorToArriveAndEndsOutOfRange) {
   bandit->SetTag("Destroyed");
   RunFrames();
   EXPECT_EQ(FindObject("Markers")->ChildCount(), 0);
+}
+
+TEST_F(MissileSystemTest, MarkersOfUnitsCloseTogetherShareOneSetOfTexts) {
+  const auto labelled = [] {
+    int count = 0;
+    for (const Ref<SceneObject>& marker : FindObject("Markers")->Children())
+      count += marker->IsActive() && marker->Child(0)->IsActive() && marker->Child(1)->IsActive();
+    return count;
+  };
+  const struct {
+    float apart;
+    int labelled;
+  } cases[] = {{30, 1}, {1000, 2}};
+  for (const auto& [apart, expected] : cases) {
+    LoadRange({}, Enemy("Near", 0, 5000) + Enemy("Beside", apart, 5040));
+    RunSeconds(0.5f);
+    ASSERT_EQ(FindObject("Markers")->ChildCount(), 2) << apart;
+    EXPECT_EQ(labelled(), expected) << apart;
+  }
+}
+
+TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
+  const auto offered = [] {
+    const ClsAdsUI& ads = ControlsHandler::Instance->_adsUI;
+    return ads.GoWatchAd->IsActive() || ads.GoAdNotAvailable->IsActive();
+  };
+  Prefs::SetInt("SuperMissilesCount", 1);
+  LoadRange();
+  const Ref<FighterCenterControlSystem> controls = jet->GetComponent<FighterCenterControlSystem>();
+  controls->LaunchSuperMissileWithCameraChange();
+  RunSeconds(0.1f);
+  controls->LaunchSuperMissileWithCameraChange();
+  RunSeconds(3);
+  EXPECT_EQ(missiles->SuperMissilesLeft(), 0);
+  EXPECT_FALSE(offered()) << "a second tap during the launch";
+
+  controls->LaunchSuperMissileWithCameraChange();
+  EXPECT_TRUE(offered()) << "a tap on the empty stock";
 }
 
 TEST_F(MissileSystemTest, SuperMissilesAreStoredExceptWhenInfiniteOrInTheTutorial) {

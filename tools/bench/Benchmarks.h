@@ -21,6 +21,8 @@ void BenchEffects(Report& report);
 void BenchDrawing(Report& report);
 void BenchWorld(Report& report);
 void BenchFighters(Report& report);
+void BenchMission(Report& report);
+void BenchHangar(Report& report);
 
 /// Of running and drawing the present scene.
 double MedianFrameMilliseconds(Engine& engine);
@@ -36,6 +38,8 @@ inline constexpr Benchmark kBenchmarks[] = {
     {"world", "generating each map, and drawing it alone at 1280x720", BenchWorld},
     {"fighters", "a headless frame of computer fighters at war, ten a side and a hundred a side",
      BenchFighters},
+    {"mission", "the game's levels flown by the test pilot, and the heaviest at 1280x720", BenchMission},
+    {"hangar", "the hangar at 1280x720", BenchHangar},
 };
 
 }  // namespace zelmar

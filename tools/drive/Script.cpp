@@ -2,13 +2,15 @@
 
 #include <lua.hpp>
 
+#include "drive/Playthrough.h"
 #include "engine/data/LuaValues.h"
 
 namespace zelmar {
 namespace {
 
 constexpr const char* kPrelude = R"lua(
-local folder = ...
+local folder, seed = ...
+math.randomseed(seed)
 package.path = ("%s/?.lua;%s/../?.lua;%s"):format(folder, folder, package.path)
 
 function wait_until(condition, seconds)
@@ -95,7 +97,8 @@ void RunScript(const std::filesystem::path& file, Playthrough& game, const std::
   lua_pushcfunction(lua, &AddTraceback);
   luaL_loadstring(lua, kPrelude);
   lua_pushstring(lua, std::filesystem::absolute(file).parent_path().c_str());
-  const bool passed = lua_pcall(lua, 1, 0, 1) == LUA_OK && luaL_loadfile(lua, file.c_str()) == LUA_OK &&
+  lua_pushinteger(lua, static_cast<lua_Integer>(game.GetPlatform().RandomSeed()));
+  const bool passed = lua_pcall(lua, 2, 0, 1) == LUA_OK && luaL_loadfile(lua, file.c_str()) == LUA_OK &&
                       lua_pcall(lua, 0, 0, 1) == LUA_OK;
   if (!passed) throw std::runtime_error(lua_tostring(lua, -1));
 }

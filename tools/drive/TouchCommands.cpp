@@ -4,6 +4,7 @@
 #include "engine/core/RunWide.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/text/Text.h"
 
@@ -92,6 +93,22 @@ Value Texts(Playthrough&, const Arguments&) {
   return ToValue(texts);
 }
 
+/// Whatever listens to fingers and can be reached by one now, by path, from back to front.
+Value Controls(Playthrough&, const Arguments&) {
+  std::vector<std::string> paths;
+  for (const Ref<Canvas>& canvas : FindComponents<Canvas>()) {
+    if (!canvas->IsOnScreen()) continue;
+    canvas->VisitShown([&paths](Component& component, const Appearance& appearance) {
+      const auto* listener = dynamic_cast<const PointerListener*>(&component);
+      if (!appearance.touchable || !listener || !listener->IsListening()) return;
+      const std::string path = component.Owner().Path();
+      if (std::ranges::find(paths, path) == paths.end() && Ui::Get().TouchPoint(component.Owner()))
+        paths.push_back(path);
+    });
+  }
+  return ToValue(paths);
+}
+
 Value TypeText(Playthrough& game, const Arguments& arguments) {
   game.GetPlatform().Post(TextEvent{arguments.Text(0)});
   game.RunFrame();
@@ -108,6 +125,7 @@ void TapIfShowing(Playthrough& game, const std::string& name) {
 std::vector<Command> TouchCommands() {
   return {
       {"texts()", "the texts on the screen, without their tags", Texts},
+      {"controls()", "the paths of the controls that a finger can reach now", Controls},
       {"tap(control)", "taps the control of that name, path or label; fails if hidden or covered", Tap},
       {"press(control)", "puts a finger on it and runs a frame", Press},
       {"release(control)", "lifts that finger and runs a frame", Release},

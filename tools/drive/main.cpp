@@ -41,7 +41,8 @@ int Main(int argc, char** argv) {
   app.add_option("script", script, "A Lua script")->required()->check(CLI::ExistingFile);
   app.add_option("--profile", device.profile, "The profile to play on, in place of a fresh one")
       ->type_name("DIR");
-  app.add_option("--seed", device.seed, "The seed of the random generator");
+  app.add_option("--seed", device.seed,
+                 "The seed of the game's random generator and of the script's math.random");
   app.add_flag("--draw", device.draw, "Make a GL context, which screenshots need");
   app.add_option("--size", size, "The size of the screen")
       ->delimiter('x')

@@ -113,8 +113,9 @@ local strip = ui.group "Jet Strip" {
   ui.scroll_list "Jet List" {
     horizontal = true, spacing = SPACING, stretch = false, view = Pagination, margin = { 58, 0 },
     padding = { 0, 0, 2 * (CELL[1] + SPACING), 0 },
-    ScrollView { inertia = true, onValueChanged = call("Jet List", "Pagination.OnScroll2") },
     buttons,
+  } {
+    Pagination { inertia = true, onValueChanged = call("Jet List", "Pagination.OnScroll2") },
   },
   page_button("Previous Page", "chevron_left", 0, "PrevPage"),
   page_button("Next Page", "chevron_right", list_width + 68, "NextPage"),

@@ -113,11 +113,24 @@ local function armament(kind, side, options)
   }
 end
 
+-- Foam on the water from the bow to a hull and a half astern, thickest just behind the stern; it goes down
+-- with the ship.
+local function wake(kind)
+  local width, height, length = table.unpack(TARGETS[kind].size)
+  return override(kind) {
+    object "Wake" {
+      position = { 0, 0.5 - height / 2, -length * 0.75 }, rotation = { 90, 0, 0 },
+      scale = { width * 2, length * 2.5, 1 },
+      MeshRenderer { mesh = "quad", material = "Wake" },
+    },
+  }
+end
+
 -- Straight from `at` to `to`, at `speed` units a second, and no further once wrecked.
 local function voyage(kind, at, options)
   local rotation = { 0, facing(at, options.to), 0 }
   return {
-    rotation = rotation,
+    rotation = rotation, wake(kind),
     PathMover {
       anchors = { { at, rotation }, { options.to, rotation } },
       seconds = distance(at, options.to) / (options.speed or 8),

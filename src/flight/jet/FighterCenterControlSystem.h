@@ -109,7 +109,7 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   bool missionPassed = false;
   bool _ringsPathCompleted = false;
 
-  RoutineHandle m_MultiMissileLaunch;
+  RoutineHandle m_MultiMissileLaunch, m_SuperMissileLaunch;
   /// The launches that have changed the view and not yet changed it back.
   List<EnmAmmoTypes> m_FocusedLaunches;
 };

@@ -18,9 +18,15 @@ void FighterCenterControlSystem::launchMultiMissileWithCameraChange() {
   m_MultiMissileLaunch = StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::MultiMissile, launch));
 }
 
+// Only a tap that finds the stock empty offers a refill: a second tap during a launch, while the count still
+// shows the missile that is leaving, does nothing.
 void FighterCenterControlSystem::LaunchSuperMissileWithCameraChange() {
-  const Callback<> launch{&*m_FighterMissileSystem, &FighterMissileSystem::LaunchSuperMissile};
-  StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::SuperMissile, launch));
+  if (m_SuperMissileLaunch.IsRunning()) return;
+  FighterMissileSystem* missiles = &*m_FighterMissileSystem;
+  if (missiles->SuperMissilesLeft() <= 0) return missiles->ShowWatchAdPnl(EnmAmmoTypes::SuperMissile);
+
+  const Callback<> launch{missiles, &FighterMissileSystem::LaunchSuperMissile};
+  m_SuperMissileLaunch = StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::SuperMissile, launch));
 }
 
 Routine FighterCenterControlSystem::changeCameraAndFireMultiMissile() {

@@ -21,6 +21,8 @@ constexpr int kTestingCash = 5000000;
 /// The login panel's first children are its face; the rest show a sign-in under way.
 constexpr int kLoginFaceChildren = 4;
 constexpr int kLoginChildren = 7;
+/// A games service that has not answered by then is taken to have refused.
+constexpr float kSignInPatienceSeconds = 20;
 
 void WipeAllButTheControlScheme() {
   const int scheme =
@@ -45,14 +47,27 @@ void MenuManager::GooglePlayLoginBtn() {
   googlePlayLoginLoading->SetActive(true);
   googlePlayLoginLoadingText->SetActive(true);
   loginCredentialButtons->SetActive(false);
+  m_SignInPatience.Stop();
+  m_SignInPatience = StartRoutine(GiveUpSigningIn());
   SignIntoGPGS();
 }
 
+Routine MenuManager::GiveUpSigningIn() {
+  co_await RealSeconds(kSignInPatienceSeconds);
+  ++m_SignInsAsked;
+  OnSignInAnswered(false);
+}
+
 void MenuManager::SignIntoGPGS() {
-  SO_GPGSManager::Instance()->SignIn({this, &MenuManager::OnSignInAnswered});
+  const int asked = ++m_SignInsAsked;
+  // An answer after a later question, or after the login panel gave up waiting, comes too late.
+  SO_GPGSManager::Instance()->SignIn({this, [this, asked](bool signedIn) {
+                                        if (asked == m_SignInsAsked) OnSignInAnswered(signedIn);
+                                      }});
 }
 
 void MenuManager::OnSignInAnswered(bool signedIn) {
+  m_SignInPatience.Stop();
   googlePlayLoginLoading->SetActive(false);
   googlePlayLoginLoadingText->SetActive(false);
   if (!signedIn) {

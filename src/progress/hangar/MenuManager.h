@@ -244,6 +244,7 @@ class MenuManager : public Component {
   void GameInit();
   void InitGameForNewUser();
   void OnSignInAnswered(bool signedIn);
+  Routine GiveUpSigningIn();
   void OnCloudRestored();
   /// Makes the jet, the shop and the level lists show what is stored.
   void ShowStoredProgress();
@@ -285,6 +286,8 @@ class MenuManager : public Component {
   int _modeBtnClickedIndex = 0;
   bool _isJetCamosActive = false;
   RoutineHandle m_OpponentSearch;
+  RoutineHandle m_SignInPatience;
+  int m_SignInsAsked = 0;
 };
 
 }  // namespace zelmar

@@ -9,6 +9,8 @@
 #include "framework/prefs/PrefKeys.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
+#include "framework/run/Temp.h"
+#include "progress/audio/SoundManager.h"
 #include "progress/tolvane/DailyRewardsWindow.h"
 #include "progress/tolvane/QuestManager.h"
 #include "progress/tolvane/QuestWindow.h"
@@ -47,10 +49,20 @@ void Main::Describe(TypeInfo<Main>& type) {
 }
 
 void Main::OnStart() {
-  ShowDailyRewardsWindow(true);
+  m_IsDailyRewardsWindowDue = true;
   ShowQuestWindow(false);
   ShowSpinWheelWindow(false);
   ShowMainMenu(false);
+}
+
+// One window at a time: the daily rewards wait for the settings that a first start opens by itself, and for
+// the guide to a first jet.
+void Main::OnFrame() {
+  if (!m_IsDailyRewardsWindowDue) return;
+  const Ref<SceneObject> settings = SoundManager::instance ? SoundManager::instance->Settings : nullptr;
+  if ((settings && settings->IsActive()) || Temp::IsJetSelectionSceneTutorialOn) return;
+  m_IsDailyRewardsWindowDue = false;
+  ShowDailyRewardsWindow(true);
 }
 
 void Main::ShowDailyRewardsWindow(bool on) {

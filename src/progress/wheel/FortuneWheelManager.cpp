@@ -95,7 +95,10 @@ void FortuneWheelManager::TurnWheel() {
 }
 
 void FortuneWheelManager::OnFrame() {
-  if (_btnWatchAd) _btnWatchAd->interactable = !_isStarted;
+  // Both are off while the wheel turns, and show it.
+  for (const Ref<Button>& button : {_btnWatchAd, _btnSpinWheel}) {
+    if (button) button->interactable = !_isStarted;
+  }
   if (!_isStarted) return;
 
   _currentLerpRotationTime += Time::Delta();

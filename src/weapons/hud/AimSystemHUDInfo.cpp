@@ -1,5 +1,8 @@
 #include "weapons/hud/AimSystemHUDInfo.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -18,6 +21,26 @@ namespace {
 enum MarkerChild { kLabel = 0, kName = 1, kHealth = 2, kHealthBar = 3, kDistance = 5 };
 
 constexpr float kUnitsPerKilometre = 1000;
+
+constexpr float kLineHeight = 16;
+constexpr float kLineGap = 4;
+
+float TextWidth(const SceneObject& marker, MarkerChild child) {
+  const Ref<SceneObject> line = marker.Child(child);
+  return line->IsActive() ? line->GetComponent<Text>()->PreferredSize().x : 0;
+}
+
+/// The space that a marker fills with its box, the label over it, the name under it and the readings on its
+/// right, in the panel's units.
+Rect TextArea(SceneObject& marker) {
+  const Vec2 middle = UiRect::Of(marker).AnchoredPosition();
+  const Vec2 box = UiRect::Of(marker).Size() * 0.5f;
+  const float across = std::max({box.x, TextWidth(marker, kLabel) * 0.5f, TextWidth(marker, kName) * 0.5f});
+  const float readings = std::max(TextWidth(marker, kHealth), TextWidth(marker, kDistance));
+  const float right = readings > 0 ? box.x + kLineGap + std::max(readings, box.x * 2) : across;
+  const float up = box.y + kLineGap + kLineHeight;
+  return {middle - Vec2(across, up), middle + Vec2(std::max(across, right), up)};
+}
 
 Text& Write(const SceneObject& marker, MarkerChild child, std::string text) {
   Text& widget = *marker.Child(child)->GetComponent<Text>();
@@ -128,6 +151,30 @@ SceneObject& AimSystemHUDInfo::DrawMarker(Ref<SceneObject> unit, const UISpriteI
 void AimSystemHUDInfo::FollowUnits() const {
   for (const auto& [unit, marker] : markers.All()) {
     if (unit && marker) UiRect::Of(*marker).SetAnchoredPosition(PanelPoint(*unit));
+  }
+  Declutter();
+}
+
+// The selected target keeps its texts, then the nearest units; a marker whose texts would run into those of
+// one before it shows only its box.
+void AimSystemHUDInfo::Declutter() const {
+  const Ref<Camera> camera = Camera::Main();
+  std::vector<std::pair<float, SceneObject*>> order;
+  for (const auto& [unit, marker] : markers.All()) {
+    if (!unit || !marker) continue;
+    const bool selected = marker->Child(kHealth)->IsActive();
+    const float distance = camera ? Distance(camera->Owner().Position(), unit->Position()) : 0;
+    order.emplace_back(selected ? -1 : distance, marker.Get());
+  }
+  std::ranges::sort(order, {}, [](const auto& entry) { return entry.first; });
+
+  std::vector<Rect> taken;
+  for (const auto& [distance, marker] : order) {
+    for (const MarkerChild child : {kLabel, kName}) marker->Child(child)->SetActive(true);
+    const Rect area = TextArea(*marker);
+    const bool clear = std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(area); });
+    for (const MarkerChild child : {kLabel, kName}) marker->Child(child)->SetActive(clear);
+    if (clear) taken.push_back(area);
   }
 }
 

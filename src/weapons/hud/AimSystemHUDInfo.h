@@ -81,6 +81,8 @@ struct AimSystemHUDInfo {
   UnitIcons markers;
 
  private:
+  /// Hides the texts of markers that would run into those of a nearer one.
+  void Declutter() const;
   SceneObject& DrawMarker(Ref<SceneObject> unit, const UISpriteItem& look, const std::string& label,
                           Color labelColor, const Readings& readings);
 

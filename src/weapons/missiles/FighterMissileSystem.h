@@ -200,7 +200,8 @@ class FighterMissileSystem : public Component {
   /// Leaves a loaded mount as it is.
   void Load(const Family& family, MissileInfo& mount);
   void Reload(const Family& family);
-  /// Offers a refill when the family has run out.
+  static bool IsLoaded(const Family& family, int mount);
+  /// As `IsLoaded`, for a tap: one that finds the family run out offers a refill.
   bool IsReady(const Family& family, int mount);
   /// False when there was nothing to fire.
   bool Fire(const Family& family, MissileInfo& mount, Ref<SceneObject> target);

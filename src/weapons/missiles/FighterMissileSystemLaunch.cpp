@@ -90,10 +90,13 @@ void FighterMissileSystem::LaunchSuperMissile() {
   LaunchNextOfPair(Super(), _superMissileIndex, _superMissileTargetStateInfo.LockedTarget());
 }
 
+bool FighterMissileSystem::IsLoaded(const Family& family, int mount) {
+  return !family.mounts.empty() && family.count > 0 && family.mounts[mount].IsLoaded();
+}
+
 bool FighterMissileSystem::IsReady(const Family& family, int mount) {
-  if (family.mounts.empty()) return false;
-  if (family.count <= 0) ShowWatchAdPnl(family.kind);
-  return family.count > 0 && family.mounts[mount].IsLoaded();
+  if (!family.mounts.empty() && family.count <= 0) ShowWatchAdPnl(family.kind);
+  return IsLoaded(family, mount);
 }
 
 void FighterMissileSystem::LaunchNextOfPair(const Family& family, int& nextMount, Ref<SceneObject> target) {
@@ -128,8 +131,9 @@ void FighterMissileSystem::LaunchGeneralMissile_Animation() {
   m_GeneralMissileIndex = (m_GeneralMissileIndex + 1) % generalMissileInfoArray.Count();
 }
 
+// The animation's moment is no tap, so an empty stock offers nothing here.
 void FighterMissileSystem::LaunchGeneralMissileAnimationEvent(int mount) {
-  if (IsReady(General(), mount)) LaunchOfPair(General(), mount, singleTargetStateInfo.LockedTarget());
+  if (IsLoaded(General(), mount)) LaunchOfPair(General(), mount, singleTargetStateInfo.LockedTarget());
 }
 
 // The targets are settled now. The missiles leave by the real clock, even if the game is paused meanwhile.

@@ -114,6 +114,16 @@ TEST_F(DrawingTest, BlendsFromFarToNearOverTheSkyUnlessAQueueSaysOtherwise) {
   EXPECT_THAT(ColorAt(kMiddle), Shows(kGreen));
 }
 
+TEST_F(DrawingTest, AMaterialsOwnTintWeighsItsBlend) {
+  Show(
+      R"(card(nil, { 0, 0, 2 }, 1, Material { base = "Translucent", parameters = { _TintColor = "#00000080" } }),
+          card("#FFFFFF", { 0, 0, 3 }, 2))");
+  for (int level = 0; level < Quality::LevelCount(); ++level) {
+    Quality::SetLevel(level);
+    EXPECT_THAT(ColorAt(kMiddle), Shows(Vec3(0.5f))) << level;
+  }
+}
+
 TEST_F(DrawingTest, ParametersComeFromTheMaterialThenTheGlobalsThenTheShader) {
   WriteShader("probe", R"(uniform float _R = 0.2;
 uniform float _G = 0.2;

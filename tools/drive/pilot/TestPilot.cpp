@@ -1,5 +1,6 @@
 #include "drive/pilot/TestPilot.h"
 
+#include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/units/AIFighterLifeSystem.h"
 #include "ai/units/NpcHandler.h"
 #include "engine/core/Time.h"
@@ -73,8 +74,16 @@ Ref<SceneObject> NextRing(const FighterCenterControlSystem& center) {
   return {};
 }
 
+/// A ship or a site that is going down keeps its tag for a while, but there is nothing left to shoot at.
+/// A fighter that is shot down is left as it was.
+bool IsWrecked(const SceneObject& unit) {
+  const Ref<AIFighterLifeSystem> life = unit.GetComponentInParents<AIFighterLifeSystem>();
+  return life && life->LifeCurrent() <= 0 && !unit.GetComponentInParents<AIFighterFlightSystem>();
+}
+
 Ref<SceneObject> NearestEnemy(Vec3 from) {
-  const List<Ref<SceneObject>> enemies = FindAllWithTag(Tags::Enemy);
+  List<Ref<SceneObject>> enemies = FindAllWithTag(Tags::Enemy);
+  std::erase_if(enemies, [](const Ref<SceneObject>& enemy) { return IsWrecked(*enemy); });
   const auto distance = [from](const Ref<SceneObject>& enemy) { return Distance(from, enemy->Position()); };
   return enemies.empty() ? nullptr : *std::ranges::min_element(enemies, {}, distance);
 }
@@ -216,7 +225,7 @@ void TestPilot::SetPace(bool boost, bool brake) {
 Ref<SceneObject> TestPilot::ChooseQuarry(const SceneObject& jet, const FighterMissileSystem& missiles) {
   const Ref<SceneObject> nearest = NearestEnemy(jet.Position());
   const Ref<SceneObject> aimedAt = missiles.singleTargetStateInfo.target;
-  if (!nearest || !aimedAt || !aimedAt->HasTag(Tags::Enemy)) return nearest;
+  if (!nearest || !aimedAt || !aimedAt->HasTag(Tags::Enemy) || IsWrecked(*aimedAt)) return nearest;
 
   const bool far = Distance(jet.Position(), aimedAt->Position()) >
                    kFarTargetFactor * Distance(jet.Position(), nearest->Position());

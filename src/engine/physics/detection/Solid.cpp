@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletCollisionCommon.h>
 #include <fmt/core.h>
 
@@ -151,6 +152,25 @@ std::vector<ContactPoint> Solid::Overlap(const Solid& other) const {
   PairTester().contactPairTest(&m_Parts->object, &other.m_Parts->object, gatherer);
   std::ranges::stable_sort(gatherer.points, std::greater(), &ContactPoint::depth);
   return std::move(gatherer.points);
+}
+
+bool Solid::Touches(const Solid& other) const {
+  const btCollisionObject& mine = m_Parts->object;
+  const btCollisionObject& theirs = other.m_Parts->object;
+  const btCollisionShape& myShape = *m_Parts->shape;
+  const btCollisionShape& theirShape = *other.m_Parts->shape;
+  if (!myShape.isConvex() || !theirShape.isConvex()) return !Overlap(other).empty();
+
+  // The distance between the shapes' cores, which their margins then round out. Inside each other, the
+  // depth that `Overlap` would go on to find is not needed.
+  btGjkEpaSolver2::sResults result;
+  const btVector3 guess = theirs.getWorldTransform().getOrigin() - mine.getWorldTransform().getOrigin();
+  if (btGjkEpaSolver2::Distance(static_cast<const btConvexShape*>(&myShape), mine.getWorldTransform(),
+                                static_cast<const btConvexShape*>(&theirShape), theirs.getWorldTransform(),
+                                guess, result)) {
+    return result.distance <= myShape.getMargin() + theirShape.getMargin();
+  }
+  return result.status == btGjkEpaSolver2::sResults::Penetrating || !Overlap(other).empty();
 }
 
 }  // namespace zelmar

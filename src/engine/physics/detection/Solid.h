@@ -44,6 +44,8 @@ class Solid {
   std::optional<SweepHit> Cast(const Sweep& sweep) const;
   /// Where the two overlap, deepest first, with normals that point towards this one.
   std::vector<ContactPoint> Overlap(const Solid& other) const;
+  /// Whether the two overlap at all, which costs far less than `Overlap` where one is deep inside the other.
+  bool Touches(const Solid& other) const;
 
  private:
   std::unique_ptr<Parts> m_Parts;

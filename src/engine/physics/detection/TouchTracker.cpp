@@ -45,18 +45,25 @@ bool TouchTracker::Follow(const Pair& pair, Memory& memory, std::vector<Touch>& 
 
   // A collider that was switched off and on again, as in a pool, begins afresh.
   const bool wasAbsent = std::exchange(memory.absences, a.absences + b.absences) != a.absences + b.absences;
-  const bool touched = !wasAbsent && !memory.points.empty();
+  const bool touched = !wasAbsent && memory.touching;
+  const bool isTrigger = first->IsTrigger() || second->IsTrigger();
   if (std::exchange(memory.versions, a.version + b.version) != a.version + b.version) {
     memory.points.clear();
-    if (Overlap(a.bounds, b.bounds)) memory.points = a.solid->Overlap(*b.solid);
+    memory.touching = false;
+    if (Overlap(a.bounds, b.bounds) && isTrigger) {
+      memory.touching = a.solid->Touches(*b.solid);
+    } else if (Overlap(a.bounds, b.bounds)) {
+      memory.points = a.solid->Overlap(*b.solid);
+      memory.touching = !memory.points.empty();
+    }
   }
 
-  const bool touching = !memory.points.empty();
+  const bool touching = memory.touching;
   if (touched || touching) {
     const Touch::Stage stage = !touched   ? Touch::Stage::Enter
                                : touching ? Touch::Stage::Stay
                                           : Touch::Stage::Exit;
-    touches.push_back({first, second, stage, first->IsTrigger() || second->IsTrigger(), memory.points});
+    touches.push_back({first, second, stage, isTrigger, memory.points});
   }
   return Overlap(a.room, b.room);
 }

@@ -28,7 +28,8 @@ class TouchTracker {
     /// The sums of the two colliders' counts when they were last tested.
     std::optional<std::uint32_t> versions;
     std::uint32_t absences = 0;
-    /// Empty while the two do not touch.
+    bool touching = false;
+    /// Empty while the two do not touch, and always for a trigger, which needs no points.
     std::vector<ContactPoint> points;
   };
 
