@@ -2,6 +2,7 @@
 -- By taps alone from a fresh profile: a campaign pass shows up in the hangar, a rank reward is claimed
 -- once, a mode is opened by an ad, and all of it outlasts a restart.
 local HANGAR = "Hangar_Aircraft_Carrier"
+local first_start = require "lib.first_start"
 
 local function shows(wanted)
   for _, text in ipairs(texts()) do
@@ -14,52 +15,7 @@ local function card(n, mark)
   return ("Campaign Levels/Level List/Viewport/Content/Level %02d%s"):format(n, mark and "/" .. mark or "")
 end
 
--- A new pilot is first led to a jet and through the training flight.
-local function through_the_guide()
-  if not exists "Welcome" then return end
-  tap "Welcome/Card/Guide Button"
-  wait(0.3)
-  tap "Play"
-  wait(1)
-  tap "Fly"
-  wait(1)
-  tap "Training/Card/Guide Button"
-  wait_until(function() return scene() == "Tutorial" end, 30)
-  wait_until(function() return exists "Choice" or exists "Got It" end, 30)
-  if exists "Choice" then
-    tap "Use TouchPad"
-    tap "Confirm"
-    wait(1)
-  end
-  local outcome, started = "flying", clock()
-  while outcome == "flying" and clock() - started < 300 do
-    if exists "Got It" then tap "Got It" end
-    outcome = fly(1)
-  end
-  assert(outcome == "passed", "the training flight ended " .. outcome)
-  wait_until(function() return exists "Pass Panel" end, 5)
-  tap "Next"
-  wait_until(function() return scene() == HANGAR end, 30)
-  wait(2)
-  if exists "Ad Page" then tap "Close Ad" end
-  -- The day's reward waits over everything else; rewards_hangar.lua claims it.
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-end
-
--- The loot chest after the first level, dealt to its last card by taps.
-local function deal_chest()
-  if not exists "Loot" then return end
-  wait_until(function() return exists "Open Chest" end, 4)
-  tap "Open Chest"
-  wait(0.8)
-  for _ = 1, 12 do
-    if exists "Close Chest" then break end
-    tap "Loot Backdrop"
-    wait(1.3)
-  end
-  tap "Close Chest"
-  wait(1.5)
-end
+local through_the_guide, deal_chest = first_start.through_the_guide, first_start.deal_chest
 
 local function reach_hangar()
   wait_until(function() return scene() == HANGAR end, 12)
