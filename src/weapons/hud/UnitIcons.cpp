@@ -1,5 +1,6 @@
 #include "weapons/hud/UnitIcons.h"
 
+#include "ai/units/AIFighterLifeSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/run/Constants.h"
 #include "weapons/pools/PoolItem.h"
@@ -15,7 +16,9 @@ void Recycle(Ref<SceneObject> icon) {
 }  // namespace
 
 bool IsLiveUnit(Ref<SceneObject> unit) {
-  return unit && unit->IsActiveInHierarchy() && !unit->HasTag(Tags::Destroyed);
+  if (!unit || !unit->IsActiveInHierarchy() || unit->HasTag(Tags::Destroyed)) return false;
+  const Ref<AIFighterLifeSystem> life = unit->GetComponent<AIFighterLifeSystem>();
+  return !life || !life->IsDead();
 }
 
 void UnitIcons::SetUp(Ref<PoolItem> iconTemplate, Ref<SceneObject> panel) {
