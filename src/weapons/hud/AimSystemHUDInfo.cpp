@@ -50,10 +50,11 @@ Rect BoxArea(SceneObject& marker, Vec2 size) {
   return {middle - size * 0.5f, middle + size * 0.5f};
 }
 
-/// A unit named by its side ("Ally", "Ally C17") is not called so twice: the label says it already.
-std::string NameBeside(const std::string& name, const std::string& label) {
-  if (name == label) return {};
-  if (name.starts_with(label + ' ')) return name.substr(label.size() + 1);
+/// A unit named by its side ("Enemy", "Ally C17") is not called so on its marker, whose label and colour say
+/// it already.
+std::string NameBeside(const std::string& name, const std::string& side) {
+  if (name == side) return {};
+  if (name.starts_with(side + ' ')) return name.substr(side.size() + 1);
   return name;
 }
 
@@ -152,7 +153,7 @@ SceneObject& AimSystemHUDInfo::DrawMarker(Ref<SceneObject> unit, const UISpriteI
   frame.SetColor(look.color);
 
   Write(marker, kLabel, label).SetColor(labelColor);
-  Write(marker, kName, NameBeside(unit->Name(), label)).SetColor(labelColor);
+  Write(marker, kName, NameBeside(unit->Name(), unit->Tag())).SetColor(labelColor);
   Write(marker, kDistance, ToText(readings.distance / kUnitsPerKilometre, 2) + "km").SetColor(labelColor);
   Write(marker, kHealth, std::to_string(readings.health));
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
