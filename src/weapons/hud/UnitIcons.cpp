@@ -16,7 +16,11 @@ void Recycle(Ref<SceneObject> icon) {
 }  // namespace
 
 bool IsLiveUnit(Ref<SceneObject> unit) {
-  if (!unit || !unit->IsActiveInHierarchy() || unit->HasTag(Tags::Destroyed)) return false;
+  return unit && unit->IsActiveInHierarchy() && !unit->HasTag(Tags::Destroyed);
+}
+
+bool IsShownUnit(Ref<SceneObject> unit) {
+  if (!IsLiveUnit(unit)) return false;
   const Ref<AIFighterLifeSystem> life = unit->GetComponent<AIFighterLifeSystem>();
   return !life || !life->IsDead();
 }
@@ -43,7 +47,7 @@ void UnitIcons::Remove(Ref<SceneObject> unit) {
 
 void UnitIcons::RemoveInvalid() {
   std::erase_if(m_Icons, [](const auto& entry) {
-    if (IsLiveUnit(entry.first)) return false;
+    if (IsShownUnit(entry.first)) return false;
     Recycle(entry.second);
     return true;
   });
