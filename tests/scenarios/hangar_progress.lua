@@ -16,15 +16,7 @@ local function card(n, mark)
 end
 
 local through_the_guide, deal_chest = first_start.through_the_guide, first_start.deal_chest
-
-local function reach_hangar()
-  wait_until(function() return scene() == HANGAR end, 12)
-  wait(1)
-  if exists "Ad Page" then tap "Close Ad" end
-  wait(0.5)
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  through_the_guide()
-end
+local reach_hangar = first_start.reach_hangar
 
 local function watch_ad()
   wait_until(function() return exists "Ad Page" end, 3)
