@@ -127,10 +127,8 @@ trouble("games/write", "fail")
 tap "Wallet/Cash"
 wait(0.5)
 tap "Store/Window/Body/Watch Ad"
-wait_until(function() return exists "Ad Page" end, 3)
-wait_until(function() return shows "REWARD EARNED" end, 40)
-tap "Close Ad"
-wait(1)
+require("lib.hangar").watch_ad()
+wait(0.5)
 local richer = pref "cash"
 assert(richer > cash)
 trouble("games/write", "none")

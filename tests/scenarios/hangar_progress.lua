@@ -17,13 +17,7 @@ end
 
 local through_the_guide, deal_chest = first_start.through_the_guide, first_start.deal_chest
 local reach_hangar = first_start.reach_hangar
-
-local function watch_ad()
-  wait_until(function() return exists "Ad Page" end, 3)
-  wait_until(function() return shows "REWARD EARNED" end, 40)
-  tap "Close Ad"
-  wait(0.5)
-end
+local watch_ad = require("lib.hangar").watch_ad
 
 wait_until(function() return scene() == HANGAR and exists "Consent Form" end, 12)
 tap "Allow ads"

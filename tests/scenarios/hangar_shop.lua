@@ -2,7 +2,8 @@
 -- From a fresh profile, by taps alone: the first jet and the training flight, then too little cash buys
 -- nothing, ads pay for a jet and a missile type, the type is carried and refilled, no second tap pays twice,
 -- and all of it survives a restart.
-local enter_hangar = require("lib.hangar").enter
+local hangar = require "lib.hangar"
+local enter_hangar = hangar.enter
 local first_start = require "lib.first_start"
 
 -- A new pilot is first led to a jet and through the training flight, and comes back aboard.
@@ -20,16 +21,7 @@ local function earn(goal)
   tap "Cash"
   while cash() < goal do
     local before = cash()
-    -- The next ad may still be on its way.
-    wait_until(function()
-      if not exists "Ad Page" then tap "Watch Ad" wait(0.5) end
-      return exists "Ad Page"
-    end, 30)
-    wait_until(function()
-      for _, shown in ipairs(texts()) do if shown == "REWARD EARNED" then return true end end
-    end, 40)
-    tap "Close Ad"
-    wait(0.5)
+    hangar.watch_ad "Watch Ad"
     assert(cash() == before + 2500, "an ad paid " .. cash() - before)
     tap "Reward Panel/Notice/Window/Body/OK"
   end

@@ -14,4 +14,23 @@ function hangar.enter(seconds)
   wait(0.5)
 end
 
+-- Sits through a rewarded ad to its end and closes it. With `button`, taps it while no ad shows, since the next
+-- ad may still be on its way; without, the ad asked for must show within a few seconds.
+function hangar.watch_ad(button)
+  wait_until(function()
+    if button and not exists "Ad Page" then
+      tap(button)
+      wait(0.5)
+    end
+    return exists "Ad Page"
+  end, button and 30 or 3)
+  wait_until(function()
+    for _, shown in ipairs(texts()) do
+      if shown == "REWARD EARNED" then return true end
+    end
+  end, 40)
+  tap "Close Ad"
+  wait(0.5)
+end
+
 return hangar
