@@ -13,8 +13,7 @@ local function shows(wanted)
   return false
 end
 
-local through_the_guide, deal_chest = first_start.through_the_guide, first_start.deal_chest
-local reach_hangar = first_start.reach_hangar
+local through_the_guide, reach_hangar = first_start.through_the_guide, first_start.reach_hangar
 
 local function account()
   tap "Settings"
@@ -72,16 +71,7 @@ local function fly_first_level()
   wait(1)
   tap "Campaign"
   wait(1)
-  tap "Campaign Levels/Level List/Viewport/Content/Level 01"
-  wait_until(function() return exists "Engage" end, 30)
-  wait(1)
-  tap "Engage"
-  assert(fly(300) == "passed")
-  wait_until(function() return exists "Pass Panel" end, 10)
-  wait(3)
-  deal_chest()
-  tap "Home"
-  reach_hangar()
+  first_start.pass_level "Campaign Levels/Level List/Viewport/Content/Level 01"
 end
 
 local function saved_game()

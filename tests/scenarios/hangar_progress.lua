@@ -15,8 +15,7 @@ local function card(n, mark)
   return ("Campaign Levels/Level List/Viewport/Content/Level %02d%s"):format(n, mark and "/" .. mark or "")
 end
 
-local through_the_guide, deal_chest = first_start.through_the_guide, first_start.deal_chest
-local reach_hangar = first_start.reach_hangar
+local through_the_guide, reach_hangar = first_start.through_the_guide, first_start.reach_hangar
 local watch_ad = require("lib.hangar").watch_ad
 
 wait_until(function() return scene() == HANGAR and exists "Consent Form" end, 12)
@@ -36,16 +35,7 @@ assert(exists(card(2, "Locked")) and exists(card(1, "Highlight")))
 tap(card(2))
 wait(1)
 assert(scene() == HANGAR and exists "Campaign Levels", "a locked level was launched")
-tap(card(1))
-wait_until(function() return exists "Engage" end, 30)
-wait(1)
-tap "Engage"
-assert(fly(300) == "passed")
-wait_until(function() return exists "Pass Panel" end, 10)
-wait(3)
-deal_chest()
-tap "Home"
-reach_hangar()
+first_start.pass_level(card(1))
 
 -- The hangar shows the pay, the experience and the next level.
 local cash, xp = pref "cash", pref "XP"

@@ -66,4 +66,18 @@ function first_start.deal_chest()
   wait(1.5)
 end
 
+-- A level whose card is tapped, flown by the test pilot to its pass, then its chest and home to the deck.
+function first_start.pass_level(card)
+  tap(card)
+  wait_until(function() return exists "Engage" end, 30)
+  wait(1)
+  tap "Engage"
+  assert(fly(300) == "passed")
+  wait_until(function() return exists "Pass Panel" end, 10)
+  wait(3)
+  first_start.deal_chest()
+  tap "Home"
+  first_start.reach_hangar()
+end
+
 return first_start
