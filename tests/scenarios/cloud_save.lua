@@ -6,12 +6,7 @@ local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 local SINGLE = "Raytheon AIM-9X"
 
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text:find(wanted, 1, true) then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows_part
 
 local through_the_guide, reach_hangar = first_start.through_the_guide, first_start.reach_hangar
 

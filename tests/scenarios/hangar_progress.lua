@@ -4,12 +4,7 @@
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text == wanted then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows
 
 local function card(n, mark)
   return ("Campaign Levels/Level List/Viewport/Content/Level %02d%s"):format(n, mark and "/" .. mark or "")

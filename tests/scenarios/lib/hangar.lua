@@ -1,5 +1,6 @@
 -- The way onto the carrier's deck, past whatever a start puts in front of it: the consent form (ads allowed),
 -- a full-page ad, the day's reward (rewards_hangar.lua claims it) and the first start's graphics settings.
+local shows = require("lib.screen").shows
 local hangar = { SCENE = "Hangar_Aircraft_Carrier" }
 
 function hangar.enter(seconds)
@@ -24,11 +25,7 @@ function hangar.watch_ad(button)
     end
     return exists "Ad Page"
   end, button and 30 or 3)
-  wait_until(function()
-    for _, shown in ipairs(texts()) do
-      if shown == "REWARD EARNED" then return true end
-    end
-  end, 40)
+  wait_until(function() return shows "REWARD EARNED" end, 40)
   tap "Close Ad"
   wait(0.5)
 end

@@ -18,12 +18,7 @@ local RESERVE = 3000
 -- What he likes to carry into a sortie, short- and long-range, in the first types' missiles.
 local STOCK = { Short = 250, Long = 80 }
 
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text == wanted then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows
 
 local function cash() return pref "cash" or 0 end
 local function xp() return pref "XP" or 0 end
