@@ -80,24 +80,24 @@ void RepeatingFullpageUnit::ShowAd() {
 }
 
 void RepeatingFullpageUnit::StartLoading(Callback<> load) {
-  if (m_Repeating) return;
+  if (isInitialized) return;
   m_Repeat = CallRepeatedly(kFirstLoadSeconds, kLoadIntervalSeconds, std::move(load));
-  m_Repeating = true;
+  isInitialized = true;
 }
 
 void RepeatingFullpageUnit::StopLoading() {
   m_Repeat.Stop();
-  m_Repeating = false;
+  isInitialized = false;
 }
 
 void RepeatingFullpageUnit::Request(const std::string& unitId) {
-  m_Loading = true;
+  isLoading = true;
   RequestAd(unitId);
 }
 
 void RepeatingFullpageUnit::DestroyAd() {
   FullpageUnit::DestroyAd();
-  m_Loading = false;
+  isLoading = false;
 }
 
 void RepeatingFullpageUnit::OnImpression() {

@@ -52,7 +52,7 @@ class FullpageUnit : public Component {
 class RepeatingFullpageUnit : public FullpageUnit {
  public:
   void ShowAd();
-  bool IsLoading() const { return m_Loading; }
+  bool IsLoading() const { return isLoading; }
 
   bool isShowing = false;
   Ref<SceneObject> adBreak;
@@ -70,8 +70,8 @@ class RepeatingFullpageUnit : public FullpageUnit {
   void CloseAd();
 
  private:
-  bool m_Loading = false;
-  bool m_Repeating = false;
+  bool isLoading = false;
+  bool isInitialized = false;
   RoutineHandle m_Repeat;
 };
 
