@@ -44,9 +44,9 @@ function series.assets(mode)
   end)
 end
 
-local function place(path, position, heading)
+local function place(path, position, heading, dive)
   return position and { call(path, "position", position),
-                        call(path, "rotation", { 0, heading or 0, 0 }) } or false
+                        call(path, "rotation", { dive or 0, heading or 0, 0 }) } or false
 end
 
 local function write(path, text) return call(path, "Text.text", text) end
@@ -54,7 +54,7 @@ local function write(path, text) return call(path, "Text.text", text) end
 -- What the level changes in the rig as it is switched on.
 local function preparation(mode, level, number)
   return {
-    place("/Fighter", level.start, level.heading),
+    place("/Fighter", level.start, level.heading, level.dive),
     place("/Checkpoint", level.checkpoint, level.heading),
     write("/Briefing/Number", ("%s  %02d"):format(mode.title, number)),
     write("/Briefing/Cash/Value", tostring(level.cash)),
