@@ -4,6 +4,7 @@ local loot = require "kit/mission/loot"
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
 local rings = require "kit/mission/rings"
+local scopes = require "kit/mission/hud/scopes"
 local world = require "kit/world"
 local series = {}
 
@@ -61,6 +62,7 @@ local function preparation(mode, level, number)
     write("/Briefing/Experience/Value", level.xp .. " XP"),
     call("/Briefing/Rewards", "SetActive", level.cash > 0),
     write("/Objective/Task", level.objective),
+    scopes.chart(level.map),
   }
 end
 
