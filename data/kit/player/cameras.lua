@@ -46,7 +46,7 @@ return function(camera)
             flare_glance(),
             object "Pivot" {
               object "Chase Camera" { VirtualCamera { blendSeconds = 0.35 } },
-              object "Ring Pointer" { active = false, model = "props/Pointer", position = { 0, 1.05, 4 },
+              object "Ring Pointer" { active = false, model = "props/Pointer", position = { 0, 0.5, 4 },
                                       scale = 0.3 },
             },
           },
