@@ -4,6 +4,9 @@ return KeyBindings "KeyBindings" {
   presses = {
     { "Close", { "Escape", "PadB" } },
     { "Close Ad", { "Escape", "PadB" } },
+    { "Back", { "Escape", "PadB" } },
+    { "No", { "Escape", "PadB" } },
+    { "OK", { "Return", "Escape", "PadA" } },
 
     { "Throttle Button", { "PadRightShoulder" } },
     { "Brake Button", { "PadLeftShoulder" } },

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
@@ -49,7 +50,9 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::OnFrame() {
-  if (main_Panel->IsActiveInHierarchy() && Input::Get().WentDown(Key::Escape)) {
+  // A window over the deck takes the key as its own close button, and only that.
+  if (Input::Get().WentDown(Key::Escape) && main_Panel->IsActiveInHierarchy() &&
+      Ui::Get().TouchPoint(*main_Panel)) {
     playBtnSoundVariant3();
     Analytics::LogEvent("Btn_Exit_Pressed");
     quit_dialog->SetActive(true);

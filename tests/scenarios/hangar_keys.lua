@@ -1,0 +1,43 @@
+-- zelmar-drive --player-only
+-- On a desktop Escape closes what is open on the deck, one thing at a time: a window, a dialog's "no", a
+-- page's way back. Only on the bare deck does it ask to quit, and a second Escape stays aboard.
+local HANGAR = "Hangar_Aircraft_Carrier"
+local first_start = require "lib.first_start"
+
+local function escape()
+  key("Escape", true)
+  wait(0.1)
+  key("Escape", false)
+  wait(0.5)
+end
+
+wait_until(function()
+  if exists "Consent Form" then tap "No ads" end
+  return scene() == HANGAR
+end, 20)
+wait(1)
+if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
+first_start.through_the_guide()
+wait(1)
+
+-- The day's reward window closes, and that is all the key does.
+if not exists "Daily Rewards" then tap "Daily Button" end
+wait_until(function() return exists "Daily Rewards" end, 5)
+escape()
+assert(not exists "Daily Rewards" and not exists "Quit Dialog", "closing the day's rewards also asked to quit")
+
+-- On the deck it asks to quit, and again it stays.
+escape()
+assert(exists "Quit Dialog")
+escape()
+assert(not exists "Quit Dialog" and exists "Main Panel", "Escape did not keep the pilot aboard")
+
+-- Every page goes back to the deck.
+for _, open in ipairs { { "Armoury", "Armoury Panel" }, { "Play", "Jet Selection" } } do
+  tap(open[1])
+  wait(0.5)
+  assert(exists(open[2]))
+  escape()
+  assert(not exists(open[2]) and exists "Main Panel" and not exists "Quit Dialog", open[2] .. " did not go back")
+end
+assert(#errors() == 0, errors()[1])
