@@ -1,6 +1,7 @@
 -- zelmar-drive --player-only
 -- On a desktop Escape closes what is open on the deck, one thing at a time: a window, a dialog's "no", a
--- page's way back. Only on the bare deck does it ask to quit, and a second Escape stays aboard.
+-- page's way back. Only on the bare deck does it ask to quit, and a second Escape stays aboard. Ads were
+-- refused, so a mode's ad has nothing to play, and the hangar says so.
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 
@@ -40,4 +41,16 @@ for _, open in ipairs { { "Armoury", "Armoury Panel" }, { "Play", "Jet Selection
   escape()
   assert(not exists(open[2]) and exists "Main Panel" and not exists "Quit Dialog", open[2] .. " did not go back")
 end
+
+tap "Play"
+wait(0.5)
+tap "Fly"
+wait(0.5)
+tap "Sea Offensive"
+wait(0.5)
+tap "Unlock By Ad"
+wait(0.5)
+assert(exists "No Ad", "watching an ad with none to watch did nothing that could be seen")
+escape()
+assert(not exists "No Ad" and pref "SeaModeUnlocked" ~= 1)
 assert(#errors() == 0, errors()[1])
