@@ -4,8 +4,10 @@ return KeyBindings "KeyBindings" {
   presses = {
     { "Close", { "Escape", "PadB" } },
     { "Close Ad", { "Escape", "PadB" } },
-    { "Back", { "Escape", "PadB" } },
+    -- The hangar's questions: the answer that leaves things as they are.
     { "No", { "Escape", "PadB" } },
+    -- A page's way back to the deck, and a message's only answer.
+    { "Back", { "Escape", "PadB" } },
     { "OK", { "Return", "Escape", "PadA" } },
 
     { "Throttle Button", { "PadRightShoulder" } },

@@ -50,14 +50,19 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::OnFrame() {
-  // A window over the deck takes the key as its own close button, and only that.
-  if (Input::Get().WentDown(Key::Escape) && main_Panel->IsActiveInHierarchy() &&
-      Ui::Get().TouchPoint(*main_Panel)) {
+  if (main_Panel->IsActiveInHierarchy() && Input::Get().WentDown(Key::Escape) && m_WasMainPanelOnTop) {
     playBtnSoundVariant3();
     Analytics::LogEvent("Btn_Exit_Pressed");
     quit_dialog->SetActive(true);
   }
   UpdateJetHandPosition();
+}
+
+// The back key closes the window on top first, and the way out is offered only when none covered the panel
+// as the key went down: a window that the same key has just closed still counts.
+void MenuManager::OnLateFrame() {
+  const Ref<SceneObject> play = main_Panel->FindChild("Play");
+  m_WasMainPanelOnTop = !quit_dialog->IsActiveInHierarchy() && play && Ui::Get().TouchPoint(*play);
 }
 
 void MenuManager::UpdateJetHandPosition() {

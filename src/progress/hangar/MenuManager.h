@@ -240,6 +240,7 @@ class MenuManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnQuit() override;
 
   void GameInit();
@@ -289,6 +290,8 @@ class MenuManager : public Component {
   RoutineHandle m_OpponentSearch;
   RoutineHandle m_SignInPatience;
   int m_SignInsAsked = 0;
+  /// Nothing covered the main panel in the frame before: the back key may ask about quitting.
+  bool m_WasMainPanelOnTop = false;
 };
 
 }  // namespace zelmar
