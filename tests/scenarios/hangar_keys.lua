@@ -1,7 +1,7 @@
 -- zelmar-drive --player-only
 -- On a desktop Escape closes what is open on the deck, one thing at a time: a window, a dialog's "no", a
 -- page's way back. Only on the bare deck does it ask to quit, and a second Escape stays aboard. Ads were
--- refused, so a mode's ad has nothing to play, and the hangar says so.
+-- refused, so a mode's ad or the wheel's has nothing to play, and the hangar says so on top of it.
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 
@@ -53,4 +53,20 @@ wait(0.5)
 assert(exists "No Ad", "watching an ad with none to watch did nothing that could be seen")
 escape()
 assert(not exists "No Ad" and pref "SeaModeUnlocked" ~= 1)
+
+-- The mode's window was still open under the message, and the page under that.
+escape()
+assert(not exists "XP Required" and exists "Mode Selection")
+escape()
+assert(exists "Main Panel")
+
+-- The same over the fortune wheel, whose window stays open under the message.
+tap "Fortune Button"
+wait(0.5)
+tap "Spin Buttons/Watch Ad"
+wait(0.5)
+assert(exists "No Ad", "the wheel's ad with none to watch did nothing that could be seen")
+tap "No Ad/Notice/Window/Body/OK"
+wait(0.3)
+assert(not exists "No Ad" and exists "Fortune")
 assert(#errors() == 0, errors()[1])

@@ -213,6 +213,9 @@ class MenuManager : public Component {
   Ref<ScrollView> campaignScrollRect, seaOffensiveScrollRect;
 
  private:
+  /// Shows that no rewarded ad can play now, when none can.
+  bool IsWithoutAd();
+
   /// One kind of missile's half of the shop.
   struct MissileShelf {
     const List<Ref<Missiles_Data>>& types;

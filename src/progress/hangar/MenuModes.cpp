@@ -114,9 +114,7 @@ void MenuManager::WatchAdToUnlockMode() {
   const int mode = _modeBtnClickedIndex;
   SO_RewardedAd& ad = *SO_Ads::Instance()->Rewarded;
   if (mode == zModes::Campaign) return;
-  // Above all after a refusal of ads, the button would otherwise do nothing that the player could see.
-  if (!ad.IsAdAvailable() && !(mode == zModes::SeaOffensive && AreRewardedAdsSkipped()))
-    return noAdAvailable->SetActive(true);
+  if (!(mode == zModes::SeaOffensive && AreRewardedAdsSkipped()) && IsWithoutAd()) return;
 
   const auto unlock = [this, mode] {
     Prefs::SetBool(GateOf(mode).unlockedKey, true);
