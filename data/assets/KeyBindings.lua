@@ -33,6 +33,9 @@ return KeyBindings "KeyBindings" {
     { "Got It", { "Return", "PadA" } },
     { "Confirm", { "Return", "PadA" } },
     { "Guide Button", { "Return", "PadA" } },
+    -- The deck's way to the jets, and the jets' way to the missions.
+    { "Play", { "Return", "PadA" } },
+    { "Fly", { "Return", "PadA" } },
   },
 
   steering = {

@@ -1,7 +1,7 @@
 -- zelmar-drive --player-only
 -- On a desktop Escape closes what is open on the deck, one thing at a time: a window, a dialog's "no", a
--- page's way back. Only on the bare deck does it ask to quit, and a second Escape stays aboard. Ads were
--- refused, so a mode's ad or the wheel's has nothing to play, and the hangar says so on top of it.
+-- page's way back; Return goes forward. Only on the bare deck does Escape ask to quit, and a second one stays
+-- aboard. Ads were refused, so a mode's ad or the wheel's has nothing to play, and the hangar says so on top.
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 
@@ -42,10 +42,14 @@ for _, open in ipairs { { "Armoury", "Armoury Panel" }, { "Play", "Jet Selection
   assert(not exists(open[2]) and exists "Main Panel" and not exists "Quit Dialog", open[2] .. " did not go back")
 end
 
-tap "Play"
-wait(0.5)
-tap "Fly"
-wait(0.5)
+-- Return takes the deck's PLAY and then the jets' FLY, as a tap would.
+for _, page in ipairs { "Jet Selection", "Mode Selection" } do
+  key("Return", true)
+  wait(0.1)
+  key("Return", false)
+  wait(0.5)
+  assert(exists(page), "Return did not open " .. page)
+end
 tap "Sea Offensive"
 wait(0.5)
 tap "Unlock By Ad"
