@@ -6,6 +6,9 @@ return KeyBindings "KeyBindings" {
     { "Close Ad", { "Escape", "PadB" } },
     -- The hangar's questions: the answer that leaves things as they are.
     { "No", { "Escape", "PadB" } },
+    -- A page's way back to the deck, and a message's only answer.
+    { "Back", { "Escape", "PadB" } },
+    { "OK", { "Return", "Escape", "PadA" } },
 
     { "Throttle Button", { "PadRightShoulder" } },
     { "Brake Button", { "PadLeftShoulder" } },
@@ -30,6 +33,9 @@ return KeyBindings "KeyBindings" {
     { "Got It", { "Return", "PadA" } },
     { "Confirm", { "Return", "PadA" } },
     { "Guide Button", { "Return", "PadA" } },
+    -- The deck's way to the jets, and the jets' way to the missions.
+    { "Play", { "Return", "PadA" } },
+    { "Fly", { "Return", "PadA" } },
   },
 
   steering = {

@@ -8,10 +8,11 @@
 --   wiring     further bodies of the menu screen: changes to another piece's panels, such as a button's call
 local ui = require "kit/ui"
 
--- The main panel comes late, so that its wallet is drawn over the other panels, and the guide over it.
+-- The main panel comes late, so that its wallet is drawn over the other panels, and the guide over it. The
+-- dialogs answer what is done in the reward windows, so they come after those.
 local PIECES = {
-  "deck", "login", "jets", "armoury", "store", "dialogs", "modes", "ranks", "leaderboards", "main", "rewards",
-  "promotion", "guided_selection",
+  "deck", "login", "jets", "armoury", "store", "modes", "ranks", "leaderboards", "main", "rewards", "promotion",
+  "dialogs", "guided_selection",
 }
 
 local world, screen, messages, menu, xp, wiring = {}, {}, {}, {}, {}, {}

@@ -57,6 +57,13 @@ tap "Use TouchPad"
 tap "Confirm"
 wait(1)
 assert(pref "SelectedControls" == 1 and exists "Steer Card TouchPad" and not exists "Steer Card Joystick")
+-- Ads were refused, so the skip has no ad to pay with, and it says so rather than doing nothing.
+tap "Skip"
+wait(0.2)
+local notice = false
+for _, text in ipairs(texts()) do notice = notice or text == "No ad is available just now." end
+assert(notice and step() == 1 and not exists "Pass Panel", "the skip did nothing that could be seen")
+tap "Dismiss"
 local outcome, started = "flying", clock()
 while outcome == "flying" and clock() - started < 300 do
   if exists "Got It" then tap "Got It" end

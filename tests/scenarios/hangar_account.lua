@@ -34,11 +34,11 @@ tap "Armoury"
 wait(0.5)
 assert(exists "Short 3/Card/Carried" and exists "Short 1/Card/Owned")
 
--- The back key asks before quitting, and only from the main panel.
+-- The back key leaves the armoury for the main panel, and asks before quitting only from there.
 key("Escape", true) key("Escape", false)
 wait(0.2)
-assert(not exists "Quit Dialog", "the back key acted behind the armoury")
-tap "Armoury Panel/Back"
+assert(not exists "Quit Dialog" and not exists "Armoury Panel" and exists "Main Panel",
+       "the back key did not go back from the armoury, or asked to quit")
 key("Escape", true) key("Escape", false)
 wait(0.2)
 assert(exists "Quit Dialog")

@@ -87,7 +87,7 @@ local figures = ui.panel "Figures" {
   ui.group "Inside" {
     margin = { 20, 18 },
     figure("Speed", 0, "speed", "TOP SPEED", ui.color.accent),
-    figure("Armour", 66, "shield", "ARMOUR", ui.color.hud),
+    figure("Armour", 66, "shield", "ARMOR", ui.color.hud),
     figure("Lock", 132, "gps_fixed", "LOCKING RANGE", ui.color.ally),
     ui.rule "Rule" { anchor = "stretch-top", position = { 0, -200 } },
     loadout("Short Range", 212, "MISSILES"),

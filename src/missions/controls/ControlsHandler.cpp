@@ -11,6 +11,8 @@
 #include "missions/player/PlayerHandler.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "progress/items/SO_PowerUp.h"
+#include "services/ads/SO_Ads.h"
+#include "services/ads/placements/SO_RewardedAd.h"
 #include "weapons/flares/FighterFlaresSystem.h"
 
 namespace zelmar {
@@ -103,8 +105,13 @@ void ControlsHandler::NextTutorialStep() {
   if (isTutorialScene()) TutorialManager::Instance->TryToShowNextTutorialStep();
 }
 
+// With no ad to watch, and always after a refusal of ads, the skip would do nothing at all; the notice says
+// why.
 void ControlsHandler::WatchAdToSkipTutorial() {
-  if (isTutorialScene()) TutorialManager::Instance->WatchAdToSkipTutorial();
+  if (!isTutorialScene()) return;
+  const SO_RewardedAd& ad = *SO_Ads::Instance()->Rewarded;
+  if (!ad.IsAdLoaded() || !ad.IsAdAvailable()) return ShowAdNotAvailable();
+  TutorialManager::Instance->WatchAdToSkipTutorial();
 }
 
 void ControlsHandler::OnCreate() {

@@ -48,6 +48,7 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
       .Field("notEnoughCash", &MenuManager::notEnoughCash)
       .Field("purchase_Success", &MenuManager::purchase_Success)
       .Field("noInternetAvailable", &MenuManager::noInternetAvailable)
+      .Field("noAdAvailable", &MenuManager::noAdAvailable)
       .Field("rewardPanel", &MenuManager::rewardPanel)
       .Field("leaderBoardCanvas", &MenuManager::leaderBoardCanvas)
       .Field("levelAndModeSelectionCanvas", &MenuManager::levelAndModeSelectionCanvas)

@@ -157,6 +157,7 @@ class MenuManager : public Component {
   // Screens and panels
   Ref<SceneObject> screenSpaceCanvas, worldSpaceCanvas, login_panel, main_Panel, jet_Selection, store_Panel;
   Ref<SceneObject> quit_dialog, purchase_confirmation, notEnoughCash, purchase_Success, noInternetAvailable;
+  Ref<SceneObject> noAdAvailable;
   Ref<SceneObject> rewardPanel, leaderBoardCanvas, levelAndModeSelectionCanvas, RankProgressionCanvas;
   Ref<SceneObject> LoadingAd_store, LoadingAd_spin, spinWheelPanel, closeBtn, spinBTNS;
   Ref<Text> cash_Label, cash_Label2;
@@ -212,6 +213,9 @@ class MenuManager : public Component {
   Ref<ScrollView> campaignScrollRect, seaOffensiveScrollRect;
 
  private:
+  /// Shows that no rewarded ad can play now, when none can.
+  bool IsWithoutAd();
+
   /// One kind of missile's half of the shop.
   struct MissileShelf {
     const List<Ref<Missiles_Data>>& types;

@@ -114,7 +114,7 @@ void MenuManager::WatchAdToUnlockMode() {
   const int mode = _modeBtnClickedIndex;
   SO_RewardedAd& ad = *SO_Ads::Instance()->Rewarded;
   if (mode == zModes::Campaign) return;
-  if (!ad.IsAdAvailable() && !(mode == zModes::SeaOffensive && AreRewardedAdsSkipped())) return;
+  if (!(mode == zModes::SeaOffensive && AreRewardedAdsSkipped()) && IsWithoutAd()) return;
 
   const auto unlock = [this, mode] {
     Prefs::SetBool(GateOf(mode).unlockedKey, true);

@@ -119,6 +119,7 @@ void MenuManager::OnClickSetting() {
 
 void MenuManager::RewardedVideoAward() {
   if (!Is::InternetReachable()) return noInternetAvailable->SetActive(true);
+  if (IsWithoutAd()) return;
   const auto pay = [this] {
     for (const char* key : {PrefKeys::cash, PrefKeys::TotalEarnedCash}) {
       Prefs::SetInt(key, Prefs::Store().GetInt(key) + _storeRewardAdCashAmount);
@@ -133,12 +134,20 @@ void MenuManager::RewardedVideoAward() {
 
 void MenuManager::AddSpinTurns() {
   if (!Is::InternetReachable()) return noInternetAvailable->SetActive(true);
+  if (IsWithoutAd()) return;
   const auto grant = [this] {
     AddSpinWheelTickets(1);
     PanelHandler(spinBTNS->Child(1), spinBTNS->Child(0), true);
     DisableCloseBtn();
   };
   SO_Ads::Instance()->Rewarded->TryToShowAd("SpinWheel", {this, grant}, {});
+}
+
+// Above all after a refusal of ads, a rewarded button would otherwise do nothing that the player could see.
+bool MenuManager::IsWithoutAd() {
+  if (SO_Ads::Instance()->Rewarded->IsAdAvailable()) return false;
+  noAdAvailable->SetActive(true);
+  return true;
 }
 
 void MenuManager::AddSpinWheelTickets(int ticketsCount) {

@@ -130,7 +130,7 @@ local function skip()
   return ui.button "Skip" {
     anchor = "top-right", position = { -232, -18 }, size = { 200, 52 }, style = "glass", fontSize = 15,
     text = "SKIP TRAINING", symbol = "play_circle",
-    onClick = call("/Game", "TutorialManager.WatchAdToSkipTutorial"),
+    onClick = call("/Controls", "ControlsHandler.WatchAdToSkipTutorial"),
   }
 end
 
