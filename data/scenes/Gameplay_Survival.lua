@@ -4,6 +4,7 @@ local level = require "kit/level"
 local motion = require "kit/motion"
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
+local scopes = require "kit/mission/hud/scopes"
 local ui = require "kit/ui"
 local world = require "kit/world"
 local survival = require "levels/survival"
@@ -181,6 +182,7 @@ return {
   object "Briefing Texts" {
     CreationHandler { calls = { call("/Briefing/Number", "Text.text", "SURVIVAL  ·  50 WAVES") } },
   },
+  object "Chart" { CreationHandler { calls = scopes.chart(survival.map) } },
   world.surface(survival.map),
   world.weather(survival.weather),
   forces(),

@@ -5,6 +5,7 @@ local motion = require "kit/motion"
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
 local rings = require "kit/mission/rings"
+local scopes = require "kit/mission/hud/scopes"
 local training = require "kit/mission/panels/training"
 local ui = require "kit/ui"
 local world = require "kit/world"
@@ -286,6 +287,7 @@ return {
     results = { pass_panel(), fail_panel() },
     cockpit = { "/Training", "/Training Shade" },
   },
+  object "Chart" { CreationHandler { calls = scopes.chart "England" } },
   world.surface "England",
   world.weather "noon",
   rings.course(RING_POINTS, { 0, 1700, -3000 }) { active = false },

@@ -19,6 +19,12 @@ assert(near(position "Fighter", { 0, 150, -3250 }), "the fourth level does not t
 launch(SEA, 5, "briefing")
 assert(near(position "Fighter", { 2800, 1300, -3800 }))
 
+-- The tactical map lays the level's land under its icons, and none on the open sea.
+local LAND = "/Map Table/Canvas/Land"
+assert(get(LAND, "active") == false, "the open sea's map shows land")
+launch(SEA, 6, "briefing")
+assert(get(LAND, "active") and get(LAND, "Image.picture") == "maps/Africa/chart", "the coast's map has no land")
+
 -- Losing what the player protects fails the level: the carrier that he takes off from, or a ship of a convoy.
 for _, case in ipairs { { 4, "Carrier" }, { 2, "Cargo Ship" } } do
   launch(SEA, case[1])

@@ -1,11 +1,12 @@
--- Turns a map's description into its two pictures: `height`, from which the terrain is generated, and
--- `relief`, which shades it far more finely than its triangles could. All lengths are world units. A
--- description has:
+-- Turns a map's description into its pictures: `height`, from which the terrain is generated, `relief`,
+-- which shades it far more finely than its triangles could, and `chart`, the land on the tactical map. All
+-- lengths are world units. A description has:
 --
 --   coast(x, z)    the distance inland from the shore; negative at sea
 --   rise(x, z)     the height above the plain, before shores and flats wear it down
 --   woods(x, z, rise)   0 to 1, and `trees`, the share of the woods that gets standing trees
 --   ripples(x, z)  optional: bumps that are only shaded, and so may cross the flats
+--   chart          optional: the land's colours on the tactical map, { low, high }, each { r, g, b } to 255
 --   flats, waters  circles { x, z, radius } that are sure to be level or open. data/kit/world/maps.lua lists
 --                  the same circles for level authors.
 
@@ -121,8 +122,37 @@ local function relief_picture(map)
   return { size = RELIEF_PIXELS, pixel = pixel }
 end
 
+-- The tactical map's chart of the middle of the world, CHART_SIDE across (data/kit/mission/hud/scopes.lua
+-- lays it under the icons at that size): sea deepening away from the shore, a rim of beach, and land from
+-- the map's `chart` colours, low and high, darker in the woods and lit from the north-west.
+local CHART_SIDE, CHART_PIXELS = 16000, 512
+local DEEP, SHALLOW, BEACH = { 11, 36, 64 }, { 30, 86, 112 }, { 170, 156, 116 }
+local LOW, HIGH = { 74, 100, 62 }, { 150, 142, 112 }
+
+local function chart_picture(map)
+  local low, high = (map.chart or {})[1] or LOW, (map.chart or {})[2] or HIGH
+  local step = CHART_SIDE / CHART_PIXELS
+  local function blend(a, b, t) return { mix(a[1], b[1], t), mix(a[2], b[2], t), mix(a[3], b[3], t) } end
+  local function pixel(u, v)
+    local x, z = (u - 0.5) * CHART_SIDE, (0.5 - v) * CHART_SIDE
+    local coast, rise, woods = survey(map, x, z)
+    local tint
+    if coast < 0 then
+      tint = blend(SHALLOW, DEEP, smoothstep(0, -1600, coast))
+    else
+      local _, uphill = survey(map, x - step, z + step)
+      local light = clamp(1 + 1.2 * (rise - uphill) / step, 0.65, 1.3)
+      tint = blend(low, high, smoothstep(0, 900, rise))
+      tint = blend(tint, { tint[1] * 0.7, tint[2] * 0.78, tint[3] * 0.7 }, smoothstep(0.3, 0.7, woods))
+      tint = blend(BEACH, { tint[1] * light, tint[2] * light, tint[3] * light }, smoothstep(20, 90, coast))
+    end
+    return clamp(tint[1] / 255), clamp(tint[2] / 255), clamp(tint[3] / 255), 1
+  end
+  return { size = CHART_PIXELS, pixel = pixel }
+end
+
 function landscape.pictures(map)
-  return { pictures = { height = height_picture(map), relief = relief_picture(map) } }
+  return { pictures = { height = height_picture(map), relief = relief_picture(map), chart = chart_picture(map) } }
 end
 
 return landscape

@@ -7,6 +7,7 @@ return l.pictures {
   flats = { { -300, 400, 600 }, { -2100, -1500, 500 }, { 300, 2600, 500 }, { 500, -2300, 500 } },
   waters = { { 3100, 300, 700 }, { 4600, 600, 1300 } },
   trees = 0.5,
+  chart = { { 72, 104, 56 }, { 122, 122, 98 } },
   coast = function(x, z)
     local river = math.abs(z - 4700 - 5000 * (l.rolling(x, 0, 5000, 2, 4) - 0.5) + 0.25 * x) * 0.8 - 230
     local sea = 2600 * (l.rolling(x, z, 4000, 5, 1) - 0.5) - l.inside(x, z, SEA)

@@ -7,6 +7,7 @@ return l.pictures {
   flats = { { 300, 200, 600 }, { 1100, 2400, 500 }, { -1500, -1900, 500 }, { 1900, -1700, 500 } },
   waters = { { -2700, 1700, 600 } },
   trees = 0.6,
+  chart = { { 72, 104, 54 }, { 176, 180, 190 } },
   coast = function(x, z) return 1500 * (l.rolling(x, z, 2500, 4, 11) - 0.5) - l.inside(x, z, LAKES) end,
   rise = function(x, z)
     local valley = smoothstep(0.22, 0.55, l.rolling(x, z, 8000, 2, 15))

@@ -5,6 +5,7 @@ return l.pictures {
   flats = { { -500, 0, 600 }, { -1500, 2200, 500 }, { -2300, -1500, 500 }, { 100, -2400, 500 } },
   waters = { { 2700, 900, 500 }, { 2900, -1200, 500 } },
   trees = 0.55,
+  chart = { { 176, 188, 204 }, { 206, 212, 224 } },
   shore_width = 1200,
   coast = function(x, z)
     local bend = 7000 * (l.rolling(0, z, 7000, 2, 44) - 0.5) * smoothstep(1500, 6000, math.abs(z))

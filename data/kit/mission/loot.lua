@@ -69,10 +69,13 @@ function loot.screen()
     object "Hover Point" { UiRect { anchor = "center", position = { 0, 90 }, size = 10 } },
     ui.primary_button "Open Chest" { text = "OPEN", symbol = "lock_open", anchor = "bottom-right",
                                      position = { -36, 36 }, width = 220, active = false,
-                                     onClick = system "OnChestOpenButtonPressed" },
+                                     onClick = system "OnChestOpenButtonPressed",
+                                     EnableHandler { calls = call("/Loot/Hint", "SetActive", true) } },
+    -- Once CONTINUE is offered, the hint that tells of more cards goes.
     ui.primary_button "Close Chest" { text = "CONTINUE", symbol = "check", anchor = "bottom-right",
                                       position = { -36, 36 }, width = 240, active = false,
-                                      onClick = system "DeactiveLootBox" },
+                                      onClick = system "DeactiveLootBox",
+                                      EnableHandler { calls = call("/Loot/Hint", "SetActive", false) } },
     ui.image "Input Blocker" { margin = -2, color = ui.color.clear, CanvasGroup { alpha = 0,
                                                                                  blocksTouches = false } },
     object "Reveal" {

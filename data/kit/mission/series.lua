@@ -4,6 +4,7 @@ local loot = require "kit/mission/loot"
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
 local rings = require "kit/mission/rings"
+local scopes = require "kit/mission/hud/scopes"
 local world = require "kit/world"
 local series = {}
 
@@ -44,9 +45,9 @@ function series.assets(mode)
   end)
 end
 
-local function place(path, position, heading)
+local function place(path, position, heading, dive)
   return position and { call(path, "position", position),
-                        call(path, "rotation", { 0, heading or 0, 0 }) } or false
+                        call(path, "rotation", { dive or 0, heading or 0, 0 }) } or false
 end
 
 local function write(path, text) return call(path, "Text.text", text) end
@@ -54,13 +55,14 @@ local function write(path, text) return call(path, "Text.text", text) end
 -- What the level changes in the rig as it is switched on.
 local function preparation(mode, level, number)
   return {
-    place("/Fighter", level.start, level.heading),
+    place("/Fighter", level.start, level.heading, level.dive),
     place("/Checkpoint", level.checkpoint, level.heading),
     write("/Briefing/Number", ("%s  %02d"):format(mode.title, number)),
     write("/Briefing/Cash/Value", tostring(level.cash)),
     write("/Briefing/Experience/Value", level.xp .. " XP"),
     call("/Briefing/Rewards", "SetActive", level.cash > 0),
     write("/Objective/Task", level.objective),
+    scopes.chart(level.map),
   }
 end
 

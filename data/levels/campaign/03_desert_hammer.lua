@@ -14,7 +14,7 @@ return {
   cash = 4000, xp = 450,
   chest = "Chest Silver",
 
-  start = { 0, 1300, -4200 },
+  start = { 0, 1300, -4200 }, dive = 13,
   fighters = { life = 200, cruise = 480, top = 800 },
   forces = {
     {

@@ -12,7 +12,7 @@ return {
   map = "Africa", weather = "night", kind = "SeaAir",
   cash = 5200, xp = 650,
 
-  start = { -2600, 1300, -700 }, heading = -55,
+  start = { -2600, 1300, -700 }, dive = 19, heading = -55,
   fighters = { life = 900, cruise = 560, top = 950 },
   forces = {
     {

@@ -13,7 +13,7 @@ return {
   map = "England", weather = "overcast", kind = "SeaAir",
   cash = 7600, xp = 950,
 
-  start = { 900, 1400, -2600 }, heading = 30,
+  start = { 900, 1400, -2600 }, dive = 18, heading = 30,
   fighters = { life = 2900, cruise = 620, top = 1150 },
   forces = {
     { level.convoy({ "Destroyer", "Destroyer" }, estuary(-200, -350), estuary(150, 350),

@@ -12,7 +12,7 @@ return {
   map = "Snow", weather = "morning", kind = "GroundAir",
   cash = 8000, xp = 1000,
 
-  start = { -500, 1400, -3600 },
+  start = { -500, 1400, -3600 }, dive = 17,
   checkpoint = { -500, 1500, -3000 },
   fighters = { life = 3000, cruise = 620, top = 1150 },
   forces = {

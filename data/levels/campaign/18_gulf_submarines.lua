@@ -13,7 +13,7 @@ return {
   map = "Africa", weather = "sunset", kind = "SeaAir",
   cash = 9200, xp = 1150,
 
-  start = { -1800, 1400, -1800 }, heading = -40,
+  start = { -1800, 1400, -1800 }, dive = 14, heading = -40,
   fighters = { life = 3400, cruise = 660, top = 1250 },
   forces = {
     { level.target("Submarine", gulf(-300, -500), { heading = 60, turrets = { "Gun" } }),

@@ -12,7 +12,7 @@ return {
   map = "Africa", weather = "noon", kind = "GroundAir",
   cash = 11200, xp = 1400,
 
-  start = { 2200, 1500, -2800 },
+  start = { 2200, 1500, -2800 }, dive = 12,
   fighters = { life = 3000, cruise = 680, top = 1300 },
   forces = {
     { level.convoy({ "Helicopter", "Helicopter", "Helicopter", "Helicopter" }, { 1200, 1000, -800 },

@@ -13,7 +13,7 @@ return {
   map = "Pacific", weather = "noon", kind = "SeaAir",
   cash = 12000, xp = 1500,
 
-  start = { 1800, 1500, -2400 }, heading = 40,
+  start = { 1800, 1500, -2400 }, dive = 20, heading = 40,
   fighters = { life = 3000, cruise = 700, top = 1350 },
   forces = {
     { level.target("Oil Rig", east(-300, -250), { turrets = { "Missile", "Gun" }, life = 700 }),

@@ -9,7 +9,7 @@ return {
   map = "Sea", weather = "morning", kind = "Sea",
   cash = 3000, xp = 300,
 
-  start = { -600, 1300, -4200 },
+  start = { -600, 1300, -4200 }, dive = 18,
   heading = 10,
   fighters = { life = 100, cruise = 480, top = 800 },
   forces = {

@@ -9,7 +9,7 @@ return {
   map = "Sea", weather = "sunset", kind = "Sea",
   cash = 4000, xp = 400,
 
-  start = { 0, 1400, -4400 },
+  start = { 0, 1400, -4400 }, dive = 14,
   fighters = { life = 150, cruise = 485, top = 820 },
   forces = {
     {

@@ -9,7 +9,7 @@ return {
   map = "Sea", weather = "overcast", kind = "Sea",
   cash = 5000, xp = 500,
 
-  start = { 2800, 1300, -3800 },
+  start = { 2800, 1300, -3800 }, dive = 11,
   heading = -30,
   fighters = { life = 200, cruise = 490, top = 830 },
   forces = {

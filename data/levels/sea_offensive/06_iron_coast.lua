@@ -12,7 +12,7 @@ return {
   map = "Africa", weather = "desert", kind = "GroundSea",
   cash = 5500, xp = 550,
 
-  start = { -900, 1500, -3600 },
+  start = { -900, 1500, -3600 }, dive = 10,
   heading = -40,
   fighters = { life = 200, cruise = 495, top = 840 },
   forces = {

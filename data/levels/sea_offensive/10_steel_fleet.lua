@@ -9,7 +9,7 @@ return {
   map = "Sea", weather = "sunset", kind = "Sea",
   cash = 7500, xp = 750,
 
-  start = { 0, 1600, -4500 },
+  start = { 0, 1600, -4500 }, dive = 13,
   fighters = { life = 300, cruise = 510, top = 870 },
   forces = {
     {

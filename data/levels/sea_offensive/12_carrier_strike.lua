@@ -10,7 +10,7 @@ return {
   map = "Sea", weather = "morning", kind = "SeaAir",
   cash = 8500, xp = 850,
 
-  start = { -1500, 1500, -4400 },
+  start = { -1500, 1500, -4400 }, dive = 12,
   heading = 20,
   fighters = { life = 300, cruise = 515, top = 880 },
   forces = {

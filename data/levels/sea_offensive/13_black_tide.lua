@@ -12,7 +12,7 @@ return {
   map = "England", weather = "night", kind = "GroundSeaAir",
   cash = 9000, xp = 900,
 
-  start = { 2000, 1500, -3400 },
+  start = { 2000, 1500, -3400 }, dive = 14,
   heading = 40,
   fighters = { life = 350, cruise = 515, top = 890 },
   forces = {

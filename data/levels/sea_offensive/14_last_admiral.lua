@@ -11,7 +11,7 @@ return {
   map = "Sea", weather = "sunset", kind = "SeaAir",
   cash = 9500, xp = 1000,
 
-  start = { 0, 1600, -4600 },
+  start = { 0, 1600, -4600 }, dive = 13,
   fighters = { life = 350, cruise = 520, top = 900 },
   forces = {
     {

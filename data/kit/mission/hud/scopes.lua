@@ -1,9 +1,13 @@
 -- The radar and the tactical map. Each is a panel on the screen that shows what a camera sees of a flat
 -- canvas. The canvases lie far below the world, where no other camera reaches.
 local ui = require "kit/ui"
+local world = require "kit/world"
 local color, faded = ui.color, ui.faded
 
 local DEPTH, CAMERA_HEIGHT, BAND = -200000, 100, 35000
+-- The side of the maps' charts, which art/pictures/kit/landscape.lua paints round the middle of the world.
+local CHART_SIDE = 16000
+local LAND = "/Map Table/Canvas/Land"
 local CORNER = { 20, -66 }
 
 local pictures = {
@@ -18,6 +22,8 @@ local function table_top(kind, area)
     ui.group "Canvas" {
       size = outer, rotation = { 90, 0, 0 },
       { layer = kind, Canvas { space = "World" } },
+      -- The level's land, which `chart` puts here; the camera's background is the open sea.
+      kind == "Map" and ui.image "Land" { size = CHART_SIDE, active = false } or false,
       ui.group "Outside" { size = outer, UIRectangle { thickness = BAND, color = "#3A1420" } },
       ui.group "Area" {
         size = area, UIGrid { thickness = area / 400, columns = 8, rows = 8, color = "#1C3A56" },
@@ -82,7 +88,14 @@ local function map()
   return panel("Map", 284, { letter("N", { 0, 135 }, color.accent) }) { active = false }
 end
 
+-- The calls that lay the named map's land under the tactical map's icons, or take it away for open sea.
+local function chart(name)
+  if not world.maps[name].colors then return { call(LAND, "SetActive", false) } end
+  return { call(LAND, "Image.picture", ("maps/%s/chart"):format(name)), call(LAND, "SetActive", true) }
+end
+
 return {
+  chart = chart,
   panels = function() return { radar(), map() } end,
   tables = function(area) return { table_top("Radar", area), table_top("Map", area) } end,
 }
