@@ -204,6 +204,21 @@ TEST_F(DrawingTest, EffectsChainAndSpareLaterCamerasAndOverlays) {
   EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(Vec3(1)));
 }
 
+TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
+  Pixels checks({64, 64});
+  for (int i = 0; i < 64 * 64; ++i)
+    checks.Set(i % 64, i / 64, (i % 64 + i / 64) % 2 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
+  const std::filesystem::path file = platform.GetProfile().Folder() / "checks";
+  checks.WritePng(file.string() + ".png");
+  Show(fmt::format(R"(card("#FFFFFF", {{ 0, 0, 2 }}, 0.25,
+                           Material {{ base = "Unlit", parameters = {{ _MainTex = "{}" }} }}))",
+                   file.string()));
+  for (int level = 0; level < Quality::LevelCount(); ++level) {
+    Quality::SetLevel(level);
+    EXPECT_THAT(ColorAt(kMiddle), Shows({0.5f, 0, 0.5f})) << level;
+  }
+}
+
 TEST_F(DrawingTest, ACubeMapIsReadInTheDirectionsItWasDrawnIn) {
   WriteShader(
       "mirror",

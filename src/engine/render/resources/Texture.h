@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,13 @@ class Texture : public DataAsset {
   virtual PixelSize Size() const;
   /// False for a damaged file, which is logged once and then reads as one magenta pixel.
   bool IsReadable() const;
+  /// Keeps a file's pixels in memory for the run, beside the driver's copy.
   const Pixels& GetPixels() const;
+  /// A copy for a reader that needs them only for a while. A file's pixels that nothing keeps are decoded
+  /// for this call alone.
+  Pixels ReadPixels() const;
+  /// Lends the pixels to `use`, decoding a file's for this call alone unless something keeps them.
+  void LendPixels(const std::function<void(const Pixels&)>& use) const;
   /// Changes are seen on screen after the next `Upload`.
   Pixels& EditPixels();
   void Upload() { ++m_Version; }
@@ -42,10 +49,15 @@ class Texture : public DataAsset {
   bool mipmaps = true;
 
  private:
+  /// Empty, after logging why, when the file cannot be decoded.
+  std::optional<Pixels> Decode() const;
+
   std::string m_File;
   mutable std::optional<PixelSize> m_FileSize;
   mutable std::optional<Pixels> m_Pixels;
   mutable bool m_Damaged = false;
+  /// Once the file has been decoded, whether it can be is known without decoding it again.
+  mutable bool m_Decoded = false;
   std::uint32_t m_Version = 1;
 };
 
