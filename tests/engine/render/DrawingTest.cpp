@@ -151,9 +151,9 @@ TEST_F(DrawingTest, DrawablesInViewShareOneBatch) {
     spark->AddComponent<Spark>();
   }
   const FrameStatistics statistics = Renderer::DrawAndWait();
-  // The other call, of two triangles, copies the picture to the window.
-  EXPECT_EQ(statistics.drawCalls, 2);
-  EXPECT_EQ(statistics.triangles, 3 + 2);
+  // The picture reaches the window by a copy, which is no draw call.
+  EXPECT_EQ(statistics.drawCalls, 1);
+  EXPECT_EQ(statistics.triangles, 3);
   EXPECT_THAT(ColorAt(kMiddle), Shows({0.75f, 0, 0}));
 }
 
@@ -169,7 +169,7 @@ TEST_F(DrawingTest, ADistantModelIsOneSimpleMesh) {
   const FrameStatistics close = Renderer::DrawAndWait();
   FindObject("Jet")->SetPosition({0, 0, 2000});
   const FrameStatistics distant = Renderer::DrawAndWait();
-  EXPECT_EQ(distant.drawCalls, 2);
+  EXPECT_EQ(distant.drawCalls, 1);
   EXPECT_LT(distant.triangles * 5, close.triangles);
 }
 

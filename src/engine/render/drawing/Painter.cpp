@@ -141,6 +141,10 @@ void Painter::DrawView(const Camera& camera, const View& view, RenderTarget& tar
 }
 
 void Painter::Blit(const Texture& source, RenderTarget& destination, const Material* material, int pass) {
+  // A plain copy of a drawn picture of the same size needs no shader: the driver copies the pixels.
+  const auto* drawn = dynamic_cast<const RenderTarget*>(&source);
+  if (!material && drawn && drawn->Size() == destination.Size() && destination.samples <= 1)
+    return m_Device.Copy(*drawn, destination);
   if (!m_Copy.shader) m_Copy.shader = Assets::Load<Shader>("copy");
   const bool usable = material && material->shader && m_Device.Compiles(*material->shader);
   const Vec3 size(destination.Size(), 0);
