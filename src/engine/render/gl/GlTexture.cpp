@@ -59,14 +59,21 @@ Pixels WithoutBlackSurround(Pixels pixels) {
   return pixels;
 }
 
+bool HasSurround(const Pixels& pixels) { return std::ranges::count(pixels.All(), Pixel()) > 0; }
+
 void UploadPicture(const Texture& texture) {
-  texture.LendPixels([&texture](const Pixels& pixels) {
-    const auto upload = [&texture](const Pixels& picture) {
-      texture.mipmaps ? UploadWithMipmaps(picture) : UploadPixels(GL_TEXTURE_2D, picture);
-    };
-    const bool hasSurround = !texture.File().empty() && std::ranges::count(pixels.All(), Pixel()) > 0;
-    hasSurround ? upload(WithoutBlackSurround(pixels)) : upload(pixels);
-  });
+  const auto upload = [&texture](const Pixels& picture) {
+    texture.mipmaps ? UploadWithMipmaps(picture) : UploadPixels(GL_TEXTURE_2D, picture);
+  };
+  const bool fromFile = !texture.File().empty();
+  if (!fromFile || texture.HoldsPixels()) {
+    const Pixels& pixels = texture.GetPixels();
+    return fromFile && HasSurround(pixels) ? upload(WithoutBlackSurround(pixels)) : upload(pixels);
+  }
+  // Decoded for the driver alone, and so free to change.
+  Pixels pixels = texture.ReadPixels();
+  if (HasSurround(pixels)) pixels = WithoutBlackSurround(std::move(pixels));
+  upload(pixels);
 }
 
 // Unlike those of any other texture, the rows of a cube's faces run from the top.

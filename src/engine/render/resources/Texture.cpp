@@ -53,7 +53,7 @@ PixelSize Texture::Size() const {
 }
 
 bool Texture::IsReadable() const {
-  if (!m_Decoded) LendPixels([](const Pixels&) {});
+  if (!m_Decoded && !m_Pixels) ReadPixels();
   return !m_Damaged;
 }
 
@@ -68,12 +68,6 @@ Pixels Texture::ReadPixels() const {
   if (m_Pixels || m_File.empty() || m_Damaged) return GetPixels();
   if (std::optional<Pixels> decoded = Decode()) return std::move(*decoded);
   return GetPixels();
-}
-
-void Texture::LendPixels(const std::function<void(const Pixels&)>& use) const {
-  if (m_Pixels || m_File.empty() || m_Damaged) return use(GetPixels());
-  if (const std::optional<Pixels> decoded = Decode()) return use(*decoded);
-  use(GetPixels());
 }
 
 std::optional<Pixels> Texture::Decode() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -37,8 +36,8 @@ class Texture : public DataAsset {
   /// A copy for a reader that needs them only for a while. A file's pixels that nothing keeps are decoded
   /// for this call alone.
   Pixels ReadPixels() const;
-  /// Lends the pixels to `use`, decoding a file's for this call alone unless something keeps them.
-  void LendPixels(const std::function<void(const Pixels&)>& use) const;
+  /// Whether the pixels are in memory, as they are once something has asked for them.
+  bool HoldsPixels() const { return m_Pixels.has_value(); }
   /// Changes are seen on screen after the next `Upload`.
   Pixels& EditPixels();
   void Upload() { ++m_Version; }
