@@ -60,5 +60,33 @@ TEST_F(Turrets, FireFromMuzzlesThatHaveNoRecoilOfTheirOwn) {
   EXPECT_EQ(FindComponent<Gunvard_Turret>()->Target(), FindObject("Jet"));
 }
 
+// The first jet in the zone is the target until it leaves; the stay test then finds the one still inside.
+// A jet shot down in the zone is retagged, and dropped though it is still there.
+TEST_F(Turrets, HoldTheirTargetUntilItLeavesOrIsShotDown) {
+  LoadScene(R"(return {
+    object "PoolManager" { PoolManager {} },
+    instance "units/targets/Enemy Gun Turret" {},
+    object "North" { tag = "Player", layer = "Player", position = { 0, 300, 600 }, RigidBody { kinematic = true }, BoxCollider { size = { 8, 2.6, 12 } }, NpcHandler {} },
+    object "East" { tag = "Player", layer = "Player", position = { 600, 300, 0 }, RigidBody { kinematic = true }, BoxCollider { size = { 8, 2.6, 12 } }, NpcHandler {} },
+  })");
+  const Gunvard_Turret& turret = *FindComponent<Gunvard_Turret>();
+  RunFrames(3);
+  const Ref<SceneObject> first = turret.Target();
+  ASSERT_TRUE(first);
+  const Ref<SceneObject> second = FindObject(first->Name() == "North" ? "East" : "North");
+
+  const Vec3 place = first->Position();
+  first->SetPosition({5000, 300, 5000});
+  RunFrames(3);
+  EXPECT_EQ(turret.Target(), second);
+
+  second->SetTag("Destroyed");
+  RunFrames(3);
+  EXPECT_FALSE(turret.Target());
+  first->SetPosition(place);
+  RunFrames(3);
+  EXPECT_EQ(turret.Target(), first);
+}
+
 }  // namespace
 }  // namespace zelmar

@@ -6,26 +6,9 @@ local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 local SINGLE = "Raytheon AIM-9X"
 
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text:find(wanted, 1, true) then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows_part
 
-local through_the_guide, deal_chest = first_start.through_the_guide, first_start.deal_chest
-
-local function reach_hangar()
-  wait_until(function() return scene() == HANGAR end, 12)
-  wait(1)
-  if exists "Ad Page" then tap "Close Ad" end
-  wait(0.5)
-  -- A new player is asked for the graphics at their first start; the day's reward waits for that.
-  if exists "Settings Screen" then tap "APPLY" end
-  wait(0.5)
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  through_the_guide()
-end
+local through_the_guide, reach_hangar = first_start.through_the_guide, first_start.reach_hangar
 
 local function account()
   tap "Settings"
@@ -83,16 +66,7 @@ local function fly_first_level()
   wait(1)
   tap "Campaign"
   wait(1)
-  tap "Campaign Levels/Level List/Viewport/Content/Level 01"
-  wait_until(function() return exists "Engage" end, 30)
-  wait(1)
-  tap "Engage"
-  assert(fly(300) == "passed")
-  wait_until(function() return exists "Pass Panel" end, 10)
-  wait(3)
-  deal_chest()
-  tap "Home"
-  reach_hangar()
+  first_start.pass_level "Campaign Levels/Level List/Viewport/Content/Level 01"
 end
 
 local function saved_game()
@@ -138,10 +112,8 @@ trouble("games/write", "fail")
 tap "Wallet/Cash"
 wait(0.5)
 tap "Store/Window/Body/Watch Ad"
-wait_until(function() return exists "Ad Page" end, 3)
-wait_until(function() return shows "REWARD EARNED" end, 40)
-tap "Close Ad"
-wait(1)
+require("lib.hangar").watch_ad()
+wait(0.5)
 local richer = pref "cash"
 assert(richer > cash)
 trouble("games/write", "none")

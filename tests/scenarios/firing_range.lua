@@ -1,10 +1,5 @@
 -- zelmar-drive --data fixtures/range
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text == wanted then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows
 
 local function jet(field) return get("Fighter", field) end
 local function life() return jet "FighterLifeSystem.m_LifeCurrent" end

@@ -1,19 +1,6 @@
 -- The hangar shows what is stored from its first frame; signing in or flying as a guest starts afresh and
 -- shows that at once; the back key asks before quitting; skins preview and are worn once bought.
-local HANGAR = "Hangar_Aircraft_Carrier"
-
-local function enter_hangar()
-  wait_until(function()
-    if exists "Consent Form" then tap "Allow ads" end
-    if exists "Ad Page" then tap "Close Ad" end
-    return scene() == HANGAR
-  end, 20)
-  wait(1)
-  -- The day's reward waits over everything else; rewards_hangar.lua claims it.
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
-  wait(0.5)
-end
+local enter_hangar = require("lib.hangar").enter
 
 local function text(path) return get(path, "Text.text") end
 local function count(event)

@@ -1,16 +1,5 @@
 -- The jet list opens on the page of the jet flown, turns a page at a time, and stops at its ends.
-local function enter_hangar()
-  wait_until(function()
-    if exists "Consent Form" then tap "Allow ads" end
-    if exists "Ad Page" then tap "Close Ad" end
-    return scene() == "Hangar_Aircraft_Carrier"
-  end, 20)
-  wait(1)
-  -- The day's reward waits over everything else; rewards_hangar.lua claims it.
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
-  wait(0.5)
-end
+local enter_hangar = require("lib.hangar").enter
 local function page() return get("Jet List", "Pagination.horizontalPosition") * 2 end
 
 enter_hangar()

@@ -4,34 +4,14 @@
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text == wanted then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows
 
 local function card(n, mark)
   return ("Campaign Levels/Level List/Viewport/Content/Level %02d%s"):format(n, mark and "/" .. mark or "")
 end
 
-local through_the_guide, deal_chest = first_start.through_the_guide, first_start.deal_chest
-
-local function reach_hangar()
-  wait_until(function() return scene() == HANGAR end, 12)
-  wait(1)
-  if exists "Ad Page" then tap "Close Ad" end
-  wait(0.5)
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  through_the_guide()
-end
-
-local function watch_ad()
-  wait_until(function() return exists "Ad Page" end, 3)
-  wait_until(function() return shows "REWARD EARNED" end, 40)
-  tap "Close Ad"
-  wait(0.5)
-end
+local through_the_guide, reach_hangar = first_start.through_the_guide, first_start.reach_hangar
+local watch_ad = require("lib.hangar").watch_ad
 
 wait_until(function() return scene() == HANGAR and exists "Consent Form" end, 12)
 tap "Allow ads"
@@ -50,16 +30,7 @@ assert(exists(card(2, "Locked")) and exists(card(1, "Highlight")))
 tap(card(2))
 wait(1)
 assert(scene() == HANGAR and exists "Campaign Levels", "a locked level was launched")
-tap(card(1))
-wait_until(function() return exists "Engage" end, 30)
-wait(1)
-tap "Engage"
-assert(fly(300) == "passed")
-wait_until(function() return exists "Pass Panel" end, 10)
-wait(3)
-deal_chest()
-tap "Home"
-reach_hangar()
+first_start.pass_level(card(1))
 
 -- The hangar shows the pay, the experience and the next level.
 local cash, xp = pref "cash", pref "XP"

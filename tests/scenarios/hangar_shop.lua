@@ -2,42 +2,14 @@
 -- From a fresh profile, by taps alone: the first jet and the training flight, then too little cash buys
 -- nothing, ads pay for a jet and a missile type, the type is carried and refilled, no second tap pays twice,
 -- and all of it survives a restart.
-local HANGAR = "Hangar_Aircraft_Carrier"
-
-local function enter_hangar()
-  wait_until(function()
-    if exists "Consent Form" then tap "Allow ads" end
-    if exists "Ad Page" then tap "Close Ad" end
-    return scene() == HANGAR
-  end, 20)
-  wait(1)
-  -- The day's reward waits over everything else; rewards_hangar.lua claims it.
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
-  wait(0.5)
-end
+local hangar = require "lib.hangar"
+local enter_hangar = hangar.enter
+local first_start = require "lib.first_start"
 
 -- A new pilot is first led to a jet and through the training flight, and comes back aboard.
 local function first_flight()
   wait_until(function() return exists "Welcome" end, 5)
-  tap "Welcome/Card/Guide Button"
-  tap "Play"
-  wait(1)
-  tap "Fly"
-  wait(1)
-  tap "Training/Card/Guide Button"
-  wait_until(function() return scene() == "Tutorial" end, 30)
-  wait_until(function() return exists "Choice" end, 30)
-  tap "Use TouchPad"
-  tap "Confirm"
-  local outcome, started = "flying", clock()
-  while outcome == "flying" and clock() - started < 300 do
-    if exists "Got It" then tap "Got It" end
-    outcome = fly(1)
-  end
-  assert(outcome == "passed", "the training flight ended " .. outcome)
-  wait_until(function() return exists "Pass Panel" end, 5)
-  tap "Next"
+  first_start.through_the_guide()
   enter_hangar()
 end
 
@@ -49,16 +21,7 @@ local function earn(goal)
   tap "Cash"
   while cash() < goal do
     local before = cash()
-    -- The next ad may still be on its way.
-    wait_until(function()
-      if not exists "Ad Page" then tap "Watch Ad" wait(0.5) end
-      return exists "Ad Page"
-    end, 30)
-    wait_until(function()
-      for _, shown in ipairs(texts()) do if shown == "REWARD EARNED" then return true end end
-    end, 40)
-    tap "Close Ad"
-    wait(0.5)
+    hangar.watch_ad "Watch Ad"
     assert(cash() == before + 2500, "an ad paid " .. cash() - before)
     tap "Reward Panel/Notice/Window/Body/OK"
   end

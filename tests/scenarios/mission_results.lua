@@ -19,13 +19,7 @@ local function pass()
   wait(1.6)
 end
 
-local function go_on(button)
-  tap(button)
-  wait_until(function() return exists "Engage" end, 12)
-  wait(1)
-  tap "Engage"
-  wait_until(function() return exists "Controls" end, 0.2)
-end
+local go_on = require("lib.mission").go_on
 
 -- The chests that follow some levels would cover these results: rewards_chest.lua deals them.
 for _, chest in ipairs { "Chest Bronze", "Chest Silver", "Chest Gold" } do set_pref(chest, 1) end

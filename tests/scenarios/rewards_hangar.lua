@@ -4,6 +4,7 @@
 -- back and a spoilt sign-up moment never pay twice nor crash.
 local HANGAR = "Hangar_Aircraft_Carrier"
 local WINDOWS = "Reward Windows/"
+local watch_ad = require("lib.hangar").watch_ad
 
 -- The settings open by themselves on a first start, under any reward window.
 local function close_settings()
@@ -225,15 +226,7 @@ tap "Fortune Button"
 wait(0.5)
 assert(exists "Fortune/Window/Spin Buttons/Watch Ad" and not exists "Fortune/Window/Spin Buttons/Spin",
        "without a ticket the wheel does not offer the ad")
-wait_until(function()
-  if not exists "Ad Page" then tap "Fortune/Window/Spin Buttons/Watch Ad" wait(0.5) end
-  return exists "Ad Page"
-end, 30)
-wait_until(function()
-  for _, shown in ipairs(texts()) do if shown == "REWARD EARNED" then return true end end
-end, 40)
-tap "Close Ad"
-wait(0.5)
+watch_ad "Fortune/Window/Spin Buttons/Watch Ad"
 assert(number "SpinWheelTickets" == 1 and exists "Fortune/Window/Spin Buttons/Spin", "the ad gave no ticket")
 assert(not get("Fortune/Window/Close", "Button.interactable"), "the wheel let the player go with a ticket")
 tap "Fortune/Window/Spin Buttons/Spin"

@@ -11,13 +11,7 @@ local function pass()
   wait(1.6)
 end
 
-local function go_on(button)
-  tap(button)
-  wait_until(function() return exists "Engage" end, 12)
-  wait(1)
-  tap "Engage"
-  wait_until(function() return exists "Controls" end, 0.2)
-end
+local go_on = require("lib.mission").go_on
 
 -- Only the fourth level starts from the take-off point; the others start where their files say.
 launch(SEA, 4, "briefing")

@@ -4,12 +4,7 @@ local function publish(json)
   file:write(json)
 end
 
-local function shows(text)
-  for _, shown in ipairs(texts()) do
-    if shown == text then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows
 
 local function await(text, seconds) wait_until(function() return shows(text) end, seconds) end
 

@@ -1,5 +1,6 @@
 -- zelmar-drive --player-only
 -- The training flight in each scheme, by keyboard and mouse, by tilt and by touch; and the ways out of it.
+local shows = require("lib.screen").shows
 local function publish(json)
   local file <close> = assert(io.open(profile_file "remote-config.json", "w"))
   file:write(json)
@@ -25,12 +26,7 @@ local function hold(name, seconds)
   key(name, false)
 end
 -- An interstitial may cover the game, at a pause or a start; it is closed as soon as it allows.
-local function ad_showing()
-  for _, text in ipairs(texts()) do
-    if text == "An advertisement would play here." then return true end
-  end
-  return false
-end
+local function ad_showing() return shows "An advertisement would play here." end
 local function close_any_ad()
   local deadline = clock() + 3
   while not ad_showing() and clock() < deadline do wait(0.25) end

@@ -1,10 +1,5 @@
 -- zelmar-drive --data fixtures/gallery --size 2400x1080
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text == wanted then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows
 
 wait(0.1)
 assert(shows "FIRST LIGHT" and not shows "DEEP WATER")

@@ -150,6 +150,19 @@ TEST_F(Games, TheReaderDefaultsEmptyFieldsBoundsWildOnesAndStopsAtABadOne) {
     EXPECT_FALSE(Prefs::Store().Has(key)) << key;
 }
 
+TEST_F(Games, AddedLevelsComeBackFromTheSavedGameToo) {
+  HangarCatalogue::Current->value().levelCount = 31;
+  std::vector<std::string> fields(39, "0");
+  fields[4] = "31";
+  std::string payload;
+  for (const std::string& field : fields) payload += field + '|';
+
+  EXPECT_TRUE(CloudPayload::Apply(payload));
+  EXPECT_EQ(Stored("Level31Played"), 1);
+  EXPECT_EQ(Stored("Level31Unlocked"), 1);
+  EXPECT_FALSE(Prefs::Store().Has("Level32Unlocked"));
+}
+
 TEST_F(Games, ADebugBuildRestoresNothing) {
   SignInAs("Nova");
   Earn(700);

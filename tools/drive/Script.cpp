@@ -9,9 +9,10 @@ namespace zelmar {
 namespace {
 
 constexpr const char* kPrelude = R"lua(
-local folder, seed = ...
+local folder, seed, scenarios = ...
 math.randomseed(seed)
-package.path = ("%s/?.lua;%s/../?.lua;%s"):format(folder, folder, package.path)
+-- The scenarios' helpers in lib/ serve every script, wherever it lives.
+package.path = ("%s/?.lua;%s/../?.lua;%s/?.lua;%s"):format(folder, folder, scenarios, package.path)
 
 function wait_until(condition, seconds)
   local limit = clock() + seconds
@@ -98,7 +99,8 @@ void RunScript(const std::filesystem::path& file, Playthrough& game, const std::
   luaL_loadstring(lua, kPrelude);
   lua_pushstring(lua, std::filesystem::absolute(file).parent_path().c_str());
   lua_pushinteger(lua, static_cast<lua_Integer>(game.GetPlatform().RandomSeed()));
-  const bool passed = lua_pcall(lua, 2, 0, 1) == LUA_OK && luaL_loadfile(lua, file.c_str()) == LUA_OK &&
+  lua_pushstring(lua, ZELMAR_SCENARIOS_FOLDER);
+  const bool passed = lua_pcall(lua, 3, 0, 1) == LUA_OK && luaL_loadfile(lua, file.c_str()) == LUA_OK &&
                       lua_pcall(lua, 0, 0, 1) == LUA_OK;
   if (!passed) throw std::runtime_error(lua_tostring(lua, -1));
 }

@@ -124,7 +124,8 @@ class Gunvard_Turret : public Component, public ContactListener {
   void MakePools();
   void Fire();
   void FireBullet();
-  void FireRay();
+  /// False when a pool had no flash or spark to give.
+  bool FireRay();
   /// False when the shot ends with it.
   bool FireProjectile();
   void StrikeInMelee();

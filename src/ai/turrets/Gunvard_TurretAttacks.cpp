@@ -40,10 +40,8 @@ void Gunvard_Turret::MakePools() {
 }
 
 float Gunvard_Turret::DamagePerSecond() const {
-  if (isProjectile) {
-    const auto shot = projectile ? projectile->GetComponent<Gunvard_Projectile>() : nullptr;
-    return shot ? shot->damageAmount / rateOfFire : 0;
-  }
+  if (const auto shot = isProjectile && projectile ? projectile->GetComponent<Gunvard_Projectile>() : nullptr)
+    return shot->damageAmount / rateOfFire;
   if (!isParticle) return damageAmount * muzzlePositions.Count() / rateOfFire;
   float particlesPerSecond = 0;
   for (const Ref<ParticleSystem>& system : particles) particlesPerSecond += system->rate;
@@ -67,7 +65,8 @@ void Gunvard_Turret::Fire() {
   nextFireTime = Time::Now() + rateOfFire;
   aimError = Random().Range(-errorAmount, errorAmount);
 
-  if (isRaycast) FireRay();
+  // The gun mode makes none of the kit's pools, so a ray that wants a flash or a spark ends the shot.
+  if (isRaycast && !FireRay() && isGun) return;
   if (isProjectile && isGun) return FireBullet();
   if (isProjectile && !FireProjectile()) return;
   if (isMelee) StrikeInMelee();
@@ -82,16 +81,17 @@ void Gunvard_Turret::FireBullet() {
   shot->GetComponent<Bullet>()->OpenFire(Owner(), Vec3(0));
 }
 
-void Gunvard_Turret::FireRay() {
+bool Gunvard_Turret::FireRay() {
   PickBarrel();
-  if (!ShowFlash()) return;
+  if (!ShowFlash()) return false;
   const SceneObject& origin = useCameraForRaycastAttack ? playerCamera->Owner() : Barrel();
   if (const auto hit = RayCast({origin.Position(), origin.Forward()}, shotRange, obstaclesLayerMask)) {
     if (SceneObject& victim = hit->collider->Owner().Root(); IsEnemy(victim))
       TriggerDamage(victim, damageAmount);
-    if (!ShowSpark(hit->point)) return;
+    if (!ShowSpark(hit->point)) return false;
   }
   SpendAmmo(1);
+  return true;
 }
 
 bool Gunvard_Turret::FireProjectile() {

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "framework/calls/StaticMethods.h"
 #include "progress/items/SO_Item.h"
 
 namespace zelmar {
@@ -20,10 +21,7 @@ void SetPicture(const Ref<Image>& image, const Ref<Texture>& picture) {
 }
 
 void Show(const Ref<CanvasGroup>& group, bool shown, bool interactable) {
-  if (!group) return;
-  group->alpha = shown ? 1.0f : 0.0f;
-  group->interactable = interactable;
-  group->blocksTouches = interactable;
+  if (group) StaticMethods::ToggleCanvasGroup(group, shown, interactable);
 }
 
 }  // namespace

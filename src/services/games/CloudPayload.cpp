@@ -11,8 +11,6 @@
 namespace zelmar {
 namespace {
 
-constexpr int kCampaignLevels = 30;
-constexpr int kSeaLevels = 14;
 constexpr int kMissileTypes = 4;
 constexpr int kRankRewards = 10;
 constexpr int kStartFlares = 300;
@@ -68,9 +66,9 @@ std::vector<Field> Fields() {
       {[] { return Catalogue().GetTotalOwnedJets(); }, [](int count) { Catalogue().SetTotalOwnedJet(count); },
        1},
       {[] { return Catalogue().GetLevelPlayed(); },
-       [](int count) { RestoreLevels(zModes::Campaign, count, kCampaignLevels); }, 1},
+       [](int count) { RestoreLevels(zModes::Campaign, count, Catalogue().levelCount); }, 1},
       {[] { return Catalogue().GetSeaLevelPlayed(); },
-       [](int count) { RestoreLevels(zModes::SeaOffensive, count, kSeaLevels); }, 1},
+       [](int count) { RestoreLevels(zModes::SeaOffensive, count, Catalogue().seaLevelCount); }, 1},
   };
   for (int type = 1; type < kMissileTypes; ++type) fields.push_back(Stored(PrefKeys::SRmissileBought(type)));
   for (int type = 1; type < kMissileTypes; ++type) fields.push_back(Stored(PrefKeys::LRmissileBought(type)));

@@ -71,6 +71,47 @@ void FullpageUnit::OnAdEvent(AdEvent event) {
   }
 }
 
+void RepeatingFullpageUnit::ShowAd() {
+  Debug("ShowAd()");
+  if (!IsReady()) return;
+  Debug("ShowAd().Ad is ready");
+  isShowing = true;
+  StartRoutine(ShowAdAfterDelay(adBreak, true));
+}
+
+void RepeatingFullpageUnit::StartLoading(Callback<> load) {
+  if (isInitialized) return;
+  m_Repeat = CallRepeatedly(kFirstLoadSeconds, kLoadIntervalSeconds, std::move(load));
+  isInitialized = true;
+}
+
+void RepeatingFullpageUnit::StopLoading() {
+  m_Repeat.Stop();
+  isInitialized = false;
+}
+
+void RepeatingFullpageUnit::Request(const std::string& unitId) {
+  isLoading = true;
+  RequestAd(unitId);
+}
+
+void RepeatingFullpageUnit::DestroyAd() {
+  FullpageUnit::DestroyAd();
+  isLoading = false;
+}
+
+void RepeatingFullpageUnit::OnImpression() {
+  HideAdBreak(adBreak);
+  FullpageUnit::OnImpression();
+}
+
+void RepeatingFullpageUnit::CloseAd() {
+  HideAdBreak(adBreak);
+  AdsEngineManager::FullpageAdClose->InvokeGuarded();
+  isShowing = false;
+  DestroyAd();
+}
+
 void Interstitial::Describe(TypeInfo<Interstitial>& type) {
   type.Field("adBreak", &Interstitial::adBreak)
       .Field("isShowing", &Interstitial::isShowing)
@@ -83,44 +124,18 @@ void Interstitial::Describe(TypeInfo<Interstitial>& type) {
       .Operation("DestroyInterstitial", &Interstitial::DestroyInterstitial);
 }
 
-void Interstitial::Initialize() {
-  if (isInitialized) return;
-  m_Repeat =
-      CallRepeatedly(kFirstLoadSeconds, kLoadIntervalSeconds, {this, &Interstitial::LoadInterstitialAd});
-  isInitialized = true;
-}
-
-void Interstitial::StopInvokeRepeating() {
-  m_Repeat.Stop();
-  isInitialized = false;
-}
+void Interstitial::Initialize() { StartLoading({this, &Interstitial::LoadInterstitialAd}); }
 
 void Interstitial::LoadInterstitialAd() {
   Debug("LoadInterstitialAd()");
   Load(false);
 }
 
-void Interstitial::LoadAndShow_InterstitialAd() { Load(true); }
-
 void Interstitial::Load(bool showWhenLoaded) {
   const std::string& unitId = RemoteConfigManager::interstitial;
-  if (!Is::PlaystoreVersion() || isLoading || IsReady() || unitId.empty()) return;
-  isLoading = true;
+  if (!Is::PlaystoreVersion() || IsLoading() || IsReady() || unitId.empty()) return;
   m_ShowWhenLoaded = showWhenLoaded;
-  RequestAd(unitId);
-}
-
-void Interstitial::ShowAd() {
-  Debug("ShowAd()");
-  if (!IsReady()) return;
-  Debug("ShowAd().Ad is ready");
-  isShowing = true;
-  StartRoutine(ShowAdAfterDelay(adBreak, true));
-}
-
-void Interstitial::DestroyAd() {
-  FullpageUnit::DestroyAd();
-  isLoading = false;
+  Request(unitId);
 }
 
 void Interstitial::OnLoaded() {
@@ -131,28 +146,12 @@ void Interstitial::OnLoaded() {
 void Interstitial::OnLoadFailed(const std::string& error) {
   if (std::exchange(m_ShowWhenLoaded, false)) HideAdBreak(adBreak);
   LogError("interstitial ad failed to load an ad with error : {}", error);
-  isLoading = false;
-  interstitialAd.reset();
-}
-
-void Interstitial::OnImpression() {
-  HideAdBreak(adBreak);
-  FullpageUnit::OnImpression();
+  DestroyAd();
 }
 
 void Interstitial::OnClosed() {
-  HideAdBreak(adBreak);
-  AdsEngineManager::FullpageAdClose->InvokeGuarded();
   Log("Interstitial ad full screen content closed.");
-  isShowing = false;
-  DestroyAd();
-}
-
-void Interstitial::OnShowFailed(const std::string& /*error*/) {
-  HideAdBreak(adBreak);
-  AdsEngineManager::FullpageAdClose->InvokeGuarded();
-  isShowing = false;
-  DestroyAd();
+  CloseAd();
 }
 
 void Interstitial_TutorialStart::Describe(TypeInfo<Interstitial_TutorialStart>& type) {
@@ -170,55 +169,36 @@ void Interstitial_TutorialStart::Describe(TypeInfo<Interstitial_TutorialStart>& 
 
 void Interstitial_TutorialStart::Initialize() {
   if (!Is::TutorialNotPlayedAndSelectJetForTutorial()) return Fire(_soEventInit, true);
-  if (isInitialized) return;
-  m_Repeat =
-      CallRepeatedly(kFirstLoadSeconds, kLoadIntervalSeconds, {this, &Interstitial_TutorialStart::LoadAd});
-  isInitialized = true;
+  StartLoading({this, &Interstitial_TutorialStart::LoadAd});
 }
 
 void Interstitial_TutorialStart::LoadAd() {
   const std::string& unitId = DB_Ads::Instance()->Data.Interstitial_TutorialStart;
   if (!Is::CanShowAds() || unitId.empty()) return Fire(_soEventInit, false);
-  if (_isLoading || IsReady()) return;
+  if (IsLoading() || IsReady()) return;
   Debug("LoadAd()");
-  _isLoading = true;
-  RequestAd(unitId);
+  Request(unitId);
 }
 
 void Interstitial_TutorialStart::LoadAndShow_InterstitialAd() { Debug("LoadAndShow_InterstitialAd()"); }
 
-void Interstitial_TutorialStart::ShowAd() {
-  Debug("ShowAd()");
-  if (!IsReady()) return;
-  Debug("ShowAd().Ad is ready");
-  _isShowing = true;
-  StartRoutine(ShowAdAfterDelay(adBreak, true));
-}
-
 void Interstitial_TutorialStart::DestroyAd() {
-  FullpageUnit::DestroyAd();
-  _isLoading = IsLoaded = false;
+  RepeatingFullpageUnit::DestroyAd();
+  IsLoaded = false;
 }
 
 void Interstitial_TutorialStart::OnLoaded() {
   Log("InterstitialAdId_TutorialStart ad loaded with response : " + interstitialAd->Source());
   IsLoaded = true;
-  m_Repeat.Stop();
-  isInitialized = false;
+  StopLoading();
   Fire(_soEventInit, true);
 }
 
 void Interstitial_TutorialStart::OnLoadFailed(const std::string& error) {
   if (Is::DebugBuild())
     LogError("InterstitialAdId_TutorialStart ad failed to load an ad with error : {}", error);
-  _isLoading = false;
-  interstitialAd.reset();
+  RepeatingFullpageUnit::DestroyAd();
   Fire(_soEventInit, false);
-}
-
-void Interstitial_TutorialStart::OnImpression() {
-  HideAdBreak(adBreak);
-  FullpageUnit::OnImpression();
 }
 
 void Interstitial_TutorialStart::OnClosed() {
@@ -227,15 +207,6 @@ void Interstitial_TutorialStart::OnClosed() {
   if (letTutorialIn && SceneLoader::Instance) SceneLoader::Instance->ActivateLoadedScene();
   Log("InterstitialAdId_TutorialStart ad full screen content closed.");
   CloseAd();
-}
-
-void Interstitial_TutorialStart::OnShowFailed(const std::string& /*error*/) { CloseAd(); }
-
-void Interstitial_TutorialStart::CloseAd() {
-  HideAdBreak(adBreak);
-  AdsEngineManager::FullpageAdClose->InvokeGuarded();
-  _isShowing = false;
-  DestroyAd();
 }
 
 void SplashInterstitial::Describe(TypeInfo<SplashInterstitial>& type) {

@@ -48,53 +48,68 @@ class FullpageUnit : public Component {
   bool m_LogsInDebugBuildsOnly;
 };
 
-/// The plain interstitial, which loads on its own every three seconds until it holds an ad.
-class Interstitial : public FullpageUnit {
+/// A unit that asks for an ad every few seconds until it holds one, and shows it over its ad break.
+class RepeatingFullpageUnit : public FullpageUnit {
  public:
-  static void Describe(TypeInfo<Interstitial>& type);
-
-  Interstitial() : FullpageUnit("Interstitial", false) {}
-
-  void Initialize();
-  void StopInvokeRepeating();
-  void LoadInterstitialAd();
-  void LoadAndShow_InterstitialAd();
   void ShowAd();
+  bool IsLoading() const { return isLoading; }
 
   bool isShowing = false;
   Ref<SceneObject> adBreak;
 
- private:
-  void Load(bool showWhenLoaded);
-  void DestroyAd() override;
-  void OnLoaded() override;
-  void OnLoadFailed(const std::string& error) override;
-  void OnImpression() override;
-  void OnClosed() override;
-  void OnShowFailed(const std::string& error) override;
+ protected:
+  using FullpageUnit::FullpageUnit;
 
+  /// Calls `load` a second from now and every three seconds after, unless it already does.
+  void StartLoading(Callback<> load);
+  void StopLoading();
+  void Request(const std::string& unitId);
+  void DestroyAd() override;
+  void OnImpression() override;
+  /// Takes the ad break down and lets the ad go, once it has closed or failed to show.
+  void CloseAd();
+
+ private:
   bool isLoading = false;
   bool isInitialized = false;
-  bool m_ShowWhenLoaded = false;
   RoutineHandle m_Repeat;
 };
 
+/// The plain interstitial, which loads on its own every three seconds until it holds an ad.
+class Interstitial : public RepeatingFullpageUnit {
+ public:
+  static void Describe(TypeInfo<Interstitial>& type);
+
+  Interstitial() : RepeatingFullpageUnit("Interstitial", false) {}
+
+  void Initialize();
+  void StopInvokeRepeating() { StopLoading(); }
+  void LoadInterstitialAd();
+  void LoadAndShow_InterstitialAd() { Load(true); }
+
+ private:
+  void Load(bool showWhenLoaded);
+  void OnLoaded() override;
+  void OnLoadFailed(const std::string& error) override;
+  void OnClosed() override;
+  void OnShowFailed(const std::string& /*error*/) override { CloseAd(); }
+
+  bool m_ShowWhenLoaded = false;
+};
+
 /// The interstitial at the start of the tutorial, for a player who has not yet flown it.
-class Interstitial_TutorialStart : public FullpageUnit {
+class Interstitial_TutorialStart : public RepeatingFullpageUnit {
  public:
   static void Describe(TypeInfo<Interstitial_TutorialStart>& type);
 
-  Interstitial_TutorialStart() : FullpageUnit("InterstitialAdId_TutorialStart", true) {}
+  Interstitial_TutorialStart() : RepeatingFullpageUnit("InterstitialAdId_TutorialStart", true) {}
 
   void Initialize();
   void LoadAd();
   void LoadAndShow_InterstitialAd();
-  void ShowAd();
-  bool IsLoading() const { return _isLoading; }
 
   /// Lets the held tutorial in as soon as the ad closes.
   bool _isActivateNextSceneAsap = false;
-  Ref<SceneObject> adBreak;
   Ref<SO_Event> _soEventInit;
   bool IsLoaded = false;
 
@@ -102,15 +117,8 @@ class Interstitial_TutorialStart : public FullpageUnit {
   void DestroyAd() override;
   void OnLoaded() override;
   void OnLoadFailed(const std::string& error) override;
-  void OnImpression() override;
   void OnClosed() override;
-  void OnShowFailed(const std::string& error) override;
-  void CloseAd();
-
-  bool _isLoading = false;
-  bool _isShowing = false;
-  bool isInitialized = false;
-  RoutineHandle m_Repeat;
+  void OnShowFailed(const std::string& /*error*/) override { CloseAd(); }
 };
 
 /// The interstitial of the splash scene, loaded once.

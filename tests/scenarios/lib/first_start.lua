@@ -3,8 +3,9 @@
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = {}
 
--- A new pilot is first led to a jet and through the training flight.
-function first_start.through_the_guide()
+-- A new pilot is first led to a jet and through the training flight, flown by `scheme` ("Use TouchPad"
+-- unless given) when the training asks for one.
+function first_start.through_the_guide(scheme)
   if not exists "Welcome" then return end
   tap "Welcome/Card/Guide Button"
   wait(0.3)
@@ -16,7 +17,7 @@ function first_start.through_the_guide()
   wait_until(function() return scene() == "Tutorial" end, 30)
   wait_until(function() return exists "Choice" or exists "Got It" end, 30)
   if exists "Choice" then
-    tap "Use TouchPad"
+    tap(scheme or "Use TouchPad")
     tap "Confirm"
     wait(1)
   end
@@ -35,6 +36,21 @@ function first_start.through_the_guide()
   if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
 end
 
+-- Back on the deck after a start or a mission: past a full-page ad, the first start's graphics settings and the
+-- day's reward, which waits for them, and then through the guide where a new pilot meets it.
+function first_start.reach_hangar()
+  wait_until(function() return scene() == HANGAR end, 12)
+  wait(1)
+  if exists "Ad Page" then tap "Close Ad" end
+  wait(0.5)
+  if exists "Settings Screen" then
+    tap "APPLY"
+    wait(0.5)
+  end
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
+  first_start.through_the_guide()
+end
+
 -- The loot chest after the first level, dealt to its last card by taps.
 function first_start.deal_chest()
   if not exists "Loot" then return end
@@ -48,6 +64,20 @@ function first_start.deal_chest()
   end
   tap "Close Chest"
   wait(1.5)
+end
+
+-- A level whose card is tapped, flown by the test pilot to its pass, then its chest and home to the deck.
+function first_start.pass_level(card)
+  tap(card)
+  wait_until(function() return exists "Engage" end, 30)
+  wait(1)
+  tap "Engage"
+  assert(fly(300) == "passed")
+  wait_until(function() return exists "Pass Panel" end, 10)
+  wait(3)
+  first_start.deal_chest()
+  tap "Home"
+  first_start.reach_hangar()
 end
 
 return first_start

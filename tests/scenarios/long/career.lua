@@ -5,6 +5,7 @@
 -- missiles at the armoury. Each line says how long a level took, in how many tries, the cash and experience
 -- after it, and what was bought before it.
 local HANGAR = "Hangar_Aircraft_Carrier"
+local first_start = require "lib.first_start"
 local LAST_CAMPAIGN_LEVEL, LAST_SEA_LEVEL = 30, 14
 -- Survival is flown again from the wave reached whenever the jet goes down.
 local MOST_SORTIES = 20
@@ -17,12 +18,7 @@ local RESERVE = 3000
 -- What he likes to carry into a sortie, short- and long-range, in the first types' missiles.
 local STOCK = { Short = 250, Long = 80 }
 
-local function shows(wanted)
-  for _, text in ipairs(texts()) do
-    if text == wanted then return true end
-  end
-  return false
-end
+local shows = require("lib.screen").shows
 
 local function cash() return pref "cash" or 0 end
 local function xp() return pref "XP" or 0 end
@@ -48,21 +44,6 @@ local function settle()
     if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
     wait(0.5)
   end
-end
-
--- The loot chest after some levels, dealt to its last card.
-local function deal_chest()
-  if not exists "Loot" then return end
-  wait_until(function() return exists "Open Chest" end, 4)
-  tap "Open Chest"
-  wait(0.8)
-  for _ = 1, 12 do
-    if exists "Close Chest" then break end
-    tap "Loot Backdrop"
-    wait(1.3)
-  end
-  tap "Close Chest"
-  wait(1.5)
 end
 
 local function result_shown() return exists "Pass Panel" or exists "Fail Panel" or exists "Duel Result" end
@@ -105,21 +86,7 @@ local function first_flight()
   tap "Apply"
   wait_until(function() return exists "Welcome" end, 5)
   local started = clock()
-  tap "Welcome/Card/Guide Button"
-  wait(0.3)
-  tap "Play"
-  wait(1)
-  tap "Fly"
-  wait(1)
-  tap "Training/Card/Guide Button"
-  wait_until(function() return scene() == "Tutorial" end, 30)
-  wait_until(function() return exists "Choice" end, 30)
-  tap "Use Joystick"
-  tap "Confirm"
-  wait(1)
-  assert(fight() == "passed", "the training flight was lost")
-  wait_until(function() return exists "Pass Panel" end, 5)
-  tap "Next"
+  first_start.through_the_guide "Use Joystick"
   settle()
   report("training flight", clock() - started, 1)
 end
@@ -268,7 +235,7 @@ local function play_level(mode, number)
     -- The panel tells, even when the level was won by a missile that flew on after the jet went down.
     elseif exists "Pass Panel" then
       wait(4)
-      deal_chest()
+      first_start.deal_chest()
       tap "Home"
       settle()
       report(("%s %02d"):format(mode == "Campaign" and "campaign" or "sea", number), clock() - started, try)

@@ -1,20 +1,8 @@
 -- Plays as a player would, and prints a mark as each piece of progress is made; the harness kills the
 -- game at a random moment and checks the marks against what is stored.
-local HANGAR = "Hangar_Aircraft_Carrier"
+local enter_hangar = require("lib.hangar").enter
 
-local function enter_hangar()
-  wait_until(function()
-    if exists "Consent Form" then tap "Allow ads" end
-    if exists "Ad Page" then tap "Close Ad" end
-    return scene() == HANGAR
-  end, 30)
-  wait(1)
-  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
-  if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
-  wait(0.5)
-end
-
-enter_hangar()
+enter_hangar(30)
 if (pref "SRmissile1bought" or 0) == 0 then
   tap "Armoury"
   wait(0.5)

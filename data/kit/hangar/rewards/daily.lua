@@ -1,5 +1,6 @@
 -- The daily rewards: a card for each of seven days, claimed by a tap on the card or on CLAIM.
 local ui = require "kit/ui"
+local prize = require "kit/hangar/rewards/prize"
 
 local WINDOW = "Reward Windows/Daily Rewards"
 
@@ -78,31 +79,8 @@ local function numbered(make)
   return list
 end
 
--- Pops in, glows and settles; the window plays it by name.
-local function pop_clip()
-  return Animator {
-    states = {
-      { "Idle" },
-      { "clip", tracks = { { "Prize", "scale", { { 0, 0.3 }, { 0.45, 1, "OutBack" } } },
-                           { "Rays", "Image.color.a", { { 0, 0 }, { 0.5, 0.8 } } } } },
-    },
-  }
-end
-
-local result = ui.group "Result" {
-  active = false,
-  ui.image "Shade" { color = "#020610E8", blocksTouches = true },
-  ui.image "Rays" { anchor = "center", position = { 0, 20 }, size = 460, picture = "rewards/rays",
-                    require("kit/mission/loot").turning(30) },
-  ui.group "Prize" {
-    anchor = "center", size = { 300, 300 },
-    ui.image "Icon" { anchor = "center", position = { 0, 30 }, size = 150, preserveAspect = true },
-    ui.label "Count" { anchor = "center", position = { 0, -80 }, size = { 300, 60 }, style = "display",
-                       fontSize = 52, color = ui.color.accent },
-  },
-  ui.label "Caption" { anchor = "top", position = { 0, -40 }, size = { 500, 40 }, text = "COLLECTED",
-                       style = "title", color = ui.color.hud },
-  pop_clip(),
+local result = prize "Result" {
+  caption = "COLLECTED", caption_y = -40, caption_color = ui.color.hud, rays = { 20, 460 }, glow = true,
 }
 
 local function window(o)

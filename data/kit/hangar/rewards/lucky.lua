@@ -1,6 +1,7 @@
 -- The lucky wheel: a free spin, with a needle that ticks on its pegs, onto one of eight prizes that it only
 -- shows; the fortune wheel is the one that pays.
 local ui = require "kit/ui"
+local prize = require "kit/hangar/rewards/prize"
 
 local WHEEL = 420
 local SECTORS = 8
@@ -43,25 +44,8 @@ local function rewards()
   return numbered(function(n) return { icon = "rewards/" .. PRIZES[n][1], count = PRIZES[n][2] } end)
 end
 
-local result = ui.group "Result" {
-  active = false,
-  ui.image "Shade" { color = "#020610D8", blocksTouches = true },
-  ui.image "Rays" { anchor = "center", position = { 0, 10 }, size = 420, picture = "rewards/rays",
-                    require("kit/mission/loot").turning(30) },
-  ui.group "Prize" {
-    anchor = "center", size = { 300, 300 },
-    ui.image "Icon" { anchor = "center", position = { 0, 30 }, size = 140, preserveAspect = true },
-    ui.label "Count" { anchor = "center", position = { 0, -76 }, size = { 300, 60 }, style = "display",
-                       fontSize = 48, color = ui.color.accent },
-  },
-  ui.label "Caption" { anchor = "top", position = { 0, -30 }, size = { 500, 40 }, text = "YOUR LUCKY DRAW",
-                       style = "title" },
-  Animator {
-    states = {
-      { "Idle" },
-      { "clip", tracks = { { "Prize", "scale", { { 0, 0.3 }, { 0.45, 1, "OutBack" } } } } },
-    },
-  },
+local result = prize "Result" {
+  caption = "YOUR LUCKY DRAW", shade = "#020610D8", rays = { 10, 420 }, icon = 140, count = { -76, 48 },
 }
 
 function lucky.window(frame)

@@ -1,5 +1,6 @@
 -- The quests: goals that missions and daily rewards count towards, each claimed once, showing its reward.
 local ui = require "kit/ui"
+local prize = require "kit/hangar/rewards/prize"
 local rewards = require "kit/rewards"
 
 local quests = {}
@@ -36,28 +37,11 @@ local entry = ui.image "Quest Entry" {
   },
 }
 
-local claiming = ui.group "Claiming" {
-  active = false,
-  ui.image "Shade" { color = "#020610E8", blocksTouches = true },
-  ui.image "Rays" { anchor = "center", position = { 0, 10 }, size = 440, picture = "rewards/rays",
-                    require("kit/mission/loot").turning(30) },
-  ui.group "Prize" {
-    anchor = "center", size = { 300, 300 },
-    ui.image "Icon" { anchor = "center", position = { 0, 30 }, size = 150, preserveAspect = true },
-    ui.label "Count" { anchor = "center", position = { 0, -80 }, size = { 300, 60 }, style = "display",
-                       fontSize = 52, color = ui.color.accent },
-  },
-  ui.label "Caption" { anchor = "top", position = { 0, -30 }, size = { 500, 40 }, text = "QUEST COMPLETE",
-                       style = "title", color = ui.color.hud },
+local claiming = prize "Claiming" {
+  caption = "QUEST COMPLETE", caption_color = ui.color.hud,
   -- Quests keep the record; what they show is not paid.
   ui.label "Note" { anchor = "bottom", position = { 0, 28 }, size = { 760, 30 }, style = "caption", fontSize = 16,
                     color = ui.color.text, text = "A REWARD FOR THE RECORD: WIN REAL PRIZES ON THE FORTUNE WHEEL" },
-  Animator {
-    states = {
-      { "Idle" },
-      { "clip", tracks = { { "Prize", "scale", { { 0, 0.3 }, { 0.45, 1, "OutBack" } } } } },
-    },
-  },
 }
 
 function quests.window(frame)

@@ -1,0 +1,40 @@
+#include "ai/ambient/AnimatorHandler.h"
+#include "engine/scene/SceneObject.h"
+#include "support/EngineTest.h"
+
+namespace zelmar {
+namespace {
+
+using Ambient = EngineTest;
+
+// A follower takes the target's position and a world offset, and keeps its own heading; an orbit goes on
+// through a pause; an event name that two entries share calls only the first.
+TEST_F(Ambient, AnimatorsFollowOrbitAndRelayAsTheirSettingsSay) {
+  LoadScene(R"(return {
+    object "Leader" { position = { 100, 50, 0 }, rotation = { 0, 90, 0 } },
+    object "Wingman" { rotation = { 0, 45, 0 }, FollowTarget { _myTransform = ".", _target = "/Leader", _positionOffset = { 0, 0, 10 } } },
+    object "Moon" { position = { 10, 0, 0 }, RotateAroundTarget { _target = "/Leader", _rotationSpeed = 90 } },
+    object "First" {}, object "Second" {},
+    object "Relay" { AnimatorHandler { _animationEvents = {
+      { Name = "Land", TriggerEvent = { call("/First", "SetActive", false) } },
+      { Name = "Land", TriggerEvent = { call("/Second", "SetActive", false) } },
+    } } },
+  })");
+  const SceneObject& wingman = *FindObject("Wingman");
+  EXPECT_THAT(wingman.Position(), IsNear({100, 50, 10}));
+  EXPECT_THAT(wingman.Forward(), IsNear(Euler(0, 45, 0) * kForward));
+
+  const SceneObject& moon = *FindObject("Moon");
+  const float before = Distance(moon.Position(), {10, 0, 0});
+  Time::SetScale(0);
+  RunSeconds(1);
+  EXPECT_GT(Distance(moon.Position(), {10, 0, 0}), before + 1) << "stood still in the pause";
+  Time::SetScale(1);
+
+  Find<AnimatorHandler>("Relay")->AnimationEventTrigger("Land");
+  EXPECT_FALSE(FindObject("First"));
+  EXPECT_TRUE(FindObject("Second"));
+}
+
+}  // namespace
+}  // namespace zelmar
