@@ -219,6 +219,17 @@ TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
   }
 }
 
+TEST_F(DrawingTest, RepaintedRowsShowOnceTheyAreUploaded) {
+  Show("");
+  const Ref<Corner> corner = FindObject("Eye")->AddComponent<Corner>();
+  EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(kBlue));
+  for (const Color color : {kWhite, Color(1, 0, 0, 1)}) {
+    corner->texture.EditPixels().Set(0, 0, color);
+    corner->texture.UploadRows(0, 1);
+    EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(Rgb(color)));
+  }
+}
+
 TEST_F(DrawingTest, ACubeMapIsReadInTheDirectionsItWasDrawnIn) {
   WriteShader(
       "mirror",

@@ -9,6 +9,12 @@
 namespace zelmar {
 namespace {
 
+void UploadRows(const Pixels& pixels, int first, int count) {
+  const int width = pixels.Size().x;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.All().subspan(static_cast<std::size_t>(first) * width).data());
+}
+
 void UploadPixels(GLenum target, const Pixels& pixels, GLint level = 0) {
   glTexImage2D(target, level, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.All().data());
@@ -94,6 +100,11 @@ void GlTexture::Bind(const Texture& texture) {
   const GLenum target = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
   glBindTexture(target, m_Name);
   if (std::exchange(m_Version, texture.Version()) == texture.Version()) return;
+  const auto [first, end] = texture.TakeChangedRows();
+  const PixelSize size = texture.Size();
+  const bool sameSize = std::exchange(m_Size, size) == size;
+  if (!cube && sameSize && !texture.mipmaps && texture.File().empty() && end <= size.y)
+    return UploadRows(texture.GetPixels(), first, end - first);
   if (!cube) return UploadPicture(texture);
   UploadFaces(*cube);
   if (texture.mipmaps) glGenerateMipmap(target);

@@ -83,6 +83,18 @@ std::optional<Pixels> Texture::Decode() const {
   }
 }
 
+void Texture::Upload() {
+  m_ChangedRows = {0, std::numeric_limits<int>::max()};
+  ++m_Version;
+}
+
+void Texture::UploadRows(int first, int count) {
+  const auto [from, to] = m_ChangedRows;
+  m_ChangedRows = from == to ? std::pair(first, first + count)
+                             : std::pair(std::min(from, first), std::max(to, first + count));
+  ++m_Version;
+}
+
 Pixels& Texture::EditPixels() {
   GetPixels();
   return *m_Pixels;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/data/DataAsset.h"
 #include "engine/render/resources/Pixels.h"
@@ -40,8 +42,12 @@ class Texture : public DataAsset {
   bool HoldsPixels() const { return m_Pixels.has_value(); }
   /// Changes are seen on screen after the next `Upload`.
   Pixels& EditPixels();
-  void Upload() { ++m_Version; }
+  void Upload();
+  /// Cheaper than `Upload` when only these rows have changed.
+  void UploadRows(int first, int count);
   std::uint32_t Version() const { return m_Version; }
+  /// The rows changed since the driver last took them, as a first row and an end; the driver takes them.
+  std::pair<int, int> TakeChangedRows() const { return std::exchange(m_ChangedRows, {0, 0}); }
 
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Bilinear;
@@ -58,6 +64,7 @@ class Texture : public DataAsset {
   /// Once the file has been decoded, whether it can be is known without decoding it again.
   mutable bool m_Decoded = false;
   std::uint32_t m_Version = 1;
+  mutable std::pair<int, int> m_ChangedRows{0, std::numeric_limits<int>::max()};
 };
 
 /// A texture that a camera or an image effect draws into. Its pixels stay with the graphics driver.
