@@ -4,6 +4,8 @@ return KeyBindings "KeyBindings" {
   presses = {
     { "Close", { "Escape", "PadB" } },
     { "Close Ad", { "Escape", "PadB" } },
+    -- The hangar's questions: the answer that leaves things as they are.
+    { "No", { "Escape", "PadB" } },
 
     { "Throttle Button", { "PadRightShoulder" } },
     { "Brake Button", { "PadLeftShoulder" } },

@@ -7,7 +7,9 @@ local SMOKE, FIRE, LIGHT = 3010, 3011, 3012
 local function effect(name, picture, blend, queue, options)
   return Material(name)(merge({
     shader = "unlit", blend = blend, cull = "None", queue = queue, clampTextures = true,
-    parameters = { _MainTex = "effects/" .. picture, _FogShare = queue == SMOKE and 1 or 0.5 },
+    parameters = {
+      _MainTex = "effects/" .. picture, _FogShare = queue == SMOKE and 1 or 0.5, _Shaded = queue == SMOKE and 1 or 0,
+    },
   }, options))
 end
 

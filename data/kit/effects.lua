@@ -278,6 +278,15 @@ function effects.missile_smoke(size, seconds)
   }
 end
 
+-- A steady light, such as a ship's running lights: faint by day, a bright point at night, and never smaller than
+-- a few pixels, so that it shows from afar.
+function effects.lamp(size, color)
+  return glow("Lamp", {
+    space = "Local", loop = true, duration = 1, lifetime = 1.02, size = size, color = color, minPixels = 4,
+    colorOverLife = { { 0, "#FFFFFF" }, { 1, "#FFFFFF" } }, standOut = 0.4,
+  })
+end
+
 -- A decoy flare.
 function effects.flare(size)
   local burning = { space = "Local", loop = true, burst = 1, duration = 0.04, lifetime = 0.1 }

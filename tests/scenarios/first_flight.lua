@@ -14,10 +14,24 @@ wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)
 wait_until(function() return exists "Consent Form" end, 10)
 tap "No ads"
 wait_until(function() return exists "Settings Dialog" end, 5)
-tap "Apply"
+-- The first visit's settings come first, and the welcome after them: neither hides the other.
+local function shows(wanted)
+  for _, shown in ipairs(texts()) do
+    if shown == wanted then return true end
+  end
+  return false
+end
+wait(0.5)
+assert(not shows "WELCOME ABOARD", "the welcome came up with the settings")
+-- The back key closes the window on top, and asks nothing more.
+key("Escape", true)
+key("Escape", false)
+wait(0.3)
+assert(not exists "Settings Dialog" and not exists "Quit Dialog")
 
 -- The guide: each step waits for its own control, and ignores the others.
 wait_until(function() return exists "Welcome" end, 5)
+assert(shows "WELCOME ABOARD")
 assert(not exists "Armoury" and guide_step() == 0)
 assert(not pcall(tap, "Play"), "PLAY can be pressed under the welcome")
 -- The welcome's button is also on the keyboard.

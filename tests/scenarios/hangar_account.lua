@@ -42,6 +42,12 @@ tap "Armoury Panel/Back"
 key("Escape", true) key("Escape", false)
 wait(0.2)
 assert(exists "Quit Dialog")
+-- Once more, the back key closes the question on top, and does not ask again.
+key("Escape", true) key("Escape", false)
+wait(0.2)
+assert(not exists "Quit Dialog" and exists "Main Panel")
+key("Escape", true) key("Escape", false)
+wait(0.2)
 tap "Quit Dialog/Notice/Window/Body/No"
 
 -- The settings stand in for the main panel, which comes back when they close.

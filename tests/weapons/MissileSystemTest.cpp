@@ -1,3 +1,6 @@
+#include <set>
+
+#include "ai/units/AIFighterLifeSystem.h"
 #include "flight/jet/FighterCenterControlSystem.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
@@ -122,13 +125,45 @@ TEST_F(MissileSystemTest, MarkersOfUnitsCloseTogetherShareOneSetOfTexts) {
   const struct {
     float apart;
     int labelled;
-  } cases[] = {{30, 1}, {1000, 2}};
-  for (const auto& [apart, expected] : cases) {
+    int fullSize;
+  } cases[] = {{30, 1, 1}, {1000, 2, 2}};
+  for (const auto& [apart, expected, fullSize] : cases) {
     LoadRange({}, Enemy("Near", 0, 5000) + Enemy("Beside", apart, 5040));
     RunSeconds(0.5f);
     ASSERT_EQ(FindObject("Markers")->ChildCount(), 2) << apart;
     EXPECT_EQ(labelled(), expected) << apart;
+    // A box that would lie over another's is drawn as a smaller pip.
+    const List<Ref<SceneObject>> markers = FindObject("Markers")->Children();
+    const float largest = std::max(UiRect::Of(*markers[0]).Size().x, UiRect::Of(*markers[1]).Size().x);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            markers, [&](const Ref<SceneObject>& marker) { return UiRect::Of(*marker).Size().x == largest; }),
+        fullSize)
+        << apart;
   }
+}
+
+TEST_F(MissileSystemTest, MarkersSayASideOnceAndLeaveWrecks) {
+  LoadRange({}, Enemy("Enemy", -400, 5000) +
+                    R"(object "Ally C17" { tag = "Ally", position = { 0, 2300, 5000 } },
+                       object "Destroyer" { tag = "Enemy", position = { 400, 2000, 5000 },
+                                            AIFighterLifeSystem { lifeMax = 100, _resetOnEnable = true } },)");
+  const auto shown = [] {
+    std::multiset<std::string> lines;
+    for (const Ref<SceneObject>& marker : FindObject("Markers")->Children()) {
+      if (!marker->IsActive()) continue;
+      lines.insert(marker->Child(0)->GetComponent<Text>()->GetText() + " " +
+                   marker->Child(1)->GetComponent<Text>()->GetText());
+    }
+    return lines;
+  };
+  RunSeconds(0.5f);
+  EXPECT_THAT(shown(), ElementsAre("Ally C17", "TGT ", "TGT Destroyer"));
+  // A sinking ship keeps its tag while it goes under, but there is nothing left to aim at.
+  FindObject("Destroyer")->GetComponent<AIFighterLifeSystem>()->ReduceLife(EnmDeathCauses::Missile, 500);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(FindObject("Destroyer")->HasTag("Enemy"));
+  EXPECT_THAT(shown(), ElementsAre("Ally C17", "TGT "));
 }
 
 TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {

@@ -45,15 +45,18 @@ deck.world = {
     CameraDirector {},
     AudioListener {},
   },
-  -- Off the jet's left wing, looking past its nose at the island and the sea.
+  -- Off the jet's left wing, looking past its nose at the island and the sea; the island stands clear of the
+  -- corner buttons, and narrower screens keep the sides of the picture.
   object "Deck View" {
-    position = { -4, 22.3, 80 },
-    VirtualCamera { priority = 10, fieldOfView = 42, blendSeconds = 0.8, lookAt = "JetSpot/Focus" },
+    position = { 0, 21, 82 },
+    VirtualCamera {
+      priority = 10, fieldOfView = 42, blendSeconds = 0.8, lookAt = "JetSpot/Focus", keepSidesBelowAspect = 16 / 9,
+    },
   },
   object "Selection View" {
     active = false,
     position = { -6, 23, 78 },
-    VirtualCamera { priority = 12, fieldOfView = 40, blendSeconds = 0.8 },
+    VirtualCamera { priority = 12, fieldOfView = 40, blendSeconds = 0.8, keepSidesBelowAspect = 16 / 9 },
     CameraMovement { cam = ".", target = "JetSpot/Focus", distanceToTarget = 24 },
   },
 }

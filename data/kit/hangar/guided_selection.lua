@@ -37,12 +37,13 @@ local function card(name, o)
   }
 end
 
--- A card that holds the player's attention: the rest of the hangar waits behind a dimmed backdrop.
+-- A card that holds the player's attention: the rest of the hangar waits behind a dimmed backdrop. It stands
+-- over the jet, which stays in view.
 local function modal(name, o)
   return ui.group(name) {
     CanvasGroup {},
     ui.backdrop "Backdrop" { opacity = 0.45 },
-    card("Card", merge(o, { anchor = "center", position = { 0, 40 } })),
+    card("Card", merge(o, { anchor = "top", position = { 0, -112 } })),
   }
 end
 

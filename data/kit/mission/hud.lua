@@ -28,7 +28,8 @@ end
 
 local function aim()
   return {
-    ui.group "Markers" {},
+    -- Clear of the objective's strip at the top.
+    ui.group "Markers" { anchor = "stretch", margin = { 0, 0, 0, 64 } },
     ui.image "Lock Cursor" {
       size = 44, picture = "hud/cursor", color = color.hud,
       AudioSource { clip = "alerts/seeking_loop", loop = true, volume = 0.2 },
@@ -47,7 +48,7 @@ end
 
 local function warning(name, text, x, tint, paint)
   return ui.image(name) {
-    active = false, size = { 176, 32 }, position = { x, 196 },
+    active = false, size = { 176, 30 }, position = { x, 170 },
     shape = { slant = 8, paint = paint, outline = 1.5, outlineColor = tint },
     ui.label "Label" { text = "<icon=warning> " .. text, fontSize = 15, margin = { 10, 0 } },
     parts.blinking(0.7),
@@ -62,8 +63,9 @@ return function(area)
       aim(),
       life(),
       scopes.panels(),
-      warning("Missile Alert", "MISSILE", -240, "#FFB4AE", "#C81E18E0"),
-      warning("Low Altitude", "LOW ALTITUDE", 240, color.accent, "#4A3608B0"),
+      -- Over the speed and the altitude, beside the kill banner.
+      warning("Missile Alert", "MISSILE", -276, "#FFB4AE", "#C81E18E0"),
+      warning("Low Altitude", "LOW ALTITUDE", 276, color.accent, "#4A3608B0"),
     },
     -- Never draws: it only puts the flight path into perspective.
     object "HUD Lens" { Camera { enabled = false }, object "Plane" { position = { 0, 0, 25 } } },

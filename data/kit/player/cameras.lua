@@ -46,7 +46,8 @@ return function(camera)
             flare_glance(),
             object "Pivot" {
               object "Chase Camera" { VirtualCamera { blendSeconds = 0.35 } },
-              object "Ring Pointer" { active = false, model = "props/Pointer", position = { 0, 1.05, 4 },
+              -- Under the coach's cards and the objective, over the sights.
+              object "Ring Pointer" { active = false, model = "props/Pointer", position = { 0, 0.62, 4 },
                                       scale = 0.3 },
             },
           },

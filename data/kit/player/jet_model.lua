@@ -52,10 +52,11 @@ end
 local function views(jet)
   return {
     object "Chase Point" { position = { 0, 0, (9.5 - jet.span) * 0.55 + (15 - jet.length) * 0.25 } },
+    -- Behind the right wing and a little above it, so that the missiles are seen leaving for the target ahead.
     object "Launch Point" {
-      position = { jet.span * 0.3, -2.5, -jet.length * 0.72 },
+      position = { jet.span * 0.42, 1.4, -jet.length * 1.3 },
       object "Launch Camera" {
-        active = false, rotation = { -5, -9, 0 },
+        active = false, rotation = { 3, -9, 0 },
         VirtualCamera { priority = 11, fieldOfView = 64, blendSeconds = 0.4 },
       },
     },

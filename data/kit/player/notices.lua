@@ -15,7 +15,7 @@ end
 
 local function area_warning()
   return ui.group "Area Warning" {
-    anchor = "top", position = { 0, -150 }, size = { 460, 104 },
+    anchor = "top", position = { 0, -70 }, size = { 460, 104 },
     ui.image "Area Countdown" {
       active = false,
       shape = ui.cut(14, { paint = "#4A0C0CC8", paintTo = "#1E0508D8", outline = 2,
@@ -33,7 +33,7 @@ end
 
 local function kill_pop_up()
   return ui.group "EnemyDestroyed" {
-    anchor = "top", position = { 0, -178 }, size = { 300, 40 },
+    anchor = "top", position = { 0, -186 }, size = { 300, 40 },
     EnemyDestroyed { UIPanel = "Kill Banner", maxShowTime = 2, soundEffect = "alerts/kill_confirmed" },
     ui.image "Kill Banner" {
       shape = { slant = 12, paint = "#07122AB8", outline = 1.5, outlineColor = color.accent },

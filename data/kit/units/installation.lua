@@ -138,6 +138,19 @@ local function health(kind, spec, side)
   }
 end
 
+-- A ship's running lights: white at the masthead and the stern, red to port and green to starboard. They go out
+-- with the ship, whose wreck only burns.
+local function running_lights(spec)
+  local width, height, length = table.unpack(spec.size)
+  local function lamp(name, at, color) return object(name) { position = at, effects.lamp(9, color) } end
+  return object "Running Lights" {
+    lamp("Masthead", { 0, height * 1.1, length * 0.1 }, "#FFF2D8"),
+    lamp("Port", { -width * 0.45, height * 0.7, length * 0.05 }, "#FF3A2C"),
+    lamp("Starboard", { width * 0.45, height * 0.7, length * 0.05 }, "#3CFF7A"),
+    lamp("Stern", { 0, height * 0.5, -length * 0.44 }, "#FFF2D8"),
+  }
+end
+
 -- The unit's own position is the middle of its box, since that is what missiles fly at.
 function installation.template(kind, spec, side)
   local lift = spec.death == "falls" and 0 or spec.size[2] / 2
@@ -146,7 +159,10 @@ function installation.template(kind, spec, side)
     BoxCollider { size = spec.size },
     health(kind, spec, side),
     spec.weapon and turret(spec, side) or false,
-    object "Hull" { position = { 0, -lift, 0 }, layer = side, installation.model(spec, side) },
+    object "Hull" {
+      position = { 0, -lift, 0 }, layer = side, installation.model(spec, side),
+      spec.lights and running_lights(spec) or false,
+    },
   }
   return object(side .. " Site") {
     spec.hides == "parent" and object "Installation" { unit } or unit,

@@ -5,6 +5,7 @@
 --   size     of the solid box, which stands on the ground or the waterline
 --   death    "burns", "sinks" or "falls"
 --   mounts   the model's places for turrets
+--   lights   running lights, for a ship under way
 return {
   ["Gun Turret"] = {
     model = "ground/GunTurret", scale = 4, size = { 30, 26, 30 }, life = 100, hides = "self", weapon = "gun",
@@ -36,16 +37,17 @@ return {
 
   ["Cargo Ship"] = {
     model = "ships/CargoShip", scale = 2, size = { 58, 36, 370 }, life = 400, hides = "self", death = "sinks",
-    mounts = 2,
+    mounts = 2, lights = true,
   },
-  Destroyer = { model = "ships/Destroyer", scale = 2, size = { 38, 24, 290 }, life = 400, death = "sinks", mounts = 2 },
+  Destroyer = { model = "ships/Destroyer", scale = 2, size = { 38, 24, 290 }, life = 400, death = "sinks", mounts = 2,
+                lights = true },
   Battleship = {
     model = "ships/Battleship", scale = 2, size = { 64, 26, 480 }, life = 1000, hides = "self", death = "sinks",
-    mounts = 4,
+    mounts = 4, lights = true,
   },
   Carrier = {
     model = "ships/Carrier", scale = 2, size = { 130, 36, 620 }, life = 1500, hides = "self", death = "sinks",
-    mounts = 4,
+    mounts = 4, lights = true,
   },
   Submarine = {
     model = "ships/Submarine", scale = 2.5, size = { 32, 18, 310 }, life = 300, hides = "self", death = "sinks",

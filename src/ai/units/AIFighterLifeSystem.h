@@ -37,6 +37,8 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
 
   int LifeCurrent() const override { return m_LifeCurrent; }
   int LifeMax() const override { return lifeMax; }
+  /// Shot down, though a sinking ship keeps its tag while it goes under.
+  bool IsDead() const { return m_Dead; }
   void SetLifeCurrent(int life) override;
   void AddLife(int life) override;
   void ReduceLife(EnmDeathCauses cause, int life) override;

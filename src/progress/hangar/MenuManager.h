@@ -239,6 +239,7 @@ class MenuManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
+  void OnLateFrame() override;
   void OnQuit() override;
 
   void GameInit();
@@ -288,6 +289,8 @@ class MenuManager : public Component {
   RoutineHandle m_OpponentSearch;
   RoutineHandle m_SignInPatience;
   int m_SignInsAsked = 0;
+  /// Nothing covered the main panel in the frame before: the back key may ask about quitting.
+  bool m_WasMainPanelOnTop = false;
 };
 
 }  // namespace zelmar

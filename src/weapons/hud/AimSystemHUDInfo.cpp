@@ -10,6 +10,7 @@
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -24,6 +25,8 @@ constexpr float kUnitsPerKilometre = 1000;
 
 constexpr float kLineHeight = 16;
 constexpr float kLineGap = 4;
+/// A marker whose box would lie over another's is drawn this much smaller, as a pip beside it.
+constexpr float kPipScale = 0.4f;
 
 float TextWidth(const SceneObject& marker, MarkerChild child) {
   const Ref<SceneObject> line = marker.Child(child);
@@ -40,6 +43,19 @@ Rect TextArea(SceneObject& marker) {
   const float right = readings > 0 ? box.x + kLineGap + std::max(readings, box.x * 2) : across;
   const float up = box.y + kLineGap + kLineHeight;
   return {middle - Vec2(across, up), middle + Vec2(std::max(across, right), up)};
+}
+
+Rect BoxArea(SceneObject& marker, Vec2 size) {
+  const Vec2 middle = UiRect::Of(marker).AnchoredPosition();
+  return {middle - size * 0.5f, middle + size * 0.5f};
+}
+
+/// A unit named by its side ("Enemy", "Ally C17") is not called so on its marker, whose label and colour say
+/// it already.
+std::string NameBeside(const std::string& name, const std::string& side) {
+  if (name == side) return {};
+  if (name.starts_with(side + ' ')) return name.substr(side.size() + 1);
+  return name;
 }
 
 Text& Write(const SceneObject& marker, MarkerChild child, std::string text) {
@@ -137,7 +153,7 @@ SceneObject& AimSystemHUDInfo::DrawMarker(Ref<SceneObject> unit, const UISpriteI
   frame.SetColor(look.color);
 
   Write(marker, kLabel, label).SetColor(labelColor);
-  Write(marker, kName, unit->Name()).SetColor(labelColor);
+  Write(marker, kName, NameBeside(unit->Name(), unit->Tag())).SetColor(labelColor);
   Write(marker, kDistance, ToText(readings.distance / kUnitsPerKilometre, 2) + "km").SetColor(labelColor);
   Write(marker, kHealth, std::to_string(readings.health));
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
@@ -156,7 +172,7 @@ void AimSystemHUDInfo::FollowUnits() const {
 }
 
 // The selected target keeps its texts, then the nearest units; a marker whose texts would run into those of
-// one before it shows only its box.
+// one before it shows only its box, and one whose box would lie over another's shrinks to a pip.
 void AimSystemHUDInfo::Declutter() const {
   const Ref<Camera> camera = Camera::Main();
   std::vector<std::pair<float, SceneObject*>> order;
@@ -169,12 +185,49 @@ void AimSystemHUDInfo::Declutter() const {
   std::ranges::sort(order, {}, [](const auto& entry) { return entry.first; });
 
   std::vector<Rect> taken;
+  const auto isClear = [&taken](const Rect& area) {
+    return std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(area); });
+  };
+  // The panel ends where the objective's strip begins: a marker high on the screen stops under it, label and
+  // all.
+  const float highest = UIPanel->Area().max.y - m_UnitUIItemSize.y * 0.5f - kLineGap - kLineHeight;
   for (const auto& [distance, marker] : order) {
+    UiRect& rect = UiRect::Of(*marker);
+    rect.SetSize(m_UnitUIItemSize);
+    if (rect.AnchoredPosition().y > highest) rect.SetAnchoredPosition({rect.AnchoredPosition().x, highest});
     for (const MarkerChild child : {kLabel, kName}) marker->Child(child)->SetActive(true);
     const Rect area = TextArea(*marker);
-    const bool clear = std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(area); });
+    const bool clear = isClear(area);
     for (const MarkerChild child : {kLabel, kName}) marker->Child(child)->SetActive(clear);
-    if (clear) taken.push_back(area);
+    if (clear) {
+      taken.push_back(area);
+      KeepNameClearOfControls(*marker);
+      continue;
+    }
+    const Rect box = BoxArea(*marker, m_UnitUIItemSize);
+    if (isClear(box)) {
+      taken.push_back(box);
+    } else {
+      rect.SetSize(m_UnitUIItemSize * kPipScale);
+    }
+  }
+}
+
+// A name wider than its box that would run under a button at the side of the screen ends at the box's edge.
+void AimSystemHUDInfo::KeepNameClearOfControls(SceneObject& marker) {
+  UiRect& line = UiRect::Of(*marker.Child(kName));
+  line.SetAnchoredPosition({0, line.AnchoredPosition().y});
+  const float overhang = (TextWidth(marker, kName) - UiRect::Of(marker).Size().x) * 0.5f;
+  if (overhang <= 0) return;
+  const Vec2 middle = line.Area().Center();
+  const float halfText = TextWidth(marker, kName) * 0.5f;
+  const auto covered = [&](float x) {
+    return static_cast<bool>(Ui::Get().HitTest(line.LocalToScreen(middle + Vec2(x, 0))));
+  };
+  if (covered(halfText)) {
+    line.SetAnchoredPosition({-overhang, line.AnchoredPosition().y});
+  } else if (covered(-halfText)) {
+    line.SetAnchoredPosition({overhang, line.AnchoredPosition().y});
   }
 }
 

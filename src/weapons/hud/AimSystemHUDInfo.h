@@ -83,6 +83,7 @@ struct AimSystemHUDInfo {
  private:
   /// Hides the texts of markers that would run into those of a nearer one.
   void Declutter() const;
+  static void KeepNameClearOfControls(SceneObject& marker);
   SceneObject& DrawMarker(Ref<SceneObject> unit, const UISpriteItem& look, const std::string& label,
                           Color labelColor, const Readings& readings);
 

@@ -1,5 +1,6 @@
 #include "weapons/hud/UnitIcons.h"
 
+#include "ai/units/AIFighterLifeSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/run/Constants.h"
 #include "weapons/pools/PoolItem.h"
@@ -16,6 +17,12 @@ void Recycle(Ref<SceneObject> icon) {
 
 bool IsLiveUnit(Ref<SceneObject> unit) {
   return unit && unit->IsActiveInHierarchy() && !unit->HasTag(Tags::Destroyed);
+}
+
+bool IsShownUnit(Ref<SceneObject> unit) {
+  if (!IsLiveUnit(unit)) return false;
+  const Ref<AIFighterLifeSystem> life = unit->GetComponent<AIFighterLifeSystem>();
+  return !life || !life->IsDead();
 }
 
 void UnitIcons::SetUp(Ref<PoolItem> iconTemplate, Ref<SceneObject> panel) {
@@ -40,7 +47,7 @@ void UnitIcons::Remove(Ref<SceneObject> unit) {
 
 void UnitIcons::RemoveInvalid() {
   std::erase_if(m_Icons, [](const auto& entry) {
-    if (IsLiveUnit(entry.first)) return false;
+    if (IsShownUnit(entry.first)) return false;
     Recycle(entry.second);
     return true;
   });

@@ -11,6 +11,8 @@ class SceneObject;
 
 /// Exists, is active and is not a wreck.
 bool IsLiveUnit(Ref<SceneObject> unit);
+/// Live, and not shot down either: a sinking ship keeps its tag while it goes under, but displays leave it.
+bool IsShownUnit(Ref<SceneObject> unit);
 
 /// One pooled widget for each unit that a display shows.
 class UnitIcons {

@@ -211,7 +211,7 @@ FighterMissileSystem::Units FighterMissileSystem::PickSalvoTargets() {
 void FighterMissileSystem::DrawAllies() {
   m_AimSystemHUDInfo.BeginPass();
   for (const Ref<SceneObject>& ally : m_AllyInSightViewList) {
-    if (IsLiveUnit(ally)) m_AimSystemHUDInfo.DrawAlly(ally);
+    if (IsShownUnit(ally)) m_AimSystemHUDInfo.DrawAlly(ally);
   }
 }
 
@@ -219,7 +219,7 @@ void FighterMissileSystem::DrawAimSingleTargetUI() {
   DrawAllies();
   DrawAimSingleTargetProcessCursorUI();
   for (const Ref<SceneObject>& unit : m_TargetInSightViewList) {
-    if (!IsLiveUnit(unit)) continue;
+    if (!IsShownUnit(unit)) continue;
     const Ref<LifeSystem> life =
         unit == singleTargetStateInfo.target ? unit->GetComponent<LifeSystem>() : nullptr;
     if (life) {
@@ -256,7 +256,7 @@ void FighterMissileSystem::DrawAimMultiTargetUI() {
   DrawAimMultiTargetProcessCursorUI();
   AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
   for (const Ref<SceneObject>& unit : m_TargetInSightViewList) {
-    if (!IsLiveUnit(unit)) continue;
+    if (!IsShownUnit(unit)) continue;
     const bool locked = multiTargetStateInfo.HasLocked(unit);
     hud.DrawTarget(unit, locked ? hud.aimMultiTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem,
                    false, {});

@@ -166,10 +166,9 @@ local RESTART = { "Restart", "RESTART", "replay", leave "RestartLevel" }
 local RETRY = { "Retry", "RETRY", "replay", leave "RestartLevel" }
 local NEXT = { "Next", "NEXT MISSION", "double_arrow", leave "NextLevel" }
 
--- One of our other games, under the right-hand end of a sheet's buttons.
+-- One of our other games, in the top right-hand corner: the jet has the middle of the right half.
 local function promoted(point)
-  return require("kit/promotion")("Promotion") { point = point, anchor = "bottom-right", pivot = { 0, 0 },
-                                                 position = { 24, 0 } }
+  return require("kit/promotion")("Promotion") { point = point, anchor = "top-right", position = { -24, -24 } }
 end
 
 function results.pass_panel()
@@ -186,8 +185,7 @@ function results.pass_panel()
     results.rank(),
     results.buttons("Buttons", { HOME, RESTART, NEXT }),
     results.buttons("Doubling Buttons", { HOME, RESTART, NEXT }) { active = false, double },
-    promoted "LvlPass",
-  }
+  } { promoted "LvlPass" }
 end
 
 function results.fail_panel()
@@ -201,8 +199,7 @@ function results.fail_panel()
     })),
     results.rank(),
     results.buttons("Buttons", { HOME, RETRY }),
-    promoted "LvlFail",
-  }
+  } { promoted "LvlFail" }
 end
 
 -- The duel's: who won, the tally, and the way back. `OneVsOneResult` fills it.

@@ -24,6 +24,9 @@ class VirtualCamera : public Component {
 
   int priority = 10;
   float fieldOfView = 60;
+  /// On a screen narrower than this width-to-height ratio the view grows taller instead of losing its sides;
+  /// 0 keeps the field of view as it is.
+  float keepSidesBelowAspect = 0;
   /// Game seconds for the camera to arrive here; 0 cuts.
   float blendSeconds = 0.6f;
   /// When set, the shot is taken from `followOffset` in this object's axes instead of from the camera's own

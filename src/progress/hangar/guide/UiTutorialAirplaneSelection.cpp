@@ -12,6 +12,7 @@
 #include "framework/scenes/SO_Scenes.h"
 #include "framework/scenes/SceneLoader.h"
 #include "platform/Log.h"
+#include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/placements/SO_InterstitialAd.h"
@@ -23,6 +24,12 @@ namespace {
 const DB_Firebase::ClsData& Remote() { return DB_Firebase::Instance()->Data; }
 
 Ref<SO_InterstitialAd> TutorialStartAd() { return SO_Ads::Instance()->Interstitial_TutorialStart; }
+
+/// The first visit's settings come before the guide: a card over them or under them would be lost.
+bool IsSettingsOpen() {
+  return SoundManager::instance && SoundManager::instance->Settings &&
+         SoundManager::instance->Settings->IsActiveInHierarchy();
+}
 
 }  // namespace
 
@@ -89,7 +96,12 @@ void UiTutorialAirplaneSelection::PerformNextStep() {
   if (_currentStepIndex >= _steps.Count()) return AllStepsEnded();
   const ClsTutorialSteps& step = _steps[_currentStepIndex];
   if (!step.IsOn) return CurrentStepCompleted(step.SoEvent);
-  step.ToProcess.Invoke();
+  m_IsStepWaiting = IsSettingsOpen();
+  if (!m_IsStepWaiting) step.ToProcess.Invoke();
+}
+
+void UiTutorialAirplaneSelection::OnFrame() {
+  if (m_IsStepWaiting && !IsSettingsOpen()) PerformNextStep();
 }
 
 void UiTutorialAirplaneSelection::CurrentStepCompleted(Ref<SO_Event> soEvent) {
