@@ -10,6 +10,7 @@
 #include "platform/storage/Profile.h"
 #include "support/FullDisk.h"
 #include "support/LoggedProblems.h"
+#include "support/StalledDisk.h"
 #include "support/TemporaryFolder.h"
 
 namespace zelmar {
@@ -78,6 +79,21 @@ TEST(PreferenceStore, SavesWithinASecondOfAChangeAndAtTheEndOfAFrameThatFlushed)
   game.prefs.SetInt("price paid", 1);
   game.prefs.EndFrame(0.0);
   EXPECT_TRUE(ComesToHold(folder, "price paid"));
+}
+
+TEST(PreferenceStore, ASyncThatTakesSecondsHoldsBackNoChangeFromTheFile) {
+  const TemporaryFolder folder;
+  Game game(folder);
+  {
+    const StalledDisk stalled;
+    for (const int cash : {1, 2}) {
+      game.prefs.SetInt("cash", cash);
+      game.prefs.EndFrame(1.0);
+      EXPECT_TRUE(ComesToHold(folder, "\"cash\": " + std::to_string(cash)));
+    }
+  }
+  EXPECT_TRUE(game.prefs.SaveAndWait());
+  EXPECT_THAT(folder.Read("prefs.json.bak"), HasSubstr("\"cash\": 2"));
 }
 
 TEST(PreferenceStore, ADamagedFileIsSetAsideAndTheLastGoodProgressHolds) {

@@ -24,6 +24,7 @@ using Seconds = std::chrono::duration<double>;
 const fs::path kHere = ZELMAR_FUZZ_FOLDER;
 constexpr int kStartingCash = 100000;
 constexpr int kShortTwoPrice = 15000;
+constexpr int kLevels = 30;  ///< The campaign levels that the player passes, as in its script.
 constexpr Seconds kKeptWithin{1.0};
 
 struct Options {
@@ -126,6 +127,7 @@ int Files(const Options& options) {
       fmt::print("run {}: {} with {} ended {}, kept in {}\n", run, file.string(), mutant.kind, outcome.code,
                  profile.string());
     }
+    std::fflush(stdout);
     if (!kept) fs::remove_all(profile);
   });
 
@@ -202,7 +204,7 @@ int Kills(const Options& options) {
   const int balance = before.cash - before.earned;
 
   std::mutex lock;
-  int faults = 0, kills = 0, ended = 0, worst = 0;
+  int faults = 0, kills = 0, ended = 0, tested = 0, worst = 0;
   Share(options, [&](int run) {
     std::mt19937 random(options.seed * 7919u + unsigned(run));
     const Seconds killAt{std::uniform_real_distribution<double>(0.1, options.playSeconds)(random)};
@@ -211,6 +213,10 @@ int Kills(const Options& options) {
     fs::copy(start, profile, fs::copy_options::recursive);
     std::vector<Mark> marks;
     const Outcome outcome = RunAndKill(Drive(options, "play.lua", profile, run), killAt, marks);
+    // The start after saves again, so a failed run keeps the profile as the kill left it too.
+    const fs::path asKilled = options.work / fmt::format("kills-{}-as-killed", run);
+    fs::remove_all(asKilled);
+    fs::copy(profile, asKilled, fs::copy_options::recursive);
     std::string checked;
     const Stored stored = ReadStored(options, profile, run, checked);
     const Stored promised = Promised(marks, killAt);
@@ -218,6 +224,12 @@ int Kills(const Options& options) {
     std::vector<std::string> problems;
     if (outcome.end == Outcome::End::Crashed)
       problems.push_back(fmt::format("crashed (signal {})", outcome.code));
+    // A player that stopped early would leave nothing to lose, and every run would pass.
+    int lastPassed = 0;
+    for (const Mark& mark : marks) std::sscanf(mark.line.c_str(), "mark passed %d", &lastPassed);
+    if (outcome.end == Outcome::End::Exited && (outcome.code != 0 || lastPassed != kLevels))
+      problems.push_back(
+          fmt::format("the player stopped before the kill and the last level (exit {})", outcome.code));
     if (stored.cash < 0 || stored.errors < 0) problems.push_back("the game did not start again");
     if (stored.cash - stored.earned + kShortTwoPrice * stored.bought != balance)
       problems.push_back(fmt::format("half a purchase: cash {}, earned {}, bought {}", stored.cash,
@@ -231,20 +243,24 @@ int Kills(const Options& options) {
 
     const std::scoped_lock hold(lock);
     ++(outcome.end == Outcome::End::Killed ? kills : ended);
-    int lastPassed = 0;
-    for (const Mark& mark : marks) std::sscanf(mark.line.c_str(), "mark passed %d", &lastPassed);
+    tested += outcome.end == Outcome::End::Killed && (promised.bought > 0 || promised.passed > 0);
     worst = std::max(worst, lastPassed - stored.passed);
     if (problems.empty()) {
       fs::remove_all(profile);
+      fs::remove_all(asKilled);
       return;
     }
     ++faults;
     fmt::print("run {} (killed at {:.2f} s): {}, kept in {}\n", run, killAt.count(),
                fmt::join(problems, "; "), profile.string());
+    std::fflush(stdout);
   });
-  fmt::print("\n{} kills, {} runs ended before their kill, {} with a fault; at most {} passes lost\n", kills,
-             ended, faults, worst);
-  return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+  fmt::print(
+      "\n{} kills, {} of them after progress older than a second, {} runs ended before their kill, {} with a "
+      "fault; at most {} passes lost\n",
+      kills, tested, ended, faults, worst);
+  if (tested == 0) fmt::print("no kill came after progress that had to be kept, so nothing was tried\n");
+  return faults == 0 && tested > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int Main(int argc, char** argv) {

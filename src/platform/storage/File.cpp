@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cerrno>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 #include <fcntl.h>
@@ -12,6 +14,9 @@ namespace zelmar {
 namespace {
 
 constexpr mode_t kPermissions = 0644;
+
+std::mutex g_SyncGateMutex;
+std::shared_ptr<const std::function<void()>> g_SyncGate;
 
 // Repeats a system call that a signal interrupted, and throws if it fails.
 auto Checked(auto call) {
@@ -53,7 +58,18 @@ void File::Write(std::string_view bytes) {
 }
 
 void File::Sync() {
+  std::shared_ptr<const std::function<void()>> gate;
+  {
+    const std::scoped_lock lock(g_SyncGateMutex);
+    gate = g_SyncGate;
+  }
+  if (gate) (*gate)();
   Checked([&] { return fsync(m_Descriptor); });
+}
+
+void File::SetSyncGate(std::function<void()> gate) {
+  const std::scoped_lock lock(g_SyncGateMutex);
+  g_SyncGate = gate ? std::make_shared<const std::function<void()>>(std::move(gate)) : nullptr;
 }
 
 bool File::TryLock() {

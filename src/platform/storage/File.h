@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class File {
   void Write(std::string_view bytes);
   /// Returns once the contents would survive a power cut.
   void Sync();
+  /// Has every sync first call `gate`, which may hold it back as a disk busy with others' writes can; empty
+  /// lets syncs through again. For tests.
+  static void SetSyncGate(std::function<void()> gate);
   /// False if someone else holds the lock. It ends with this object, or with the process however that ends.
   bool TryLock();
 

@@ -94,8 +94,26 @@ bool Profile::Save(std::string_view name, const Json& content) {
   const fs::path path = PathOf(name);
   const std::string text = content.IndentedText();
   return TryWriting(path, [&] {
-    Replace(path, text);
-    Replace(WithSuffix(path, kSpare), text);
+    Replace(path, text, Wait::ForTheDisk);
+    Replace(WithSuffix(path, kSpare), text, Wait::ForTheDisk);
+  });
+}
+
+bool Profile::Publish(std::string_view name, const Json& content) {
+  const fs::path path = PathOf(name);
+  const std::string text = content.IndentedText();
+  return TryWriting(path, [&] { Replace(path, text, Wait::NotForTheDisk); });
+}
+
+bool Profile::Settle(std::string_view name, const Json& content) {
+  const fs::path path = PathOf(name);
+  const fs::path spare = WithSuffix(path, kSpare);
+  const std::string text = content.IndentedText();
+  // Until the file is on the disk a power cut may leave it torn, and then the spare, which is always
+  // synced before it is renamed, must still be whole.
+  return TryWriting(spare, [&] {
+    SyncNamed(path);
+    Replace(spare, text, Wait::ForTheDisk);
   });
 }
 
@@ -162,20 +180,26 @@ bool Profile::AppendLine(std::string_view name, const Json& line, std::size_t ma
   });
 }
 
-void Profile::Replace(const fs::path& path, std::string_view bytes) const {
+void Profile::Replace(const fs::path& path, std::string_view bytes, Wait wait) const {
   const fs::path unfinished = WithSuffix(path, kUnfinished);
   fs::create_directories(path.parent_path());
   try {
     File file(unfinished, File::Mode::Overwrite);
     file.Write(bytes);
-    if (!m_Temporary) file.Sync();
+    if (wait == Wait::ForTheDisk && !m_Temporary) file.Sync();
     fs::rename(unfinished, path);
   } catch (const std::system_error&) {
     std::error_code ignored;
     fs::remove(unfinished, ignored);
     throw;
   }
-  if (!m_Temporary) File(path.parent_path(), File::Mode::Read).Sync();
+  if (wait == Wait::ForTheDisk && !m_Temporary) File(path.parent_path(), File::Mode::Read).Sync();
+}
+
+void Profile::SyncNamed(const fs::path& path) const {
+  if (m_Temporary) return;
+  File(path, File::Mode::Read).Sync();
+  File(path.parent_path(), File::Mode::Read).Sync();
 }
 
 bool Profile::TryWriting(const fs::path& path, const std::function<void()>& write) {

@@ -36,6 +36,13 @@ class Profile {
 
   /// Replaces the file and then its spare copy, each either completely or not at all.
   bool Save(std::string_view name, const Json& content);
+  /// The two halves of saving, for a saver that must not keep newer content waiting while a busy disk takes
+  /// seconds over a sync. `Publish` replaces the file completely or not at all without waiting for the disk:
+  /// what it wrote outlives the process at once, and a power cut once `Settle` has returned.
+  bool Publish(std::string_view name, const Json& content);
+  /// Waits for the disk to hold the file as it now stands, and then replaces its spare copy with `content`.
+  /// It may run on one thread while `Publish` runs on another for the same name.
+  bool Settle(std::string_view name, const Json& content);
   /// What was last saved. A damaged file is set aside, and its spare copy takes its place.
   std::optional<Json> Load(std::string_view name, const Check& check = {});
   /// Removes the file and its spare copy.
@@ -51,7 +58,9 @@ class Profile {
 
  private:
   void Lock();
-  void Replace(const std::filesystem::path& path, std::string_view bytes) const;
+  enum class Wait { ForTheDisk, NotForTheDisk };
+  void Replace(const std::filesystem::path& path, std::string_view bytes, Wait wait) const;
+  void SyncNamed(const std::filesystem::path& path) const;
   bool TryWriting(const std::filesystem::path& path, const std::function<void()>& write);
 
   bool m_Temporary;
