@@ -7,6 +7,7 @@
 
 namespace zelmar {
 
+class Recording;
 struct SoundData;
 template <class T>
 class TypeInfo;
@@ -18,15 +19,16 @@ class AudioClip : public Object {
   static std::unique_ptr<AudioClip> LoadFile(const std::string& name);
 
   AudioClip(std::string name, SoundData sound);
+  AudioClip(std::string name, std::shared_ptr<const Recording> sound);
 
   const std::string& Name() const override { return m_Name; }
   /// In seconds, at pitch 1.
   float Length() const;
-  const std::shared_ptr<const SoundData>& Sound() const { return m_Sound; }
+  const std::shared_ptr<const Recording>& Sound() const { return m_Sound; }
 
  private:
   std::string m_Name;
-  std::shared_ptr<const SoundData> m_Sound;
+  std::shared_ptr<const Recording> m_Sound;
 };
 
 }  // namespace zelmar

@@ -11,7 +11,7 @@ constexpr float kIncumbentAdvantage = 1.25f;
 
 }  // namespace
 
-std::shared_ptr<Playback> Mixer::Start(std::shared_ptr<const SoundData> sound) {
+std::shared_ptr<Playback> Mixer::Start(std::shared_ptr<const Recording> sound) {
   auto playback = std::make_shared<Playback>(std::move(sound));
   m_Playbacks.push_back(playback);
   return playback;

@@ -11,7 +11,7 @@ namespace zelmar {
 class Mixer {
  public:
   /// The sound stops when the result is let go.
-  std::shared_ptr<Playback> Start(std::shared_ptr<const SoundData> sound);
+  std::shared_ptr<Playback> Start(std::shared_ptr<const Recording> sound);
   void Mix(double realSeconds, SoundOutput& output, bool suspended);
 
  private:

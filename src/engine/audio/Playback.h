@@ -9,7 +9,7 @@ namespace zelmar {
 /// One run through a recording. It keeps its own time, so it behaves alike whether it is heard or not.
 class Playback {
  public:
-  explicit Playback(std::shared_ptr<const SoundData> sound) : m_Sound(std::move(sound)) {}
+  explicit Playback(std::shared_ptr<const Recording> sound) : m_Sound(std::move(sound)) {}
 
   double Seconds() const { return m_Seconds; }
   void Seek(double seconds);
@@ -24,7 +24,7 @@ class Playback {
   void Advance(double realSeconds, bool suspended);
   void MakeHeard(SoundOutput& output);
 
-  std::shared_ptr<const SoundData> m_Sound;
+  std::shared_ptr<const Recording> m_Sound;
   double m_Seconds = 0.0;
   /// Seconds of recording per real second since the last mix; zero if it had not started or was paused.
   double m_Speed = 0.0;

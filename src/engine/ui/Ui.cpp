@@ -78,6 +78,25 @@ Ref<SceneObject> Ui::HitTest(Vec2 pixels) const {
   return hit;
 }
 
+TouchCover Ui::FindCover() const {
+  TouchCover cover;
+  for (const Ref<Canvas>& canvas : BackToFront()) {
+    if (!canvas->IsOnScreen() && !Canvas::RootOf(canvas->Owner())->camera) continue;
+    canvas->VisitShown([&](const Component& component, const Appearance& appearance) {
+      if (!appearance.touchable || !StopsTouches(component)) return;
+      if (const UiRect* rect = UiRect::On(component.Owner()))
+        cover.m_Parts.emplace_back(rect, appearance.mask);
+    });
+  }
+  return cover;
+}
+
+bool TouchCover::Covers(Vec2 pixels) const {
+  return std::ranges::any_of(m_Parts, [pixels](const auto& part) {
+    return part.first->ContainsScreenPoint(pixels) && (!part.second || part.second->Admits(pixels));
+  });
+}
+
 std::optional<Vec2> Ui::TouchPoint(SceneObject& object) const {
   const UiRect* rect = UiRect::On(object);
   if (!rect || !object.IsActiveInHierarchy()) return std::nullopt;

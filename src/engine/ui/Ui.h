@@ -12,9 +12,21 @@ namespace zelmar {
 
 class Canvas;
 class Control;
+class Mask;
 class GlyphAtlas;
 class Text;
 class UiRect;
+
+/// The things that stop touches, found once for many tests of whether a point is covered. They are tested
+/// where they are at the time, but nothing shown or hidden since is seen.
+class TouchCover {
+ public:
+  bool Covers(Vec2 pixels) const;
+
+ private:
+  friend class Ui;
+  std::vector<std::pair<const UiRect*, const Mask*>> m_Parts;
+};
 
 /// Knows the canvases, finds what is under a point of the screen, and hands out the frame's touches.
 class Ui : public System<Ui> {
@@ -29,6 +41,8 @@ class Ui : public System<Ui> {
 
   /// The frontmost object there that listens to pointers or blocks them.
   Ref<SceneObject> HitTest(Vec2 pixels) const;
+  /// Covers a point exactly where `HitTest` finds something.
+  TouchCover FindCover() const;
   /// Where a finger would land on the object or on something inside it: its middle if possible.
   /// Nothing when it is hidden, covered or off the screen.
   std::optional<Vec2> TouchPoint(SceneObject& object) const;

@@ -9,6 +9,7 @@
 #include <AL/alext.h>
 
 #include "platform/Log.h"
+#include "platform/PlatformError.h"
 
 namespace zelmar {
 namespace {
@@ -63,20 +64,24 @@ class OpenAlOutput final : public SoundOutput {
   }
 
   ~OpenAlOutput() override {
-    for (const auto& [sound, buffer] : m_Buffers) alDeleteBuffers(1, &buffer);
+    for (const auto& [sound, buffer] : m_Buffers) {
+      if (buffer != 0) alDeleteBuffers(1, &buffer);
+    }
     alcMakeContextCurrent(nullptr);
   }
 
   int VoiceLimit() const override { return kVoiceLimit; }
 
-  std::unique_ptr<Voice> Start(const std::shared_ptr<const SoundData>& sound, double fromSeconds,
+  std::unique_ptr<Voice> Start(const std::shared_ptr<const Recording>& sound, double fromSeconds,
                                const VoiceSettings& settings) override {
+    const ALuint buffer = BufferOf(sound);
+    if (buffer == 0) return nullptr;
     ALuint source = 0;
     alGenSources(1, &source);
     if (source == 0) return nullptr;
 
     auto voice = std::make_unique<OpenAlVoice>(source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(sound)));
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcef(source, AL_SEC_OFFSET, static_cast<float>(fromSeconds));
     voice->Apply(settings);
     alSourcePlay(source);
@@ -84,19 +89,30 @@ class OpenAlOutput final : public SoundOutput {
   }
 
  private:
-  ALuint BufferOf(const std::shared_ptr<const SoundData>& sound) {
-    ALuint& buffer = m_Buffers[sound];
-    if (buffer != 0) return buffer;
+  /// Zero for a recording whose samples cannot be read, which is logged once.
+  ALuint BufferOf(const std::shared_ptr<const Recording>& recording) {
+    const auto [entry, isNew] = m_Buffers.try_emplace(recording, 0);
+    if (!isNew) return entry->second;
+    std::shared_ptr<const SoundData> sound;
+    try {
+      sound = recording->Samples();
+    } catch (const PlatformError& error) {
+      LogError("{}", error.what());
+      return 0;
+    }
+    ALuint& buffer = entry->second;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, sound->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, sound->samples.data(),
                  static_cast<ALsizei>(sound->samples.size() * sizeof(std::int16_t)), sound->sampleRate);
+    // The device has its own copy now.
+    recording->Forget();
     return buffer;
   }
 
   DeviceHandle m_Device;
   ContextHandle m_Context;
   /// Uploaded on first use and kept for the run, as the clips themselves are.
-  std::map<std::weak_ptr<const SoundData>, ALuint, std::owner_less<>> m_Buffers;
+  std::map<std::weak_ptr<const Recording>, ALuint, std::owner_less<>> m_Buffers;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/sound/SoundData.h"
+#include "platform/sound/Recording.h"
 
 namespace zelmar {
 
@@ -38,14 +38,14 @@ class SoundOutput {
   /// How many voices are worth starting at once; zero when nothing can be heard.
   virtual int VoiceLimit() const = 0;
   /// Null if the device has no voice to spare. A voice must not outlive its output.
-  virtual std::unique_ptr<Voice> Start(const std::shared_ptr<const SoundData>& sound, double fromSeconds,
+  virtual std::unique_ptr<Voice> Start(const std::shared_ptr<const Recording>& sound, double fromSeconds,
                                        const VoiceSettings& settings) = 0;
 };
 
 class SilentOutput final : public SoundOutput {
  public:
   int VoiceLimit() const override { return 0; }
-  std::unique_ptr<Voice> Start(const std::shared_ptr<const SoundData>&, double,
+  std::unique_ptr<Voice> Start(const std::shared_ptr<const Recording>&, double,
                                const VoiceSettings&) override {
     return nullptr;
   }

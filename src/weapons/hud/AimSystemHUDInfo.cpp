@@ -191,6 +191,8 @@ void AimSystemHUDInfo::Declutter() const {
   // The panel ends where the objective's strip begins: a marker high on the screen stops under it, label and
   // all.
   const float highest = UIPanel->Area().max.y - m_UnitUIItemSize.y * 0.5f - kLineGap - kLineHeight;
+  // Markers stop no touches, so the controls found once serve them all as they move.
+  std::optional<TouchCover> controls;
   for (const auto& [distance, marker] : order) {
     UiRect& rect = UiRect::Of(*marker);
     rect.SetSize(m_UnitUIItemSize);
@@ -201,7 +203,7 @@ void AimSystemHUDInfo::Declutter() const {
     for (const MarkerChild child : {kLabel, kName}) marker->Child(child)->SetActive(clear);
     if (clear) {
       taken.push_back(area);
-      KeepNameClearOfControls(*marker);
+      KeepNameClearOfControls(*marker, controls);
       continue;
     }
     const Rect box = BoxArea(*marker, m_UnitUIItemSize);
@@ -214,16 +216,15 @@ void AimSystemHUDInfo::Declutter() const {
 }
 
 // A name wider than its box that would run under a button at the side of the screen ends at the box's edge.
-void AimSystemHUDInfo::KeepNameClearOfControls(SceneObject& marker) {
+void AimSystemHUDInfo::KeepNameClearOfControls(SceneObject& marker, std::optional<TouchCover>& controls) {
   UiRect& line = UiRect::Of(*marker.Child(kName));
   line.SetAnchoredPosition({0, line.AnchoredPosition().y});
   const float overhang = (TextWidth(marker, kName) - UiRect::Of(marker).Size().x) * 0.5f;
   if (overhang <= 0) return;
   const Vec2 middle = line.Area().Center();
   const float halfText = TextWidth(marker, kName) * 0.5f;
-  const auto covered = [&](float x) {
-    return static_cast<bool>(Ui::Get().HitTest(line.LocalToScreen(middle + Vec2(x, 0))));
-  };
+  if (!controls) controls = Ui::Get().FindCover();
+  const auto covered = [&](float x) { return controls->Covers(line.LocalToScreen(middle + Vec2(x, 0))); };
   if (covered(halfText)) {
     line.SetAnchoredPosition({-overhang, line.AnchoredPosition().y});
   } else if (covered(-halfText)) {

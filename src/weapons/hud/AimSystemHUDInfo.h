@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/List.h"
@@ -10,6 +11,7 @@ namespace zelmar {
 
 class Image;
 class Texture;
+class TouchCover;
 class UiRect;
 template <class T>
 class TypeInfo;
@@ -83,7 +85,7 @@ struct AimSystemHUDInfo {
  private:
   /// Hides the texts of markers that would run into those of a nearer one.
   void Declutter() const;
-  static void KeepNameClearOfControls(SceneObject& marker);
+  static void KeepNameClearOfControls(SceneObject& marker, std::optional<TouchCover>& controls);
   SceneObject& DrawMarker(Ref<SceneObject> unit, const UISpriteItem& look, const std::string& label,
                           Color labelColor, const Readings& readings);
 

@@ -86,18 +86,19 @@ void VerdexTerrainGenerator::CopyMaterials() const {
 }
 
 void VerdexTerrainGenerator::Verdex_Init() {
-  if (!values.Heatmap || !values.Heatmap->IsReadable())
-    return LogError("{}: no readable height texture", Label());
+  if (!values.Heatmap) return LogError("{}: no readable height texture", Label());
+  // Reading the heights tells whether the picture can be read, without decoding it twice.
+  const VerdexTerrainHeight heights(values);
+  if (!values.Heatmap->IsReadable()) return LogError("{}: no readable height texture", Label());
   if (!values.IsBase) values.Scale = VerdexTerrainHeight::InitHValues() / (0.15f * values.ScaleHM + 0.85f);
-  Verdex_GenNewMesh();
+  Verdex_GenNewMesh(heights);
   Verdex_UpdateMeshCollider();
 }
 
-void VerdexTerrainGenerator::Verdex_GenNewMesh() {
+void VerdexTerrainGenerator::Verdex_GenNewMesh(const VerdexTerrainHeight& heights) {
   const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>();
   if (!renderer) return LogError("{}: mesh renderer not found", Label());
 
-  const VerdexTerrainHeight heights(values);
   AdaptiveGrid grid(heights, values);
   grid.Refine();
   if (values.Flip) grid.FlipDiagonals();

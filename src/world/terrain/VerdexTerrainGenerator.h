@@ -7,6 +7,8 @@
 
 namespace zelmar {
 
+class VerdexTerrainHeight;
+
 /// Turns a height texture into the mesh of its object's renderer and collider, has the forest planted, and
 /// then closes the loading screen. The object belongs at the origin, unturned and unscaled.
 class VerdexTerrainGenerator : public Component {
@@ -32,7 +34,7 @@ class VerdexTerrainGenerator : public Component {
   void CreateForest() const;
   void CopyMaterials() const;
   void Verdex_Init();
-  void Verdex_GenNewMesh();
+  void Verdex_GenNewMesh(const VerdexTerrainHeight& heights);
   void Verdex_UpdateMeshCollider();
 
   Mesh var_mesh{"Terrain"};

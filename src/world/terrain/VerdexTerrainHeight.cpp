@@ -29,7 +29,7 @@ float VerdexTerrainHeight::Decode(Color texel, Vec3 reliefScales) {
 }
 
 VerdexTerrainHeight::VerdexTerrainHeight(const ClsTerrainGeneratorValues& values)
-    : m_Values(values), m_Pixels(values.Heatmap->GetPixels()) {}
+    : m_Values(values), m_Pixels(values.Heatmap->ReadPixels()) {}
 
 VerdexTerrainHeight::Sample VerdexTerrainHeight::At(float x, float z) const {
   const float zoom = m_Values.ScaleHM;

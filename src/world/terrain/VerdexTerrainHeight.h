@@ -18,7 +18,8 @@ class VerdexTerrainHeight {
   static Vec3 InitHValues();
   static float Decode(Color texel, Vec3 reliefScales);
 
-  /// The values must name a height texture, and outlive this.
+  /// The values must name a height texture, and outlive this, which keeps a copy of the texture's pixels
+  /// for as long as it lives: texels are blended before they are decoded.
   explicit VerdexTerrainHeight(const ClsTerrainGeneratorValues& values);
 
   /// The edge of the terrain.
@@ -27,7 +28,7 @@ class VerdexTerrainHeight {
 
  private:
   const ClsTerrainGeneratorValues& m_Values;
-  const Pixels& m_Pixels;
+  Pixels m_Pixels;
 };
 
 }  // namespace zelmar

@@ -21,7 +21,7 @@ class ThreeVoices final : public SoundOutput {
   explicit ThreeVoices(std::list<VoiceSettings>& voices) : m_Voices(voices) {}
 
   int VoiceLimit() const override { return 3; }
-  std::unique_ptr<Voice> Start(const std::shared_ptr<const SoundData>&, double,
+  std::unique_ptr<Voice> Start(const std::shared_ptr<const Recording>&, double,
                                const VoiceSettings& settings) override {
     return std::make_unique<ListedVoice>(m_Voices, settings);
   }

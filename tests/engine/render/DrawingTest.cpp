@@ -151,9 +151,9 @@ TEST_F(DrawingTest, DrawablesInViewShareOneBatch) {
     spark->AddComponent<Spark>();
   }
   const FrameStatistics statistics = Renderer::DrawAndWait();
-  // The other call, of two triangles, copies the picture to the window.
-  EXPECT_EQ(statistics.drawCalls, 2);
-  EXPECT_EQ(statistics.triangles, 3 + 2);
+  // The picture reaches the window by a copy, which is no draw call.
+  EXPECT_EQ(statistics.drawCalls, 1);
+  EXPECT_EQ(statistics.triangles, 3);
   EXPECT_THAT(ColorAt(kMiddle), Shows({0.75f, 0, 0}));
 }
 
@@ -169,7 +169,7 @@ TEST_F(DrawingTest, ADistantModelIsOneSimpleMesh) {
   const FrameStatistics close = Renderer::DrawAndWait();
   FindObject("Jet")->SetPosition({0, 0, 2000});
   const FrameStatistics distant = Renderer::DrawAndWait();
-  EXPECT_EQ(distant.drawCalls, 2);
+  EXPECT_EQ(distant.drawCalls, 1);
   EXPECT_LT(distant.triangles * 5, close.triangles);
 }
 
@@ -202,6 +202,32 @@ TEST_F(DrawingTest, EffectsChainAndSpareLaterCamerasAndOverlays) {
   EXPECT_THAT(ColorAt({0.9f, 0.25f}), Shows(kBlue));
   EXPECT_THAT(ColorAt({0.5f, 0.85f}), Shows(kRed));
   EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(Vec3(1)));
+}
+
+TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
+  Pixels checks({64, 64});
+  for (int i = 0; i < 64 * 64; ++i)
+    checks.Set(i % 64, i / 64, (i % 64 + i / 64) % 2 ? Color(1, 0, 0, 1) : Color(0, 0, 1, 1));
+  const std::filesystem::path file = platform.GetProfile().Folder() / "checks";
+  checks.WritePng(file.string() + ".png");
+  Show(fmt::format(R"(card("#FFFFFF", {{ 0, 0, 2 }}, 0.25,
+                           Material {{ base = "Unlit", parameters = {{ _MainTex = "{}" }} }}))",
+                   file.string()));
+  for (int level = 0; level < Quality::LevelCount(); ++level) {
+    Quality::SetLevel(level);
+    EXPECT_THAT(ColorAt(kMiddle), Shows({0.5f, 0, 0.5f})) << level;
+  }
+}
+
+TEST_F(DrawingTest, RepaintedRowsShowOnceTheyAreUploaded) {
+  Show("");
+  const Ref<Corner> corner = FindObject("Eye")->AddComponent<Corner>();
+  EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(kBlue));
+  for (const Color color : {kWhite, Color(1, 0, 0, 1)}) {
+    corner->texture.EditPixels().Set(0, 0, color);
+    corner->texture.UploadRows(0, 1);
+    EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(Rgb(color)));
+  }
 }
 
 TEST_F(DrawingTest, ACubeMapIsReadInTheDirectionsItWasDrawnIn) {

@@ -53,6 +53,10 @@ TEST_F(PointersTest, ATapClicksOnlyAButtonThatIsInReachAndInUse) {
     CountClicks("Go");
     Tap(kMiddle);
     EXPECT_EQ(clicks, expected) << body;
+    // The cover found once for many tests agrees with the hit test.
+    const TouchCover cover = Ui::Get().FindCover();
+    for (const Vec2& point : {kMiddle, kMiddle + Vec2(70, 0), Vec2(5, 5)})
+      EXPECT_EQ(cover.Covers(point), static_cast<bool>(Ui::Get().HitTest(point))) << body;
   }
 }
 

@@ -51,20 +51,33 @@ ShaderParameters SceneParameters(const View& view) {
   return parameters;
 }
 
-/// Each with its distance from the camera.
-std::vector<std::pair<float, Drawable*>> FindVisible(LayerMask layers, const View& view) {
+/// Calls `found` with each and its bounds until it returns false.
+template <class F>
+void VisitVisible(LayerMask layers, const View& view, F found) {
   const Frustum frustum(view);
-  std::vector<std::pair<float, Drawable*>> visible;
   for (const Ref<Drawable>& drawable : FindComponents<Drawable>()) {
     if (!drawable->IsRunning() || !layers.Contains(drawable->Owner().Layer())) continue;
     Bounds bounds;
     Guard(drawable.Get(), "drawing", [&] { bounds = drawable->WorldBounds(); });
-    if (!frustum.Touches(bounds)) continue;
-    const Vec3 offset = bounds.Center() - view.position;
-    visible.emplace_back(view.lens.orthographic ? Dot(offset, view.Forward()) : Length(offset),
-                         drawable.Get());
+    if (frustum.Touches(bounds) && !found(*drawable, bounds)) return;
   }
+}
+
+/// Each with its distance from the camera.
+std::vector<std::pair<float, Drawable*>> FindVisible(LayerMask layers, const View& view) {
+  std::vector<std::pair<float, Drawable*>> visible;
+  VisitVisible(layers, view, [&](Drawable& drawable, const Bounds& bounds) {
+    const Vec3 offset = bounds.Center() - view.position;
+    visible.emplace_back(view.lens.orthographic ? Dot(offset, view.Forward()) : Length(offset), &drawable);
+    return true;
+  });
   return visible;
+}
+
+bool AnyVisible(LayerMask layers, const View& view) {
+  bool any = false;
+  VisitVisible(layers, view, [&any](const Drawable&, const Bounds&) { return !(any = true); });
+  return any;
 }
 
 List<Ref<ImageEffect>> VisibleEffectsOf(const Camera& camera) {
@@ -85,8 +98,7 @@ std::optional<Color> PlainColorOf(const List<Ref<Camera>>& cameras) {
   Color color = kBlack;
   for (const Ref<Camera>& camera : cameras) {
     const View view = camera->GetView();
-    if (SkyOf(*camera, view) || !VisibleEffectsOf(*camera).empty() ||
-        !FindVisible(camera->layers, view).empty()) {
+    if (SkyOf(*camera, view) || !VisibleEffectsOf(*camera).empty() || AnyVisible(camera->layers, view)) {
       return std::nullopt;
     }
     if (camera->background != Background::Keep) color = camera->backgroundColor;
@@ -141,6 +153,10 @@ void Painter::DrawView(const Camera& camera, const View& view, RenderTarget& tar
 }
 
 void Painter::Blit(const Texture& source, RenderTarget& destination, const Material* material, int pass) {
+  // A plain copy of a drawn picture of the same size needs no shader: the driver copies the pixels.
+  const auto* drawn = dynamic_cast<const RenderTarget*>(&source);
+  if (!material && drawn && drawn->Size() == destination.Size() && destination.samples <= 1)
+    return m_Device.Copy(*drawn, destination);
   if (!m_Copy.shader) m_Copy.shader = Assets::Load<Shader>("copy");
   const bool usable = material && material->shader && m_Device.Compiles(*material->shader);
   const Vec3 size(destination.Size(), 0);

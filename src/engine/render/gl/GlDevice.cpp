@@ -114,6 +114,16 @@ void GlDevice::End() {
   if (m_Pass.target != &m_Window) BuffersOf(*m_Pass.target).Resolve();
 }
 
+void GlDevice::Copy(const RenderTarget& source, const RenderTarget& destination) {
+  const PixelSize from = source.Size(), to = destination.Size();
+  const GLuint drawn = BuffersOf(source).Framebuffer();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER,
+                    &destination == &m_Window ? 0 : BuffersOf(destination).Framebuffer());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn);
+  glBlitFramebuffer(0, 0, from.x, from.y, 0, 0, to.x, to.y, GL_COLOR_BUFFER_BIT,
+                    from == to ? GL_NEAREST : GL_LINEAR);
+}
+
 void GlDevice::WaitUntilDrawn() { glFinish(); }
 
 void GlDevice::FreeUnused() {

@@ -42,6 +42,8 @@ class GlDevice {
   /// Returns the number of triangles drawn.
   int Draw(const DrawItem& item);
   void End();
+  /// Stretches a drawn picture over another, outside any pass. The destination must not be multisampled.
+  void Copy(const RenderTarget& source, const RenderTarget& destination);
 
   bool Compiles(const Shader& shader) { return ProgramOf(shader).IsUsable(); }
   Pixels Read(const RenderTarget& target) { return BuffersOf(target).Read(); }

@@ -17,6 +17,8 @@ class GlTarget {
   bool Fits(const RenderTarget& target) const;
 
   unsigned DrawingFramebuffer() const { return m_Multisampled ? m_Multisampled->framebuffer : m_Framebuffer; }
+  /// That of the picture, which holds what was drawn once it is resolved.
+  unsigned Framebuffer() const { return m_Framebuffer; }
   /// Brings what was drawn into the picture. Leaves the framebuffer bindings changed.
   void Resolve() const;
   unsigned Picture() const { return m_Picture; }

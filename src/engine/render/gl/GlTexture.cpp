@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlTexture.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -7,9 +9,49 @@
 namespace zelmar {
 namespace {
 
-void UploadPixels(GLenum target, const Pixels& pixels) {
-  glTexImage2D(target, 0, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+void UploadRows(const Pixels& pixels, int first, int count) {
+  const int width = pixels.Size().x;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.All().subspan(static_cast<std::size_t>(first) * width).data());
+}
+
+void UploadPixels(GLenum target, const Pixels& pixels, GLint level = 0) {
+  glTexImage2D(target, level, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.All().data());
+}
+
+/// The next smaller mipmap: each pixel the mean of the two by two beneath it, with a last odd row or
+/// column left out, as the driver's sizes have it.
+Pixels Halved(const Pixels& pixels) {
+  const PixelSize from = pixels.Size();
+  const PixelSize size = glm::max(from / 2, 1);
+  const std::span<const Pixel> source = pixels.All();
+  Pixels halved(size);
+  const std::span<Pixel> target = halved.All();
+  for (int y = 0; y < size.y; ++y) {
+    const int below = std::min(2 * y, from.y - 1) * from.x, above = std::min(2 * y + 1, from.y - 1) * from.x;
+    for (int x = 0; x < size.x; ++x) {
+      const int left = std::min(2 * x, from.x - 1), right = std::min(2 * x + 1, from.x - 1);
+      const std::array quad{source[below + left], source[below + right], source[above + left],
+                            source[above + right]};
+      const auto mean = [&quad](std::uint8_t Pixel::*channel) {
+        return static_cast<std::uint8_t>(
+            (quad[0].*channel + quad[1].*channel + quad[2].*channel + quad[3].*channel + 2) / 4);
+      };
+      target[y * size.x + x] = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return halved;
+}
+
+// Worked out here rather than by the driver, which without a graphics card takes many times as long.
+void UploadWithMipmaps(const Pixels& pixels) {
+  UploadPixels(GL_TEXTURE_2D, pixels);
+  Pixels level = Halved(pixels);
+  for (GLint number = 1;; ++number, level = Halved(level)) {
+    UploadPixels(GL_TEXTURE_2D, level, number);
+    if (level.Size() == PixelSize(1, 1)) return;
+  }
 }
 
 // Drawing programs leave clear pixels black, which filtering would smear into a dark fringe.
@@ -23,14 +65,21 @@ Pixels WithoutBlackSurround(Pixels pixels) {
   return pixels;
 }
 
+bool HasSurround(const Pixels& pixels) { return std::ranges::count(pixels.All(), Pixel()) > 0; }
+
 void UploadPicture(const Texture& texture) {
-  const Pixels& pixels = texture.GetPixels();
-  const bool hasSurround = !texture.File().empty() && std::ranges::count(pixels.All(), Pixel()) > 0;
-  if (hasSurround) {
-    UploadPixels(GL_TEXTURE_2D, WithoutBlackSurround(pixels));
-  } else {
-    UploadPixels(GL_TEXTURE_2D, pixels);
+  const auto upload = [&texture](const Pixels& picture) {
+    texture.mipmaps ? UploadWithMipmaps(picture) : UploadPixels(GL_TEXTURE_2D, picture);
+  };
+  const bool fromFile = !texture.File().empty();
+  if (!fromFile || texture.HoldsPixels()) {
+    const Pixels& pixels = texture.GetPixels();
+    return fromFile && HasSurround(pixels) ? upload(WithoutBlackSurround(pixels)) : upload(pixels);
   }
+  // Decoded for the driver alone, and so free to change.
+  Pixels pixels = texture.ReadPixels();
+  if (HasSurround(pixels)) pixels = WithoutBlackSurround(std::move(pixels));
+  upload(pixels);
 }
 
 // Unlike those of any other texture, the rows of a cube's faces run from the top.
@@ -51,7 +100,13 @@ void GlTexture::Bind(const Texture& texture) {
   const GLenum target = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
   glBindTexture(target, m_Name);
   if (std::exchange(m_Version, texture.Version()) == texture.Version()) return;
-  cube ? UploadFaces(*cube) : UploadPicture(texture);
+  const auto [first, end] = texture.TakeChangedRows();
+  const PixelSize size = texture.Size();
+  const bool sameSize = std::exchange(m_Size, size) == size;
+  if (!cube && sameSize && !texture.mipmaps && texture.File().empty() && end <= size.y)
+    return UploadRows(texture.GetPixels(), first, end - first);
+  if (!cube) return UploadPicture(texture);
+  UploadFaces(*cube);
   if (texture.mipmaps) glGenerateMipmap(target);
 }
 

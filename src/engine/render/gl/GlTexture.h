@@ -16,6 +16,7 @@ class GlTexture {
  private:
   GlName m_Name;
   std::uint32_t m_Version = 0;
+  PixelSize m_Size{0};
 };
 
 }  // namespace zelmar

@@ -38,6 +38,7 @@ void Texture::SetFile(const std::string& name) {
   m_FileSize.reset();
   m_Pixels.reset();
   m_Damaged = false;
+  m_Decoded = false;
   Upload();
 }
 
@@ -52,19 +53,46 @@ PixelSize Texture::Size() const {
 }
 
 bool Texture::IsReadable() const {
-  GetPixels();
+  if (!m_Decoded && !m_Pixels) ReadPixels();
   return !m_Damaged;
 }
 
 const Pixels& Texture::GetPixels() const {
   if (m_Pixels) return *m_Pixels;
+  if (m_File.empty()) return m_Pixels.emplace(PixelSize(1, 1), kWhite);
+  std::optional<Pixels> decoded = m_Damaged ? std::nullopt : Decode();
+  return decoded ? m_Pixels.emplace(std::move(*decoded)) : m_Pixels.emplace(PixelSize(1, 1), kDamagedColor);
+}
+
+Pixels Texture::ReadPixels() const {
+  if (m_Pixels || m_File.empty() || m_Damaged) return GetPixels();
+  if (std::optional<Pixels> decoded = Decode()) return std::move(*decoded);
+  return GetPixels();
+}
+
+std::optional<Pixels> Texture::Decode() const {
   try {
-    return m_Pixels.emplace(m_File.empty() ? Pixels({1, 1}, kWhite) : Pixels::ReadPng(PathOf(m_File)));
+    Pixels pixels = Pixels::ReadPng(PathOf(m_File));
+    m_Decoded = true;
+    return pixels;
   } catch (const std::runtime_error& error) {
+    // Logged once: from now on the texture keeps its one magenta pixel.
     LogError("{}", error.what());
-    m_Damaged = true;
-    return m_Pixels.emplace(PixelSize(1, 1), kDamagedColor);
+    m_Damaged = m_Decoded = true;
+    return std::nullopt;
   }
+}
+
+void Texture::Upload() {
+  m_ChangedRows = {0, std::numeric_limits<int>::max()};
+  ++m_Version;
+}
+
+void Texture::UploadRows(int first, int count) {
+  const auto [from, to] = m_ChangedRows;
+  m_ChangedRows = from == to ? std::pair(first, first + count)
+                             : std::pair(std::min(from, first), std::max(to, first + count));
+  ++m_Version;
 }
 
 Pixels& Texture::EditPixels() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/data/DataAsset.h"
 #include "engine/render/resources/Pixels.h"
@@ -31,22 +33,38 @@ class Texture : public DataAsset {
   virtual PixelSize Size() const;
   /// False for a damaged file, which is logged once and then reads as one magenta pixel.
   bool IsReadable() const;
+  /// Keeps a file's pixels in memory for the run, beside the driver's copy.
   const Pixels& GetPixels() const;
+  /// A copy for a reader that needs them only for a while. A file's pixels that nothing keeps are decoded
+  /// for this call alone.
+  Pixels ReadPixels() const;
+  /// Whether the pixels are in memory, as they are once something has asked for them.
+  bool HoldsPixels() const { return m_Pixels.has_value(); }
   /// Changes are seen on screen after the next `Upload`.
   Pixels& EditPixels();
-  void Upload() { ++m_Version; }
+  void Upload();
+  /// Cheaper than `Upload` when only these rows have changed.
+  void UploadRows(int first, int count);
   std::uint32_t Version() const { return m_Version; }
+  /// The rows changed since the driver last took them, as a first row and an end; the driver takes them.
+  std::pair<int, int> TakeChangedRows() const { return std::exchange(m_ChangedRows, {0, 0}); }
 
   TextureWrap wrap = TextureWrap::Repeat;
   TextureFilter filter = TextureFilter::Bilinear;
   bool mipmaps = true;
 
  private:
+  /// Empty, after logging why, when the file cannot be decoded.
+  std::optional<Pixels> Decode() const;
+
   std::string m_File;
   mutable std::optional<PixelSize> m_FileSize;
   mutable std::optional<Pixels> m_Pixels;
   mutable bool m_Damaged = false;
+  /// Once the file has been decoded, whether it can be is known without decoding it again.
+  mutable bool m_Decoded = false;
   std::uint32_t m_Version = 1;
+  mutable std::pair<int, int> m_ChangedRows{0, std::numeric_limits<int>::max()};
 };
 
 /// A texture that a camera or an image effect draws into. Its pixels stay with the graphics driver.

@@ -65,7 +65,7 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
     const int row = (m_Cursor.y + kBorder + y) * kAtlasSize.x + m_Cursor.x + kBorder;
     for (int x = 0; x < bitmap.size.x; ++x) pixels[row + x].a = bitmap.coverage[y * bitmap.size.x + x];
   }
-  m_Texture.Upload();
+  m_Texture.UploadRows(m_Cursor.y + kBorder, bitmap.size.y);
 
   const Entry entry{{bitmap.offset - kBorder, bitmap.offset - kBorder + room},
                     {Vec2(m_Cursor) / Vec2(kAtlasSize), Vec2(m_Cursor + room) / Vec2(kAtlasSize)}};
