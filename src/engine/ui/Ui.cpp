@@ -36,6 +36,11 @@ std::optional<Vec2> Probe(const UiRect& rect, Test passes) {
   return std::nullopt;
 }
 
+/// Whether a touch stopper, clipped by its mask if it has one, is under the point.
+bool StopsAt(const UiRect& rect, const Mask* mask, Vec2 pixels) {
+  return rect.ContainsScreenPoint(pixels) && (!mask || mask->Admits(pixels));
+}
+
 bool IsVisible(const Text& text, const Appearance& appearance) {
   const Vec3 scale = text.Owner().WorldScale();
   if (text.GetText().empty() || text.Alpha() * appearance.tint.a <= 0 || scale.x * scale.y == 0) return false;
@@ -64,37 +69,35 @@ void Ui::UpdateLayout() {
   }
 }
 
-Ref<SceneObject> Ui::HitTest(Vec2 pixels) const {
-  Ref<SceneObject> hit;
+template <class Found>
+void Ui::VisitTouchStoppers(Found found) const {
   for (const Ref<Canvas>& canvas : BackToFront()) {
     if (!canvas->IsOnScreen() && !Canvas::RootOf(canvas->Owner())->camera) continue;
     canvas->VisitShown([&](const Component& component, const Appearance& appearance) {
       if (!appearance.touchable || !StopsTouches(component)) return;
-      const UiRect* rect = UiRect::On(component.Owner());
-      if (!rect || !rect->ContainsScreenPoint(pixels)) return;
-      if (!appearance.mask || appearance.mask->Admits(pixels)) hit = component.Owner();
+      if (const UiRect* rect = UiRect::On(component.Owner())) found(*rect, appearance.mask);
     });
   }
+}
+
+Ref<SceneObject> Ui::HitTest(Vec2 pixels) const {
+  Ref<SceneObject> hit;
+  VisitTouchStoppers([&](const UiRect& rect, const Mask* mask) {
+    if (StopsAt(rect, mask, pixels)) hit = rect.Owner();
+  });
   return hit;
 }
 
 TouchCover Ui::FindCover() const {
   TouchCover cover;
-  for (const Ref<Canvas>& canvas : BackToFront()) {
-    if (!canvas->IsOnScreen() && !Canvas::RootOf(canvas->Owner())->camera) continue;
-    canvas->VisitShown([&](const Component& component, const Appearance& appearance) {
-      if (!appearance.touchable || !StopsTouches(component)) return;
-      if (const UiRect* rect = UiRect::On(component.Owner()))
-        cover.m_Parts.emplace_back(rect, appearance.mask);
-    });
-  }
+  VisitTouchStoppers(
+      [&cover](const UiRect& rect, const Mask* mask) { cover.m_Parts.emplace_back(&rect, mask); });
   return cover;
 }
 
 bool TouchCover::Covers(Vec2 pixels) const {
-  return std::ranges::any_of(m_Parts, [pixels](const auto& part) {
-    return part.first->ContainsScreenPoint(pixels) && (!part.second || part.second->Admits(pixels));
-  });
+  return std::ranges::any_of(
+      m_Parts, [pixels](const auto& part) { return StopsAt(*part.first, part.second, pixels); });
 }
 
 std::optional<Vec2> Ui::TouchPoint(SceneObject& object) const {

@@ -66,6 +66,10 @@ class Ui : public System<Ui> {
   void Add(UiRect& rect);
   void FitCanvases();
   List<Ref<Canvas>> BackToFront() const;
+  /// Calls `found` with the rectangle of each shown thing that stops touches, and the mask that clips it if
+  /// any, from back to front.
+  template <class Found>
+  void VisitTouchStoppers(Found found) const;
 
   List<Ref<Canvas>> m_Canvases;
   /// Those that have a layout group or fit their content.

@@ -219,10 +219,10 @@ void AimSystemHUDInfo::Declutter() const {
 void AimSystemHUDInfo::KeepNameClearOfControls(SceneObject& marker, std::optional<TouchCover>& controls) {
   UiRect& line = UiRect::Of(*marker.Child(kName));
   line.SetAnchoredPosition({0, line.AnchoredPosition().y});
-  const float overhang = (TextWidth(marker, kName) - UiRect::Of(marker).Size().x) * 0.5f;
+  const float halfText = TextWidth(marker, kName) * 0.5f;
+  const float overhang = halfText - UiRect::Of(marker).Size().x * 0.5f;
   if (overhang <= 0) return;
   const Vec2 middle = line.Area().Center();
-  const float halfText = TextWidth(marker, kName) * 0.5f;
   if (!controls) controls = Ui::Get().FindCover();
   const auto covered = [&](float x) { return controls->Covers(line.LocalToScreen(middle + Vec2(x, 0))); };
   if (covered(halfText)) {
