@@ -1,6 +1,7 @@
 -- zelmar-drive --player-only
 -- A new pilot is led from the deck to a first jet, through the training flight by touch, and back aboard.
 -- The welcome goes by the keyboard, the rest by touch.
+local first_start = require "lib.first_start"
 local function step() return get("Game", "TutorialManager._tutorialStepIndex") end
 local function guide_step() return get("Guided Selection", "UiTutorialAirplaneSelection._currentStepIndex") end
 local function logged(name)
@@ -64,12 +65,7 @@ local notice = false
 for _, text in ipairs(texts()) do notice = notice or text == "No ad is available just now." end
 assert(notice and step() == 1 and not exists "Pass Panel", "the skip did nothing that could be seen")
 tap "Dismiss"
-local outcome, started = "flying", clock()
-while outcome == "flying" and clock() - started < 300 do
-  if exists "Got It" then tap "Got It" end
-  outcome = fly(1)
-end
-assert(outcome == "passed", "the training flight ended " .. outcome)
+first_start.fly_training()
 assert(step() == 9 and pref "TutorialPlayed" == 1 and pref "FirstAppOpen" == 0)
 assert(logged "Tutorial_Started" and logged "Tutorial_Passed")
 wait_until(function() return exists "Pass Panel" end, 5)

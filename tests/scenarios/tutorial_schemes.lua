@@ -4,6 +4,7 @@ local f = assert(io.open(profile_file "remote-config.json", "w"))
 f:write '{"IsSelectJetForTutorial": false}'
 f:close()
 
+local first_start = require "lib.first_start"
 local SCHEMES = {
   { card = "Use Joystick", control = "Joystick", others = { "TouchPad", "Gyro" } },
   { card = "Use Tilt", control = "Gyro", others = { "TouchPad", "Joystick" } },
@@ -22,12 +23,7 @@ for i, scheme in ipairs(SCHEMES) do
   wait(1)
   assert(exists(scheme.control) and not exists(scheme.others[1]) and not exists(scheme.others[2]))
 
-  local outcome, started = "flying", clock()
-  while outcome == "flying" and clock() - started < 300 do
-    if exists "Got It" then tap "Got It" end
-    outcome = fly(1)
-  end
-  assert(outcome == "passed", scheme.card .. ": the training flight ended " .. outcome)
+  first_start.fly_training(scheme.card)
   wait_until(function() return exists "Pass Panel" end, 5)
   tap "Next"
   wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)

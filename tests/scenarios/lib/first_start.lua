@@ -3,6 +3,16 @@
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = {}
 
+-- Flies the training flight to its end, past each lesson's card; `who`, if given, names the flight in a failure.
+function first_start.fly_training(who)
+  local outcome, started = "flying", clock()
+  while outcome == "flying" and clock() - started < 300 do
+    if exists "Got It" then tap "Got It" end
+    outcome = fly(1)
+  end
+  assert(outcome == "passed", (who and who .. ": " or "") .. "the training flight ended " .. outcome)
+end
+
 -- A new pilot is first led to a jet and through the training flight, flown by `scheme` ("Use TouchPad"
 -- unless given) when the training asks for one.
 function first_start.through_the_guide(scheme)
@@ -21,12 +31,7 @@ function first_start.through_the_guide(scheme)
     tap "Confirm"
     wait(1)
   end
-  local outcome, started = "flying", clock()
-  while outcome == "flying" and clock() - started < 300 do
-    if exists "Got It" then tap "Got It" end
-    outcome = fly(1)
-  end
-  assert(outcome == "passed", "the training flight ended " .. outcome)
+  first_start.fly_training()
   wait_until(function() return exists "Pass Panel" end, 5)
   tap "Next"
   wait_until(function() return scene() == HANGAR end, 30)
