@@ -67,7 +67,7 @@ TEST_F(AppTest, ThePreviousRunIsJudgedByItsFlagAndHeartbeat) {
 
 TEST_F(AppTest, AFirstRunPicksTheFirstQualityWithMoreMemoryThanTheDevice) {
   SO_GameSettings& settings = *SO_GameSettings::Instance();
-  settings._qualitySettings = {{"", 2000, 0.5f, 30}, {"", 4000, 0.8f, 45}, {"", 8000, 1, 60}};
+  settings._qualitySettings = {{"", 2000, 0, 0.5f, 30}, {"", 4000, 1, 0.8f, 45}, {"", 8000, 2, 1, 60}};
   for (const auto& [memory, level, scale] : {std::tuple(1999, 0, "0.5"), {2000, 1, "0.8"}, {64000, 2, "1"}}) {
     LoggedEvents events;
     Prefs::Store().DeleteAll();
