@@ -96,6 +96,20 @@ TEST_F(AppTest, AQualityWithoutARowChangesNothing) {
   EXPECT_THAT(events.names, IsEmpty());
 }
 
+TEST_F(AppTest, TheQualityResetAndTheEmptyQualityOperationChangeNothing) {
+  SO_GameSettings& settings = *SO_GameSettings::Instance();
+  const int level = Quality::Level();
+  settings.ResetQualitySettingsToDefault();
+  EXPECT_FALSE(Prefs::Store().Has("QualityLevel")) << "reading does not store a default";
+  for (const bool debug : {false, true}) {
+    platform.GetDevice().Facts().debugBuild = debug;
+    settings.SetGameQuality();
+  }
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("SetGameQuality(). No implementation available for this method.")));
+  EXPECT_EQ(Quality::Level(), level);
+}
+
 }  // namespace
 
 }  // namespace zelmar

@@ -117,6 +117,19 @@ TEST_F(JobsTest, ARepeatBegunAgainPerformsTheTaskItLeftOnlyOnce) {
   EXPECT_THAT(events.Take(), ElementsAre("A"));
 }
 
+TEST_F(JobsTest, AnEventAssetNeverRaisesItsEngineEvent) {
+  WriteData("assets/test", R"(return {
+    SO_Event "Logged" { _firebaseLogEvent = "Engine" },
+    SO_Event "Old" { _description = "From before", _registeredToDetail = "No one", _calledByDetail = "No one",
+                     EngineEvent = call(asset "Logged", "TriggerEvent") },
+  })");
+  const Ref<SO_Event> old = Named("Old");
+  old->TriggerEvent();
+  old->Passed();
+  old->Failed();
+  EXPECT_THAT(events.Take(), IsEmpty());
+}
+
 TEST_F(JobsTest, ASceneJobThatMustPassRepeatsItsFailuresOnceAFrame) {
   SceneWith(
       R"(JobHandler { _isAllTasksMustPass = true, _tasks = { task("A", "Passed"), task("B", "Failed") } })");

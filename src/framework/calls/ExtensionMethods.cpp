@@ -59,7 +59,7 @@ void ExtensionMethods::ReportInvokeFailure(std::string_view form, const std::typ
 }
 
 void ExtensionMethods::ReportInvokeFailure(const Object& caller, const std::exception& error) {
-  LogError("SafeInvoke Exception in {}: {}", caller.Label(), error.what());
+  LogError("SafeInvoke Exception in {}: {}", caller.Name(), error.what());
 }
 
 int ExtensionMethods::ActiveSceneIndex() { return Temp::GetActiveSceneIndex(); }
