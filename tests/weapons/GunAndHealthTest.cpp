@@ -19,10 +19,17 @@ constexpr char kThinTarget[] = R"(object "Plate" {
 
 class GunTest : public RangeTest {
  protected:
-  void Load(const std::string& fighter = {}, const std::string& others = {}) {
+  /// The gun starts after `setUp`, as it does after the jet's builder has given it its figures.
+  void Load(const std::string& fighter = {}, const std::string& others = {},
+            const std::function<void(FighterMachineGunSystem&)>& setUp = {}) {
     // The coordinator would let go of the trigger in every frame.
-    LoadRange("FighterHardwareInputSystem { enabled = false }, " + fighter, others);
+    LoadRange("FighterHardwareInputSystem { enabled = false }, FighterMachineGunSystem { enabled = false }, " +
+                  fighter,
+              others);
     gun = jet->GetComponent<FighterMachineGunSystem>();
+    if (setUp) setUp(*gun);
+    gun->SetEnabled(true);
+    RunFrames();
   }
 
   void HoldTrigger(int frames) {
@@ -33,10 +40,11 @@ class GunTest : public RangeTest {
 };
 
 TEST_F(GunTest, FiresWithoutCarryOverThenOverheatsAndCoolsRightDown) {
-  Load();
-  gun->openFireEffect = {};
-  gun->openFireFPS = 25;
-  gun->maxHeat = 10, gun->heatingSpeed = 3, gun->CDSpeed = 2;
+  Load({}, {}, [](FighterMachineGunSystem& gun) {
+    gun.openFireEffect = {};
+    gun.openFireFPS = 25;
+    gun.maxHeat = 10, gun.heatingSpeed = 3, gun.CDSpeed = 2;
+  });
   HoldTrigger(60);
   EXPECT_NEAR(FindComponents<Bullet>().Count(), 20, 1);
   EXPECT_EQ(platform.GetDevice().vibrations.size(), 60u);
@@ -52,11 +60,12 @@ TEST_F(GunTest, FiresWithoutCarryOverThenOverheatsAndCoolsRightDown) {
 
 TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) {
   platform.SetFrameSeconds(1.0 / 20);
-  Load("FighterMissileSystem { _isInfiniteAmmo = true }", kThinTarget);
+  Load("FighterMissileSystem { _isInfiniteAmmo = true }", kThinTarget, [](FighterMachineGunSystem& gun) {
+    gun.heatingSpeed = 0;
+    gun.openFireFPS = 100;
+    gun.m_aVibrator = {};
+  });
   PracticeTarget& plate = *FindObject("Plate")->AddComponent<PracticeTarget>();
-  gun->heatingSpeed = 0;
-  gun->openFireFPS = 100;
-  gun->m_aVibrator = {};
   RunSeconds(1);
 
   constexpr int kRoundFrames = 60, kRoundsAMinute = 20;

@@ -149,8 +149,23 @@ int FighterMissileSystem::AnnounceReward(const Family& family, int count, const 
 void FighterMissileSystem::LoadAtOnce(const Family& family, int mountCount) {
   for (int i = 0; i < std::min(mountCount, family.mounts.Count()); ++i) {
     family.mounts[i].CanReload = true;
-    Load(family, family.mounts[i]);
+    LoadMount(family, i);
   }
+}
+
+void FighterMissileSystem::UpdateBasicMissileBGColor() {
+  const Family family = General();
+  family.button.ChangeAmmoUiColor(family.count <= 0);
+}
+
+void FighterMissileSystem::UpdateMultiMissileBGColor() {
+  const Family family = Multi();
+  family.button.ChangeAmmoUiColor(family.count <= 0);
+}
+
+void FighterMissileSystem::UpdateSuperMissileBGColor() {
+  const Family family = Super();
+  family.button.ChangeAmmoUiColor(family.count <= 0);
 }
 
 void FighterMissileSystem::AddBasicMissiles(int count) {
