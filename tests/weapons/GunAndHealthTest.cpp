@@ -25,9 +25,10 @@ class GunTest : public RangeTest {
   void Load(const std::string& fighter = {}, const std::string& others = {},
             const std::function<void(FighterMachineGunSystem&)>& setUp = {}) {
     // The coordinator would let go of the trigger in every frame.
-    LoadRange("FighterHardwareInputSystem { enabled = false }, FighterMachineGunSystem { enabled = false }, " +
-                  fighter,
-              others);
+    LoadRange(
+        "FighterHardwareInputSystem { enabled = false }, FighterMachineGunSystem { enabled = false }, " +
+            fighter,
+        others);
     gun = jet->GetComponent<FighterMachineGunSystem>();
     if (setUp) setUp(*gun);
     gun->SetEnabled(true);
@@ -115,7 +116,8 @@ TEST_F(GunTest, ABulletWhoseTimeIsUpHitsNothingMoreAndGetsItsMaskBack) {
     RunFrames();
     EXPECT_EQ(plate.hits[EnmDeathCauses::Bullet], hits) << lifetime;
     EXPECT_TRUE(bullet.IsInPool()) << lifetime;
-    EXPECT_EQ(bullet.collisionDetectLayer, mask | LayerMask::Only(jet->Layer()) | LayerMask::Only(bullet.Owner().Layer()));
+    EXPECT_EQ(bullet.collisionDetectLayer,
+              mask | LayerMask::Only(jet->Layer()) | LayerMask::Only(bullet.Owner().Layer()));
   }
 }
 

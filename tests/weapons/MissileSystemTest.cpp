@@ -1,12 +1,12 @@
 #include <set>
 
 #include "ai/units/AIFighterLifeSystem.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Slider.h"
 #include "flight/jet/FighterCenterControlSystem.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
 #include "missions/controls/ControlsHandler.h"
-#include "engine/ui/UiRect.h"
-#include "engine/ui/controls/Slider.h"
 #include "support/LoggedEvents.h"
 #include "weapons/RangeTest.h"
 #include "weapons/flares/FighterFlaresSystem.h"
@@ -180,13 +180,42 @@ TEST_F(MissileSystemTest, AMarkerStaysWhileItsUnitIsTaggedAndIsRecycledOnceItIsD
 
   std::vector<std::string> recycled;
   const LogListener listener{[&](LogLevel, std::string_view line) {
-    if (line.find("ClearInvalidTargetAndUIItemInDictionary() Recycle") != line.npos) recycled.emplace_back(line);
+    if (line.find("ClearInvalidTargetAndUIItemInDictionary() Recycle") != line.npos)
+      recycled.emplace_back(line);
   }};
   FindObject("Destroyer")->SetTag("Destroyed");
   RunFrames();
   EXPECT_THAT(shown(), ElementsAre("Ally Ally C17", "TGT Enemy"));
   EXPECT_EQ(recycled.size(), 1u);
   EXPECT_EQ(jet->GetComponent<FighterRadarSystem>()->IconCount(), icons - 1);
+}
+
+TEST_F(MissileSystemTest, TheLaunchClipOffersARefillWhenTheStockHasRunOut) {
+  LoadWithStocks(0, 0);
+  Temp::AmmoType = EnmAmmoTypes::Flares;
+  missiles->LaunchGeneralMissileAnimationEvent(0);
+  EXPECT_EQ(*Temp::AmmoType, EnmAmmoTypes::BasicMissile);
+  EXPECT_EQ(Offer(), "Watch Ad for more " + FighterMissileSystem::GetSRMName() + " Missiles");
+  EXPECT_EQ(InFlight(), 0);
+}
+
+TEST_F(MissileSystemTest, ADebugBuildLogsEachSuperMissileLoadedAndEachLaunchFromALoadedMount) {
+  platform.GetDevice().Facts().debugBuild = true;
+  std::vector<std::string> lines;
+  const LogListener listener{[&](LogLevel, std::string_view line) {
+    for (const char* wanted :
+         {"LoadSuperMissile() 1.  missileIndex:  ", "LaunchSuperMissile(,). Index is "}) {
+      if (const auto at = line.find(wanted); at != line.npos)
+        lines.emplace_back(line.substr(at, std::string_view(wanted).size() + 1));
+    }
+  }};
+  Prefs::SetInt("SuperMissilesCount", 1);
+  LoadRange();
+  missiles->LaunchSuperMissile();
+  RunFrames();
+  missiles->LaunchSuperMissile();
+  EXPECT_THAT(lines,
+              ElementsAre("LoadSuperMissile() 1.  missileIndex:  0", "LaunchSuperMissile(,). Index is 0"));
 }
 
 TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {

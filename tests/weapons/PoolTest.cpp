@@ -87,7 +87,8 @@ TEST_F(Pools, AnswerCallsByNameAndSayWhichPoolIsMissing) {
   EXPECT_EQ(FromValue<Ref<Pool>>(Call(manager, "GetPool_AutoCreate", {template_, Value(-1)})), own);
   // A second preload of a registered template is refused.
   Call(manager, "InitializePoolManager");
-  EXPECT_THAT(TakeErrors(), ElementsAre("PoolManager has already created the Pool which name is : Shell Pool"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("PoolManager has already created the Pool which name is : Shell Pool"));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(UndrawnScreenEffectsTest, ARunThatCannotDrawSwitchesTheEffectsOff) {
   LoadScene(kCamera);
   RunFrames();
   EXPECT_FALSE(Find<BloodScreenEffect>("Eye")->IsEnabled());
-  EXPECT_THAT(problems.lines, ElementsAre(HasSubstr("This platform does not support image effects or render textures.")));
+  EXPECT_THAT(problems.lines,
+              ElementsAre(HasSubstr("This platform does not support image effects or render textures.")));
 }
 
 }  // namespace

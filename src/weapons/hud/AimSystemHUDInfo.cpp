@@ -97,7 +97,8 @@ int AimSystemHUDInfo::BeginPass() {
 
 Ref<Pool> AimSystemHUDInfo::UIItemPool() const { return PoolOf(UIItemTemplate); }
 
-void AimSystemHUDInfo::DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, const std::string& label,
+void AimSystemHUDInfo::DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object,
+                                                             const std::string& label,
                                                              const std::string& name, Color labelColor,
                                                              const UISpriteItem& spriteItem, bool flash,
                                                              int health, int maxHealth, float distance) {

@@ -81,7 +81,9 @@ struct AimSystemHUDInfo {
   Vec2 UnitUIItemSize() const { return m_UnitUIItemSize; }
   Ref<Pool> UIItemPool() const;
   /// Units and their markers.
-  const std::map<Ref<SceneObject>, Ref<SceneObject>>& AimSystemObject_UIItemDic() const { return markers.All(); }
+  const std::map<Ref<SceneObject>, Ref<SceneObject>>& AimSystemObject_UIItemDic() const {
+    return markers.All();
+  }
 
   UnitIcons markers;
 

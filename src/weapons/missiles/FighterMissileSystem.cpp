@@ -89,7 +89,12 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Operation("SortByAnchoredPos_X", &FighterMissileSystem::SortByAnchoredPos_X)
       .Operation("LaunchMissile", &FighterMissileSystem::LaunchMissile)
       .Operation("LaunchMissile_Animation", &FighterMissileSystem::LaunchMissile_Animation)
-      .Operation("LaunchGeneralMissileAnimationEvent", &FighterMissileSystem::LaunchGeneralMissileAnimationEvent)
+      .Operation("LaunchGeneralMissileAnimationEvent",
+                 &FighterMissileSystem::LaunchGeneralMissileAnimationEvent)
+      .Operation("LaunchGeneralMissile", &FighterMissileSystem::LaunchGeneralMissile)
+      .Operation("LaunchSpecialMissile", &FighterMissileSystem::LaunchSpecialMissile)
+      .Operation("LaunchGeneralMissile_Animation", &FighterMissileSystem::LaunchGeneralMissile_Animation)
+      .Operation("LaunchSpecialMissile_Animation", &FighterMissileSystem::LaunchSpecialMissile_Animation)
       .Operation("LaunchSuperMissile", &FighterMissileSystem::LaunchSuperMissile)
       .Operation("LaunchSuperMissile_Animation", &FighterMissileSystem::LaunchSuperMissile_Animation)
       .Operation("LoadGeneralMissile", &FighterMissileSystem::LoadGeneralMissile)

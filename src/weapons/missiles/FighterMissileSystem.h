@@ -99,6 +99,11 @@ class FighterMissileSystem : public Component {
   void LaunchGeneralMissileAnimationEvent(int mount);
   /// Offers a refill when the stock is out.
   void LaunchGeneralMissile(int mount, Ref<SceneObject> target);
+  /// One missile of a salvo.
+  void LaunchSpecialMissile(int mount, Ref<SceneObject> target);
+  void LaunchGeneralMissile_Animation();
+  /// The salvo leaves only through an open bay door.
+  void LaunchSpecialMissile_Animation();
   void LaunchSuperMissile();
   /// One mount. Not an overload of the press, which callers bind by name.
   void LaunchSuperMissileFromMount(int mount, Ref<SceneObject> target);
@@ -251,10 +256,7 @@ class FighterMissileSystem : public Component {
   /// For the two families that are carried in pairs.
   void LaunchNextOfPair(const Family& family, int& nextMount, Ref<SceneObject> target);
   void LaunchOfPair(const Family& family, int mount, Ref<SceneObject> target);
-  void LaunchGeneralMissile_Animation();
-  void LaunchSpecialMissile_Animation();
   void OrderSalvo();
-  void LaunchSpecialMissile(int mount, Ref<SceneObject> target);
 
   // Ammunition
   void SetUpAmmo();

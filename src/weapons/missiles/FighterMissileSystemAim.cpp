@@ -207,9 +207,8 @@ void FighterMissileSystem::AimMultiTarget() {
   Units targets = PickSalvoTargets();
   const Ref<SceneObject> furthest = Furthest(targets, Owner().Position());
   if (sortTargetList) {
-    std::ranges::stable_sort(targets, [this](Ref<SceneObject> a, Ref<SceneObject> b) {
-      return SortByAnchoredPos_X(a, b) < 0;
-    });
+    std::ranges::stable_sort(
+        targets, [this](Ref<SceneObject> a, Ref<SceneObject> b) { return SortByAnchoredPos_X(a, b) < 0; });
   }
 
   MultiTargetStateInfo& aim = multiTargetStateInfo;
@@ -302,8 +301,9 @@ void FighterMissileSystem::DrawSelectedTarget(int health, int maxHealth) {
   AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
   const SingleTargetStateInfo& aim = singleTargetStateInfo;
   const bool locked = aim.isTargetInAttackRange && aim.isTargetLocked;
-  DrawTarget(aim.target, locked ? hud.aimSingleTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem,
-             !locked, health, maxHealth, Distance(Owner().Position(), aim.target->Position()));
+  DrawTarget(aim.target,
+             locked ? hud.aimSingleTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem, !locked,
+             health, maxHealth, Distance(Owner().Position(), aim.target->Position()));
 }
 
 void FighterMissileSystem::DrawAimSingleTargetProcessCursorUI() {

@@ -40,7 +40,8 @@ void Missile::MissileGuidance() {
 // A flare draws every guided missile, the player's own too, but none in a duel or in the tutorial.
 void Missile::TakeDecoy() {
   const Ref<FighterFlaresSystem> flares = FighterFlaresSystem::Instance;
-  if (flares && flares->flaresLaunched && flares->flare && IsFlareSystemAllowed()) m_AttackTarget = flares->flare;
+  if (flares && flares->flaresLaunched && flares->flare && IsFlareSystemAllowed())
+    m_AttackTarget = flares->flare;
 }
 
 bool Missile::IsFlareSystemAllowed() const { return Temp::IsGameplayScene(); }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/reflection/Event.h"
 #include "engine/core/List.h"
+#include "engine/reflection/Event.h"
 #include "weapons/radar/UnitMap.h"
 
 namespace zelmar {

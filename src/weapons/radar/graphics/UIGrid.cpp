@@ -100,12 +100,13 @@ UIGrid::Segment UIGrid::CreateLineSegment(Vec2 start, Vec2 end, Line_SegmentType
 // A cap carries the line on by half its thickness, so that its ends are square.
 UIGrid::Segment UIGrid::CreateLineCap(Vec2 start, Vec2 end, LineCap_SegmentType type) {
   const Vec2 reach = UnitOf(end - start) * (Thickness() / 2);
-  if (type == LineCap_SegmentType::Start) return CreateLineSegment(start - reach, start, Line_SegmentType::Start);
+  if (type == LineCap_SegmentType::Start)
+    return CreateLineSegment(start - reach, start, Line_SegmentType::Start);
   return CreateLineSegment(end, end + reach, Line_SegmentType::End);
 }
 
-// A corner is mitred when both sides are long enough and it is not too sharp; otherwise it is bevelled, or for
-// a very sharp turn left as the two ends overlap, with a quad across the gap.
+// A corner is mitred when both sides are long enough and it is not too sharp; otherwise it is bevelled, or
+// for a very sharp turn left as the two ends overlap, with a quad across the gap.
 void UIGrid::Join(Segment& current, Segment& next, UiMesh& mesh) {
   const Vec2 back = current.UIVertex1.position - current.UIVertex2.position;
   const Vec2 ahead = next.UIVertex2.position - next.UIVertex1.position;

@@ -46,7 +46,8 @@ class UIGrid : public LineGraphic {
   Vec2 m_UV_Top_Center_Left{0.5f, 0}, m_UV_Top_Center_Right{0.5f, 0};
   Vec2 m_UV_Bottom_Center_Left{0.5f, 1}, m_UV_Bottom_Center_Right{0.5f, 1};
   Vec2 m_UV_Top_Right{1, 0}, m_UV_Bottom_Right{1, 1};
-  std::array<Vec2, 4> m_StartUVs{m_UV_Top_Left, m_UV_Bottom_Left, m_UV_Bottom_Center_Left, m_UV_Top_Center_Left};
+  std::array<Vec2, 4> m_StartUVs{m_UV_Top_Left, m_UV_Bottom_Left, m_UV_Bottom_Center_Left,
+                                 m_UV_Top_Center_Left};
   std::array<Vec2, 4> m_MiddleUVs{m_UV_Top_Center_Left, m_UV_Bottom_Center_Left, m_UV_Bottom_Center_Right,
                                   m_UV_Top_Center_Right};
   std::array<Vec2, 4> m_EndUVs{m_UV_Top_Center_Right, m_UV_Bottom_Center_Right, m_UV_Bottom_Right,
