@@ -262,6 +262,8 @@ class FighterMissileSystem : public Component {
   void SetUpAmmo();
   void StoreSuperMissiles() const;
   void SetCount(const Family& family, int count);
+  /// The button's background says whether any are left.
+  static void ShowRunOut(const Family& family);
   void ShowCount(const Family& family) const;
   // These two return how many were added.
   int GrantReward(EnmAmmoTypes kind);

@@ -70,7 +70,7 @@ void FighterMissileSystem::SetUpAmmo() {
 
 void FighterMissileSystem::SetCount(const Family& family, int count) {
   family.count = IsInfinite(family.kind) ? _infiniteAmmoCount : std::max(count, 0);
-  family.button.ChangeAmmoUiColor(family.count <= 0);
+  ShowRunOut(family);
   ShowCount(family);
 }
 
@@ -153,18 +153,13 @@ void FighterMissileSystem::LoadAtOnce(const Family& family, int mountCount) {
   }
 }
 
-void FighterMissileSystem::UpdateBasicMissileBGColor() {
-  const Family family = General();
-  family.button.ChangeAmmoUiColor(family.count <= 0);
-}
+void FighterMissileSystem::UpdateBasicMissileBGColor() { ShowRunOut(General()); }
 
-void FighterMissileSystem::UpdateMultiMissileBGColor() {
-  const Family family = Multi();
-  family.button.ChangeAmmoUiColor(family.count <= 0);
-}
+void FighterMissileSystem::UpdateMultiMissileBGColor() { ShowRunOut(Multi()); }
 
-void FighterMissileSystem::UpdateSuperMissileBGColor() {
-  const Family family = Super();
+void FighterMissileSystem::UpdateSuperMissileBGColor() { ShowRunOut(Super()); }
+
+void FighterMissileSystem::ShowRunOut(const Family& family) {
   family.button.ChangeAmmoUiColor(family.count <= 0);
 }
 
