@@ -157,16 +157,34 @@ class Salvo : public JetTest {
   }
 };
 
-TEST_F(Salvo, ASecondPressDoesNotDisturbIt) {
+// Each press runs a launch of its own: the second switches the aim back under the first, which then fires a
+// short-range missile, and the second's salvo follows half a second after the first has put everything back.
+TEST_F(Salvo, ASecondPressRunsALaunchOfItsOwn) {
+  const FighterMissileSystem& missiles = Get<FighterMissileSystem>();
+  const FighterCameraSystem& camera = Get<FighterCameraSystem>();
   const FighterAnimationSystem& model = *jet->GetComponentInChildren<FighterAnimationSystem>();
+  const int salvoStock = missiles.m_SpecialMissileCurrentNum;
+  const auto multiAim = [&] {
+    return missiles.CurrentAimMode() == FighterMissileSystem::AimMode::MultiTarget;
+  };
   Tap(Key::A);
-  RunSeconds(1.3f);
-  EXPECT_TRUE(IsUnderWay());
-  EXPECT_TRUE(model.GetSpecialMissileDoor_State());
+  RunSeconds(0.5f);
+  EXPECT_FALSE(multiAim());
+  EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kAdditionalView);
+
+  RunSeconds(0.7f);
+  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, 9999);
+  EXPECT_EQ(missiles.m_SpecialMissileCurrentNum, salvoStock);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(multiAim());
+  EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kChaseView);
+
   RunSeconds(1);
-  EXPECT_FALSE(IsUnderWay());
+  EXPECT_FALSE(multiAim());
+  EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kChaseView);
   EXPECT_FALSE(model.GetSpecialMissileDoor_State());
-  EXPECT_EQ(Get<FighterMissileSystem>().m_GeneraMissileCurrentNum, 10000);
+  EXPECT_LT(missiles.m_SpecialMissileCurrentNum, salvoStock);
+  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, 9999);
 }
 
 TEST_F(Salvo, CutShortItStillPutsAimAndViewBack) {

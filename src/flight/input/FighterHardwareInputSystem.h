@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Rotation.h"
 #include "flight/input/FighterBaseInputSystem.h"
@@ -58,6 +60,7 @@ class FighterHardwareInputSystem : public FighterBaseInputSystem {
   void ReadTilt();
   void InvertedCheck();
   float UpdateAxisInput(const HardwareAxis& axis) const;
+  std::string_view SuperMissileHandlerName() const;
 
   /// To the right, and nose down unless inverted.
   float m_RollInputValue = 0;
