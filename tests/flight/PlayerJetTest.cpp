@@ -113,18 +113,46 @@ TEST_F(PlayerJet, SurfacesAndNozzlesFollowTheInput) {
   TakeOff(R"(FighterSwitcher { fighterType = "F22" })");
   Get<FighterCenterControlSystem>().SetEnabled(false);
   F22AnimationSystem& model = *jet->GetComponentInChildren<F22AnimationSystem>();
-  const auto share = [](const MovingPart& part) { return part.currentAngle / part.maxAngle; };
 
   model.WingAnimationInterface(-1, 0, 0, 0);
   RunSeconds(2);
-  EXPECT_THAT(Vec3(share(model.leftRudder), share(model.rightRudder), share(model.leftSlat)),
+  EXPECT_THAT(Vec3(model.m_LeftRudderCurrentAngle / model.leftRudderMaxAngle,
+                   model.m_RightRudderCurrentAngle / model.rightRudderMaxAngle,
+                   model.m_LeftSlatCurrentAngle / model.leftSlatMaxAngle),
               IsNear({1, -1, -1}));
-  EXPECT_NEAR(DeltaAngle(0, FindObject("FlapL")->LocalEulerAngles().x), -model.leftFlap.maxAngle, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("FlapL")->LocalEulerAngles().x), -model.leftFlapMaxAngle, 0.01f);
 
   model.WingAnimationInterface(1, 0, 0, 1.2f);
   RunSeconds(2);
-  EXPECT_THAT(Vec3(share(model.leftAileron), share(model.rightElevator), share(model.leftEngineDownExhaust)),
+  EXPECT_THAT(Vec3(model.m_LeftAileronCurrentAngle / model.leftAileronMaxAngle,
+                   model.m_RightElevatorCurrentAngle / model.rightElevatorMaxAngle,
+                   model.m_LeftEngineDownExhaustCurrentAngle / model.leftEngineDownExhaustMaxAngle),
               IsNear({-1.2f, 1.2f, -0.5f}));
+}
+
+// The jet of a model without its own class holds the roll to a full deflection, and leaves alone a pair of
+// which it has only one side.
+TEST_F(PlayerJet, TheUsualSurfacesHoldTheRollAndSkipAHalfPair) {
+  LoadScene(R"(return object "Jet" {
+    object "AileronL" {}, object "AileronR" {}, object "SlatL" {}, object "ExhaustA" {}, object "ExhaustB" {},
+    F18AnimationSystem {
+      leftAileron = "AileronL", rightAileron = "AileronR", leftAileronAxis = "Z", rightAileronAxisInvert = true,
+      leftSlat = "SlatL", leftExhaustArray = { "ExhaustA", "ExhaustB" }, leftExhaustsAxis = "Y",
+    },
+  })");
+  F18AnimationSystem& model = *FindObject("Jet")->GetComponent<F18AnimationSystem>();
+  model.WingAnimationInterface(-1, 0, -1, 1.2f);
+  RunSeconds(3);
+  EXPECT_NEAR(model.m_LeftAileronCurrentAngle, -model.leftAileronMaxAngle, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("AileronL")->LocalEulerAngles().z), -15, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("AileronR")->LocalEulerAngles().x), -15, 0.01f);
+  EXPECT_NEAR(model.m_LeftSlatCurrentAngle, -30, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("SlatL")->LocalEulerAngles().x), 0, 0.01f);
+
+  model.WingAnimationInterface(1, 0, 0, 0);
+  RunSeconds(3);
+  for (const char* petal : {"ExhaustA", "ExhaustB"})
+    EXPECT_NEAR(DeltaAngle(0, FindObject(petal)->LocalEulerAngles().y), 15, 0.01f) << petal;
 }
 
 TEST_F(PlayerJet, RingsCountInAnyOrderAndThePointerSeeksTheOneMissed) {
