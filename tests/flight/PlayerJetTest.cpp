@@ -7,8 +7,12 @@
 #include "flight/jet/FighterConfiguration.h"
 #include "flight/jet/FighterDetectValidBattleArea.h"
 #include "flight/model/FighterFlightSystem.h"
+#include "framework/prefs/PrefKeys.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
+#include "framework/run/Temp.h"
+#include "missions/player/PlayerHandler.h"
+#include "platform/Log.h"
 #include "support/JetTest.h"
 #include "support/LoggedEvents.h"
 #include "weapons/health/FighterLifeSystem.h"
@@ -223,6 +227,45 @@ TEST_F(Salvo, CutShortItStillPutsAimAndViewBack) {
   Tap(Key::A);
   RunFrames();
   EXPECT_TRUE(IsUnderWay());
+}
+
+// Each system of the jet answers a reset with its grey line: the mobile input, the flight model, the camera,
+// the coordinator, the area watch, the health and its guard against tunnelling, the gun, the missiles, the
+// instruments, the radar and the map. The device input lets go of its controls instead.
+TEST_F(PlayerJet, EverySystemOfTheJetWritesItsLineOnAReset) {
+  platform.GetDevice().Facts().debugBuild = true;
+  TakeOff();
+  RunFrames();
+  std::vector<std::string> lines;
+  const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  jet->GetComponent<PlayerHandler>()->ResetFnc();
+  EXPECT_EQ(std::ranges::count(lines, "[<color=Grey>Velor-Fighter-ResetFnc()</color>]\n----------------"),
+            12);
+  TakeErrors();
+}
+
+// The press swings the camera whatever the stock; with none left the launch that ends the swing offers more.
+TEST_F(PlayerJet, ASuperMissilePressWithoutStockOffersTheRefillAfterTheSwing) {
+  platform.GetDevice().Facts().debugBuild = true;
+  Prefs::SetInt(PrefKeys::SuperMissilesCount, 0);
+  TakeOff("FighterCenterControlSystem { _multiMissileShootDelay = 2 }");
+  RunFrames();
+  Temp::AmmoType = EnmAmmoTypes::Bullet;
+  std::vector<std::string> lines;
+  const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  FighterHardwareInputSystem& input = Get<FighterHardwareInputSystem>();
+  input.FireSuperMissile();
+  EXPECT_THAT(lines, testing::Contains("FIRE Super Missile: LaunchSuperMissileWithCameraChange"));
+  RunSeconds(1.5f);
+  EXPECT_EQ(Get<FighterCameraSystem>().m_CurrentPointIndex, FighterCameraSystem::kAdditionalView);
+  EXPECT_EQ(Temp::AmmoType, EnmAmmoTypes::Bullet);
+  RunSeconds(0.7f);
+  EXPECT_EQ(Temp::AmmoType, EnmAmmoTypes::SuperMissile);
+
+  Get<FighterCenterControlSystem>().FighterAllSystemUnbinding();
+  input.FireSuperMissile();
+  EXPECT_THAT(lines, testing::Contains("FIRE Super Missile: null"));
+  TakeErrors();
 }
 
 TEST_F(PlayerJet, LeavingTheAreaCountsDownAndThenResetsOrFailsByTheLevel) {
