@@ -37,6 +37,18 @@ TEST_F(PlayerJet, EachJetOfTheHangarIsFasterAndTougherThanTheOneBefore) {
   }
 }
 
+// The stock and reload figures are the builder's and the missile system's own, whatever the jet says.
+TEST_F(PlayerJet, AJetsOwnMissileStockAndReloadTimesChangeNothing) {
+  WriteData("templates/FighterConfigs/PlayerFighters/F16/F16_A",
+            R"(return instance "FighterConfigs/PlayerFighters/F18/F18_Camouflage" {
+              FighterConfiguration { generalMissileMaxNum = 3, generalMissileReloadTime = 0.5,
+                                     specialMissileMaxNum = 2, specialMissileReloadTime = 0.5 },
+            })");
+  TakeOff(R"(FighterSwitcher { fighterType = "F16" })");
+  EXPECT_EQ(Get<FighterMissileSystem>().generalMissileNum, 10000);
+  EXPECT_EQ(Get<FighterMissileSystem>().specialMissileNum, 10000);
+}
+
 TEST_F(PlayerJet, ANewModelReplacesTheOldButAnUnknownOneDoesNot) {
   TakeOff();
   FighterSwitcher& switcher = Get<FighterSwitcher>();
