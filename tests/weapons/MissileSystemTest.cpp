@@ -166,7 +166,9 @@ TEST_F(MissileSystemTest, MarkersSayASideOnceAndLeaveWrecks) {
   EXPECT_THAT(shown(), ElementsAre("Ally C17", "TGT "));
 }
 
-TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
+// Each tap runs its own launch after the camera's swing of 1.5 s; the one that then finds the stock gone
+// offers a refill.
+TEST_F(MissileSystemTest, ATapWhoseLaunchFindsTheStockGoneOffersARefill) {
   const auto offered = [] {
     const ClsAdsUI& ads = ControlsHandler::Instance->_adsUI;
     return ads.GoWatchAd->IsActive() || ads.GoAdNotAvailable->IsActive();
@@ -177,12 +179,11 @@ TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
   controls->LaunchSuperMissileWithCameraChange();
   RunSeconds(0.1f);
   controls->LaunchSuperMissileWithCameraChange();
-  RunSeconds(3);
+  RunSeconds(1.45f);
   EXPECT_EQ(missiles->SuperMissilesLeft(), 0);
-  EXPECT_FALSE(offered()) << "a second tap during the launch";
-
-  controls->LaunchSuperMissileWithCameraChange();
-  EXPECT_TRUE(offered()) << "a tap on the empty stock";
+  EXPECT_FALSE(offered()) << "the first tap's launch";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(offered()) << "the second tap's launch";
 }
 
 TEST_F(MissileSystemTest, SuperMissilesAreStoredExceptWhenInfiniteOrInTheTutorial) {

@@ -44,6 +44,7 @@ void FighterHardwareInputSystem::Describe(TypeInfo<FighterHardwareInputSystem>& 
       .Field("isInverted", &Self::isInverted)
       .Operation("Calibrate", &Self::Calibrate)
       .Operation("ActiveHardwareInput", &Self::ActiveHardwareInput)
+      .Operation("InvertedCheck", &Self::InvertedCheck)
       .Operation("ResetFnc", &Self::ResetFnc);
 }
 

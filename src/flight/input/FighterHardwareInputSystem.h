@@ -34,6 +34,8 @@ class FighterHardwareInputSystem : public FighterBaseInputSystem {
   void SwtichTarget();
   void ChangeCamera() { ChangeCameraViewEvent.Invoke(); }
   void ChangeMap() { ChangeMapEvent.Invoke(); }
+  /// Publishes the roll and the pitch of the present scheme.
+  void InvertedCheck();
 
   Ref<VirtualJoyStick> dynamicStick;
   Ref<JetTouchPad> jetTouchPad;
@@ -58,7 +60,6 @@ class FighterHardwareInputSystem : public FighterBaseInputSystem {
   void ReadJoystick();
   void ReadTouchPad();
   void ReadTilt();
-  void InvertedCheck();
   float UpdateAxisInput(const HardwareAxis& axis) const;
   std::string_view SuperMissileHandlerName() const;
 

@@ -96,7 +96,8 @@ void FighterConfiguration::Describe(TypeInfo<FighterConfiguration>& type) {
       .Field("collideLossLayerMask", &Self::collideLossLayerMask)
       .Field("damageEffectInfos", &Self::damageEffectInfos)
       .Field("unitDieEffect", &Self::unitDieEffect)
-      .Field("UnitDestroyEffect", &Self::UnitDestroyEffect);
+      .Field("UnitDestroyEffect", &Self::UnitDestroyEffect)
+      .Operation("GetColliders", &Self::GetColliders);
 }
 
 void FighterConfiguration::GetColliders() { _colliders = Owner().GetComponentsInChildren<Collider>(); }
