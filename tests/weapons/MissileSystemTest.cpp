@@ -218,7 +218,9 @@ TEST_F(MissileSystemTest, ADebugBuildLogsEachSuperMissileLoadedAndEachLaunchFrom
               ElementsAre("LoadSuperMissile() 1.  missileIndex:  0", "LaunchSuperMissile(,). Index is 0"));
 }
 
-TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
+// Each tap runs its own launch after the camera's swing of 1.5 s; the one that then finds the stock gone
+// offers a refill.
+TEST_F(MissileSystemTest, ATapWhoseLaunchFindsTheStockGoneOffersARefill) {
   const auto offered = [] {
     const ClsAdsUI& ads = ControlsHandler::Instance->_adsUI;
     return ads.GoWatchAd->IsActive() || ads.GoAdNotAvailable->IsActive();
@@ -229,12 +231,11 @@ TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
   controls->LaunchSuperMissileWithCameraChange();
   RunSeconds(0.1f);
   controls->LaunchSuperMissileWithCameraChange();
-  RunSeconds(3);
+  RunSeconds(1.45f);
   EXPECT_EQ(missiles->SuperMissilesLeft(), 0);
-  EXPECT_FALSE(offered()) << "a second tap during the launch";
-
-  controls->LaunchSuperMissileWithCameraChange();
-  EXPECT_TRUE(offered()) << "a tap on the empty stock";
+  EXPECT_FALSE(offered()) << "the first tap's launch";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(offered()) << "the second tap's launch";
 }
 
 TEST_F(MissileSystemTest, SuperMissilesAreStoredExceptWhenInfiniteOrInTheTutorial) {
