@@ -107,14 +107,14 @@ bool Gunvard_Turret::FireProjectile() {
 
 void Gunvard_Turret::StrikeInMelee() {
   if (!ShowSpark(m_Sight.point)) return;
-  if (const auto victim = Victim()) TriggerDamage(*victim, damageAmount * Time::Delta());
+  if (const auto victim = Victim()) TriggerDamage(victim, damageAmount * Time::Delta());
   SpendAmmo(1);
 }
 
 Routine Gunvard_Turret::FireShock() {
   ShowLines(IsPlayerControlled() ? m_Sight.point : target->Position());
   for (int i = 0; i < lines.Count(); ++i) ShowSpark(m_Sight.point);
-  if (const auto victim = Victim()) TriggerDamage(*victim, damageAmount);
+  if (const auto victim = Victim()) TriggerDamage(victim, damageAmount);
   co_await Seconds(kShockSeconds);
   HideLines();
   SpendAmmo(1);
@@ -175,8 +175,8 @@ Ref<SceneObject> Gunvard_Turret::Victim() const {
   return m_Sight.collider ? Ref<SceneObject>(m_Sight.collider->Owner().Root()) : nullptr;
 }
 
-void Gunvard_Turret::TriggerDamage(SceneObject& hitGO, float amount) {
-  Gunvard_Health::Damage(hitGO, amount, customScriptToSendMsgTo);
+void Gunvard_Turret::TriggerDamage(Ref<SceneObject> hitGO, float amount) {
+  if (hitGO) Gunvard_Health::Damage(*hitGO, amount, customScriptToSendMsgTo);
 }
 
 void Gunvard_Turret::SpendAmmo(float rounds) {
