@@ -132,6 +132,8 @@ class Gunvard_Turret : public Component, public ContactListener {
 
   // Gunvard_TurretAttacks.cpp
   void MakePools();
+  /// How many projectiles the turret keeps ready.
+  float ProjectileFlights() const;
   void Fire();
   void FireBullet();
   /// False when a pool had no flash or spark to give.
