@@ -36,5 +36,19 @@ TEST_F(Ambient, AnimatorsFollowOrbitAndRelayAsTheirSettingsSay) {
   EXPECT_TRUE(FindObject("Second"));
 }
 
+// A radar tower's dish turns once in five seconds, and not in a pause.
+TEST_F(Ambient, RadarDishTurnsUntilTheGameIsPaused) {
+  LoadScene(R"(return { object "PoolManager" { PoolManager {} }, instance "units/targets/Enemy Radar Tower" {} })");
+  const SceneObject& dish = *FindObject("Dish");
+  const Vec3 start = dish.Forward();
+  RunSeconds(1.25f);
+  EXPECT_NEAR(Angle(dish.Forward(), start), 90, 3);
+  const Vec3 turned = dish.Forward();
+  Time::SetScale(0);
+  RunSeconds(1);
+  Time::SetScale(1);
+  EXPECT_THAT(dish.Forward(), IsNear(turned));
+}
+
 }  // namespace
 }  // namespace zelmar
