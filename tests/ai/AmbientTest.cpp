@@ -1,4 +1,6 @@
 #include "ai/ambient/AnimatorHandler.h"
+#include "engine/render/drawing/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
@@ -48,6 +50,30 @@ TEST_F(Ambient, RadarDishTurnsUntilTheGameIsPaused) {
   RunSeconds(1);
   Time::SetScale(1);
   EXPECT_THAT(dish.Forward(), IsNear(turned));
+}
+
+// A texture scrolls back to the start at 1, and the shared material is never touched.
+TEST_F(Ambient, MaterialsScrollOnlyTheirOwnCopy) {
+  const struct {
+    const char* settings;
+    Vec2 offsetAfterFourSeconds;
+  } cases[] = {
+      {"_mainTextureOffsetSpeed = { 0.05, 0.3 }", {0.2f, 0.2f}},
+      {"_mainTextureOffsetSpeed = { 0, 0 }", {0, 0}},
+      {"_canAnimateShader = false", {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    LoadScene(fmt::format(R"(return {{ object "Dome" {{ MeshRenderer {{ mesh = "quad", material = "Day Sky" }},
+      ShaderAnimator {{ {}, _animateNormalTexture = false, _animateNormalTexture2 = false }} }} }})",
+                          c.settings));
+    const MeshRenderer& dome = *Find<MeshRenderer>("Dome");
+    RunSeconds(4);
+    const Vec2 offset = dome.ShownMaterial()->GetTextureOffset("_MainTex");
+    EXPECT_NEAR(offset.x, c.offsetAfterFourSeconds.x, 0.01f);
+    EXPECT_NEAR(offset.y, c.offsetAfterFourSeconds.y, 0.01f);
+    EXPECT_EQ(dome.SharedMaterial()->GetTextureOffset("_MainTex"), Vec2(0));
+  }
 }
 
 }  // namespace
