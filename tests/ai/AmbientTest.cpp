@@ -76,5 +76,15 @@ TEST_F(Ambient, MaterialsScrollOnlyTheirOwnCopy) {
   }
 }
 
+// A level's clock sets off its calls through the relay, once its time is up.
+TEST_F(Ambient, LevelClockRelaysItsCueWhenTimeIsUp) {
+  LoadScene(R"(local pieces = require "kit/level/pieces"
+    return { object "Done" { active = false }, pieces.clock(2, call("/Done", "SetActive", true)) })");
+  RunSeconds(1.5f);
+  EXPECT_FALSE(FindObject("Done"));
+  RunSeconds(1);
+  EXPECT_TRUE(FindObject("Done"));
+}
+
 }  // namespace
 }  // namespace zelmar
