@@ -40,7 +40,8 @@ TEST_F(Ambient, AnimatorsFollowOrbitAndRelayAsTheirSettingsSay) {
 
 // A radar tower's dish turns once in five seconds, and not in a pause.
 TEST_F(Ambient, RadarDishTurnsUntilTheGameIsPaused) {
-  LoadScene(R"(return { object "PoolManager" { PoolManager {} }, instance "units/targets/Enemy Radar Tower" {} })");
+  LoadScene(
+      R"(return { object "PoolManager" { PoolManager {} }, instance "units/targets/Enemy Radar Tower" {} })");
   const SceneObject& dish = *FindObject("Dish");
   const Vec3 start = dish.Forward();
   RunSeconds(1.25f);
@@ -64,9 +65,10 @@ TEST_F(Ambient, MaterialsScrollOnlyTheirOwnCopy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);
-    LoadScene(fmt::format(R"(return {{ object "Dome" {{ MeshRenderer {{ mesh = "quad", material = "Day Sky" }},
+    LoadScene(
+        fmt::format(R"(return {{ object "Dome" {{ MeshRenderer {{ mesh = "quad", material = "Day Sky" }},
       ShaderAnimator {{ {}, _animateNormalTexture = false, _animateNormalTexture2 = false }} }} }})",
-                          c.settings));
+                    c.settings));
     const MeshRenderer& dome = *Find<MeshRenderer>("Dome");
     RunSeconds(4);
     const Vec2 offset = dome.ShownMaterial()->GetTextureOffset("_MainTex");

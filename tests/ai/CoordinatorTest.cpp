@@ -23,7 +23,7 @@ Ref<AIFighterCenterControlSystem> Coordinator::LoadFighter(bool withPlayer) {
     {}
     instance "units/fighters/Enemy Easy F4" {{ name = "Enemy 1", position = {{ 0, 1000, 0 }} }},
   }})",
-                             withPlayer ? R"(object "Seat" { FighterFlightSystem { enabled = false } },)" : ""));
+                        withPlayer ? R"(object "Seat" { FighterFlightSystem { enabled = false } },)" : ""));
   return Find<AIFighterCenterControlSystem>("Enemy 1");
 }
 
@@ -69,12 +69,11 @@ TEST_F(Coordinator, NamesItsConditionsInTheMachinesMessages) {
                                  std::make_shared<AIFighterDieToExitCondition>(*pilot)};
   FSMTransition* way = from.AddTransition(&to, {conditions[0], conditions[1], conditions[0]});
   way->RemoveFSMTransitionCondition(conditions[2]);
-  EXPECT_THAT(TakeErrors(),
-              testing::ElementsAre(
-                  "The fsmTransition : FSMTransition aleady have the fSMTransitionCondition : "
-                  "AIFighterAnyToDieCondition",
-                  "The fsmTransition : FSMTransition do not have the fSMTransitionCondition : "
-                  "AIFighterDieToExitCondition"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                "The fsmTransition : FSMTransition aleady have the fSMTransitionCondition : "
+                                "AIFighterAnyToDieCondition",
+                                "The fsmTransition : FSMTransition do not have the fSMTransitionCondition : "
+                                "AIFighterDieToExitCondition"));
 }
 
 }  // namespace

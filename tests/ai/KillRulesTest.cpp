@@ -73,8 +73,8 @@ TEST_F(KillRules, RunOnceForEachDeathHoweverManyHitsLandAtOnce) {
   EXPECT_EQ(Prefs::GetInt(PrefKeys::EnemiesDestroyed), 2);
 }
 
-// The mission managers go on resetting the last fighter of a spawner after it has gone back to its pool: there
-// the first call gives it the life that it comes back with.
+// The mission managers go on resetting the last fighter of a spawner after it has gone back to its pool:
+// there the first call gives it the life that it comes back with.
 TEST_F(KillRules, ResetLifeOnlyOncePerActivation) {
   LoadScene(Scene());
   AIFighterLifeSystem& life = *LifeOf(kUnits[0]);
@@ -95,8 +95,8 @@ TEST_F(KillRules, ResetLifeOnlyOncePerActivation) {
   EXPECT_EQ(life.LifeCurrent(), 400);
 }
 
-// A stage comes on once as life falls to it, and only a reset puts it out; a stage added to the list after the
-// start plays no part.
+// A stage comes on once as life falls to it, and only a reset puts it out; a stage added to the list after
+// the start plays no part.
 TEST_F(KillRules, DamageStagesComeOnOnceUntilLifeIsReset) {
   LoadScene(R"(return { object "Enemy Tank" {
     tag = "Enemy",

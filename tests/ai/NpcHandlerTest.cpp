@@ -38,10 +38,10 @@ TEST_F(NpcHandlers, FindAllEightSystemsOfTheirJet) {
   NpcHandler& handler = *Find<NpcHandler>("Jet");
   handler.FillScriptsCls();
   const NpcHandler::ClsScripts& found = handler.Scripts;
-  const bool systems[] = {
-      bool(found.FighterCenterControlSystem), bool(found.FighterFlightSystem), bool(found.FighterAimSystem),
-      bool(found.FighterMachineGunSystem),    bool(found.FighterMissileSystem), bool(found.FighterSensorSystem),
-      bool(found.FighterLifeSystem),          bool(found.RouteProgressTracker)};
+  const bool systems[] = {bool(found.FighterCenterControlSystem), bool(found.FighterFlightSystem),
+                          bool(found.FighterAimSystem),           bool(found.FighterMachineGunSystem),
+                          bool(found.FighterMissileSystem),       bool(found.FighterSensorSystem),
+                          bool(found.FighterLifeSystem),          bool(found.RouteProgressTracker)};
   EXPECT_THAT(systems, testing::Each(true));
 }
 

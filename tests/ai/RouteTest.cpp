@@ -42,7 +42,8 @@ TEST_F(Routes, WrapRoundTheLoopThroughEveryWaypoint) {
   ExpectNear(RoutePosition("Loop", 50), Vec3(50, 0, 0));
 }
 
-// From one waypoint to the next the progress jumps to the jet at once; along the curve it catches up by halves.
+// From one waypoint to the next the progress jumps to the jet at once; along the curve it catches up by
+// halves.
 TEST_F(Routes, ProgressCatchesUpWithTheJetByItsStyle) {
   const struct {
     const char* style;

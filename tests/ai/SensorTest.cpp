@@ -10,7 +10,8 @@ constexpr Vec3 kNose{0, 1000, 0};
 
 // The nose looks along z. A contact outranks the ground, and the ground what is ahead.
 TEST_F(Sensors, SteerClearOfWhatTheyNoticedLast) {
-  LoadScene(R"(return { object "Enemy" { position = { 0, 1000, 0 }, AIFighterSensorSystem { detectStartPoint = "." } } })");
+  LoadScene(
+      R"(return { object "Enemy" { position = { 0, 1000, 0 }, AIFighterSensorSystem { detectStartPoint = "." } } })");
   AIFighterSensorSystem& sensor = *Find<AIFighterSensorSystem>("Enemy");
   const struct {
     bool hit, ground;
@@ -31,7 +32,8 @@ TEST_F(Sensors, SteerClearOfWhatTheyNoticedLast) {
 
 // A fighter back from its pool has forgotten its last contact.
 TEST_F(Sensors, ForgetTheLastContactWhenEnabledAgain) {
-  LoadScene(R"(return { object "Enemy" { position = { 0, 1000, 0 }, AIFighterSensorSystem { detectStartPoint = "." } } })");
+  LoadScene(
+      R"(return { object "Enemy" { position = { 0, 1000, 0 }, AIFighterSensorSystem { detectStartPoint = "." } } })");
   AIFighterSensorSystem& sensor = *Find<AIFighterSensorSystem>("Enemy");
   sensor.IsHitSomething = true;
   sensor.IsHit_AvoidPos = {7, 8, 9};

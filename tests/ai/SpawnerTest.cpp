@@ -49,7 +49,8 @@ TEST_F(Spawner, DropsTheWavesPassedOnlyForTheEnemyInTheSurvivalScene) {
 
 // Its spawn disc lies in its own frame, so that its rotation and scale shape it.
 TEST_F(Spawner, SpawnsInsideItsOwnDisc) {
-  LoadScene(R"(return { object "Spawner" { position = { 100, 50, 0 }, scale = { 2, 1, 1 }, AIFighterSpawner {} } })");
+  LoadScene(
+      R"(return { object "Spawner" { position = { 100, 50, 0 }, scale = { 2, 1, 1 }, AIFighterSpawner {} } })");
   float widest = 0;
   for (int i = 0; i < 200; ++i) {
     const Vec3 offset = SpawnPoint("Spawner", 10) - Vec3{100, 50, 0};

@@ -30,16 +30,19 @@ TEST_F(TurretKit, SizesItsPoolsByItsRateOfFire) {
   const std::string effects = R"(projectile = "/Shell", muzzleFlash = "/Flash", hitSpark = "/Spark")";
   LoadScene(
       "return { object \"Shell\" { active = false }, object \"Flash\" { active = false }, "
-      "object \"Spark\" { active = false }, object \"Round\" { active = false, Gunvard_Projectile { range = 40 } }, " +
+      "object \"Spark\" { active = false }, object \"Round\" { active = false, Gunvard_Projectile { range = "
+      "40 } }, " +
       KitTurret("Quick", "rateOfFire = 0.13, " + effects) +
-      KitTurret("Slow", R"(rateOfFire = 500, projectile = "/Round", muzzleFlash = "/Flash", hitSpark = "/Spark")") +
+      KitTurret("Slow",
+                R"(rateOfFire = 500, projectile = "/Round", muzzleFlash = "/Flash", hitSpark = "/Spark")") +
       KitTurret("Steady", "rateOfFire = 0, " + effects) + " }");
   struct Case {
     const char* turret;
     const char* shell;
     int shells, flashes;
   };
-  for (const Case& c : {Case{"Quick", "Shell", 9, 8}, Case{"Slow", "Round", 2, 1}, Case{"Steady", "Shell", 0, 0}}) {
+  for (const Case& c :
+       {Case{"Quick", "Shell", 9, 8}, Case{"Slow", "Round", 2, 1}, Case{"Steady", "Shell", 0, 0}}) {
     SCOPED_TRACE(c.turret);
     const SceneObject& holder = *FindObject(fmt::format("{0}/Pool {0}", c.turret));
     EXPECT_EQ(CopiesOf(holder, c.shell), c.shells);
@@ -70,12 +73,13 @@ TEST_F(TurretKit, EndsAShockThatHasNoSparkToShow) {
   } cases[] = {{"isGun = false", true}, {R"(isGun = true, bullet = template "weapons/TurretBullet")", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
-    LoadScene(R"(return { object "PoolManager" { PoolManager {} },
+    LoadScene(
+        R"(return { object "PoolManager" { PoolManager {} },
       object "Spark" { active = false }, object "Beam" { Line {} }, )" +
-              KitTurret("Shocker", std::string(c.mode) + R"(, isLine = true, rateOfFire = 0.5, damageAmount = 10,
+        KitTurret("Shocker", std::string(c.mode) + R"(, isLine = true, rateOfFire = 0.5, damageAmount = 10,
                 hitSpark = "/Spark", lines = { "/Beam" },
                 muzzlePositions = { "Pivot/Head", "Pivot/Head", "Pivot/Head", "Pivot/Head" })") +
-              R"(object "Drone" { tag = "Player", layer = "Player", position = { 0, 0, 200 },
+        R"(object "Drone" { tag = "Player", layer = "Player", position = { 0, 0, 200 },
                  RigidBody { kinematic = true }, BoxCollider { size = { 20, 20, 20 } }, Gunvard_Health { health = 1000 } },
             })");
     RunSeconds(5);

@@ -92,9 +92,7 @@ TEST_F(Turrets, HoldTheirTargetUntilItLeavesOrIsShotDown) {
 
 // Without a target a turret picks a heading within its limits every so many seconds, and keeps it.
 TEST_F(Turrets, PickIdleHeadingsWithinTheirLimits) {
-  const struct {
-    float interval, low, high;
-  } cases[] = {{1, -30, 70}, {1, 0, 0}, {0, -30, 70}};
+  const struct { float interval, low, high; } cases[] = {{1, -30, 70}, {1, 0, 0}, {0, -30, 70}};
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("every {} s within {} to {}", c.interval, c.low, c.high));
     LoadScene(fmt::format(R"(return {{ object "Turret" {{

@@ -5,8 +5,8 @@
 #include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflection/TypeInfo.h"
-#include "framework/calls/Delay.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/calls/Delay.h"
 
 namespace zelmar {
 namespace {

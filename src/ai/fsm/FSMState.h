@@ -25,7 +25,9 @@ class FSMState {
 
   /// The ways out, in the order they are tried.
   const std::list<FSMTransition>& FSMTransitionList() const { return m_FSMTransitionList; }
-  void FSMTransitionList(std::list<FSMTransition> transitions) { m_FSMTransitionList = std::move(transitions); }
+  void FSMTransitionList(std::list<FSMTransition> transitions) {
+    m_FSMTransitionList = std::move(transitions);
+  }
 
   virtual void OnEnter() {}
   virtual void OnUpdate() {}

@@ -77,7 +77,8 @@ Vec3 Route::GetRoutePosition(float distance) const {
   const auto corner = [&](int fromNext) { return (count + next + fromNext) % count; };
   const float t = InverseLerp(distances[corner(-1)], distances[next], distance);
   if (!smoothRoute) return Lerp(positions[corner(-1)], positions[next], t);
-  return CatmullRom(positions[corner(-2)], positions[corner(-1)], positions[corner(0)], positions[corner(1)], t);
+  return CatmullRom(positions[corner(-2)], positions[corner(-1)], positions[corner(0)], positions[corner(1)],
+                    t);
 }
 
 void Waypoint::OnStart() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ai/fighter/AIModes.h"
-#include "ai/spawning/AIFighterJetType.h"
 #include "ai/routes/RouteProgressTracker.h"
+#include "ai/spawning/AIFighterJetType.h"
 #include "engine/reflection/Event.h"
 
 namespace zelmar {

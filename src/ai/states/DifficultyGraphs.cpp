@@ -39,7 +39,8 @@ void CreateGraph(FiniteStateMachine& machine, AIFighterCenterControlSystem& pilo
     link(attack, patrol, When<AIFighterAttackToPatrolCondition>(pilot));
   }
   link(avoidHit, patrol, When<AIFighterAvoidHitUnitToPatrolCondition>(pilot));
-  machine.CreateAnyFSMStateToFSMStateTransition(avoidHit, {die}, When<AIFighterAnyToAvoidHitCondition>(pilot));
+  machine.CreateAnyFSMStateToFSMStateTransition(avoidHit, {die},
+                                                When<AIFighterAnyToAvoidHitCondition>(pilot));
   if (evades) {
     link(evade, patrol, When<AIFighterEvadeToPatrolCondition>(pilot));
     machine.CreateAnyFSMStateToFSMStateTransition(evade, {avoidHit, die},

@@ -6,14 +6,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
-#include "engine/math/Random.h"
-#include "engine/routines/Routine.h"
 #include "engine/effects/Line.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/colliders/SphereCollider.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/cameras/Camera.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/World.h"
 #include "framework/run/Constants.h"
 #include "platform/Log.h"
@@ -150,8 +150,8 @@ void Gunvard_Turret::OnStart() {
 Routine Gunvard_Turret::PickIdleHeadings() {
   while (true) {
     co_await Seconds(noTargetRandomMovementInterval);
-    idleRotation = ClampAngle(static_cast<float>(Random().Range(0, kFullTurn)), minHorizontalAngle,
-                              maxHorizontalAngle);
+    idleRotation =
+        ClampAngle(static_cast<float>(Random().Range(0, kFullTurn)), minHorizontalAngle, maxHorizontalAngle);
   }
 }
 

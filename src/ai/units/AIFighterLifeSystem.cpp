@@ -123,7 +123,8 @@ bool AIFighterLifeSystem::IsInvulnerable() const {
 }
 
 std::span<AIFighterLifeSystem::DamageEffectInfo> AIFighterLifeSystem::DamageStages() {
-  return std::span(damageEffectInfos).first(std::min<std::size_t>(_damageEffectInfosLength, damageEffectInfos.size()));
+  return std::span(damageEffectInfos)
+      .first(std::min<std::size_t>(_damageEffectInfosLength, damageEffectInfos.size()));
 }
 
 void AIFighterLifeSystem::ShowDamage() {
