@@ -1,6 +1,8 @@
 #include <thread>
 
+#include "engine/reflection/Type.h"
 #include "engine/render/Quality.h"
+#include "framework/app/BuildVersionCheck.h"
 #include "framework/app/ForceCloseDetector.h"
 #include "framework/app/MainThreadRunner.h"
 #include "framework/app/SO_GameSettings.h"
@@ -63,6 +65,46 @@ TEST_F(AppTest, ThePreviousRunIsJudgedByItsFlagAndHeartbeat) {
     Prefs::SetString("FCD_LastHeartbeat", stored);
     EXPECT_EQ(judge(), "closed killed");
   }
+}
+
+TEST_F(AppTest, DataReachesTheDetectorsKeysOperationsAndVerdict) {
+  LoadScene("return object 'App' { ForceCloseDetector {} }");
+  ForceCloseDetector& detector = *Find<ForceCloseDetector>("App");
+  const Type& type = detector.ReflectedType();
+  const std::tuple<const char*, const char*, const char*> kKeys[] = {
+      {"KEY_LastLaunchTime", "SaveLaunchTime", "FCD_LastLaunchTime"},
+      {"KEY_LastPauseTime", "SavePauseTime", "FCD_LastPauseTime"},
+      {"KEY_NormalExitFlag", "SaveNormalExit", "FCD_NormalExit"},
+      {"KEY_LastHeartbeat", "SaveHeartbeat", "FCD_LastHeartbeat"},
+  };
+  for (const auto& [constant, save, key] : kKeys) {
+    ASSERT_TRUE(type.FindField(constant)) << constant;
+    EXPECT_EQ(type.FindField(constant)->Get(detector).AsText(), key);
+    Prefs::Store().DeleteAll();
+    type.FindOperation(save)->Invoke(detector);
+    EXPECT_TRUE(Prefs::Store().Has(key)) << save;
+  }
+
+  const ForceCloseDetector::Verdict& verdict = ForceCloseDetector::PreviousRun();
+  const std::pair<const char*, bool> kFlags[] = {{"WasForceClosed", verdict.WasForceClosed},
+                                                 {"WasCrashed", verdict.WasCrashed},
+                                                 {"WasKilledByOS", verdict.WasKilledByOS}};
+  for (const auto& [flag, value] : kFlags) {
+    ASSERT_TRUE(type.FindField(flag)) << flag;
+    EXPECT_EQ(type.FindField(flag)->Get(detector).AsBool(), value);
+  }
+}
+
+TEST_F(AppTest, TheApiLevelComesFromTheSystemVersionAndIsLoggedInDebugBuilds) {
+  LoadScene("return object 'App' { Canvas {}, BuildVersionCheck { _cnvUpdateGame = '.' } }");
+  std::vector<std::string> lines;
+  const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  platform.GetDevice().Facts().systemVersion = 29;
+  for (const bool debug : {false, true}) {
+    platform.GetDevice().Facts().debugBuild = debug;
+    FindObject("App")->GetComponent<BuildVersionCheck>()->GetAPILevel();
+  }
+  EXPECT_THAT(lines, ElementsAre(HasSubstr("Android API Level: 29")));
 }
 
 TEST_F(AppTest, AFirstRunPicksTheFirstQualityWithMoreMemoryThanTheDevice) {

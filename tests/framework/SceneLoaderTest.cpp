@@ -1,7 +1,9 @@
+#include "engine/reflection/Type.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/calls/StaticMethods.h"
+#include "framework/events/SO_Event.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
 #include "framework/scenes/SO_SceneLoader.h"
@@ -10,6 +12,7 @@
 #include "services/ads/SO_AdsManager.h"
 #include "services/config/DB_Firebase.h"
 #include "support/EngineTest.h"
+#include "support/LoggedEvents.h"
 
 namespace zelmar {
 namespace {
@@ -54,6 +57,40 @@ TEST_F(SceneLoaderTest, TheSplashLoadIsHeldAtAFullBarUntilReleased) {
 
   loader->LoadNextSceneFromSplash();
   EXPECT_FALSE(ScreenShows());
+}
+
+TEST_F(SceneLoaderTest, DataGivesTheLoaderAnEventAssetsTriggerCallsAndReadsItsProgress) {
+  WriteData("assets/test", R"(return SO_Event "Load Began" { _firebaseLogEvent = "Load_Began" })");
+  Begin();
+  const Ref<SO_Event> began = Assets::Load<SO_Event>("Load Began");
+  SO_SceneLoader& relay = *SO_SceneLoader::Instance();
+  const auto call = [](Object& target, const char* operation, std::vector<Value> arguments = {}) {
+    return target.ReflectedType()
+        .FindOperation(operation, static_cast<int>(arguments.size()))
+        ->Invoke(target, arguments);
+  };
+  const auto progress = [this] {
+    return loader->ReflectedType().FindField("_asyncProgressPercentage")->Get(*loader).AsFloat();
+  };
+  LoggedEvents events;
+  int starts = 0;
+  call(relay, "Register_AsyncLoading_StartEvent", {Value(began)});
+  began->OnTrigger() += [&starts] { ++starts; };
+
+  loader->LoadNextSceneFromSplash();
+  EXPECT_EQ(starts, 1) << "the asset's own trigger calls, also those added since";
+  EXPECT_THAT(events.Take(), testing::Not(testing::Contains("Load_Began"))) << "but not its analytics";
+  RunSeconds(1);
+  EXPECT_EQ(progress(), 1);
+  EXPECT_EQ(call(*loader, "GetActiveSceneIndex").AsInteger(), 0);
+
+  call(relay, "UnRegister_AsyncLoading_StartEvent");
+  relay.ActivateLoadedScene();
+  RunFrames(2);
+  EXPECT_EQ(progress(), 0);
+  EXPECT_EQ(call(*loader, "GetActiveSceneIndex").AsInteger(), kHangar);
+  loader->LoadScene(kCampaign, kLoadMission);
+  EXPECT_EQ(starts, 1);
 }
 
 TEST_F(SceneLoaderTest, OnlyANewPlayerWithoutTheJetChoiceGoesStraightToTheTutorial) {

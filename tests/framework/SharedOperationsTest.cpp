@@ -11,6 +11,7 @@
 #include "framework/scenes/SO_Scenes.h"
 #include "framework/scenes/Scenes.h"
 #include "missions/panels/PauseUiHandler.h"
+#include "services/config/DB_Firebase.h"
 #include "support/EngineTest.h"
 
 namespace zelmar {
@@ -61,6 +62,47 @@ TEST_F(SharedOperations, ScenesAreToldApartByTheirNumbers) {
   }
 }
 
+TEST_F(SharedOperations, TheTutorialJetChoiceIsOfferedOnlyBeforeTheFirstMissionAndWhenAskedFor) {
+  struct Case {
+    const char* when;
+    std::optional<int> firstAppOpen, tutorialPlayed;
+    bool remote, offered;
+    int firstAppOpenAfter, tutorialPlayedAfter;
+  };
+  const Case kCases[] = {
+      {"a fresh install", {}, {}, true, true, 1, 0},
+      {"a fresh install without the remote wish", {}, {}, false, false, 1, 0},
+      {"after the first mission", 0, {}, true, false, 0, 1},
+      {"after the first mission, once seeded", 0, 0, true, false, 0, 0},
+  };
+  for (const Case& c : kCases) {
+    Prefs::Store().DeleteAll();
+    if (c.firstAppOpen) Prefs::SetInt("FirstAppOpen", *c.firstAppOpen);
+    if (c.tutorialPlayed) Prefs::SetInt("TutorialPlayed", *c.tutorialPlayed);
+    DB_Firebase::Instance()->Data.IsSelectJetForTutorial = c.remote;
+    // Asked on any object, as the game's screens do.
+    EXPECT_EQ(ExtensionMethods::IsTutorialNotPlayedAndSelectJetForTutorial(c), c.offered) << c.when;
+    EXPECT_EQ(Is::TutorialNotPlayedAndSelectJetForTutorial(), c.offered) << c.when;
+    EXPECT_EQ(Prefs::Store().GetInt("FirstAppOpen", -1), c.firstAppOpenAfter) << c.when;
+    EXPECT_EQ(Prefs::Store().GetInt("TutorialPlayed", -1), c.tutorialPlayedAfter) << c.when;
+  }
+}
+
+TEST_F(SharedOperations, OnlyAStoreInstallOrADebugBuildCountsAsTheStoreVersion) {
+  const std::tuple<const char*, bool, bool> kInstalls[] = {
+      {"com.android.vending", false, true},
+      {"", false, false},
+      {"com.example.sideload", false, false},
+      {"", true, true},
+  };
+  for (const auto& [installer, debug, store] : kInstalls) {
+    platform.GetDevice().Facts().installer = installer;
+    platform.GetDevice().Facts().debugBuild = debug;
+    EXPECT_EQ(ExtensionMethods::IsPlaystoreVersion(installer), store) << installer << debug;
+    EXPECT_EQ(Is::PlaystoreVersion(), store) << installer << debug;
+  }
+}
+
 TEST_F(SharedOperations, ThePausePanelIsKnownFromItsStartUntilItIsDestroyed) {
   EXPECT_FALSE(Scripts::PauseUiHandler);
   LoadScene(R"(return object "Pause Panel" {
@@ -102,7 +144,10 @@ TEST_F(SharedOperations, TheJoinedNameTablesKeepTheirPartsInOrder) {
   const auto expectJoined = [](std::span<const std::string_view> joined, const auto& parts) {
     std::size_t at = 0;
     for (const auto& part : parts) {
-      for (const std::string_view name : part) EXPECT_EQ(joined[at++], name);
+      for (const std::string_view name : part) {
+        EXPECT_FALSE(name.empty()) << "a table with fewer names than its size, at " << at;
+        EXPECT_EQ(joined[at++], name);
+      }
     }
     EXPECT_EQ(at, joined.size());
   };
@@ -114,6 +159,7 @@ TEST_F(SharedOperations, TheJoinedNameTablesKeepTheirPartsInOrder) {
   ASSERT_EQ(opponents.Count(), 259) << "the bots are not opponents";
   EXPECT_EQ(opponents[10], Names::MaleNames[0]);
   EXPECT_EQ(opponents[109], Names::AllPilotNames[0]);
+  EXPECT_EQ(std::ranges::count(opponents, std::string_view()), 0);
 }
 
 TEST_F(SharedOperations, PausingTwiceStillResumesAtTheSpeedFromBefore) {

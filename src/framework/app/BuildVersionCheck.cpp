@@ -21,14 +21,21 @@ void Write(Ref<Text> label, std::string text) {
 }  // namespace
 
 void BuildVersionCheck::Describe(TypeInfo<BuildVersionCheck>& type) {
-  type.Field("_cnvUpdateGame", &BuildVersionCheck::_cnvUpdateGame)
+  type.Field("_buildVersionName", &BuildVersionCheck::_buildVersionName)
+      .Field("_bundleVersionCode", &BuildVersionCheck::_bundleVersionCode)
+      .Field("_apiLevel", &BuildVersionCheck::_apiLevel)
+      .Field("_cnvUpdateGame", &BuildVersionCheck::_cnvUpdateGame)
       .Field("_txtCurBuildVersionName", &BuildVersionCheck::_txtCurBuildVersionName)
       .Field("_txtCurBundleVersionCode", &BuildVersionCheck::_txtCurBundleVersionCode)
       .Field("_txtNewBuildVersionName", &BuildVersionCheck::_txtNewBuildVersionName)
       .Field("_txtNewBundleVersionCode", &BuildVersionCheck::_txtNewBundleVersionCode)
       .Field("_soEventToRegisterTo", &BuildVersionCheck::_soEventToRegisterTo)
       .Operation("ForceUpdateGame", &BuildVersionCheck::ForceUpdateGame)
+      .Operation("RemoveRegisterationFromSceneLoader", &BuildVersionCheck::RemoveRegisterationFromSceneLoader)
       .Operation("CheckAndWarnPlayer", &BuildVersionCheck::CheckAndWarnPlayer)
+      .Operation("GetBuildVersionName", &BuildVersionCheck::GetBuildVersionName)
+      .Operation("GetBundleVersionCode", &BuildVersionCheck::GetBundleVersionCode)
+      .Operation("WarnPlayerAboutOutdatedGameVersion", &BuildVersionCheck::WarnPlayerAboutOutdatedGameVersion)
       .Operation("GoToStoreForUpdate", &BuildVersionCheck::GoToStoreForUpdate)
       .Operation("GetAPILevel", &BuildVersionCheck::GetAPILevel);
 }
@@ -49,20 +56,31 @@ void BuildVersionCheck::ForceUpdateGame() {
   _rcBuildVersionName = remote.BuildVersionName;
   _rcBundleVersionCode = remote.BundleVersionCode;
   CheckAndWarnPlayer();
-  if (_soEventToRegisterTo) _soEventToRegisterTo->OnTrigger().RemoveListenersOf(this);
+  RemoveRegisterationFromSceneLoader();
   ExtensionMethods::DebugLog(*this, "ForceUpdateGame called.", Colors::Grey);
 }
 
+void BuildVersionCheck::RemoveRegisterationFromSceneLoader() {
+  if (_soEventToRegisterTo) _soEventToRegisterTo->OnTrigger() -= {this, &BuildVersionCheck::ForceUpdateGame};
+}
+
 void BuildVersionCheck::CheckAndWarnPlayer() {
-  const DeviceFacts& installed = ThisDevice().Facts();
-  const bool outdated = installed.versionCode < _rcBundleVersionCode;
-  if (outdated) {
-    Write(_txtCurBuildVersionName, installed.versionText);
-    Write(_txtCurBundleVersionCode, std::to_string(installed.versionCode));
-    Write(_txtNewBuildVersionName, _rcBuildVersionName);
-    Write(_txtNewBundleVersionCode, std::to_string(_rcBundleVersionCode));
-  }
-  _cnvUpdateGame->SetEnabled(outdated);
+  GetBuildVersionName();
+  GetBundleVersionCode();
+  WarnPlayerAboutOutdatedGameVersion();
+}
+
+void BuildVersionCheck::GetBuildVersionName() { _buildVersionName = ThisDevice().Facts().versionText; }
+
+void BuildVersionCheck::GetBundleVersionCode() { _bundleVersionCode = ThisDevice().Facts().versionCode; }
+
+void BuildVersionCheck::WarnPlayerAboutOutdatedGameVersion() {
+  if (_bundleVersionCode >= *_rcBundleVersionCode) return _cnvUpdateGame->SetEnabled(false);
+  Write(_txtCurBuildVersionName, _buildVersionName);
+  Write(_txtCurBundleVersionCode, std::to_string(_bundleVersionCode));
+  Write(_txtNewBuildVersionName, *_rcBuildVersionName);
+  Write(_txtNewBundleVersionCode, std::to_string(*_rcBundleVersionCode));
+  _cnvUpdateGame->SetEnabled(true);
 }
 
 void BuildVersionCheck::GoToStoreForUpdate() { StaticMethods::OpenStorePage(); }

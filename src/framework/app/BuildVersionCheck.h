@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "engine/core/RunWide.h"
 #include "engine/scene/Component.h"
 
 namespace zelmar {
@@ -15,11 +19,23 @@ class BuildVersionCheck : public Component {
 
   /// If the remote switch is on, takes the published version for the rest of the run and compares.
   void ForceUpdateGame();
+  /// Later triggers of the event no longer start the check; focus changes still do.
+  void RemoveRegisterationFromSceneLoader();
   void CheckAndWarnPlayer();
+  /// Reads the installed build's name.
+  void GetBuildVersionName();
+  /// Reads the installed build's code.
+  void GetBundleVersionCode();
+  /// Shows the prompt while the installed code is below the published one, and hides it otherwise.
+  void WarnPlayerAboutOutdatedGameVersion();
   void GoToStoreForUpdate();
   /// Takes the system's version number.
   void GetAPILevel();
 
+  // The installed build, refreshed at each check.
+  std::string _buildVersionName = "3.5.3";
+  std::int64_t _bundleVersionCode = 0;
+  int _apiLevel = 0;
   Ref<Canvas> _cnvUpdateGame;
   // Each is optional.
   Ref<Text> _txtCurBuildVersionName, _txtCurBundleVersionCode, _txtNewBuildVersionName,
@@ -27,13 +43,13 @@ class BuildVersionCheck : public Component {
   /// Its trigger starts the check.
   Ref<SO_Event> _soEventToRegisterTo;
 
+  // The published build, taken at the first check that the remote switch allows.
+  static inline RunWide<std::string> _rcBuildVersionName{"3.5.5"};
+  static inline RunWide<std::int64_t> _rcBundleVersionCode;
+
  private:
   void OnStart() override;
   void OnFocusChanged(bool focused) override;
-
-  int _apiLevel = 0;
-  std::string _rcBuildVersionName;
-  std::int64_t _rcBundleVersionCode = 0;
 };
 
 }  // namespace zelmar

@@ -34,7 +34,11 @@ void SaveExitFlag(bool normal) {
 RunWide<ForceCloseDetector::Verdict> ForceCloseDetector::s_PreviousRun;
 
 void ForceCloseDetector::Describe(TypeInfo<ForceCloseDetector>& type) {
-  type.Field("heartbeatInterval", &Self::heartbeatInterval)
+  type.ReadOnly("KEY_LastLaunchTime", &Self::Key<KEY_LastLaunchTime>)
+      .ReadOnly("KEY_LastPauseTime", &Self::Key<KEY_LastPauseTime>)
+      .ReadOnly("KEY_NormalExitFlag", &Self::Key<KEY_NormalExitFlag>)
+      .ReadOnly("KEY_LastHeartbeat", &Self::Key<KEY_LastHeartbeat>)
+      .Field("heartbeatInterval", &Self::heartbeatInterval)
       .ReadOnly("WasForceClosed", &Self::WasForceClosed)
       .ReadOnly("WasCrashed", &Self::WasCrashed)
       .ReadOnly("WasKilledByOS", &Self::WasKilledByOS)

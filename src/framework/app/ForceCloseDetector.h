@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/RunWide.h"
 #include "engine/scene/Component.h"
 
@@ -50,6 +52,12 @@ class ForceCloseDetector : public Component {
   void OnFrame() override;
   void OnBackgroundChanged(bool inBackground) override;
   void OnQuit() override;
+
+  /// A key, for data.
+  template <const char* key>
+  std::string_view Key() const {
+    return key;
+  }
 
   static RunWide<Verdict> s_PreviousRun;
   float heartbeatTimer = 0;

@@ -70,4 +70,8 @@ bool ExtensionMethods::TutorialNotPlayedAndSelectJetForTutorial() {
 
 bool ExtensionMethods::InternetReachable() { return Is::InternetReachable(); }
 
+bool ExtensionMethods::PlaystoreVersion() { return Is::PlaystoreVersion(); }
+
+bool ExtensionMethods::AdsAllowed() { return Is::CanShowAds(); }
+
 }  // namespace zelmar

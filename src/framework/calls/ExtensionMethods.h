@@ -101,6 +101,15 @@ class ExtensionMethods {
   static bool IsInternetReachable(const T& /*any*/) {
     return InternetReachable();
   }
+  /// Installed from the store, or a debug build.
+  template <class T>
+  static bool IsPlaystoreVersion(const T& /*any*/) {
+    return PlaystoreVersion();
+  }
+  template <class T>
+  static bool CanShowAds(const T& /*any*/) {
+    return AdsAllowed();
+  }
 
  private:
   static void ReportSkipped(const std::type_info& type, std::string_view why = "instance was null");
@@ -111,6 +120,8 @@ class ExtensionMethods {
   static int ActiveSceneIndex();
   static bool TutorialNotPlayedAndSelectJetForTutorial();
   static bool InternetReachable();
+  static bool PlaystoreVersion();
+  static bool AdsAllowed();
 };
 
 }  // namespace zelmar

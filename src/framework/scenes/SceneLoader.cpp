@@ -161,7 +161,7 @@ Routine SceneLoader::RunAsyncLoad(int sceneId, bool allowActivation, float activ
   // A later load supersedes this one, and then has the screen to itself.
   while (load && _asyncOperation && !load->IsDone()) {
     if (!_isDummyLoading) UpdateLoadingUi(_asyncProgressPercentage());
-    if (load->Progress() >= SceneLoad::kReadyProgress && !std::exchange(loaded, true)) {
+    if (load->Progress() >= SCENE_READY_THRESHOLD && !std::exchange(loaded, true)) {
       SceneLoadState = EnmSceneLoadStates::Loaded;
       _sceneLoadingEvents.OnLoaded.Invoke();
     }
@@ -189,7 +189,7 @@ void SceneLoader::ToggleSceneActivation(bool on) {
 }
 
 float SceneLoader::_asyncProgressPercentage() const {
-  return _asyncOperation ? Clamp01(_asyncOperation->Progress() / SceneLoad::kReadyProgress) : 0;
+  return _asyncOperation ? Clamp01(_asyncOperation->Progress() / SCENE_READY_THRESHOLD) : 0;
 }
 
 void SceneLoader::SceneLoaded(const SceneId& scene, LoadMode mode) {

@@ -99,6 +99,8 @@ class SceneLoader : public Component {
   void UnRegister_DummyLoading_StartedEvent() { _dummyLoadingEvents.OnStart = {}; }
   void UnRegister_DummyLoading_EndedEvent() { _dummyLoadingEvents.OnEnd = {}; }
 
+  /// The most progress a load whose activation is held reports; every figure shown is divided by it.
+  static constexpr float SCENE_READY_THRESHOLD = SceneLoad::kReadyProgress;
   static inline Ref<SceneLoader> Instance;
   static inline RunWide<EnmSceneLoadStates> SceneLoadState;
 
