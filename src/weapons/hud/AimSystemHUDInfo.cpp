@@ -129,7 +129,9 @@ void AimSystemHUDInfo::UpdateUIItem(Ref<Texture> sprite, const std::string& labe
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
   bar.SetMaxValue(maxHealth);
   bar.SetValue(health);
-  for (const MarkerChild child : {kHealthBar, kDistance}) marker.Child(child)->SetActive(health != 0);
+  // A marker drawn without health would otherwise read 0 for a unit that has all of its own.
+  for (const MarkerChild child : {kHealth, kHealthBar, kDistance})
+    marker.Child(child)->SetActive(health != 0);
 }
 
 void AimSystemHUDInfo::FollowUnits() const {

@@ -47,7 +47,8 @@ struct AimSystemHUDInfo {
   void SetUp(int salvoSize);
   /// Follows the size of the screen. Returns how many markers of units that have gone it recycled.
   int BeginPass();
-  /// One marker for each unit, over it on the screen. Only a marker with health shows its bar and distance.
+  /// One marker for each unit, over it on the screen. Only a marker with health shows it, with its bar and
+  /// distance.
   void DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, const std::string& label,
                                              const std::string& name, Color labelColor,
                                              const UISpriteItem& spriteItem, bool flash, int health,
