@@ -61,6 +61,30 @@ TEST_F(GunTest, FiresWithoutCarryOverThenOverheatsAndCoolsRightDown) {
   EXPECT_FALSE(gun->IsOverheated());
 }
 
+TEST_F(GunTest, AnEmptyGunStillHeatsAndAnInfiniteOneReadsInfinity) {
+  const struct {
+    bool infinite;
+    int stock, left;
+    const char* reads;
+  } cases[] = {{false, -5, 0, "0"}, {true, 50, 1, "∞"}, {false, 50, 40, "40"}};
+  for (const auto& [infinite, stock, left, reads] : cases) {
+    Load({}, {}, [&](FighterMachineGunSystem& gun) {
+      gun.bulletInfinite = infinite;
+      gun.bulletMaxNum = stock;
+      gun.openFireFPS = 25;
+    });
+    // Every third frame at 60 frames a second.
+    HoldTrigger(30);
+    EXPECT_EQ(gun->BulletsLeft(), left) << stock;
+    EXPECT_EQ(TextOf("Gun Stock/Number"), reads) << stock;
+    EXPECT_GT(gun->Heat(), 0) << stock;
+    EXPECT_TRUE(gun->machineGunHUDInfo.fireGunPanel->IsActive()) << stock;
+    // Letting go hides the sight at once.
+    gun->FireGun(false);
+    EXPECT_FALSE(gun->machineGunHUDInfo.fireGunPanel->IsActive()) << stock;
+  }
+}
+
 TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) {
   platform.SetFrameSeconds(1.0 / 20);
   Load("FighterMissileSystem { _isInfiniteAmmo = true }", kThinTarget, [](FighterMachineGunSystem& gun) {
