@@ -8,6 +8,7 @@
 #include "weapons/gun/Bullet.h"
 #include "weapons/gun/FighterMachineGunSystem.h"
 #include "weapons/health/DontGoThroughThings.h"
+#include "weapons/pools/Pool.h"
 #include "weapons/pools/Pooled.h"
 
 namespace zelmar {
@@ -59,6 +60,30 @@ TEST_F(GunTest, FiresWithoutCarryOverThenOverheatsAndCoolsRightDown) {
   EXPECT_THAT(FindComponents<Bullet>(), testing::IsEmpty());
   HoldTrigger(60);
   EXPECT_FALSE(gun->IsOverheated());
+}
+
+TEST_F(GunTest, AnEmptyGunStillHeatsAndAnInfiniteOneReadsInfinity) {
+  const struct {
+    bool infinite;
+    int stock, left;
+    const char* reads;
+  } cases[] = {{false, -5, 0, "0"}, {true, 50, 1, "∞"}, {false, 50, 40, "40"}};
+  for (const auto& [infinite, stock, left, reads] : cases) {
+    Load({}, {}, [&](FighterMachineGunSystem& gun) {
+      gun.bulletInfinite = infinite;
+      gun.bulletMaxNum = stock;
+      gun.openFireFPS = 25;
+    });
+    // Every third frame at 60 frames a second.
+    HoldTrigger(30);
+    EXPECT_EQ(gun->BulletsLeft(), left) << stock;
+    EXPECT_EQ(TextOf("Gun Stock/Number"), reads) << stock;
+    EXPECT_GT(gun->Heat(), 0) << stock;
+    EXPECT_TRUE(gun->machineGunHUDInfo.fireGunPanel->IsActive()) << stock;
+    // Letting go hides the sight at once.
+    gun->FireGun(false);
+    EXPECT_FALSE(gun->machineGunHUDInfo.fireGunPanel->IsActive()) << stock;
+  }
 }
 
 TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) {
@@ -119,6 +144,26 @@ TEST_F(GunTest, ABulletWhoseTimeIsUpHitsNothingMoreAndGetsItsMaskBack) {
     EXPECT_EQ(bullet.collisionDetectLayer,
               mask | LayerMask::Only(jet->Layer()) | LayerMask::Only(bullet.Owner().Layer()));
   }
+}
+
+TEST_F(GunTest, OnlyTheFirstImpactThatSuitsTheSurfaceIsShown) {
+  Load({}, R"(object "Sea" {
+    layer = "Ground", position = { 0, 2000, 1200 }, BoxCollider { size = { 120, 120, 0.2 } } })");
+  Bullet& bullet = *SpawnPooled(gun->bulletTemplate, {0, 2000, 1197}, Quat())->GetComponent<Bullet>();
+  // The impacts on the player, the sea, the land and anything else.
+  List<Projectile::ImpactEffectInfo>& impacts = bullet.impactEffectInfoArray;
+  const int sea = FindObject("Sea")->Layer();
+  ASSERT_TRUE(LayerMaskExtensions::Contains(impacts[1].hitMatchLayer, sea));
+  ASSERT_TRUE(LayerMaskExtensions::Contains(impacts.back().hitMatchLayer, sea));
+  const Ref<Pool> splashes = PoolOf(impacts[1].effect), hits = PoolOf(impacts.back().effect);
+  const std::size_t parkedSplashes = splashes->ObjectQueue().size(), parkedHits = hits->ObjectQueue().size();
+  bullet.OpenFire(jet, Vec3(0));
+  RunFrames();
+  ASSERT_TRUE(bullet.IsInPool());
+  EXPECT_EQ(impacts[1].m_EffectPool, splashes) << "found on first use";
+  EXPECT_EQ(splashes->ObjectQueue().size(), parkedSplashes - 1);
+  EXPECT_EQ(hits->ObjectQueue().size(), parkedHits);
+  EXPECT_FALSE(impacts.back().m_EffectPool) << "a later entry is not even looked at";
 }
 
 TEST(LayerMaskExtensionsTest, ALayerIsTakenModulo32) {

@@ -70,6 +70,25 @@ TEST_F(InstrumentsTest, TheRadarsRingsAreCirclesAndItsRoseTurnsOnlyInItsOwnPlane
   EXPECT_FALSE(radar->rootPanel_WorldSpace->IsActive());
 }
 
+TEST_F(InstrumentsTest, TheRadarZoomsToTheRingItsTargetIsInAndEasesBackWithout) {
+  LoadRange({}, R"(object "Bandit" { tag = "Enemy", position = { 0, 2000, 800 } })");
+  FighterRadarSystem& radar = *jet->GetComponent<FighterRadarSystem>();
+  auto& [detection, missiles, gun] = radar.circleInfoArray;
+  detection.radius = 6000, missiles.radius = 3000, gun.radius = 1000;
+  const float start = radar.Zoom();
+  RunSeconds(1);
+  EXPECT_NEAR(radar.Zoom(), std::min(start + 3, 6.0f), 0.06f);
+  RunSeconds(1.5f);
+  EXPECT_FLOAT_EQ(radar.Zoom(), 6);
+
+  FindObject("Bandit")->SetActive(false);
+  // A twentieth of the way back in each frame of a sixtieth of a second.
+  RunSeconds(0.5f);
+  EXPECT_NEAR(radar.Zoom(), 1 + 5 * std::pow(0.95f, 30), 0.01f);
+  RunSeconds(2);
+  EXPECT_NEAR(radar.Zoom(), 1, 0.01f);
+}
+
 TEST_F(InstrumentsTest, TheMissileAlertWorksWhileTheMapIsShown) {
   LoadRange({}, R"(instance "weapons/TurretMissile" { position = { 0, 2000, -5100 } })");
   jet->GetComponent<FighterRadarSystem>()->ShowUIMapOnScreen(false);

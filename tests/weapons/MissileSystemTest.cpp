@@ -118,7 +118,7 @@ TEST_F(MissileSystemTest, ALockNeedsTheCursorToArriveAndEndsOutOfRange) {
   EXPECT_EQ(FindObject("Markers")->ChildCount(), 0);
 }
 
-TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsBarAndDistance) {
+TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsHealthAndDistance) {
   const struct {
     float selectedAt, otherApart;
     const char* distance;
@@ -136,11 +136,10 @@ TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsBarAnd
       const auto text = [&](int child) { return marker->Child(child)->GetComponent<Text>()->GetText(); };
       EXPECT_EQ(text(0), "TGT");
       EXPECT_EQ(text(1), unit->Name()) << "the whole name";
-      EXPECT_EQ(text(2), isSelected ? "40" : "0");
-      EXPECT_TRUE(marker->Child(2)->IsActive()) << "the health text is not hidden with the bar";
-      EXPECT_EQ(marker->Child(3)->IsActive(), isSelected) << unit->Name();
-      EXPECT_EQ(marker->Child(5)->IsActive(), isSelected) << unit->Name();
+      // An unselected marker carries no health, and shows none rather than a 0.
+      for (const int child : {2, 3, 5}) EXPECT_EQ(marker->Child(child)->IsActive(), isSelected) << child;
       if (isSelected) {
+        EXPECT_EQ(text(2), "40");
         EXPECT_EQ(text(5), distance);
         EXPECT_FLOAT_EQ(marker->Child(3)->GetComponent<Slider>()->GetValue(), 40);
       }
@@ -213,9 +212,15 @@ TEST_F(MissileSystemTest, ADebugBuildLogsEachSuperMissileLoadedAndEachLaunchFrom
   LoadRange();
   missiles->LaunchSuperMissile();
   RunFrames();
+  // The second mount is empty: the press offers a refill and names no mount.
+  missiles->LaunchSuperMissile();
+  // Loaded from data, it is named, though the empty stock still launches nothing.
+  missiles->LoadSuperMissile(1);
   missiles->LaunchSuperMissile();
   EXPECT_THAT(lines,
-              ElementsAre("LoadSuperMissile() 1.  missileIndex:  0", "LaunchSuperMissile(,). Index is 0"));
+              ElementsAre("LoadSuperMissile() 1.  missileIndex:  0", "LaunchSuperMissile(,). Index is 0",
+                          "LoadSuperMissile() 1.  missileIndex:  1", "LaunchSuperMissile(,). Index is 1"));
+  EXPECT_EQ(InFlight(), 1);
 }
 
 // Each tap runs its own launch after the camera's swing of 1.5 s; the one that then finds the stock gone

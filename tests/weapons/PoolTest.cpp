@@ -59,6 +59,23 @@ TEST_F(Pools, DestroyingOneTakesItsLiveCopiesToo) {
   EXPECT_EQ(PoolManager::GetInstance()->GetPool_AutoCreate(shell)->ObjectQueue().size(), 10u);
 }
 
+TEST_F(Pools, DestroyingAllCallsInEveryLiveCopyAndKeepsThePreloadList) {
+  const Ref<Pool> own = Spawn("Own Pool")->AddComponent<Pool>();
+  own->Initialize(Ref<SceneObject>(&shell->Owner()), 1);
+  const Ref<PoolItem> unregistered = own->SpawnPoolItem({}, {})->GetComponent<PoolItem>();
+  const Ref<PoolItem> live = Take();
+  PoolManager& manager = *PoolManager::GetInstance();
+  manager.DestroyAllPools();
+  RunFrames();
+  EXPECT_FALSE(live);
+  EXPECT_FALSE(pool);
+  ASSERT_TRUE(unregistered);
+  EXPECT_TRUE(unregistered->IsInPool());
+  EXPECT_THAT(own->ObjectQueue(), ElementsAre(unregistered));
+  EXPECT_FALSE(manager.HasPool(shell));
+  EXPECT_EQ(manager.poolItemInfoList.size(), 1u);
+}
+
 TEST_F(Pools, AnswerCallsByNameAndSayWhichPoolIsMissing) {
   PoolManager& manager = *PoolManager::GetInstance();
   const Ref<Pool> own = Spawn("Own Pool")->AddComponent<Pool>();

@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Time.h"
 #include "engine/data/Assets.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/resources/Shader.h"
 #include "support/EngineTest.h"
 #include "support/LoggedProblems.h"
+#include "weapons/effects/AndroidVibrator.h"
 #include "weapons/effects/BloodScreenEffect.h"
 
 namespace zelmar {
@@ -61,6 +63,26 @@ TEST_F(UndrawnScreenEffectsTest, ARunThatCannotDrawSwitchesTheEffectsOff) {
   EXPECT_FALSE(Find<BloodScreenEffect>("Eye")->IsEnabled());
   EXPECT_THAT(problems.lines,
               ElementsAre(HasSubstr("This platform does not support image effects or render textures.")));
+}
+
+// Milliseconds on and off by turns, kept to the real clock through a pause.
+TEST_F(UndrawnScreenEffectsTest, ACustomPatternVibratesOnlyInItsOnSpells) {
+  LoadScene(R"(return object "Buzzer" { AndroidVibrator {} })");
+  Time::SetScale(0);
+  Find<AndroidVibrator>("Buzzer")->CustomVibrate(List<int>{100, 200, 300, 400, 50});
+  const auto spells = [this] {
+    std::vector<float> seconds;
+    for (const auto& vibration : platform.GetDevice().vibrations) seconds.push_back(vibration.seconds);
+    return seconds;
+  };
+  EXPECT_THAT(spells(), ElementsAre(0.1f));
+  RunSeconds(0.28f);
+  EXPECT_THAT(spells(), ElementsAre(0.1f));
+  RunSeconds(0.05f);
+  EXPECT_THAT(spells(), ElementsAre(0.1f, 0.3f));
+  RunSeconds(1);
+  EXPECT_THAT(spells(), ElementsAre(0.1f, 0.3f, 0.05f));
+  Time::SetScale(1);
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ local function missiles()
         -- Fast enough for four locks before the salvo leaves.
         aimMultiTargetHUDInfo = {
           aimCursor = hud "Salvo/Cursor", aimCursorSpeed = 1800, targetLockedUISpriteItem = locked,
+          aimMultiTargetPanel = hud "Salvo", missileAimUIPanel = hud "Salvo/Lamps",
+          missileAimUI = template "hud/Lamp",
+          missileAimUIItemUnLockedColor = "#FFFFFF70", missileAimUIItemLockedColor = color.threat,
         },
-        aimMultiTargetPanel = hud "Salvo", missileAimUIPanel = hud "Salvo/Lamps",
-        missileAimUI = template "hud/Lamp",
-        missileAimUIItemUnLockedColor = "#FFFFFF70", missileAimUIItemLockedColor = color.threat,
       },
     },
     MissileStateUISettings {

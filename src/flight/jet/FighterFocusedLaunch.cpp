@@ -22,7 +22,8 @@ void FighterCenterControlSystem::launchMultiMissileWithCameraChange() {
 // Without a super missile left the camera still swings: the launch itself then offers the refill.
 void FighterCenterControlSystem::LaunchSuperMissileWithCameraChange() {
   FighterMissileSystem* missiles = &*m_FighterMissileSystem;
-  const Callback<> launch{missiles, &FighterMissileSystem::LaunchSuperMissile};
+  const Callback<> launch{
+      missiles, static_cast<void (FighterMissileSystem::*)()>(&FighterMissileSystem::LaunchSuperMissile)};
   StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::SuperMissile, launch,
                                        FighterCameraSystem::kAdditionalView, FighterCameraSystem::kChaseView,
                                        0, _multiMissileShootDelay, _multiMissileSwitchTypeDelay));

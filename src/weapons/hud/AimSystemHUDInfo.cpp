@@ -36,10 +36,42 @@ void AimSystemHUDInfo::UISpriteItem::Describe(TypeInfo<UISpriteItem>& type) {
   type.Field("sprite", &UISpriteItem::sprite).Field("color", &UISpriteItem::color);
 }
 
-void AimSystemHUDInfo::LockCursor::Describe(TypeInfo<LockCursor>& type) {
-  type.Field("aimCursor", &LockCursor::aimCursor)
-      .Field("aimCursorSpeed", &LockCursor::aimCursorSpeed)
-      .Field("targetLockedUISpriteItem", &LockCursor::targetLockedUISpriteItem);
+namespace {
+
+template <class Cursor>
+TypeInfo<Cursor>& DescribeCursor(TypeInfo<Cursor>& type) {
+  return type.Field("aimCursor", &Cursor::aimCursor)
+      .Field("aimCursorSpeed", &Cursor::aimCursorSpeed)
+      .Field("targetLockedUISpriteItem", &Cursor::targetLockedUISpriteItem);
+}
+
+}  // namespace
+
+void AimSystemHUDInfo::AimSingleTargetHUDInfo::Describe(TypeInfo<AimSingleTargetHUDInfo>& type) {
+  DescribeCursor(type).Field("aimSingleTargetPanel", &AimSingleTargetHUDInfo::aimSingleTargetPanel);
+}
+
+void AimSystemHUDInfo::AimMultiTargetHUDInfo::Describe(TypeInfo<AimMultiTargetHUDInfo>& type) {
+  DescribeCursor(type)
+      .Field("aimMultiTargetPanel", &AimMultiTargetHUDInfo::aimMultiTargetPanel)
+      .Field("missileAimUIPanel", &AimMultiTargetHUDInfo::missileAimUIPanel)
+      .Field("missileAimUI", &AimMultiTargetHUDInfo::missileAimUI)
+      .Field("missileAimUIItemUnLockedColor", &AimMultiTargetHUDInfo::missileAimUIItemUnLockedColor)
+      .Field("missileAimUIItemLockedColor", &AimMultiTargetHUDInfo::missileAimUIItemLockedColor);
+}
+
+void AimSystemHUDInfo::AimMultiTargetHUDInfo::MakeLamps(int salvoSize) {
+  for (int i = 0; i < salvoSize; ++i) {
+    m_MissileAimUIImageArray.push_back(Instantiate(missileAimUI, missileAimUIPanel)->GetComponent<Image>());
+  }
+  ShowLocks(0);
+}
+
+void AimSystemHUDInfo::AimMultiTargetHUDInfo::ShowLocks(int count) const {
+  for (int i = 0; i < m_MissileAimUIImageArray.Count(); ++i) {
+    m_MissileAimUIImageArray[i]->SetColor(i < count ? missileAimUIItemLockedColor
+                                                    : missileAimUIItemUnLockedColor);
+  }
 }
 
 bool AimSystemHUDInfo::LockCursor::IsShown() const { return aimCursor->Owner().IsActive(); }
@@ -67,25 +99,18 @@ void AimSystemHUDInfo::Describe(TypeInfo<AimSystemHUDInfo>& type) {
       .Field("allyUILabelName", &AimSystemHUDInfo::allyUILabelName)
       .Field("allyUILabelColor", &AimSystemHUDInfo::allyUILabelColor)
       .Field("aimSingleTargetHUDInfo", &AimSystemHUDInfo::aimSingleTargetHUDInfo)
-      .Field("aimMultiTargetHUDInfo", &AimSystemHUDInfo::aimMultiTargetHUDInfo)
-      .Field("aimMultiTargetPanel", &AimSystemHUDInfo::aimMultiTargetPanel)
-      .Field("missileAimUIPanel", &AimSystemHUDInfo::missileAimUIPanel)
-      .Field("missileAimUI", &AimSystemHUDInfo::missileAimUI)
-      .Field("missileAimUIItemUnLockedColor", &AimSystemHUDInfo::missileAimUIItemUnLockedColor)
-      .Field("missileAimUIItemLockedColor", &AimSystemHUDInfo::missileAimUIItemLockedColor);
+      .Field("aimMultiTargetHUDInfo", &AimSystemHUDInfo::aimMultiTargetHUDInfo);
 }
 
 void AimSystemHUDInfo::SetUp(int salvoSize) {
   markers.SetUp(UIItemTemplate, UIPanel->Owner());
   BeginPass();
-  for (LockCursor* cursor : {&aimSingleTargetHUDInfo, &aimMultiTargetHUDInfo}) {
+  for (LockCursor* cursor :
+       std::initializer_list<LockCursor*>{&aimSingleTargetHUDInfo, &aimMultiTargetHUDInfo}) {
     cursor->AimCursorOriginalAnchoredPos = cursor->aimCursor->AnchoredPosition();
     cursor->Reset();
   }
-  for (int i = 0; i < salvoSize; ++i) {
-    m_MissileAimUIImageArray.push_back(Instantiate(missileAimUI, missileAimUIPanel)->GetComponent<Image>());
-  }
-  ShowLocks(0);
+  aimMultiTargetHUDInfo.MakeLamps(salvoSize);
 }
 
 int AimSystemHUDInfo::BeginPass() {
@@ -129,19 +154,14 @@ void AimSystemHUDInfo::UpdateUIItem(Ref<Texture> sprite, const std::string& labe
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
   bar.SetMaxValue(maxHealth);
   bar.SetValue(health);
-  for (const MarkerChild child : {kHealthBar, kDistance}) marker.Child(child)->SetActive(health != 0);
+  // A marker drawn without health would otherwise read 0 for a unit that has all of its own.
+  for (const MarkerChild child : {kHealth, kHealthBar, kDistance})
+    marker.Child(child)->SetActive(health != 0);
 }
 
 void AimSystemHUDInfo::FollowUnits() const {
   for (const auto& [unit, marker] : markers.All()) {
     if (unit && marker) UiRect::Of(*marker).SetAnchoredPosition(PanelPoint(*unit));
-  }
-}
-
-void AimSystemHUDInfo::ShowLocks(int count) const {
-  for (int i = 0; i < m_MissileAimUIImageArray.Count(); ++i) {
-    m_MissileAimUIImageArray[i]->SetColor(i < count ? missileAimUIItemLockedColor
-                                                    : missileAimUIItemUnLockedColor);
   }
 }
 

@@ -27,8 +27,6 @@ struct AimSystemHUDInfo {
 
   /// A lock is made when this has travelled from its place of rest to the target.
   struct LockCursor {
-    static void Describe(TypeInfo<LockCursor>& type);
-
     bool IsShown() const;
     /// Shows the cursor and moves it for one frame. True when it is on the point.
     bool FlyTo(Vec2 point) const;
@@ -42,12 +40,41 @@ struct AimSystemHUDInfo {
     Vec2 AimCursorOriginalAnchoredPos;
   };
 
+  struct AimSingleTargetHUDInfo : LockCursor {
+    static void Describe(TypeInfo<AimSingleTargetHUDInfo>& type);
+
+    Ref<UiRect> aimSingleTargetPanel;
+  };
+
+  /// The salvo's cursor, and a lamp for each of its missiles.
+  struct AimMultiTargetHUDInfo : LockCursor {
+    static void Describe(TypeInfo<AimMultiTargetHUDInfo>& type);
+
+    AimMultiTargetHUDInfo() { aimCursorSpeed = 250; }
+
+    /// One lamp for each missile, all unlit.
+    void MakeLamps(int salvoSize);
+    /// Lights the first `count` lamps.
+    void ShowLocks(int count) const;
+    const List<Ref<Image>>& MissileAimUIImageArray() const { return m_MissileAimUIImageArray; }
+
+    /// Shown while a salvo is aimed.
+    Ref<SceneObject> aimMultiTargetPanel;
+    /// The parent of the lamps, and their template.
+    Ref<SceneObject> missileAimUIPanel, missileAimUI;
+    Color missileAimUIItemUnLockedColor, missileAimUIItemLockedColor;
+
+   private:
+    List<Ref<Image>> m_MissileAimUIImageArray;
+  };
+
   static void Describe(TypeInfo<AimSystemHUDInfo>& type);
 
   void SetUp(int salvoSize);
   /// Follows the size of the screen. Returns how many markers of units that have gone it recycled.
   int BeginPass();
-  /// One marker for each unit, over it on the screen. Only a marker with health shows its bar and distance.
+  /// One marker for each unit, over it on the screen. Only a marker with health shows it, with its bar and
+  /// distance.
   void DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, const std::string& label,
                                              const std::string& name, Color labelColor,
                                              const UISpriteItem& spriteItem, bool flash, int health,
@@ -57,7 +84,6 @@ struct AimSystemHUDInfo {
                     int maxHealth) const;
   /// Puts the markers back over their units after the camera has moved.
   void FollowUnits() const;
-  void ShowLocks(int count) const;
   /// Where the main camera sees the unit, from the middle of `UIPanel`.
   Vec2 PanelPoint(const SceneObject& unit) const;
 
@@ -70,13 +96,8 @@ struct AimSystemHUDInfo {
   UISpriteItem targetUISpriteItem, allyUISpriteItem;
   std::string targetUILabelName = "TGT", allyUILabelName = "Ally";
   Color targetUILabelColor, allyUILabelColor;
-  LockCursor aimSingleTargetHUDInfo;
-  LockCursor aimMultiTargetHUDInfo{.aimCursorSpeed = 250};
-  /// Shown while a salvo is aimed.
-  Ref<SceneObject> aimMultiTargetPanel;
-  /// The parent of the lamps, and their template.
-  Ref<SceneObject> missileAimUIPanel, missileAimUI;
-  Color missileAimUIItemUnLockedColor, missileAimUIItemLockedColor;
+  AimSingleTargetHUDInfo aimSingleTargetHUDInfo;
+  AimMultiTargetHUDInfo aimMultiTargetHUDInfo;
 
   Vec2 UnitUIItemSize() const { return m_UnitUIItemSize; }
   Ref<Pool> UIItemPool() const;
@@ -89,7 +110,6 @@ struct AimSystemHUDInfo {
 
  private:
   Vec2 m_UnitUIItemSize;
-  List<Ref<Image>> m_MissileAimUIImageArray;
 };
 
 }  // namespace zelmar

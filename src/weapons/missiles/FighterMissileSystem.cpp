@@ -95,7 +95,10 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Operation("LaunchSpecialMissile", &FighterMissileSystem::LaunchSpecialMissile)
       .Operation("LaunchGeneralMissile_Animation", &FighterMissileSystem::LaunchGeneralMissile_Animation)
       .Operation("LaunchSpecialMissile_Animation", &FighterMissileSystem::LaunchSpecialMissile_Animation)
-      .Operation("LaunchSuperMissile", &FighterMissileSystem::LaunchSuperMissile)
+      .Operation("LaunchSuperMissile",
+                 static_cast<void (FighterMissileSystem::*)()>(&FighterMissileSystem::LaunchSuperMissile))
+      .Operation("LaunchSuperMissile", static_cast<void (FighterMissileSystem::*)(int, Ref<SceneObject>)>(
+                                           &FighterMissileSystem::LaunchSuperMissile))
       .Operation("LaunchSuperMissile_Animation", &FighterMissileSystem::LaunchSuperMissile_Animation)
       .Operation("LoadGeneralMissile", &FighterMissileSystem::LoadGeneralMissile)
       .Operation("LoadSpecialMissile", &FighterMissileSystem::LoadSpecialMissile)

@@ -104,9 +104,10 @@ class FighterMissileSystem : public Component {
   void LaunchGeneralMissile_Animation();
   /// The salvo leaves only through an open bay door.
   void LaunchSpecialMissile_Animation();
+  /// The press: the next mount, at the super target.
   void LaunchSuperMissile();
-  /// One mount. Not an overload of the press, which callers bind by name.
-  void LaunchSuperMissileFromMount(int mount, Ref<SceneObject> target);
+  /// One mount. Offers a refill when the stock is out.
+  void LaunchSuperMissile(int mount, Ref<SceneObject> target);
   /// The salvo of a jet whose model animates its launches.
   void LaunchSuperMissile_Animation();
   void LoadGeneralMissile(int mount);

@@ -72,7 +72,7 @@ void FighterMissileSystem::SetAimMode(AimMode mode) {
 }
 
 void FighterMissileSystem::ShowAimMultiTargetUIPanel(bool show) {
-  m_AimSystemHUDInfo.aimMultiTargetPanel->SetActive(show);
+  m_AimSystemHUDInfo.aimMultiTargetHUDInfo.aimMultiTargetPanel->SetActive(show);
 }
 
 void FighterMissileSystem::ShowChosenFamily() {
@@ -329,7 +329,7 @@ void FighterMissileSystem::DrawAimMultiTargetUI() {
   }
   const int locks = SalvoLocks();
   PlayTargetLockedSound(locks > 0 && locks == multiTargetStateInfo.targetStateInfoArray.Count());
-  hud.ShowLocks(locks);
+  hud.aimMultiTargetHUDInfo.ShowLocks(locks);
 }
 
 void FighterMissileSystem::DrawAimMultiTargetProcessCursorUI() {

@@ -115,14 +115,17 @@ void FighterMissileSystem::LaunchMissile() {
   OrderSalvo();
 }
 
+// An empty stock is offered a refill at once; a loaded mount then also says which it is.
 void FighterMissileSystem::LaunchSuperMissile() {
   const Family family = Super();
-  if (!IsReady(family, _superMissileIndex)) return;
-  LaunchSuperMissileFromMount(_superMissileIndex, _superMissileTargetStateInfo.LockedTarget());
+  if (family.mounts.empty()) return;
+  if (family.count <= 0) ShowWatchAdPnl(family.kind);
+  if (!family.mounts[_superMissileIndex].IsLoaded()) return;
+  LaunchSuperMissile(_superMissileIndex, _superMissileTargetStateInfo.LockedTarget());
   _superMissileIndex = (_superMissileIndex + 1) % family.mounts.Count();
 }
 
-void FighterMissileSystem::LaunchSuperMissileFromMount(int mount, Ref<SceneObject> target) {
+void FighterMissileSystem::LaunchSuperMissile(int mount, Ref<SceneObject> target) {
   ExtensionMethods::DebugLog(*this, fmt::format("LaunchSuperMissile(,). Index is {}", mount), Colors::Grey);
   if (_superMissileCurCount <= 0) return ShowWatchAdPnl(EnmAmmoTypes::SuperMissile);
   LaunchOfPair(Super(), mount, target);

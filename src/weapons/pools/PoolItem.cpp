@@ -8,7 +8,9 @@
 namespace zelmar {
 
 void PoolItem::Describe(TypeInfo<PoolItem>& type) {
-  type.ReadOnly("IsInPool", &PoolItem::IsInPool).Operation("Recycle", &PoolItem::Recycle);
+  type.ReadOnly("IsInPool", &PoolItem::IsInPool)
+      .ReadOnly("Pool", &PoolItem::GetPool)
+      .Operation("Recycle", &PoolItem::Recycle);
 }
 
 void PoolItem::Initialize(std::string name, Ref<SceneObject> parent, Ref<Pool> pool) {

@@ -92,7 +92,11 @@ void PoolManager::DestroyPool(Ref<PoolItem> original) {
   UnRegistPoolFromPoolsDictionary(original);
 }
 
+// Also calls in the copies of pools that were made without the registry.
 void PoolManager::DestroyAllPools() {
+  for (const Ref<PoolItem>& item : FindComponents<PoolItem>()) {
+    if (item && item->GetPool() && !item->IsInPool()) item->Recycle();
+  }
   for (const auto& [original, pool] : std::exchange(m_PoolsDictionary, {})) Dismantle(pool);
 }
 
