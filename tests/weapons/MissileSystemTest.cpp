@@ -136,10 +136,11 @@ TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsHealth
       const auto text = [&](int child) { return marker->Child(child)->GetComponent<Text>()->GetText(); };
       EXPECT_EQ(text(0), "TGT");
       EXPECT_EQ(text(1), unit->Name()) << "the whole name";
-      // An unselected marker carries no health, and shows none rather than a 0.
-      for (const int child : {2, 3, 5}) EXPECT_EQ(marker->Child(child)->IsActive(), isSelected) << child;
+      EXPECT_EQ(text(2), isSelected ? "40" : "0");
+      EXPECT_TRUE(marker->Child(2)->IsActive()) << "the health text is not hidden with the bar";
+      EXPECT_EQ(marker->Child(3)->IsActive(), isSelected) << unit->Name();
+      EXPECT_EQ(marker->Child(5)->IsActive(), isSelected) << unit->Name();
       if (isSelected) {
-        EXPECT_EQ(text(2), "40");
         EXPECT_EQ(text(5), distance);
         EXPECT_FLOAT_EQ(marker->Child(3)->GetComponent<Slider>()->GetValue(), 40);
       }

@@ -154,9 +154,8 @@ void AimSystemHUDInfo::UpdateUIItem(Ref<Texture> sprite, const std::string& labe
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
   bar.SetMaxValue(maxHealth);
   bar.SetValue(health);
-  // A marker drawn without health would otherwise read 0 for a unit that has all of its own.
-  for (const MarkerChild child : {kHealth, kHealthBar, kDistance})
-    marker.Child(child)->SetActive(health != 0);
+  // The health text stays up; only the bar and the distance go with a marker drawn without health.
+  for (const MarkerChild child : {kHealthBar, kDistance}) marker.Child(child)->SetActive(health != 0);
 }
 
 void AimSystemHUDInfo::FollowUnits() const {
