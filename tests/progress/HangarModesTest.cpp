@@ -1,3 +1,4 @@
+#include <array>
 #include <fstream>
 #include <sstream>
 
@@ -5,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
@@ -274,9 +276,14 @@ class HangarBoards : public Hangar {
         << R"({"player": {"name": "Dee"}})";
   }
 
+  static Ref<SceneObject> AllTime(int board) {
+    const LeaderBoard& lb = *menu->lb;
+    return std::array{lb.XpAllTime, lb.CashAllTime, lb.KillsAllTime}[board];
+  }
+
   std::vector<std::string> Rows(int board) {
     std::vector<std::string> shown;
-    const SceneObject& content = *menu->lb->boards[board].pages[2].content;
+    const SceneObject& content = *AllTime(board);
     for (const Ref<SceneObject>& row : content.Children()) {
       if (!row->IsActive()) continue;
       const bool medal = row->Child(0)->IsActive();
@@ -304,16 +311,18 @@ TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
   menu->lb->OnClickedTopCharts_Xp();
   RunFrames(3);
   EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3"));
-  const SceneObject& first = *menu->lb->boards[0].pages[2].content->Child(0);
+  EXPECT_FLOAT_EQ(AllTime(0)->GetComponent<UiRect>()->Size().y, 657.6f)
+      << "a short board keeps a screen's height";
+  const SceneObject& first = *AllTime(0)->Child(0);
   EXPECT_EQ(first.Child(4)->GetComponent<Text>()->GetText(), "191750");
   EXPECT_EQ(ShownBadge(*first.Child(3)), 9);
-  EXPECT_EQ(ShownBadge(*menu->lb->boards[0].pages[2].content->Child(1)->Child(3)), 8)
-      << "191749 XP is rank 9";
+  EXPECT_EQ(ShownBadge(*AllTime(0)->Child(1)->Child(3)), 8) << "191749 XP is rank 9";
 
   menu->lb->OnClickedTopCharts_Cash();
   RunFrames(3);
   const std::vector<std::string> cash = Rows(1);
   ASSERT_EQ(cash.size(), 25u);
+  EXPECT_FLOAT_EQ(AllTime(1)->GetComponent<UiRect>()->Size().y, 25 * 85.0f);
   EXPECT_EQ(cash[3], "04 Pilot 4");
   EXPECT_EQ(cash[9], "10 Pilot 10");
 
@@ -325,14 +334,53 @@ TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
   EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3", "04 Dee"));
 }
 
-TEST_F(HangarBoards, TheOwnScoreShowsOnlyTheBadgeOfThePresentRank) {
-  const SceneObject& own = *menu->lb->boards[0].ownScore;
-  for (const auto& [xp, badge] : {std::pair{600, 1}, std::pair{6000, 4}, std::pair{0, 0}}) {
-    Prefs::SetInt("XP", xp);
-    menu->lb->UserScore();
-    EXPECT_EQ(ShownBadge(*own.Child(3)), badge) << xp;
-    EXPECT_EQ(own.Child(2)->GetComponent<Text>()->GetText(), std::to_string(xp));
-  }
+// The own score adds the badge of the present rank and hides none that an earlier figure showed.
+TEST_F(HangarBoards, TheOwnScoreShowsTheBadgeOfThePresentRank) {
+  const SceneObject& own = *menu->lb->YourXP;
+  const SceneObject& badges = *own.Child(3);
+  for (int i = 0; i < badges.ChildCount(); ++i) badges.Child(i)->SetActive(false);
+  Prefs::SetInt("XP", 600);
+  menu->lb->UserScore();
+  EXPECT_EQ(ShownBadge(badges), 1);
+  EXPECT_EQ(own.Child(2)->GetComponent<Text>()->GetText(), "600");
+  Prefs::SetInt("XP", 6000);
+  menu->lb->UserScore();
+  EXPECT_TRUE(badges.Child(4)->IsActive());
+  EXPECT_TRUE(badges.Child(1)->IsActive());
+}
+
+TEST_F(HangarBoards, APeriodButtonReloadsOnlyTheBoardWhoseMarkIsShown) {
+  Post(GPGSIds::leaderboard_top_pilots_by_cash, 4, 1000);
+  LeaderBoard& lb = *menu->lb;
+  lb.OnClickedTopCharts_Cash();
+  RunFrames(3);
+  lb.OnClickedWeekly();
+  EXPECT_TRUE(lb.lb_cash_Weekly->IsActive() && lb.CashTxt->IsActive() && lb.Weekly_Selected->IsActive());
+  EXPECT_FALSE(lb.lb_cash_AllTime->IsActive() || lb.AllTime_Selected->IsActive());
+
+  lb.DisableBtnSelectionState();
+  lb.OnClickedDaily();
+  EXPECT_TRUE(lb.Daily_Selected->IsActive());
+  EXPECT_FALSE(lb.lb_cash_Daily->IsActive() || lb.CashTxt->IsActive()) << "no board is marked";
+  EXPECT_TRUE(lb.lb_cash_Weekly->IsActive()) << "the lists stay as they were";
+}
+
+TEST_F(HangarBoards, ScoresWithoutAProfileAreLeftOut) {
+  Post(GPGSIds::leaderboard_top_pilots_by_cash, 2, 1000);
+  // A score that the service keeps under no player.
+  std::ofstream(platform.GetProfile().PathOf("games-service/leaderboards.json"))
+      << fmt::format(R"({{"{}": {{"p1": {{"name": "Pilot 1", "best": 900}}, "": {{"best": 950}},
+                     "p2": {{"name": "Pilot 2", "best": 800}}}}}})",
+                     GPGSIds::leaderboard_top_pilots_by_cash);
+  menu->lb->OnClickedTopCharts_Cash();
+  RunFrames(3);
+  EXPECT_THAT(Rows(1), ElementsAre("medal Pilot 1", "medal Pilot 2"));
+}
+
+TEST_F(HangarBoards, TheKillsReportAddsToThePlayersRunningCount) {
+  Prefs::SetInt("Kills", 4);
+  menu->lb->UpdateKillsLeaderBoard(3);
+  EXPECT_EQ(Prefs::Store().GetInt("Kills"), 7);
 }
 
 TEST_F(Hangar, TheCloudSaveCountsWhatWasPlayedAfterTheHangarHasGone) {

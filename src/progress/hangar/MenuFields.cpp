@@ -6,9 +6,11 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "flight/display/SelectPlayerFighters.h"
+#include "missions/chest/CardRevealSystem.h"
 #include "missions/levels/Levels.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/hangar/jets/SkinsHandler.h"
+#include "progress/items/SO_Chest.h"
 #include "progress/items/SO_Jet.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "progress/ranks/LeaderBoard.h"
@@ -48,7 +50,6 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
       .Field("notEnoughCash", &MenuManager::notEnoughCash)
       .Field("purchase_Success", &MenuManager::purchase_Success)
       .Field("noInternetAvailable", &MenuManager::noInternetAvailable)
-      .Field("noAdAvailable", &MenuManager::noAdAvailable)
       .Field("rewardPanel", &MenuManager::rewardPanel)
       .Field("leaderBoardCanvas", &MenuManager::leaderBoardCanvas)
       .Field("levelAndModeSelectionCanvas", &MenuManager::levelAndModeSelectionCanvas)
@@ -62,6 +63,9 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
       .Field("cash_Label2", &MenuManager::cash_Label2)
       .Field("xpSystem", &MenuManager::xpSystem)
       .Field("lb", &MenuManager::lb)
+      .Field("_soChest", &MenuManager::_soChest)
+      .Field("_cardRevealSystem", &MenuManager::_cardRevealSystem)
+      .Field("toDisable", &MenuManager::toDisable)
       .Field("googlePlayLoginLoading", &MenuManager::googlePlayLoginLoading)
       .Field("googlePlayLoginLoadingText", &MenuManager::googlePlayLoginLoadingText)
       .Field("loginFlashMessage", &MenuManager::loginFlashMessage)
@@ -120,6 +124,7 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
       .Field("lastWave_text", &MenuManager::lastWave_text)
       .Field("_clsOneVsOneMode", &MenuManager::_clsOneVsOneMode)
       .Field("_searchWindow", &MenuManager::_searchWindow)
+      .Field("_searchDelay", &MenuManager::_searchDelay)
       .Field("_searchString", &MenuManager::_searchString)
       .Field("Level_btns", &MenuManager::Level_btns)
       .Field("SeaLevel_btns", &MenuManager::SeaLevel_btns)
@@ -137,12 +142,21 @@ void MenuManager::DescribeOperations(TypeInfo<MenuManager>& type) {
       .Operation("OnClickedLoginEnter", &MenuManager::OnClickedLoginEnter)
       .Operation("ResetLoginPanel", &MenuManager::ResetLoginPanel)
       .Operation("SignOut", &MenuManager::SignOut)
+      .Operation("GetGameInitState", &MenuManager::GetGameInitState)
+      .Operation("GetCash", &MenuManager::GetCash)
+      .Operation("GetXp", &MenuManager::GetXp)
+      .Operation("SetLevelsUnlocked", &MenuManager::SetLevelsUnlocked)
+      .Operation("SetSeaLevelsUnlocked", &MenuManager::SetSeaLevelsUnlocked)
+      .Operation("UpdateXpSlider", &MenuManager::UpdateXpSlider)
+      .Operation("SaveToCloud", &MenuManager::SaveToCloud)
       .Operation("playBtnSound", &MenuManager::playBtnSound)
       .Operation("playBtnSoundVariant2", &MenuManager::playBtnSoundVariant2)
       .Operation("playBtnSoundVariant3", &MenuManager::playBtnSoundVariant3)
       .Operation("playErrorBtnSfx", &MenuManager::playErrorBtnSfx)
       .Operation("playCashBtnSound", &MenuManager::playCashBtnSound)
       .Operation("Update_Cash", &MenuManager::Update_Cash)
+      .Operation("UpdateCashOnPurchase", &MenuManager::UpdateCashOnPurchase)
+      .Operation("Disable", &MenuManager::Disable)
       .Operation("PanelHandler", &MenuManager::PanelHandler)
       .Operation("DisableSceneObject", &MenuManager::DisableSceneObject)
       .Operation("CloseHomePanel", &MenuManager::CloseHomePanel)
@@ -154,6 +168,14 @@ void MenuManager::DescribeOperations(TypeInfo<MenuManager>& type) {
       .Operation("OnClickUrls", &MenuManager::OnClickUrls)
       .Operation("OnClickQuit_Yes", &MenuManager::OnClickQuit_Yes)
       .Operation("OnClickSetting", &MenuManager::OnClickSetting)
+      .Operation("ShowXPLeaderBoard_DAILY", &MenuManager::ShowXPLeaderBoard_DAILY)
+      .Operation("ShowXPLeaderBoard_WEEKLY", &MenuManager::ShowXPLeaderBoard_WEEKLY)
+      .Operation("ShowXPLeaderBoard_ALL_TIME", &MenuManager::ShowXPLeaderBoard_ALL_TIME)
+      .Operation("ShowCashLeaderBoard_DAILY", &MenuManager::ShowCashLeaderBoard_DAILY)
+      .Operation("ShowCashLeaderBoard_WEEKLY", &MenuManager::ShowCashLeaderBoard_WEEKLY)
+      .Operation("ShowCashLeaderBoard_ALL_TIME", &MenuManager::ShowCashLeaderBoard_ALL_TIME)
+      .Operation("IsNetConnected", &MenuManager::IsNetConnected)
+      .Operation("ToggleCardRevealSystem", &MenuManager::ToggleCardRevealSystem)
       .Operation("RewardedVideoAward", &MenuManager::RewardedVideoAward)
       .Operation("AddSpinTurns", &MenuManager::AddSpinTurns)
       .Operation("AddSpinWheelTickets", &MenuManager::AddSpinWheelTickets)
@@ -189,12 +211,18 @@ void MenuManager::DescribeOperations(TypeInfo<MenuManager>& type) {
       .Operation("onClickedMode", &MenuManager::onClickedMode)
       .Operation("OnClickBack_ModeSelection", &MenuManager::OnClickBack_ModeSelection)
       .Operation("WatchAdToUnlockMode", &MenuManager::WatchAdToUnlockMode)
+      .Operation("WatchAdToUnlockSeaMode", &MenuManager::WatchAdToUnlockSeaMode)
+      .Operation("WatchAdToUnlockSurvivalMode", &MenuManager::WatchAdToUnlockSurvivalMode)
+      .Operation("WatchAdToUnlockOneVsOneMode", &MenuManager::WatchAdToUnlockOneVsOneMode)
+      .Operation("OnClickSurvival", &MenuManager::OnClickSurvival)
       .Operation("updateModePanel", &MenuManager::updateModePanel)
       .Operation("OnClickedLevel", &MenuManager::OnClickedLevel)
       .Operation("onClickedSeaOffensiveLevel", &MenuManager::onClickedSeaOffensiveLevel)
       .Operation("OnClickedSurvivalStartBtn", &MenuManager::OnClickedSurvivalStartBtn)
       .Operation("OneVsOneBtnClicked", &MenuManager::OneVsOneBtnClicked)
-      .Operation("PromptLogin", &MenuManager::SignIntoGPGS)
+      .Operation("ShowSplashInterstitialAdAtHangerEnd", &MenuManager::ShowSplashInterstitialAdAtHangerEnd)
+      .Operation("GetEnemyName", &MenuManager::GetEnemyName)
+      .Operation("PromptLogin", &MenuManager::PromptLogin)
       .Operation("ToggleJetCamos", static_cast<void (MenuManager::*)()>(&MenuManager::ToggleJetCamos))
       .Operation("ToggleJetCamos", static_cast<void (MenuManager::*)(bool)>(&MenuManager::ToggleJetCamos));
 }
