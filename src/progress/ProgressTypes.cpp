@@ -7,6 +7,7 @@
 #include "progress/hangar/MenuManager.h"
 #include "progress/hangar/guide/TutorialUiElement.h"
 #include "progress/hangar/guide/UiTutorialAirplaneSelection.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/jets/Pagination.h"
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/hangar/jets/UpdateJetPanel.h"
@@ -44,6 +45,7 @@
 #include "progress/wheel/FortuneWheelManager.h"
 #include "progress/widgets/AdBasedRTHandler.h"
 #include "progress/widgets/ButtonShineEffect.h"
+#include "progress/widgets/CustomPrefKeys.h"
 #include "progress/widgets/MenuSounds.h"
 #include "progress/widgets/PrefCounter.h"
 #include "progress/widgets/RateUs.h"
@@ -85,6 +87,8 @@ void RegisterProgressTypes() {
   RegisterType<UiTutorialAirplaneSelection>();
   RegisterType<Pagination>();
   RegisterType<SkinsHandler>();
+  RegisterType<NewJets>();
+  RegisterType<CustomPrefKeys>();
   RegisterType<UpdateJetPanel>();
   RegisterType<XpCnvHandler>();
   RegisterType<XpSystem>();

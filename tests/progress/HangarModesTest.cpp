@@ -14,6 +14,7 @@
 #include "missions/levels/Levels.h"
 #include "platform/services/GamesService.h"
 #include "progress/hangar/MenuManager.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/XpSystem.h"
@@ -393,6 +394,43 @@ TEST_F(Hangar, TheCloudSaveCountsWhatWasPlayedAfterTheHangarHasGone) {
   const auto field = [](const std::string& payload, int index) { return Split(payload, '|').at(index); };
   EXPECT_EQ(field(before, 4), "2");
   EXPECT_EQ(field(CloudPayload::GetString(), 4), "3");
+}
+
+// Progress kept from the older hangar gets the jets that came with what it owned; a pilot who started in
+// this one, even one whose empty cloud save marked him as restored, buys each jet himself.
+TEST_F(Hangar, OlderProgressGetsTheJetsThatCameWithItsOwnAndNewProgressNone) {
+  const std::vector<std::string> kAll{"Mirage2000", "F5",      "F4",    "F16", "J20",
+                                      "F18",        "Raffale", "Mig29", "F22", "F35"};
+  struct Case {
+    const char* what;
+    int gameInit;
+    std::vector<std::string> owned, after;
+    bool startedHere;
+  };
+  const Case kCases[] = {
+      {"older, with the J20 and F35", 1, {"J20", "F35"}, kAll, false},
+      {"older, with the J20 and F18",
+       1,
+       {"J20", "F18"},
+       {"Mirage2000", "F5", "F4", "F16", "J20", "F18", "Raffale"},
+       false},
+      {"older, without the J20", 1, {"F35"}, {"F35"}, false},
+      {"never restored", 0, {"J20"}, {"J20"}, false},
+      // The hangar always owns its first jet.
+      {"started here, bought the J20", 1, {"J20", "F35"}, {"Mirage2000", "J20", "F35"}, true},
+  };
+  for (const Case& test : kCases) {
+    Prefs::Store().DeleteAll();
+    if (test.startedHere) menu->GuestLoginBtn();
+    Prefs::SetInt("game_Init", test.gameInit);
+    for (const std::string& jet : test.owned) Prefs::SetInt("unlock_Jets" + jet, 1);
+    NewJets::Migrate();
+    std::vector<std::string> owned;
+    for (const std::string& jet : kAll) {
+      if (Prefs::Store().GetInt("unlock_Jets" + jet) == 1) owned.push_back(jet);
+    }
+    EXPECT_EQ(owned, test.after) << test.what;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "missions/levels/LevelKeys.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/ranks/XpSystem.h"
 #include "services/analytics/Analytics.h"
@@ -125,6 +126,7 @@ void MenuManager::GameInit() {
 
 void MenuManager::InitGameForNewUser() {
   WipeAllButTheControlScheme();
+  NewJets::MarkSettled();
   xpSystem->ResetRewards();
   GameInit();
   gamertag->SetText(SO_GPGSManager::Instance()->gamertag);
