@@ -10,6 +10,7 @@
 #include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/jets/Pagination.h"
 #include "progress/hangar/jets/SkinsHandler.h"
+#include "progress/hangar/jets/UiJetSelection.h"
 #include "progress/hangar/jets/UpdateJetPanel.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/hangar/modes/LevelListScroller.h"
@@ -88,6 +89,8 @@ void RegisterProgressTypes() {
   RegisterType<Pagination>();
   RegisterType<SkinsHandler>();
   RegisterType<NewJets>();
+  RegisterType<BtnJet>();
+  RegisterType<UiJetSelection>();
   RegisterType<CustomPrefKeys>();
   RegisterType<UpdateJetPanel>();
   RegisterType<XpCnvHandler>();

@@ -193,6 +193,8 @@ void MenuManager::DescribeOperations(TypeInfo<MenuManager>& type) {
       .Operation("BuyItem", &MenuManager::BuyItem)
       .Operation("OnClickBuy_jet", &MenuManager::OnClickBuy_jet)
       .Operation("ShowJetCamos", &MenuManager::ShowJetCamos)
+      .Operation("TryToBuyJetSkin", &MenuManager::TryToBuyJetSkin)
+      .Operation("InitializeJetCamos", &MenuManager::InitializeJetCamos)
       .Operation("ToggleJetSelectionCam", &MenuManager::ToggleJetSelectionCam)
       .Operation("SRMissilePanelUpdate", &MenuManager::SRMissilePanelUpdate)
       .Operation("SR_OnClickBuyJetMissiles", &MenuManager::SR_OnClickBuyJetMissiles)

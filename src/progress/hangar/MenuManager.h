@@ -126,11 +126,20 @@ class MenuManager : public Component {
   void ToggleBuyBtn(bool isPurchased);
   void UpdatePriceTag(int price);
   void ShowJetCamos(bool isOn);
-  void ToggleJetCamos() { ToggleJetCamos(!_isJetCamosActive); }
+  void TryToBuyJetSkin();
+  void ToggleJetCamos();
   void ToggleJetCamos(bool isOn);
   void ToggleJetSelectionCam(bool isOn);
   const std::string& GetActiveJetName() const { return Fighter_Jets[counter].jetName; }
   Ref<SO_Jet> GetActiveSoJet() const;
+  bool TryToGetActiveSoJet(Ref<SO_Jet>& jet) const;
+  /// The active jet as a `T`, when it is one.
+  template <class T>
+  bool TryToGetActiveSoJet(Ref<T>& jet) const {
+    jet = GetActiveSoJet().template As<T>();
+    return static_cast<bool>(jet);
+  }
+  void InitializeJetCamos();
 
   // Missiles (MenuMissiles.cpp), short-range and long-range
   void SRMissilePanelUpdate() { UpdateCards(ShortRange()); }
