@@ -60,7 +60,6 @@ namespace zelmar {
 void RegisterProgressTypes() {
   RegisterType<AudioManager>();
   RegisterType<SO_AudioClips>();
-  RegisterType<QuietControls>();
   RegisterType<SoundManager>();
   RegisterType<SO_Chest>();
   RegisterType<SO_Item>();

@@ -90,6 +90,9 @@ class MenuManager : public Component {
   static void OnClickUrls(const std::string& url);
   static void OnClickQuit_Yes();
   void OnClickSetting();
+  /// The older control buttons, whose choice nothing reads.
+  void OnClickTouchControls();
+  void OnClickTiltControls();
   void ShowXPLeaderBoard_DAILY();
   void ShowXPLeaderBoard_WEEKLY();
   void ShowXPLeaderBoard_ALL_TIME();
@@ -220,6 +223,7 @@ class MenuManager : public Component {
   Ref<SceneObject> buy_Button, _btnSelectSkin, play_Button, _mainCam, _jetSelectionCam;
   Ref<SelectPlayerFighters> selectPlayer;
   Ref<SkinsHandler> _skinsHandler;
+  Ref<SceneObject> touchControl_Select, tiltControl_Select;
   Ref<AnimationSequence> _jetBtnsTween;
   /// The jet on the deck.
   int counter = 0;

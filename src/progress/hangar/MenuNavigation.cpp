@@ -13,6 +13,7 @@
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/ranks/LeaderBoard.h"
+#include "progress/widgets/CustomPrefKeys.h"
 #include "services/ads/SO_Ads.h"
 #include "services/analytics/Analytics.h"
 #include "services/games/SO_GPGSManager.h"
@@ -101,6 +102,16 @@ void MenuManager::CheckLeaderBoards() {
   Analytics::LogEvent("Leaderboards_Clicked");
   lb->OnClickedTopCharts_Cash();
   lb->UserScore();
+}
+
+void MenuManager::OnClickTouchControls() {
+  PanelHandler(tiltControl_Select, touchControl_Select, true);
+  Prefs::SetInt(CustomPrefKeys::game_Controls(), 0);
+}
+
+void MenuManager::OnClickTiltControls() {
+  PanelHandler(touchControl_Select, tiltControl_Select, true);
+  Prefs::SetInt(CustomPrefKeys::game_Controls(), 1);
 }
 
 void MenuManager::ShowXPLeaderBoard_DAILY() { lb->ShowXpLeaderBoard(static_cast<int>(TimeSpan::Daily)); }
