@@ -2,25 +2,33 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
 #include "missions/levels/Levels.h"
 #include "platform/services/GamesService.h"
+#include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/XpSystem.h"
+#include "progress/settings/GraphicsHandler.h"
+#include "progress/settings/SettingsHandler.h"
 #include "services/OnlineServices.h"
 #include "services/games/CloudPayload.h"
 #include "services/games/GPGSIds.h"
+#include "services/games/SO_GPGSManager.h"
 #include "support/EngineTest.h"
 #include "support/LoggedEvents.h"
 
@@ -431,6 +439,87 @@ TEST_F(Hangar, OlderProgressGetsTheJetsThatCameWithItsOwnAndNewProgressNone) {
     }
     EXPECT_EQ(owned, test.after) << test.what;
   }
+}
+
+// Stored switches other than 0 and 1 leave the panel and the music as they are.
+TEST_F(Hangar, StoredSoundSettingsApplyOnlyWhenTheyAreOnOrOff) {
+  SoundManager& sounds = *SoundManager::instance;
+  AudioSource& music = *sounds.musicAudioSource[0];
+  struct Case {
+    int musicKey, soundKey;
+    bool musicMark, musicPlays, buttonSounds;
+  };
+  const Case kCases[] = {{0, 0, false, false, false}, {1, 1, true, true, true}, {5, 7, false, false, false}};
+  for (const Case& test : kCases) {
+    // What the panel showed before.
+    sounds.musicOn->SetActive(false);
+    music.Stop();
+    sounds.buttonSoundEnabled = false;
+    Prefs::SetInt("Music", test.musicKey);
+    Prefs::SetInt("Sound", test.soundKey);
+    sounds.UserSettings();
+    EXPECT_EQ(sounds.musicOn->IsActive(), test.musicMark) << test.musicKey;
+    EXPECT_EQ(music.IsPlaying(), test.musicPlays) << test.musicKey;
+    EXPECT_EQ(sounds.buttonSoundEnabled, test.buttonSounds) << test.soundKey;
+  }
+}
+
+TEST_F(Hangar, TheSwitchesFlipTheirMarksAndSources) {
+  SoundManager& sounds = *SoundManager::instance;
+  sounds.Settings->SetActive(true);
+  sounds._settingsHandler->ShowSettingsPnl(1);
+  ASSERT_TRUE(sounds.musicOn->Parent()->IsActiveInHierarchy());
+  Prefs::SetInt("Music", 1);
+  Prefs::SetInt("Sound", 1);
+  sounds.UserSettings();
+
+  sounds.buttonAudioSource->Stop();
+  sounds.ToggleSoundOnOff();
+  EXPECT_EQ(Prefs::GetInt("Sound"), 0);
+  EXPECT_FALSE(sounds.buttonSoundEnabled);
+  sounds.ToggleSoundOnOff();
+  EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+  EXPECT_TRUE(sounds.buttonAudioSource->IsPlaying()) << "turning sounds on plays the button's source";
+
+  sounds.ToggleMusicOnOff();
+  EXPECT_EQ(Prefs::GetInt("Music"), 0);
+  EXPECT_FALSE(sounds.musicAudioSource[0]->IsPlaying());
+  // A mark that the hidden panel keeps from view counts as off: the switch turns the music on.
+  sounds.Settings->SetActive(false);
+  sounds.musicOn->SetActive(true);
+  sounds.ToggleMusicOnOff();
+  EXPECT_EQ(Prefs::GetInt("Music"), 1);
+  EXPECT_TRUE(sounds.musicAudioSource[0]->IsPlaying());
+}
+
+TEST_F(Hangar, TheAccountPageShowsTheSignedInPilotsPictureOnceTheServiceHasIt) {
+  SoundManager& sounds = *SoundManager::instance;
+  const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
+  games->connectedToGooglePlay = false;
+  sounds.SetNameAndImage();
+  RunFrames(3);
+  EXPECT_FALSE(sounds.gamerImage->Owner().IsActive()) << "nobody is signed in";
+
+  std::filesystem::create_directories(platform.GetProfile().PathOf("games-service"));
+  std::ofstream(platform.GetProfile().PathOf("games-service/account.json"))
+      << R"({"player": {"name": "Dee"}})";
+  games->connectedToGooglePlay = true;
+  RunFrames(3);
+  ASSERT_TRUE(sounds.gamerImage->Owner().IsActive());
+  EXPECT_TRUE(sounds.gamerImage->Picture());
+  EXPECT_EQ(sounds.gamerImage->Picture()->Size(), PixelSize(64, 64));
+}
+
+TEST_F(Hangar, TheGraphicsPageAppliesTheFullRenderScaleWhateverItsSliderSays) {
+  GraphicsHandler& graphics = *FindComponent<GraphicsHandler>();
+  graphics.GraphicsSliderValueChange(0.1f);
+  EXPECT_FLOAT_EQ(GraphicsHandler::_renderScaleValue, 0.3f);
+  graphics.GraphicsSliderValueChange(0.6f);
+  EXPECT_FLOAT_EQ(GraphicsHandler::_renderScaleValue, 0.6f);
+  graphics.SetGraphicsQuality(7);
+  graphics.ApplySettings();
+  EXPECT_EQ(Prefs::GetInt("QualityLevel"), 2) << "the highest quality there is a button for";
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("RenderScale"), 1);
 }
 
 }  // namespace
