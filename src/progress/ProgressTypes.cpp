@@ -68,7 +68,9 @@ void RegisterProgressTypes() {
   RegisterType<SO_PowerUp>();
   RegisterType<SO_PowerUpsManager>();
   RegisterType<SO_Rank>();
+  RegisterType<SO_PlayerXp>();
   RegisterType<SO_Ranks>();
+  RegisterType<SO_PlayerRanks>();
   RegisterType<SO_Reward>();
   RegisterType<SO_RewardCard>();
   RegisterType<SO_Skin>();

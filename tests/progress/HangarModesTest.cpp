@@ -522,5 +522,39 @@ TEST_F(Hangar, TheGraphicsPageAppliesTheFullRenderScaleWhateverItsSliderSays) {
   EXPECT_FLOAT_EQ(Prefs::GetFloat("RenderScale"), 1);
 }
 
+// A flag that says the reward was claimed, whatever its value, keeps the reward and itself as they are.
+TEST_F(Hangar, AClaimedRewardGrantsAndStoresNothing) {
+  for (const int flag : {1, 2, -1}) {
+    Prefs::SetInt("cash", 1000);
+    Prefs::SetInt("Reward5Given", flag);
+    menu->xpSystem->GiveRewards(5);
+    EXPECT_EQ(Prefs::GetInt("cash"), 1000) << flag;
+    EXPECT_EQ(Prefs::GetInt("Reward5Given"), flag);
+  }
+  Prefs::SetInt("Reward5Given", 0);
+  menu->xpSystem->GiveRewards(5);
+  EXPECT_EQ(Prefs::GetInt("cash"), 1000 + 25000);
+  EXPECT_EQ(Prefs::GetInt("Reward5Given"), 1);
+  menu->xpSystem->GiveRewards(11);
+  EXPECT_EQ(Prefs::GetInt("cash"), 26000) << "there is no eleventh reward";
+}
+
+TEST_F(Hangar, ThePreviewShowsTheNextRewardUpToTheEleventhRankAndStaysPastIt) {
+  XpSystem& ranks = *menu->xpSystem;
+  const auto description = [&] {
+    return ranks.mainImage->Child(4)->Child(1)->GetComponentInChildren<Text>(Inactive::Include)->GetText();
+  };
+  Prefs::SetInt("XP", 383750);  // rank 11
+  ranks.SetPlayerLevel();
+  EXPECT_EQ(ranks.GetPlayerLevel(), 11);
+  EXPECT_THAT(description(), testing::HasSubstr("500,000"));
+  ranks.mainImage->Child(4)->Child(1)->GetComponentInChildren<Text>(Inactive::Include)->SetText("as it was");
+  for (const int xp : {767750, 196607750}) {  // ranks 12 and 20
+    Prefs::SetInt("XP", xp);
+    ranks.SetPlayerLevel();
+    EXPECT_EQ(description(), "as it was") << xp;
+  }
+}
+
 }  // namespace
 }  // namespace zelmar
