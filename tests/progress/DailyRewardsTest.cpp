@@ -92,6 +92,8 @@ TEST_F(DailyRewards, EitherWayOfClaimingPaysOnceAndCountsTowardsTheQuest) {
   Find<DailyRewardsWindow>("Window")->OnClickClaimButton();
   EXPECT_EQ(Cash(), 300);
   EXPECT_EQ(QuestManager::GetQuestValue(0), 2);
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(DailyRewards, TheLastDayOpensTheWindowAndAnyLaterDayDoesNot) {
@@ -128,6 +130,8 @@ TEST_F(DailyRewards, TheWindowClosesOnceNothingMoreIsReady) {
   RunSeconds(3.4f);
   EXPECT_FALSE(FindObject("Window"));
   EXPECT_EQ(Cash(), 300);
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(DailyRewards, AClockSetBackReadiesNothingAndUnclaimsNothing) {
@@ -140,6 +144,8 @@ TEST_F(DailyRewards, AClockSetBackReadiesNothingAndUnclaimsNothing) {
   for (int day = 1; day <= 3; ++day) Card(day)->OnClickThis();
   EXPECT_EQ(Cash(), 100);
   EXPECT_TRUE(DailyRewardsWindow::IsDailyRewardClaimed(1));
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(DailyRewards, AQuestStopsAtItsTargetAndResets) {

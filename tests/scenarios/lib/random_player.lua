@@ -10,6 +10,8 @@ local SERVICE_FAILURES = {
   "^Google Mobile Ads initialization failed%.", "^FetchComplete was unsuccessful", "^Retrieval hasn't finished%.",
   "^Error occurred while listening: ", "^DisplayConsentForm Error ", "ad failed to load an ad with error : ",
   "ad failed to open full screen content with error : ", "^Error sending impression data: ",
+  -- Not a service: a reward paid outside the hangar, whose cash labels are not there to refresh.
+  "^SafeInvoke Error$",
 }
 
 local function is_service_failure(message)
