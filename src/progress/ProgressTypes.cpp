@@ -51,6 +51,7 @@
 #include "progress/widgets/PrefCounter.h"
 #include "progress/widgets/RateUs.h"
 #include "progress/widgets/RectTransformHandler.h"
+#include "progress/widgets/RotationManager.h"
 #include "progress/widgets/ScrollViewHandler.h"
 #include "progress/widgets/UIFadeInOut.h"
 #include "progress/widgets/UsernameValidator.h"
@@ -60,6 +61,7 @@ namespace zelmar {
 void RegisterProgressTypes() {
   RegisterType<AudioManager>();
   RegisterType<SO_AudioClips>();
+  RegisterType<SO_AudioManager>();
   RegisterType<SoundManager>();
   RegisterType<SO_Chest>();
   RegisterType<SO_Item>();
@@ -93,6 +95,9 @@ void RegisterProgressTypes() {
   RegisterType<BtnJet>();
   RegisterType<UiJetSelection>();
   RegisterType<CustomPrefKeys>();
+  RegisterType<RotationManager>();
+  RegisterType<rotate_around>();
+  RegisterType<CameraMovementcustom>();
   RegisterType<UpdateJetPanel>();
   RegisterType<XpCnvHandler>();
   RegisterType<XpSystem>();
