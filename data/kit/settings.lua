@@ -122,7 +122,7 @@ function settings.graphics()
       anchor = "stretch-top", position = { 0, -196 }, height = 60,
     },
     ui.label "Render Scale Caption" {
-      text = "RENDER SCALE", style = "caption", align = "left", anchor = "top-left", position = { 0, -262 },
+      text = "RENDER SCALE", style = "caption", align = "left", anchor = "top-left", position = { 0, -273 },
       size = { 200, 30 },
     },
     ui.slider "Render Scale" {
