@@ -150,9 +150,5 @@ restart()
 reach_hangar()
 assert(get("SO_GPGSManager", "SO_GPGSManager.connectedToGooglePlay"))
 assert(pref "cash" == 777 and pref "XP" == xp and pref "Reward1Given" == nil)
--- Beside the refreshes that a reward paid away from the hangar skipped, the damaged field alone is logged.
-local logged = {}
-for _, line in ipairs(errors()) do
-  if line ~= "SafeInvoke Error" then logged[#logged + 1] = line end
-end
+local logged = require("lib.errors").unexpected()
 assert(#logged == 1 and logged[1]:find "Field 7", logged[1])

@@ -74,4 +74,4 @@ tap "Next"
 wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)
 wait(2)
 assert(exists "Armoury" and not exists "Guide" and exists "Play")
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -82,4 +82,4 @@ wait(0.5)
 tap "Spin Buttons/Watch Ad"
 wait(0.5)
 assert(exists "Fortune", "the wheel's ad with none to watch closed the wheel")
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

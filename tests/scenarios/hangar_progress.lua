@@ -124,5 +124,4 @@ assert(exists "One Vs One Panel")
 tap "FIGHT"
 wait_until(function() return scene() == "Gameplay_OneVsOne" end, 20)
 assert(pref "SelectedMode" == 3 and pref "OneVsOneModeUnlocked" == 1)
--- Cash paid on a mission's results has no hangar's labels to refresh, and that alone is logged.
-for _, logged in ipairs(errors()) do assert(logged == "SafeInvoke Error", logged) end
+require("lib.errors").assert_none()

@@ -42,4 +42,4 @@ for _, mode in ipairs { 0, 2 } do
   tap "Buy Ammo"
   assert(pref "cash" == 10 and pref "Sidewinder_mslLeft" == salvo)
 end
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

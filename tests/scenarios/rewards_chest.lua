@@ -69,5 +69,4 @@ assert(not exists "Loot", "the silver chest came twice")
 -- A level without a chest.
 pass(2)
 assert(not exists "Loot", "the second level has no chest")
--- Cash from a chest has no hangar's labels to refresh, and that alone is logged.
-for _, logged in ipairs(errors()) do assert(logged == "SafeInvoke Error", logged) end
+require("lib.errors").assert_none()

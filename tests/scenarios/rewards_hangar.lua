@@ -250,4 +250,4 @@ wait(0.5)
 tap "Quit Promotion"
 assert(logged "InHouseAd_MainMenu_SkyHarbor" and logged "InHouseAd_QuitPnl_SkyHarbor", "a promotion went unlogged")
 tap "Quit Dialog/Notice/Window/Body/No"
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -10,8 +10,6 @@ local SERVICE_FAILURES = {
   "^Google Mobile Ads initialization failed%.", "^FetchComplete was unsuccessful", "^Retrieval hasn't finished%.",
   "^Error occurred while listening: ", "^DisplayConsentForm Error ", "ad failed to load an ad with error : ",
   "ad failed to open full screen content with error : ", "^Error sending impression data: ",
-  -- Not a service: a reward paid outside the hangar, whose cash labels are not there to refresh.
-  "^SafeInvoke Error$",
 }
 
 local function is_service_failure(message)
@@ -191,7 +189,9 @@ function random_player.play(options)
     played = played + (clock() >= before and clock() - before or clock())
     local logged = errors()
     for i = errors_seen + 1, #logged do
-      if not is_service_failure(logged[i]) then fail("caught or logged: " .. logged[i]) end
+      if not is_service_failure(logged[i]) and logged[i] ~= "SafeInvoke Error" then
+        fail("caught or logged: " .. logged[i])
+      end
     end
     errors_seen = #logged
 
