@@ -5,6 +5,7 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Enums.h"
 #include "missions/levels/LevelKeys.h"
+#include "platform/Log.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/hangar/jets/NewJets.h"
@@ -52,7 +53,11 @@ void MenuManager::GooglePlayLoginBtn() {
 
 // However long the player takes over the service's prompt, the answer is waited for.
 void MenuManager::SignIntoGPGS() {
-  SO_GPGSManager::Instance()->SignIn({this, &MenuManager::OnSignInAnswered});
+  try {
+    SO_GPGSManager::Instance()->SignIn({this, &MenuManager::OnSignInAnswered});
+  } catch (const std::exception& error) {
+    LogError("{}", error.what());
+  }
 }
 
 void MenuManager::OnSignInAnswered(bool signedIn) {
