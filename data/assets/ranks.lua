@@ -29,4 +29,18 @@ for rank = 1, 20 do
   }
 end
 
-return { ranks, SO_Ranks "SO_Ranks" { _soRanks = ranks } }
+-- The same ranks by the experience that each takes.
+local xps = {}
+for rank = 1, 20 do
+  local first = math.floor(first_xp(rank))
+  xps[rank] = SO_PlayerXp(("Rank %02d Experience"):format(rank)) {
+    _rank = name(rank), _description = ("From %d experience."):format(first), _xpRequired = first,
+    _rankSprite = "ranks/" .. math.min(rank, BADGES),
+  }
+end
+
+return {
+  ranks, xps,
+  SO_Ranks "SO_Ranks" { _soRanks = ranks, _soXps = xps },
+  SO_PlayerRanks "SO_PlayerRanks" { _soPlayerRanks = ranks, _soPlayerXps = xps },
+}

@@ -111,6 +111,7 @@ function settings.graphics()
   return page("Graphics Page", ui.group "Graphics" {
     GraphicsHandler {
       _qualityBtns = { "Low", "Medium", "High" }, _normalColor = "#4F7FB890", _selectedColor = color.accent,
+      _sdrRenderScale = "Render Scale",
     },
     quality(0, "Low", "battery_saver"),
     quality(1, "Medium", "balance"),
@@ -119,6 +120,14 @@ function settings.graphics()
       text = "A lower quality runs more smoothly and spares the battery.", style = "body",
       color = color.muted,
       anchor = "stretch-top", position = { 0, -196 }, height = 60,
+    },
+    ui.label "Render Scale Caption" {
+      text = "RENDER SCALE", style = "caption", align = "left", anchor = "top-left", position = { 0, -273 },
+      size = { 200, 30 },
+    },
+    ui.slider "Render Scale" {
+      anchor = "top-left", position = { 210, -262 }, width = 360, minValue = 0.3, maxValue = 1, value = 1,
+      onValueChanged = send "GraphicsSliderValueChange",
     },
     ui.primary_button "Apply" { text = "APPLY", symbol = "check", anchor = "bottom",
                                 onClick = send "ApplySettings" },

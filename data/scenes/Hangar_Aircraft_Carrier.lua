@@ -34,6 +34,7 @@ for _, body in ipairs(wiring) do menu_screen = menu_screen(body) end
 return {
   object "Hangar" {
     Scene_Manager { _firebaseEvent = "Scene_Hangar_Aircraft_Carrier" },
+    NewJets {},
     MenuManager(merge(menu, { worldSpaceCanvas = "Menu Screen", xpSystem = "/Hangar" })),
     XpSystem(xp),
   },

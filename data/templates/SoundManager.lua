@@ -28,6 +28,7 @@ local account_page = settings.page("Account Page", {
     shape = { round = true, paint = "#24426C", paintTo = "#0E1D38", outline = 2,
               outlineColor = ui.color.accent },
     ui.icon "Pilot" { symbol = "person", size = 84, color = ui.color.muted },
+    ui.image "Picture" { active = false, size = 104, shape = { round = true } },
   },
   ui.label "Gamer Tag" { style = "title", anchor = "top", position = { 0, -146 }, size = { 600, 44 } },
   account_state("Signed In", "Your progress is saved to the games service.",
@@ -56,7 +57,7 @@ local panel = ui.screen "Settings Screen" {
 }
 
 local panel_fields = merge(settings.marks "", settings.sound_fields, {
-  Settings = "Settings Screen", _settingsHandler = "Book", gamerTag = "Gamer Tag",
+  Settings = "Settings Screen", _settingsHandler = "Book", gamerTag = "Gamer Tag", gamerImage = "Avatar/Picture",
   controlsSelected = "Controls Tab/Open", soundsAndSfxSelected = "Sound Tab/Open",
   accountSelected = "Account Tab/Open", controlsPanel = "Controls Page", soundsAndSfxPanel = "Sound Page",
   accountPanelLoggedIn = "Signed In", accountPanelLoggedOut = "Signed Out",

@@ -7,8 +7,10 @@
 #include "progress/hangar/MenuManager.h"
 #include "progress/hangar/guide/TutorialUiElement.h"
 #include "progress/hangar/guide/UiTutorialAirplaneSelection.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/jets/Pagination.h"
 #include "progress/hangar/jets/SkinsHandler.h"
+#include "progress/hangar/jets/UiJetSelection.h"
 #include "progress/hangar/jets/UpdateJetPanel.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/hangar/modes/LevelListScroller.h"
@@ -44,10 +46,12 @@
 #include "progress/wheel/FortuneWheelManager.h"
 #include "progress/widgets/AdBasedRTHandler.h"
 #include "progress/widgets/ButtonShineEffect.h"
+#include "progress/widgets/CustomPrefKeys.h"
 #include "progress/widgets/MenuSounds.h"
 #include "progress/widgets/PrefCounter.h"
 #include "progress/widgets/RateUs.h"
 #include "progress/widgets/RectTransformHandler.h"
+#include "progress/widgets/RotationManager.h"
 #include "progress/widgets/ScrollViewHandler.h"
 #include "progress/widgets/UIFadeInOut.h"
 #include "progress/widgets/UsernameValidator.h"
@@ -57,7 +61,7 @@ namespace zelmar {
 void RegisterProgressTypes() {
   RegisterType<AudioManager>();
   RegisterType<SO_AudioClips>();
-  RegisterType<QuietControls>();
+  RegisterType<SO_AudioManager>();
   RegisterType<SoundManager>();
   RegisterType<SO_Chest>();
   RegisterType<SO_Item>();
@@ -66,7 +70,9 @@ void RegisterProgressTypes() {
   RegisterType<SO_PowerUp>();
   RegisterType<SO_PowerUpsManager>();
   RegisterType<SO_Rank>();
+  RegisterType<SO_PlayerXp>();
   RegisterType<SO_Ranks>();
+  RegisterType<SO_PlayerRanks>();
   RegisterType<SO_Reward>();
   RegisterType<SO_RewardCard>();
   RegisterType<SO_Skin>();
@@ -85,6 +91,13 @@ void RegisterProgressTypes() {
   RegisterType<UiTutorialAirplaneSelection>();
   RegisterType<Pagination>();
   RegisterType<SkinsHandler>();
+  RegisterType<NewJets>();
+  RegisterType<BtnJet>();
+  RegisterType<UiJetSelection>();
+  RegisterType<CustomPrefKeys>();
+  RegisterType<RotationManager>();
+  RegisterType<rotate_around>();
+  RegisterType<CameraMovementcustom>();
   RegisterType<UpdateJetPanel>();
   RegisterType<XpCnvHandler>();
   RegisterType<XpSystem>();

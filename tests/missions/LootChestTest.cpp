@@ -88,6 +88,8 @@ TEST_F(LootChest, DealsItsCardsOneTapAtATimeAndIsRememberedAtTheLast) {
   EXPECT_FALSE(FindObject("Loot"));
   system->Activate(chest, true);
   EXPECT_FALSE(FindObject("Loot"));
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(LootChest, LeavingDuringTheLastCardsFlightKeepsItsReward) {
@@ -104,6 +106,8 @@ TEST_F(LootChest, LeavingDuringTheLastCardsFlightKeepsItsReward) {
   LoadScene("return {}");
   EXPECT_TRUE(chest->IsCollected());
   EXPECT_EQ(Cash(), 123);
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 }  // namespace

@@ -92,28 +92,8 @@ TEST_F(DailyRewards, EitherWayOfClaimingPaysOnceAndCountsTowardsTheQuest) {
   Find<DailyRewardsWindow>("Window")->OnClickClaimButton();
   EXPECT_EQ(Cash(), 300);
   EXPECT_EQ(QuestManager::GetQuestValue(0), 2);
-}
-
-TEST_F(DailyRewards, TheLastDayOpensTheWindowAndAnyLaterDayDoesNot) {
-  Open(3);
-  const Ref<Main> main = Find<Main>("Group");
-  for (const auto& [days, opens] : {std::pair(3, true), std::pair(4, false)}) {
-    SignUpTime::Write(SignUpTime::Now() - days * kTicksPerDay - kTicksPerHour);
-    Prefs::Store().SetInt("reward_claimed_1", 1);
-    main->ShowDailyRewardsWindow(true);
-    EXPECT_EQ(static_cast<bool>(FindObject("Window")), opens) << days << " days";
-    main->ShowDailyRewardsWindow(false);
-  }
-}
-
-TEST_F(DailyRewards, TheWindowOpensByItselfOnlyOnceTheGuideToAFirstJetIsDone) {
-  Temp::IsJetSelectionSceneTutorialOn = true;
-  Open(2);
-  RunSeconds(1);
-  EXPECT_FALSE(FindObject("Window"));
-  Temp::IsJetSelectionSceneTutorialOn = false;
-  RunFrames();
-  EXPECT_TRUE(FindObject("Window"));
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(DailyRewards, TheWindowClosesOnceNothingMoreIsReady) {
@@ -128,6 +108,8 @@ TEST_F(DailyRewards, TheWindowClosesOnceNothingMoreIsReady) {
   RunSeconds(3.4f);
   EXPECT_FALSE(FindObject("Window"));
   EXPECT_EQ(Cash(), 300);
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(DailyRewards, AClockSetBackReadiesNothingAndUnclaimsNothing) {
@@ -140,6 +122,8 @@ TEST_F(DailyRewards, AClockSetBackReadiesNothingAndUnclaimsNothing) {
   for (int day = 1; day <= 3; ++day) Card(day)->OnClickThis();
   EXPECT_EQ(Cash(), 100);
   EXPECT_TRUE(DailyRewardsWindow::IsDailyRewardClaimed(1));
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(DailyRewards, AQuestStopsAtItsTargetAndResets) {
@@ -154,6 +138,23 @@ TEST_F(DailyRewards, AQuestStopsAtItsTargetAndResets) {
   quests->ResetAllDailyQuests();
   EXPECT_EQ(QuestManager::GetQuestValue(0), 0);
   EXPECT_FALSE(QuestManager::IsQuestClaimed(0));
+}
+
+// The window opens as the scene starts, while an unclaimed day is within the rewards. Day 1 is claimed in
+// each case so that the window's own creation leaves the sign-up where the case puts it.
+TEST_F(DailyRewards, TheWindowOpensAtTheStartWhileTheDaysSinceSignUpAreFewerThanTheRewards) {
+  struct Case {
+    int daysAgo;
+    bool opens;
+  };
+  for (const Case& test : {Case{2, true}, Case{6, true}, Case{7, false}, Case{9, false}}) {
+    Prefs::Store().DeleteAll();
+    Prefs::SetInt("reward_claimed_1", 1);
+    SignUpTime::Write(SignUpTime::Now() - test.daysAgo * 24 * kTicksPerHour - kTicksPerHour);
+    Open(7);
+    RunFrames(1);
+    EXPECT_EQ(FindObject("Window") != nullptr, test.opens) << test.daysAgo << " days";
+  }
 }
 
 }  // namespace

@@ -1,23 +1,34 @@
+#include <array>
 #include <fstream>
 #include <sstream>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
 #include "missions/levels/Levels.h"
 #include "platform/services/GamesService.h"
+#include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/modes/BtnMode.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/XpSystem.h"
+#include "progress/settings/GraphicsHandler.h"
+#include "progress/settings/SettingsHandler.h"
 #include "services/OnlineServices.h"
 #include "services/games/CloudPayload.h"
 #include "services/games/GPGSIds.h"
+#include "services/games/SO_GPGSManager.h"
 #include "support/EngineTest.h"
 #include "support/LoggedEvents.h"
 
@@ -274,9 +285,14 @@ class HangarBoards : public Hangar {
         << R"({"player": {"name": "Dee"}})";
   }
 
+  static Ref<SceneObject> AllTime(int board) {
+    const LeaderBoard& lb = *menu->lb;
+    return std::array{lb.XpAllTime, lb.CashAllTime, lb.KillsAllTime}[board];
+  }
+
   std::vector<std::string> Rows(int board) {
     std::vector<std::string> shown;
-    const SceneObject& content = *menu->lb->boards[board].pages[2].content;
+    const SceneObject& content = *AllTime(board);
     for (const Ref<SceneObject>& row : content.Children()) {
       if (!row->IsActive()) continue;
       const bool medal = row->Child(0)->IsActive();
@@ -304,16 +320,18 @@ TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
   menu->lb->OnClickedTopCharts_Xp();
   RunFrames(3);
   EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3"));
-  const SceneObject& first = *menu->lb->boards[0].pages[2].content->Child(0);
+  EXPECT_FLOAT_EQ(AllTime(0)->GetComponent<UiRect>()->Size().y, 657.6f)
+      << "a short board keeps a screen's height";
+  const SceneObject& first = *AllTime(0)->Child(0);
   EXPECT_EQ(first.Child(4)->GetComponent<Text>()->GetText(), "191750");
   EXPECT_EQ(ShownBadge(*first.Child(3)), 9);
-  EXPECT_EQ(ShownBadge(*menu->lb->boards[0].pages[2].content->Child(1)->Child(3)), 8)
-      << "191749 XP is rank 9";
+  EXPECT_EQ(ShownBadge(*AllTime(0)->Child(1)->Child(3)), 8) << "191749 XP is rank 9";
 
   menu->lb->OnClickedTopCharts_Cash();
   RunFrames(3);
   const std::vector<std::string> cash = Rows(1);
   ASSERT_EQ(cash.size(), 25u);
+  EXPECT_FLOAT_EQ(AllTime(1)->GetComponent<UiRect>()->Size().y, 25 * 85.0f);
   EXPECT_EQ(cash[3], "04 Pilot 4");
   EXPECT_EQ(cash[9], "10 Pilot 10");
 
@@ -325,14 +343,53 @@ TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
   EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3", "04 Dee"));
 }
 
-TEST_F(HangarBoards, TheOwnScoreShowsOnlyTheBadgeOfThePresentRank) {
-  const SceneObject& own = *menu->lb->boards[0].ownScore;
-  for (const auto& [xp, badge] : {std::pair{600, 1}, std::pair{6000, 4}, std::pair{0, 0}}) {
-    Prefs::SetInt("XP", xp);
-    menu->lb->UserScore();
-    EXPECT_EQ(ShownBadge(*own.Child(3)), badge) << xp;
-    EXPECT_EQ(own.Child(2)->GetComponent<Text>()->GetText(), std::to_string(xp));
-  }
+// The own score adds the badge of the present rank and hides none that an earlier figure showed.
+TEST_F(HangarBoards, TheOwnScoreShowsTheBadgeOfThePresentRank) {
+  const SceneObject& own = *menu->lb->YourXP;
+  const SceneObject& badges = *own.Child(3);
+  for (int i = 0; i < badges.ChildCount(); ++i) badges.Child(i)->SetActive(false);
+  Prefs::SetInt("XP", 600);
+  menu->lb->UserScore();
+  EXPECT_EQ(ShownBadge(badges), 1);
+  EXPECT_EQ(own.Child(2)->GetComponent<Text>()->GetText(), "600");
+  Prefs::SetInt("XP", 6000);
+  menu->lb->UserScore();
+  EXPECT_TRUE(badges.Child(4)->IsActive());
+  EXPECT_TRUE(badges.Child(1)->IsActive());
+}
+
+TEST_F(HangarBoards, APeriodButtonReloadsOnlyTheBoardWhoseMarkIsShown) {
+  Post(GPGSIds::leaderboard_top_pilots_by_cash, 4, 1000);
+  LeaderBoard& lb = *menu->lb;
+  lb.OnClickedTopCharts_Cash();
+  RunFrames(3);
+  lb.OnClickedWeekly();
+  EXPECT_TRUE(lb.lb_cash_Weekly->IsActive() && lb.CashTxt->IsActive() && lb.Weekly_Selected->IsActive());
+  EXPECT_FALSE(lb.lb_cash_AllTime->IsActive() || lb.AllTime_Selected->IsActive());
+
+  lb.DisableBtnSelectionState();
+  lb.OnClickedDaily();
+  EXPECT_TRUE(lb.Daily_Selected->IsActive());
+  EXPECT_FALSE(lb.lb_cash_Daily->IsActive() || lb.CashTxt->IsActive()) << "no board is marked";
+  EXPECT_TRUE(lb.lb_cash_Weekly->IsActive()) << "the lists stay as they were";
+}
+
+TEST_F(HangarBoards, ScoresWithoutAProfileAreLeftOut) {
+  Post(GPGSIds::leaderboard_top_pilots_by_cash, 2, 1000);
+  // A score that the service keeps under no player.
+  std::ofstream(platform.GetProfile().PathOf("games-service/leaderboards.json"))
+      << fmt::format(R"({{"{}": {{"p1": {{"name": "Pilot 1", "best": 900}}, "": {{"best": 950}},
+                     "p2": {{"name": "Pilot 2", "best": 800}}}}}})",
+                     GPGSIds::leaderboard_top_pilots_by_cash);
+  menu->lb->OnClickedTopCharts_Cash();
+  RunFrames(3);
+  EXPECT_THAT(Rows(1), ElementsAre("medal Pilot 1", "medal Pilot 2"));
+}
+
+TEST_F(HangarBoards, TheKillsReportAddsToThePlayersRunningCount) {
+  Prefs::SetInt("Kills", 4);
+  menu->lb->UpdateKillsLeaderBoard(3);
+  EXPECT_EQ(Prefs::Store().GetInt("Kills"), 7);
 }
 
 TEST_F(Hangar, TheCloudSaveCountsWhatWasPlayedAfterTheHangarHasGone) {
@@ -345,6 +402,158 @@ TEST_F(Hangar, TheCloudSaveCountsWhatWasPlayedAfterTheHangarHasGone) {
   const auto field = [](const std::string& payload, int index) { return Split(payload, '|').at(index); };
   EXPECT_EQ(field(before, 4), "2");
   EXPECT_EQ(field(CloudPayload::GetString(), 4), "3");
+}
+
+// Progress kept from the older hangar gets the jets that came with what it owned; a pilot who started in
+// this one, even one whose empty cloud save marked him as restored, buys each jet himself.
+TEST_F(Hangar, OlderProgressGetsTheJetsThatCameWithItsOwnAndNewProgressNone) {
+  const std::vector<std::string> kAll{"Mirage2000", "F5",      "F4",    "F16", "J20",
+                                      "F18",        "Raffale", "Mig29", "F22", "F35"};
+  struct Case {
+    const char* what;
+    int gameInit;
+    std::vector<std::string> owned, after;
+    bool startedHere;
+  };
+  const Case kCases[] = {
+      {"older, with the J20 and F35", 1, {"J20", "F35"}, kAll, false},
+      {"older, with the J20 and F18",
+       1,
+       {"J20", "F18"},
+       {"Mirage2000", "F5", "F4", "F16", "J20", "F18", "Raffale"},
+       false},
+      {"older, without the J20", 1, {"F35"}, {"F35"}, false},
+      {"never restored", 0, {"J20"}, {"J20"}, false},
+      // The hangar always owns its first jet.
+      {"started here, bought the J20", 1, {"J20", "F35"}, {"Mirage2000", "J20", "F35"}, true},
+  };
+  for (const Case& test : kCases) {
+    Prefs::Store().DeleteAll();
+    if (test.startedHere) menu->GuestLoginBtn();
+    Prefs::SetInt("game_Init", test.gameInit);
+    for (const std::string& jet : test.owned) Prefs::SetInt("unlock_Jets" + jet, 1);
+    NewJets::Migrate();
+    std::vector<std::string> owned;
+    for (const std::string& jet : kAll) {
+      if (Prefs::Store().GetInt("unlock_Jets" + jet) == 1) owned.push_back(jet);
+    }
+    EXPECT_EQ(owned, test.after) << test.what;
+  }
+}
+
+// Stored switches other than 0 and 1 leave the panel and the music as they are.
+TEST_F(Hangar, StoredSoundSettingsApplyOnlyWhenTheyAreOnOrOff) {
+  SoundManager& sounds = *SoundManager::instance;
+  AudioSource& music = *sounds.musicAudioSource[0];
+  struct Case {
+    int musicKey, soundKey;
+    bool musicMark, musicPlays, buttonSounds;
+  };
+  const Case kCases[] = {{0, 0, false, false, false}, {1, 1, true, true, true}, {5, 7, false, false, false}};
+  for (const Case& test : kCases) {
+    // What the panel showed before.
+    sounds.musicOn->SetActive(false);
+    music.Stop();
+    sounds.buttonSoundEnabled = false;
+    Prefs::SetInt("Music", test.musicKey);
+    Prefs::SetInt("Sound", test.soundKey);
+    sounds.UserSettings();
+    EXPECT_EQ(sounds.musicOn->IsActive(), test.musicMark) << test.musicKey;
+    EXPECT_EQ(music.IsPlaying(), test.musicPlays) << test.musicKey;
+    EXPECT_EQ(sounds.buttonSoundEnabled, test.buttonSounds) << test.soundKey;
+  }
+}
+
+TEST_F(Hangar, TheSwitchesFlipTheirMarksAndSources) {
+  SoundManager& sounds = *SoundManager::instance;
+  sounds.Settings->SetActive(true);
+  sounds._settingsHandler->ShowSettingsPnl(1);
+  ASSERT_TRUE(sounds.musicOn->Parent()->IsActiveInHierarchy());
+  Prefs::SetInt("Music", 1);
+  Prefs::SetInt("Sound", 1);
+  sounds.UserSettings();
+
+  sounds.buttonAudioSource->Stop();
+  sounds.ToggleSoundOnOff();
+  EXPECT_EQ(Prefs::GetInt("Sound"), 0);
+  EXPECT_FALSE(sounds.buttonSoundEnabled);
+  sounds.ToggleSoundOnOff();
+  EXPECT_EQ(Prefs::GetInt("Sound"), 1);
+  EXPECT_TRUE(sounds.buttonAudioSource->IsPlaying()) << "turning sounds on plays the button's source";
+
+  sounds.ToggleMusicOnOff();
+  EXPECT_EQ(Prefs::GetInt("Music"), 0);
+  EXPECT_FALSE(sounds.musicAudioSource[0]->IsPlaying());
+  // A mark that the hidden panel keeps from view counts as off: the switch turns the music on.
+  sounds.Settings->SetActive(false);
+  sounds.musicOn->SetActive(true);
+  sounds.ToggleMusicOnOff();
+  EXPECT_EQ(Prefs::GetInt("Music"), 1);
+  EXPECT_TRUE(sounds.musicAudioSource[0]->IsPlaying());
+}
+
+TEST_F(Hangar, TheAccountPageShowsTheSignedInPilotsPictureOnceTheServiceHasIt) {
+  SoundManager& sounds = *SoundManager::instance;
+  const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
+  games->connectedToGooglePlay = false;
+  sounds.SetNameAndImage();
+  RunFrames(3);
+  EXPECT_FALSE(sounds.gamerImage->Owner().IsActive()) << "nobody is signed in";
+
+  std::filesystem::create_directories(platform.GetProfile().PathOf("games-service"));
+  std::ofstream(platform.GetProfile().PathOf("games-service/account.json"))
+      << R"({"player": {"name": "Dee"}})";
+  games->connectedToGooglePlay = true;
+  RunFrames(3);
+  ASSERT_TRUE(sounds.gamerImage->Owner().IsActive());
+  EXPECT_TRUE(sounds.gamerImage->Picture());
+  EXPECT_EQ(sounds.gamerImage->Picture()->Size(), PixelSize(64, 64));
+}
+
+TEST_F(Hangar, TheGraphicsPageAppliesTheFullRenderScaleWhateverItsSliderSays) {
+  GraphicsHandler& graphics = *FindComponent<GraphicsHandler>();
+  graphics.GraphicsSliderValueChange(0.1f);
+  EXPECT_FLOAT_EQ(GraphicsHandler::_renderScaleValue, 0.3f);
+  graphics.GraphicsSliderValueChange(0.6f);
+  EXPECT_FLOAT_EQ(GraphicsHandler::_renderScaleValue, 0.6f);
+  graphics.SetGraphicsQuality(7);
+  graphics.ApplySettings();
+  EXPECT_EQ(Prefs::GetInt("QualityLevel"), 2) << "the highest quality there is a button for";
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("RenderScale"), 1);
+}
+
+// A flag that says the reward was claimed, whatever its value, keeps the reward and itself as they are.
+TEST_F(Hangar, AClaimedRewardGrantsAndStoresNothing) {
+  for (const int flag : {1, 2, -1}) {
+    Prefs::SetInt("cash", 1000);
+    Prefs::SetInt("Reward5Given", flag);
+    menu->xpSystem->GiveRewards(5);
+    EXPECT_EQ(Prefs::GetInt("cash"), 1000) << flag;
+    EXPECT_EQ(Prefs::GetInt("Reward5Given"), flag);
+  }
+  Prefs::SetInt("Reward5Given", 0);
+  menu->xpSystem->GiveRewards(5);
+  EXPECT_EQ(Prefs::GetInt("cash"), 1000 + 25000);
+  EXPECT_EQ(Prefs::GetInt("Reward5Given"), 1);
+  menu->xpSystem->GiveRewards(11);
+  EXPECT_EQ(Prefs::GetInt("cash"), 26000) << "there is no eleventh reward";
+}
+
+TEST_F(Hangar, ThePreviewShowsTheNextRewardUpToTheEleventhRankAndStaysPastIt) {
+  XpSystem& ranks = *menu->xpSystem;
+  const auto description = [&] {
+    return ranks.mainImage->Child(4)->Child(1)->GetComponentInChildren<Text>(Inactive::Include)->GetText();
+  };
+  Prefs::SetInt("XP", 383750);  // rank 11
+  ranks.SetPlayerLevel();
+  EXPECT_EQ(ranks.GetPlayerLevel(), 11);
+  EXPECT_THAT(description(), testing::HasSubstr("500,000"));
+  ranks.mainImage->Child(4)->Child(1)->GetComponentInChildren<Text>(Inactive::Include)->SetText("as it was");
+  for (const int xp : {767750, 196607750}) {  // ranks 12 and 20
+    Prefs::SetInt("XP", xp);
+    ranks.SetPlayerLevel();
+    EXPECT_EQ(description(), "as it was") << xp;
+  }
 }
 
 }  // namespace

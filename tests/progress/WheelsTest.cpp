@@ -149,6 +149,10 @@ TEST_F(Wheels, TheAddersStoreWhatTheyGiveFromTheirDefaults) {
   EXPECT_EQ(Prefs::GetInt("cash"), 2 * 25000);
   EXPECT_EQ(rewards->_sRMissiles_Datas[0]->leftMissiles, shortRange + 2 * 50);
   EXPECT_EQ(rewards->_lRMissiles_Datas[0]->leftMissiles, longRange + 2 * 50);
+  // Without a hangar's menu or a sound manager, each refresh and sound that was skipped says so.
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Each(testing::HasSubstr("SafeInvoke Error")));
+  EXPECT_FALSE(errors.empty());
 }
 
 }  // namespace

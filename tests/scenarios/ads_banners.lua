@@ -42,4 +42,4 @@ if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
 tap "Play"
 wait(1)
 tap "F-4"
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

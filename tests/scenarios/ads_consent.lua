@@ -30,4 +30,4 @@ assert(not exists "Consent Form")
 tap "Close Ad"
 leave_splash()
 assert(not exists "Ad Page" and get("StartupJob", "IsAllTasksPassed"))
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -57,4 +57,4 @@ assert(not exists "Controls" and not exists "Respawn Panel")
 
 tap "Home"
 wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 12)
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

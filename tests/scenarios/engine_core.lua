@@ -34,4 +34,4 @@ call("Director", "Probe.ReleaseLoad")
 wait_until(function() return scene() == "Next" end, 0.1)
 assert(exists "Arrived" and not exists "Director")
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

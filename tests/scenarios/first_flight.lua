@@ -23,10 +23,9 @@ local function shows(wanted)
   return false
 end
 wait(0.5)
-assert(not shows "WELCOME ABOARD", "the welcome came up with the settings")
--- The back key closes the window on top, and asks nothing more.
-key("Escape", true)
-key("Escape", false)
+-- The guide's first step begins as it is reached, beside the first visit's settings.
+assert(exists "Welcome", "the welcome waited for the settings")
+tap "Settings Dialog/Window/Header/Close"
 wait(0.3)
 assert(not exists "Settings Dialog" and not exists "Quit Dialog")
 
@@ -75,4 +74,4 @@ tap "Next"
 wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)
 wait(2)
 assert(exists "Armoury" and not exists "Guide" and exists "Play")
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -81,4 +81,4 @@ wait(2)
 local turned = (get("Fighter", "rotation").y - heading) % 360
 assert(turned > 85 and turned < 100, "the roll turned the jet by " .. turned)
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

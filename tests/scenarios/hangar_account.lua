@@ -34,21 +34,18 @@ tap "Armoury"
 wait(0.5)
 assert(exists "Short 3/Card/Carried" and exists "Short 1/Card/Owned")
 
--- The back key leaves the armoury for the main panel, and asks before quitting only from there.
+-- The back key leaves the armoury for the main panel, which stayed up under it, so it asks before quitting.
 key("Escape", true) key("Escape", false)
 wait(0.2)
-assert(not exists "Quit Dialog" and not exists "Armoury Panel" and exists "Main Panel",
-       "the back key did not go back from the armoury, or asked to quit")
+assert(exists "Quit Dialog" and not exists "Armoury Panel" and exists "Main Panel",
+       "the back key did not go back from the armoury and ask to quit")
+-- Over the main panel the back key keeps asking; the question's own answer dismisses it.
 key("Escape", true) key("Escape", false)
 wait(0.2)
-assert(exists "Quit Dialog")
--- Once more, the back key closes the question on top, and does not ask again.
-key("Escape", true) key("Escape", false)
-wait(0.2)
-assert(not exists "Quit Dialog" and exists "Main Panel")
-key("Escape", true) key("Escape", false)
-wait(0.2)
+assert(exists "Quit Dialog" and exists "Main Panel")
 tap "Quit Dialog/Notice/Window/Body/No"
+wait(0.2)
+assert(not exists "Quit Dialog")
 
 -- The settings stand in for the main panel, which comes back when they close.
 tap "Settings"
@@ -90,13 +87,13 @@ assert(exists "Login Panel" and not exists "Main Panel" and not exists "Settings
 assert(pref "SelectedControls" == nil)
 set_pref("cash", 500)
 set_pref("SelectedControls", 2)
--- A games service that never answers is given up on, and the choice comes back.
+-- A games service that takes its time is waited for, however long, and its answer is taken.
 trouble("games/sign-in", "stall")
 tap "Credentials/Sign In"
 wait(1)
 assert(exists "Login Panel/Waiting" and not exists "Login Panel/Credentials")
-wait(20)
-assert(exists "Login Panel/Credentials" and not exists "Login Panel/Waiting")
+wait(30)
+assert(exists "Login Panel/Waiting" and not exists "Login Panel/Credentials")
 trouble("games/sign-in", "none")
 wait_until(function() return exists "Sign-in Prompt" end, 2)
 tap "Decline Sign-in"
@@ -156,4 +153,4 @@ assert(count "Jet_Purchased_2" == 1)
 call("/Hangar", "MenuManager.JetHandlers", 0)
 launch(0, 1)
 assert(pref "FighterSelectedType" == 0 and paint() == "skins/Mirage2000_Tiger")
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

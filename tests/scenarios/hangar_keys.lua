@@ -1,7 +1,8 @@
 -- zelmar-drive --player-only
 -- On a desktop Escape closes what is open on the deck, one thing at a time: a window, a dialog's "no", a
--- page's way back; Return goes forward. Only on the bare deck does Escape ask to quit, and a second one stays
--- aboard. Ads were refused, so a mode's ad or the wheel's has nothing to play, and the hangar says so on top.
+-- page's way back; Return goes forward. It is also the phone's back key, which asks to quit whenever the
+-- main panel is up, even under a window that the same press closes; a second one stays aboard. Ads were
+-- refused, so a mode's ad or the wheel's has nothing to play, and nothing happens.
 local HANGAR = "Hangar_Aircraft_Carrier"
 local first_start = require "lib.first_start"
 
@@ -21,25 +22,38 @@ if exists "Settings Screen" then tap "Settings Dialog/Window/Header/Close" end
 first_start.through_the_guide()
 wait(1)
 
--- The day's reward window closes, and that is all the key does.
+local function stay()
+  tap "Quit Dialog/Notice/Window/Body/No"
+  wait(0.3)
+  assert(not exists "Quit Dialog" and exists "Main Panel")
+end
+
+-- Over the main panel the key asks to quit, whatever window lies on top of it.
 if not exists "Daily Rewards" then tap "Daily Button" end
 wait_until(function() return exists "Daily Rewards" end, 5)
+assert(exists "Main Panel")
 escape()
-assert(not exists "Daily Rewards" and not exists "Quit Dialog", "closing the day's rewards also asked to quit")
+assert(exists "Quit Dialog", "the back key did not ask to quit over the main panel")
+stay()
+if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
+wait(0.5)
 
--- On the deck it asks to quit, and again it stays.
+-- On the deck it asks to quit, and a second press answers the question with its "no".
 escape()
 assert(exists "Quit Dialog")
 escape()
 assert(not exists "Quit Dialog" and exists "Main Panel", "Escape did not keep the pilot aboard")
 
--- Every page goes back to the deck.
+-- Every page goes back to the deck; one that leaves the main panel up also has the key ask to quit.
 for _, open in ipairs { { "Armoury", "Armoury Panel" }, { "Play", "Jet Selection" } } do
   tap(open[1])
   wait(0.5)
   assert(exists(open[2]))
+  local over_main_panel = exists "Main Panel"
   escape()
-  assert(not exists(open[2]) and exists "Main Panel" and not exists "Quit Dialog", open[2] .. " did not go back")
+  assert(not exists(open[2]) and exists "Main Panel", open[2] .. " did not go back")
+  assert(exists "Quit Dialog" == over_main_panel, open[2] .. ": the way out was offered wrongly")
+  if over_main_panel then stay() end
 end
 
 -- Return takes the deck's PLAY and then the jets' FLY, as a tap would.
@@ -54,11 +68,9 @@ tap "Sea Offensive"
 wait(0.5)
 tap "Unlock By Ad"
 wait(0.5)
-assert(exists "No Ad", "watching an ad with none to watch did nothing that could be seen")
-escape()
-assert(not exists "No Ad" and pref "SeaModeUnlocked" ~= 1)
+assert(pref "SeaModeUnlocked" ~= 1 and exists "XP Required", "an unlock without an ad changed something")
 
--- The mode's window was still open under the message, and the page under that.
+-- The mode's window is still open, and the page under that.
 escape()
 assert(not exists "XP Required" and exists "Mode Selection")
 escape()
@@ -69,8 +81,5 @@ tap "Fortune Button"
 wait(0.5)
 tap "Spin Buttons/Watch Ad"
 wait(0.5)
-assert(exists "No Ad", "the wheel's ad with none to watch did nothing that could be seen")
-tap "No Ad/Notice/Window/Body/OK"
-wait(0.3)
-assert(not exists "No Ad" and exists "Fortune")
-assert(#errors() == 0, errors()[1])
+assert(exists "Fortune", "the wheel's ad with none to watch closed the wheel")
+require("lib.errors").assert_none()

@@ -124,4 +124,4 @@ assert(exists "One Vs One Panel")
 tap "FIGHT"
 wait_until(function() return scene() == "Gameplay_OneVsOne" end, 20)
 assert(pref "SelectedMode" == 3 and pref "OneVsOneModeUnlocked" == 1)
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -117,7 +117,7 @@ assert(not tap_again "Short Refill/Window/Body/Confirm")
 wait(0.3)
 assert(cash() == before - 35 * ordered, cash())
 assert(pref "MBDA MICA IR_mslLeft" == ordered and text "Short 2/Details/Count" == tostring(ordered))
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()
 
 -- Everything bought and chosen is still there after a restart.
 local paid = cash()
@@ -133,4 +133,4 @@ tap "Armoury Panel/Back"
 tap "Play"
 wait(1)
 assert(exists "Jet Name/F5" and exists "Fly" and not exists "Buy Button")
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -1,5 +1,5 @@
--- The pause screen's store sells the missiles carried and flares, charges once, and refuses what the cash
--- does not cover.
+-- The pause screen's store sells the missiles carried and flares, charges for each purchase, keeps the order
+-- on its sliders after it, and refuses what the cash does not cover.
 local function text(path) return get(path, "Text.text") end
 local function order(control, dx)
   drag(control, dx, 0)
@@ -27,12 +27,12 @@ for _, mode in ipairs { 0, 2 } do
   assert(cost <= 3000, cost)
 
   tap "Buy Ammo"
-  tap "Buy Ammo"
   wait(0.2)
   assert(pref "cash" == 3000 - cost, pref "cash")
   assert(pref "Raytheon AIM-9X_mslLeft" == missiles + n and pref "FlaresLeft" == flares + m)
   assert(get("Fighter", "FighterMissileSystem.m_GeneraMissileCurrentNum") == missiles + n)
-  assert(text "Checkout/Cash" == tostring(3000 - cost) and text "Checkout/Cost" == "0 $")
+  assert(text "Checkout/Cash" == tostring(3000 - cost) and text "Checkout/Cost" == cost .. " $")
+  assert(tonumber(text "Missile Number") == n, "the order left the sliders")
 
   -- Too dear: nothing is bought.
   set_pref("cash", 10)
@@ -42,4 +42,4 @@ for _, mode in ipairs { 0, 2 } do
   tap "Buy Ammo"
   assert(pref "cash" == 10 and pref "Sidewinder_mslLeft" == salvo)
 end
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

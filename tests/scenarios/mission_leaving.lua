@@ -47,4 +47,4 @@ for level = 1, 3 do
   assert(not exists "Pass Panel", "level " .. level .. " passed by itself")
 end
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -56,4 +56,4 @@ assert(get("Music", "AudioSource.mute") and get("Interface sounds", "AudioSource
 pause()
 assert(exists "Invert/On" and not exists "Vibration/On" and not exists "Camera Shake/On")
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

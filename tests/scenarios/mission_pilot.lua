@@ -31,4 +31,4 @@ local start = clock()
 repeat fly(0.5) until get("Fighter", "FighterFlaresSystem.flaresLeftNum") < flares or clock() - start > 60
 assert(get("Fighter", "FighterFlaresSystem.flaresLeftNum") < flares, "no flare against the turret's missile")
 assert(get("Fighter", "FighterLifeSystem.m_LifeCurrent") == get("Fighter", "FighterLifeSystem.lifeMax"))
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

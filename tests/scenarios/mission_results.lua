@@ -97,4 +97,4 @@ pass()
 tap "Home"
 wait_until(function() return scene() == HANGAR end, 12)
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -63,4 +63,4 @@ tap "Close Ad"
 wait(0.5)
 assert(not exists "Ad Page")
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

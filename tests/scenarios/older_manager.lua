@@ -15,7 +15,7 @@ assert(pref "cash" > cash, "the pass paid nothing")
 -- The doubled reward saves through the manager's own games service, with no other manager in the scene.
 call(GAME, "GameManager.Update_Cash", 100)
 wait(4)
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()
 
 call(GAME, "GameplayManager.onClickedHomeBtn")
 wait(0.2)
@@ -34,4 +34,4 @@ assert(pref(("Level%dPlayed"):format(last + 1)) == 1 and pref "SelectedMission" 
 call(GAME, "GameplayManager.onClickedRestartBtn")
 assert(pref "SelectedMission" == last, "the restart after the last pass went a level back")
 wait_until(function() return exists "Older Loading" end, 1)
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -36,4 +36,4 @@ assert(exists "Enemy Spawner", "the enemies did not come after the last explaine
 call("/Training", "Tutorial.HideAllTutorialPnls")
 call("/Training", "Tutorial.ConfirmSelection")
 assert(not get("/Training", "Tutorial.controlsSelected"), "a confirmation after the end started the chain again")
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -69,4 +69,4 @@ assert(not exists "Loot", "the silver chest came twice")
 -- A level without a chest.
 pass(2)
 assert(not exists "Loot", "the second level has no chest")
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -43,12 +43,12 @@ local function close_daily()
 end
 
 -- A pilot back from a first mission, whom the guide to a first jet leaves alone.
--- The settings come first, alone; the daily rewards wait until they close.
+-- The daily rewards open as the hangar starts, over the first start's settings.
 set_pref("FirstAppOpen", 0)
 reach_hangar()
-assert(exists "Settings Screen" and not exists "Daily Rewards", "the daily rewards opened over the settings")
+assert(exists "Settings Screen" and exists "Daily Rewards", "the daily rewards did not open with the hangar")
+close_daily()
 close_settings()
-assert(exists "Daily Rewards", "the daily rewards did not open by themselves")
 
 -- Day 1, with a double tap on its card: paid once, and the window closes once nothing more is ready.
 open_daily()
@@ -125,7 +125,9 @@ close_daily()
 move_calendar(24)
 restart()
 enter_hangar()
-assert(exists "Daily Rewards", "the window did not open for the last day")
+-- Seven days on, the seventh is ready but no longer under the seven rewards' count: it waits for its button.
+assert(not exists "Daily Rewards", "the window opened by itself once the days reached the rewards")
+open_daily()
 cash = number "cash"
 tap "Day 7"
 wait(3.6)
@@ -248,4 +250,4 @@ wait(0.5)
 tap "Quit Promotion"
 assert(logged "InHouseAd_MainMenu_SkyHarbor" and logged "InHouseAd_QuitPnl_SkyHarbor", "a promotion went unlogged")
 tap "Quit Dialog/Notice/Window/Body/No"
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

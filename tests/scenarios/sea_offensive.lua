@@ -55,4 +55,4 @@ pass()
 go_on "Next"
 assert(level() == 14)
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

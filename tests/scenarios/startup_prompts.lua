@@ -46,4 +46,4 @@ background(false)
 wait(1)
 assert(shows "UPDATE REQUIRED", "coming back from the store must not close the prompt")
 
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

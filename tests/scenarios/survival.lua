@@ -115,4 +115,4 @@ tap "Pause Button"
 wait(0.5)
 tap "Home"
 wait_until(function() return scene() == HANGAR end, 12)
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

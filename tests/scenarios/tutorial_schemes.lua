@@ -28,4 +28,4 @@ for i, scheme in ipairs(SCHEMES) do
   tap "Next"
   wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)
 end
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

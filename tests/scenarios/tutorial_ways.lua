@@ -111,4 +111,4 @@ wait_until(function() return exists "Pass Panel" end, 5)
 assert(count "Tutorial_SkippedViaAd" == 1 and not exists "Steer Card TouchPad" and not exists "Gunner")
 tap "Next"
 wait_until(function() return scene() == "Hangar_Aircraft_Carrier" end, 30)
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

@@ -13,5 +13,5 @@ for map, weather in pairs(VIEWS) do
   local cost = draw_cost()
   assert(cost.calls >= 4 and cost.calls <= 25, map .. " takes " .. cost.calls .. " draw calls")
   assert(cost.triangles <= 35000, map .. " has " .. cost.triangles .. " triangles")
-  assert(#errors() == 0, errors()[1])
+  require("lib.errors").assert_none()
 end

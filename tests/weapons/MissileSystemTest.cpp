@@ -281,6 +281,8 @@ TEST_F(MissileSystemTest, ARewardLoadsOnlyTheEmptyMountsAndIsReported) {
   missiles->AdRewardReceived();
   EXPECT_EQ(Prefs::GetInt("FlaresLeft"), 310);
   EXPECT_EQ(events.Take().back(), "AdRewardPassed_Flares_0");
+  // The rewards go without a hangar menu or a sound manager to tell, and say so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
 }
 
 TEST_F(MissileSystemTest, ASecondFlareBurnsItsFullTime) {

@@ -44,10 +44,6 @@ local offline = message("No Internet", {
   text = "Ads need a network. Connect, and try again.",
 }, { ok "No Internet" })
 
-local no_ad = message("No Ad", {
-  title = "NO AD", symbol = "videocam_off", text = "No ad is available just now.",
-}, { ok "No Ad" })
-
 local quit = message("Quit Dialog", {
   title = "QUIT", symbol = "power_settings_new", text = "Leave the carrier and close the game?",
   window = { 680, 520 },
@@ -96,11 +92,10 @@ local rate = ui.dialog "Rate Dialog" {
 } { RateUs { error = "Pick Stars", thanks = "Thanks", stars = star_paths } }
 
 return {
-  messages = { confirmation, too_dear, bought, reward, offline, no_ad, quit, missile_price, rate },
+  messages = { confirmation, too_dear, bought, reward, offline, quit, missile_price, rate },
   menu = {
     purchase_confirmation = "Purchase Confirmation", notEnoughCash = "Not Enough Cash",
     purchase_Success = "Purchase Success", rewardPanel = "Reward Panel", noInternetAvailable = "No Internet",
-    noAdAvailable = "No Ad",
     quit_dialog = "Quit Dialog", msl_purchase_confirmation_pnl = "Missile Confirmation",
   },
 }

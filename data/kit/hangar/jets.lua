@@ -81,6 +81,19 @@ local function loadout(name, top, caption)
   }
 end
 
+-- The pictures that the loadout takes its own from, one for each type of the kind.
+local MISSILE_TYPES = 4
+local function missile_pictures(family)
+  local pictures = { active = false }
+  for i = 1, MISSILE_TYPES do pictures[i] = ui.image(family .. " " .. i) { picture = "thumbnails/" .. family .. i } end
+  return ui.group(family .. " Pictures")(pictures)
+end
+local function picture_paths(family)
+  local paths = {}
+  for i = 1, MISSILE_TYPES do paths[i] = ("%s Pictures/%s %d"):format(family, family, i) end
+  return paths
+end
+
 -- High enough that the skins list, which rises taller than the jet list, clears it on a wide screen.
 local figures = ui.panel "Figures" {
   style = "glass", anchor = "left", pivot = { 0, 0.5 }, position = { 24, 40 }, size = { 310, 330 },
@@ -92,9 +105,12 @@ local figures = ui.panel "Figures" {
     ui.rule "Rule" { anchor = "stretch-top", position = { 0, -200 } },
     loadout("Short Range", 212, "MISSILES"),
     loadout("Long Range", 256, "SALVO"),
+    missile_pictures "Short",
+    missile_pictures "Long",
     UpdateJetPanel {
       Sr_leftMSL_txt = "Short Range/Count", Lr_leftMSL_txt = "Long Range/Count",
       Current_Sr_msl_sprite = "Short Range/Picture", Current_Lr_msl_sprite = "Long Range/Picture",
+      Sr_MSL_sprites = picture_paths "Short", Lr_MSL_sprites = picture_paths "Long",
     },
   },
 }

@@ -9,13 +9,15 @@ local leaderboards = {}
 
 local SCREEN = "Leaderboard Screen"
 local ROWS = 25
+-- With the spacing, the board's own measure of a row: it sizes the list to its rows.
+local ROW_HEIGHT, ROW_SPACING = 77, 8
 local MEDALS = { "#FBD040", "#D4DEEA", "#E09A58" }
 local BOARDS = {
-  { key = "XP", title = "EXPERIENCE", caption = "YOUR EXPERIENCE", symbol = "military_tech", builtIn = "BuiltInXPLeaderBoard",
+  { key = "XP", field = "Xp", container = "XP", own = "XP", title = "EXPERIENCE", caption = "YOUR EXPERIENCE", symbol = "military_tech", builtIn = "BuiltInXPLeaderBoard",
     pick = "OnClickedTopCharts_Xp", badges = true },
-  { key = "Cash", title = "CASH", caption = "CASH EARNED", symbol = "paid", builtIn = "BuiltInCashLeaderBoard",
+  { key = "Cash", field = "Cash", container = "Cash", own = "Cash", title = "CASH", caption = "CASH EARNED", symbol = "paid", builtIn = "BuiltInCashLeaderBoard",
     pick = "OnClickedTopCharts_Cash" },
-  { key = "Kills", title = "KILLS", caption = "YOUR KILLS", symbol = "gps_fixed", builtIn = "BuiltInKillsLeaderBoard",
+  { key = "Kills", field = "Kills", container = "Kills", own = "Kills", title = "KILLS", caption = "YOUR KILLS", symbol = "gps_fixed", builtIn = "BuiltInKillsLeaderBoard",
     pick = "OnClickedTopCharts_Kills" },
 }
 local SPANS = { { "Daily", "TODAY", "OnClickedDaily" }, { "Weekly", "THIS WEEK", "OnClickedWeekly" },
@@ -33,7 +35,7 @@ local function row(n, board)
   local score = ui.label "Score" { text = "0", style = "number", fontSize = 22, align = "right", anchor = "right",
                                    position = { -22, 0 }, size = { 200, 36 } }
   return ui.image(("Row %02d"):format(n)) {
-    shape = ROW, height = 58,
+    shape = ROW, height = ROW_HEIGHT,
     ui.icon "Medal" { active = false, symbol = "emoji_events", color = MEDALS[n] or color.accent, anchor = "left",
                       position = { 18, 0 }, size = 36 },
     ui.label "Number" { text = ("%02d"):format(n), style = "number", fontSize = 22, color = color.muted,
@@ -45,9 +47,11 @@ local function row(n, board)
 end
 
 local function board_page(board, span)
-  local rows = { spacing = 8 }
+  local rows = { spacing = ROW_SPACING }
   for n = 1, ROWS do rows[n] = row(n, board) end
-  return ui.scroll_list(board.key .. " " .. span[1]) (merge(rows, { active = false }))
+  return ui.scroll_list(board.key .. " " .. span[1]) (merge(rows, { active = false })) {
+    override "Content" { UiRect { fit = "None" } },
+  }
 end
 
 local function own_score(board)
@@ -91,6 +95,30 @@ local function title(board)
   }
 end
 
+local function board_fields()
+  local fields = {
+    Daily_Selected = path("Spans", "Daily Span", "Selected"),
+    Weekly_Selected = path("Spans", "Weekly Span", "Selected"),
+    AllTime_Selected = path("Spans", "AllTime Span", "Selected"),
+    loading = path "Loading",
+    LeaderBoardCanvas = SCREEN, RankProgressionCanvas = "Rank Screen",
+  }
+  for _, board in ipairs(BOARDS) do
+    fields["TopChartsBy" .. board.field .. "_Selected"] = path("Boards", board.key .. " Board", "Selected")
+    fields[board.field .. "Txt"] = path(board.key .. " Title")
+    fields["Your" .. board.own] = path(board.key .. " Own Score")
+    for _, span in ipairs(SPANS) do
+      local list_path = path("Lists", board.key .. " " .. span[1])
+      local rows = {}
+      for n = 1, ROWS do rows[n] = list_path .. ("/Viewport/Content/Row %02d"):format(n) end
+      fields["leaderBoardDataContainer_" .. board.container .. "_" .. span[1]] = rows
+      fields["lb_" .. board.container:lower() .. "_" .. span[1]] = list_path
+      fields[board.field .. span[1]] = list_path .. "/Viewport/Content"
+    end
+  end
+  return fields
+end
+
 local function screen()
   local pages, titles, owns, tabs = {}, {}, {}, { spacing = 10 }
   for b, board in ipairs(BOARDS) do
@@ -107,28 +135,7 @@ local function screen()
   return ui.group(SCREEN) {
     active = false,
     page.shade(),
-    LeaderBoard {
-      boards = (function()
-        local list = {}
-        for b, board in ipairs(BOARDS) do
-          local board_pages = {}
-          for s, span in ipairs(SPANS) do
-            local list_path = path("Lists", board.key .. " " .. span[1])
-            board_pages[s] = { panel = list_path, content = list_path .. "/Viewport/Content" }
-          end
-          list[b] = {
-            selectedMark = path("Boards", board.key .. " Board", "Selected"), title = path(board.key .. " Title"),
-            ownScore = path(board.key .. " Own Score"),
-            row = path("Lists", board.key .. " AllTime", "Viewport", "Content", "Row 01"), pages = board_pages,
-          }
-        end
-        return list
-      end)(),
-      Daily_Selected = path("Spans", "Daily Span", "Selected"),
-      Weekly_Selected = path("Spans", "Weekly Span", "Selected"),
-      AllTime_Selected = path("Spans", "AllTime Span", "Selected"),
-      loading = path "Loading",
-    },
+    LeaderBoard(board_fields()),
     page.back("Back", menu.switch(SCREEN, "Main Panel")),
     page.title("LEADERBOARDS", "TOP PILOTS"),
     ui.column "Boards" (merge(tabs, { anchor = "top-left", position = { 60, -318 }, size = { 340, 194 } })),

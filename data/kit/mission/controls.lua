@@ -141,6 +141,7 @@ local function ammo_button(name, o)
     },
     ui.image "Refilled" { active = false, shape = ring(5, color.hud), pulse(0.8, false) },
     ui.image "Hint" { active = false, shape = ring(5, color.accent), pulse(1, true) },
+    TutorialUiElement { _goHighlighter = "Hint", _goRefillVfx = "Refilled" },
   })
 end
 
@@ -149,6 +150,7 @@ local function ammo_group(name)
   return {
     GoBtnFire = name, BtnFire = name, ImgRefill = name .. "/Reload", TxtAmmoCount = name .. "/Count",
     GoAmmoRefilledVfx = name .. "/Refilled", GosTutorial = { name .. "/Hint" },
+    TutorialUiElement = ref(name, "TutorialUiElement"),
     AmmoBgImages = { { ImgAmmoBG = name .. "/Count Plate", ClrAmmoBgDefault = "#0C1C38",
                        ClrAmmoBgIfZero = "#C0281F" } },
   }
@@ -236,7 +238,6 @@ end
 return function()
   return ui.screen "Controls" {
     order = 20,
-    QuietControls {},
     ControlsHandler {
       _machineGunUI = { GoBtnFire = "Gun Button" },
       _basicMissileUI = ammo_group "Missile Button",

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
+#include "progress/hangar/guide/TutorialUiElement.h"
 
 namespace zelmar {
 
@@ -22,6 +23,7 @@ void ClsAmmoUI::Describe(TypeInfo<ClsAmmoUI>& type) {
       .Field("GoAmmoRefilledVfx", &ClsAmmoUI::GoAmmoRefilledVfx)
       .Field("AmmoBgImages", &ClsAmmoUI::AmmoBgImages)
       .Field("TxtAmmoCount", &ClsAmmoUI::TxtAmmoCount)
+      .Field("TutorialUiElement", &ClsAmmoUI::TutorialUiElement)
       .Field("GosTutorial", &ClsAmmoUI::GosTutorial);
 }
 

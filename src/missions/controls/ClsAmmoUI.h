@@ -8,6 +8,8 @@
 
 namespace zelmar {
 
+class TutorialUiElement;
+
 class Button;
 class Image;
 class SceneObject;
@@ -41,6 +43,8 @@ struct ClsAmmoUI {
   Ref<SceneObject> GoAmmoRefilledVfx;
   List<ClsAmmoBgImage> AmmoBgImages;
   Ref<Text> TxtAmmoCount;
+  /// The pointers that a guide switches on the button.
+  Ref<zelmar::TutorialUiElement> TutorialUiElement;
   /// Hints that explain the button.
   List<Ref<SceneObject>> GosTutorial;
 };

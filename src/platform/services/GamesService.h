@@ -15,6 +15,12 @@ struct GamesPlayer {
   std::string name;
 };
 
+/// A square picture, eight bits a channel in the order red, green, blue, alpha, top row first.
+struct PlayerPicture {
+  int size = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
 struct BoardScore {
   /// From 1.
   int rank = 0;
@@ -50,6 +56,8 @@ class GamesService {
   virtual void SignIn(bool prompt, Reply<ServiceError> reply) = 0;
   /// Whoever signed in last; empty when nobody has.
   virtual GamesPlayer LocalPlayer() const = 0;
+  /// The picture of whoever signed in last; empty while there is none to give.
+  virtual PlayerPicture LocalPlayerPicture() const { return {}; }
 
   /// A saved game that does not exist reads as empty.
   virtual void ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) = 0;

@@ -3,10 +3,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Enums.h"
@@ -78,6 +79,7 @@ void SoundManager::Describe(TypeInfo<SoundManager>& type) {
       .Field("accountPanelLoggedIn", &SoundManager::accountPanelLoggedIn)
       .Field("accountPanelLoggedOut", &SoundManager::accountPanelLoggedOut)
       .Field("gamerTag", &SoundManager::gamerTag)
+      .Field("gamerImage", &SoundManager::gamerImage)
       .Field("privacyPolicyAddress", &SoundManager::privacyPolicyAddress)
       .Operation("UserSettings", &SoundManager::UserSettings)
       .Operation("ToggleSoundOnOff", &SoundManager::ToggleSoundOnOff)
@@ -95,10 +97,22 @@ void SoundManager::Describe(TypeInfo<SoundManager>& type) {
       .Operation("OnClickedControls", &SoundManager::OnClickedControls)
       .Operation("OnClickedSoundsSfx", &SoundManager::OnClickedSoundsSfx)
       .Operation("OnClickedAccount", &SoundManager::OnClickedAccount)
+      .Operation("RestoreVibrationSettings", &SoundManager::RestoreVibrationSettings)
+      .Operation("RestoreCamerShakeSettings", &SoundManager::RestoreCamerShakeSettings)
+      .Operation("DisableAllBtnSelection", &SoundManager::DisableAllBtnSelection)
+      .Operation("DisableAllBtnsSelection", &SoundManager::DisableAllBtnsSelection)
+      .Operation("DisableAllPanels", &SoundManager::DisableAllPanels)
+      .Operation("DisableAllSettingPanels", &SoundManager::DisableAllSettingPanels)
+      .Operation("SetNameAndImage", &SoundManager::SetNameAndImage)
+      .Operation("ShowGraphicsPnlForFirstPlay", &SoundManager::ShowGraphicsPnlForFirstPlay)
       .Operation("SignIn", &SoundManager::SignIn)
       .Operation("SignOut", &SoundManager::SignOut)
       .Operation("PrivacyPolicy", &SoundManager::PrivacyPolicy);
 }
+
+SoundManager::SoundManager() = default;
+
+SoundManager::~SoundManager() = default;
 
 void SoundManager::OnCreate() {
   // A copy that is about to go does this too, and so logs the control scheme once more.
@@ -109,17 +123,12 @@ void SoundManager::OnCreate() {
   if (instance) return Destroy(Owner());
   instance = this;
   Owner().KeepAcrossScenes();
-  Ui::Get().onControlClicked += {this, &SoundManager::OnControlClicked};
   SceneManager::Get().onActiveSceneChanged += {this, &SoundManager::OnSceneChanged};
 }
 
 void SoundManager::OnStart() {
   UserSettings();
   SetNameAndImage();
-}
-
-void SoundManager::OnControlClicked(Control& control) {
-  if (!control.Owner().GetComponentInParents<QuietControls>()) playBtnSound();
 }
 
 // The panel belongs to the hangar, by when the remote values have come.

@@ -1,25 +1,27 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Component.h"
 
 namespace zelmar {
 
 class AudioClip;
 class AudioSource;
-class Control;
+class Image;
+class Texture;
 class SettingsHandler;
 class Slider;
 class Text;
 struct SceneId;
-
-/// The controls inside its object make no click: they have sounds of their own.
-class QuietControls : public Component {};
 
 /// The music, the interface's sounds, the clips that other classes share, and the hangar's settings panel.
 /// The first one lasts across scenes; later copies remove themselves.
 class SoundManager : public Component {
  public:
   static void Describe(TypeInfo<SoundManager>& type);
+  SoundManager();
+  ~SoundManager() override;
 
   /// Cuts off the previous sound.
   void Play(Ref<AudioClip> clip);
@@ -33,6 +35,9 @@ class SoundManager : public Component {
   void UserSettings();
   void ToggleSoundOnOff();
   void ToggleMusicOnOff();
+  /// For a copy of the switches elsewhere, whose own mark says what the player sees.
+  void ToggleSound(bool wasOn);
+  void ToggleMusic(bool wasOn);
   void ToggleVibrationOnOff();
   void ToggleCameraShake();
   /// Moving a slider stores nothing until this is called.
@@ -52,7 +57,9 @@ class SoundManager : public Component {
   void OnClickedSoundsSfx() { ShowTab(soundsAndSfxSelected, soundsAndSfxPanel); }
   void OnClickedAccount();
   void DisableAllBtnSelection();
+  void DisableAllBtnsSelection() { DisableAllBtnSelection(); }
   void DisableAllPanels();
+  void DisableAllSettingPanels() { DisableAllPanels(); }
   void SetNameAndImage();
   /// The account page's buttons, which go through the hangar.
   void SignIn();
@@ -82,6 +89,8 @@ class SoundManager : public Component {
   Ref<SceneObject> controlsSelected, soundsAndSfxSelected, accountSelected;
   Ref<SceneObject> controlsPanel, soundsAndSfxPanel, accountPanelLoggedIn, accountPanelLoggedOut;
   Ref<Text> gamerTag;
+  /// The signed-in player's picture, once the games service has one.
+  Ref<Image> gamerImage;
   std::string privacyPolicyAddress;
 
   Ref<AudioClip> bgMusicSfx;
@@ -114,10 +123,13 @@ class SoundManager : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
-  void OnControlClicked(Control& control);
+  Routine ShowGamerImage();
   void OnSceneChanged(const SceneId& from, const SceneId& to);
   void ShowTab(Ref<SceneObject> mark, Ref<SceneObject> page);
   void SwitchMusic(bool on);
+
+  RoutineHandle m_AvatarRoutine;
+  std::unique_ptr<Texture> m_Avatar;
 };
 
 }  // namespace zelmar

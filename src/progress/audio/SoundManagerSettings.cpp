@@ -1,8 +1,10 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
@@ -10,10 +12,12 @@
 #include "framework/run/Temp.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
+#include "platform/services/GamesService.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/settings/SettingMarks.h"
 #include "progress/settings/SettingsHandler.h"
+#include "services/OnlineServices.h"
 #include "services/config/DB_Firebase.h"
 #include "services/games/SO_GPGSManager.h"
 
@@ -30,42 +34,57 @@ constexpr char kSoundVolumeKey[] = "SoundVolume";
 // Switches and volumes
 
 void SoundManager::UserSettings() {
-  RestoreMark(*musicOn, kMusicKey);
-  SwitchMusic(musicOn->IsActive());
-  RestoreMark(*soundOn, kSoundKey);
-  buttonSoundEnabled = soundOn->IsActive();
+  const PreferenceStore& store = Prefs::Store();
+  if (const int music = store.GetInt(kMusicKey, 1); music == 0 || music == 1) {
+    musicOn->SetActive(music == 1);
+    SwitchMusic(music == 1);
+  }
+  if (const int sound = store.GetInt(kSoundKey, 1); sound == 0 || sound == 1) {
+    buttonSoundEnabled = sound == 1;
+    soundOn->SetActive(buttonSoundEnabled);
+  }
 
-  buttonAudioSlider->SetValueWithoutNotice(Prefs::Store().GetFloat(kSoundVolumeKey, 1));
-  musicSlider->SetValueWithoutNotice(Prefs::Store().GetFloat(kMusicVolumeKey, 1));
+  buttonAudioSlider->SetValueWithoutNotice(store.GetFloat(kSoundVolumeKey, 1));
+  musicSlider->SetValueWithoutNotice(store.GetFloat(kMusicVolumeKey, 1));
   buttonAudioSource->volume = buttonAudioSlider->GetValue();
   for (const Ref<AudioSource>& source : musicAudioSource) source->volume = musicSlider->GetValue();
 }
 
-// Muted as well as paused, because missions start the music, and resume every source, unasked.
+// Muted as well as stopped, because missions start the music, and resume every source, unasked.
 void SoundManager::SwitchMusic(bool on) {
   for (const Ref<AudioSource>& source : musicAudioSource) {
     source->mute = !on;
     if (!on) {
-      source->Pause();
+      source->Stop();
     } else if (!source->IsPlaying()) {
       source->Play();
     }
   }
 }
 
-void SoundManager::ToggleSoundOnOff() {
-  buttonSoundEnabled = FlipMark(*soundOn, kSoundKey);
-  if (buttonSoundEnabled) {
-    playBtnSound();
-  } else {
-    SaveVolume();
-  }
+// The sound's mark is tested by its own flag, the others by whether they show in the scene.
+void SoundManager::ToggleSoundOnOff() { ToggleSound(soundOn->IsActive()); }
+
+void SoundManager::ToggleSound(bool wasOn) {
+  if (wasOn) SaveVolume();
+  buttonAudioSource->volume = buttonAudioSlider->GetValue();
+  buttonSoundEnabled = !wasOn;
+  if (!wasOn) buttonAudioSource->Play();
+  soundOn->SetActive(!wasOn);
+  Prefs::SetInt(kSoundKey, wasOn ? 0 : 1);
 }
 
-void SoundManager::ToggleMusicOnOff() {
-  const bool on = FlipMark(*musicOn, kMusicKey);
-  if (!on) SaveVolume();
-  SwitchMusic(on);
+void SoundManager::ToggleMusicOnOff() { ToggleMusic(musicOn->IsActiveInHierarchy()); }
+
+void SoundManager::ToggleMusic(bool wasOn) {
+  if (wasOn) SaveVolume();
+  for (const Ref<AudioSource>& source : musicAudioSource) {
+    source->volume = musicSlider->GetValue();
+    source->mute = wasOn;
+    wasOn ? source->Pause() : source->Play();
+  }
+  musicOn->SetActive(!wasOn);
+  Prefs::SetInt(kMusicKey, wasOn ? 0 : 1);
 }
 
 void SoundManager::SaveVolume() {
@@ -83,10 +102,17 @@ void SoundManager::audioSliderValueChange() {
   PlaySliderSound();
 }
 
-void SoundManager::ToggleVibrationOnOff() { FlipMark(*_vibrationOn, PrefKeys::Vibration); }
+void SoundManager::ToggleVibrationOnOff() {
+  const bool on = !_vibrationOn->IsActiveInHierarchy();
+  _vibrationOn->SetActive(on);
+  Prefs::SetInt(PrefKeys::Vibration, on ? 1 : 0);
+}
 
 void SoundManager::ToggleCameraShake() {
-  LogInfo("CameraShake {}", FlipMark(*_cameraShake, PrefKeys::CameraShake) ? "ON" : "OFF");
+  const bool on = !_cameraShake->IsActiveInHierarchy();
+  _cameraShake->SetActive(on);
+  Prefs::SetInt(PrefKeys::CameraShake, on ? 1 : 0);
+  LogInfo("CameraShake {}", on ? "ON" : "OFF");
 }
 
 void SoundManager::RestoreVibrationSettings() {
@@ -156,6 +182,33 @@ void SoundManager::DisableAllPanels() {
 void SoundManager::SetNameAndImage() {
   const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
   gamerTag->SetText(games ? games->gamertag : "GUEST");
+  m_AvatarRoutine.Stop();
+  if (gamerImage) gamerImage->Owner().SetActive(false);
+  if (games && gamerImage) m_AvatarRoutine = StartRoutine(ShowGamerImage());
+}
+
+// The service may have the picture only some time after the sign-in. Nobody signed in has none.
+Routine SoundManager::ShowGamerImage() {
+  for (;; co_await NextFrame()) {
+    const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
+    if (!games || !games->connectedToGooglePlay) continue;
+    const PlayerPicture picture = OnlineServices().Games().LocalPlayerPicture();
+    if (picture.size <= 0) continue;
+
+    m_Avatar = std::make_unique<Texture>(PixelSize{picture.size, picture.size});
+    Pixels& pixels = m_Avatar->EditPixels();
+    for (int y = 0; y < picture.size; ++y) {
+      for (int x = 0; x < picture.size; ++x) {
+        const std::uint8_t* rgba = &picture.rgba[(y * picture.size + x) * 4];
+        pixels.All()[(picture.size - 1 - y) * picture.size + x] = {rgba[0], rgba[1], rgba[2], rgba[3]};
+      }
+    }
+    m_Avatar->Upload();
+    gamerImage->SetPicture(m_Avatar.get());
+    gamerImage->Owner().SetActive(true);
+    LogInfo("IMAGE FOUND!");
+    co_return;
+  }
 }
 
 void SoundManager::SignIn() {

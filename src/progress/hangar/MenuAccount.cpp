@@ -5,8 +5,10 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Enums.h"
 #include "missions/levels/LevelKeys.h"
+#include "platform/Log.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/ranks/XpSystem.h"
 #include "services/analytics/Analytics.h"
@@ -21,9 +23,6 @@ constexpr int kTestingCash = 5000000;
 /// The login panel's first children are its face; the rest show a sign-in under way.
 constexpr int kLoginFaceChildren = 4;
 constexpr int kLoginChildren = 7;
-/// A games service that has not answered by then is taken to have refused.
-constexpr float kSignInPatienceSeconds = 20;
-
 void WipeAllButTheControlScheme() {
   const int scheme =
       Prefs::Store().GetInt(PrefKeys::SelectedControls, static_cast<int>(Enums::Controls::Touchpad));
@@ -34,11 +33,13 @@ void WipeAllButTheControlScheme() {
   }
 }
 
+void UnlockLevels(int mode, int count) {
+  for (int level = 1; level <= count; ++level) Prefs::SetInt(LevelKeys::Unlocked(mode, level), 1);
+}
+
 void OpenLevels(int mode, int count) {
-  for (int level = 1; level <= count; ++level) {
-    Prefs::SetInt(LevelKeys::Unlocked(mode, level), 1);
-    Prefs::SetInt(LevelKeys::Played(mode, level), 1);
-  }
+  UnlockLevels(mode, count);
+  for (int level = 1; level <= count; ++level) Prefs::SetInt(LevelKeys::Played(mode, level), 1);
 }
 
 }  // namespace
@@ -47,27 +48,19 @@ void MenuManager::GooglePlayLoginBtn() {
   googlePlayLoginLoading->SetActive(true);
   googlePlayLoginLoadingText->SetActive(true);
   loginCredentialButtons->SetActive(false);
-  m_SignInPatience.Stop();
-  m_SignInPatience = StartRoutine(GiveUpSigningIn());
   SignIntoGPGS();
 }
 
-Routine MenuManager::GiveUpSigningIn() {
-  co_await RealSeconds(kSignInPatienceSeconds);
-  ++m_SignInsAsked;
-  OnSignInAnswered(false);
-}
-
+// However long the player takes over the service's prompt, the answer is waited for.
 void MenuManager::SignIntoGPGS() {
-  const int asked = ++m_SignInsAsked;
-  // An answer after a later question, or after the login panel gave up waiting, comes too late.
-  SO_GPGSManager::Instance()->SignIn({this, [this, asked](bool signedIn) {
-                                        if (asked == m_SignInsAsked) OnSignInAnswered(signedIn);
-                                      }});
+  try {
+    SO_GPGSManager::Instance()->SignIn({this, &MenuManager::OnSignInAnswered});
+  } catch (const std::exception& error) {
+    LogError("{}", error.what());
+  }
 }
 
 void MenuManager::OnSignInAnswered(bool signedIn) {
-  m_SignInPatience.Stop();
   googlePlayLoginLoading->SetActive(false);
   googlePlayLoginLoadingText->SetActive(false);
   if (!signedIn) {
@@ -107,6 +100,18 @@ void MenuManager::SignOut() {
   login_panel->SetActive(true);
 }
 
+int MenuManager::GetGameInitState() { return Prefs::Store().GetInt(PrefKeys::GameInit); }
+
+std::string MenuManager::GetCash() { return std::to_string(Prefs::Store().GetInt(PrefKeys::cash)); }
+
+std::string MenuManager::GetXp() { return std::to_string(Prefs::Store().GetInt(PrefKeys::XP)); }
+
+void MenuManager::SetLevelsUnlocked(int n) { UnlockLevels(zModes::Campaign, n); }
+
+void MenuManager::SetSeaLevelsUnlocked(int n) { UnlockLevels(zModes::SeaOffensive, n); }
+
+void MenuManager::UpdateXpSlider() { xpSystem->UpdateXpSystem(); }
+
 void MenuManager::SaveToCloud() {
   if (const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance()) games->SaveToCloud();
 }
@@ -126,6 +131,7 @@ void MenuManager::GameInit() {
 
 void MenuManager::InitGameForNewUser() {
   WipeAllButTheControlScheme();
+  NewJets::MarkSettled();
   xpSystem->ResetRewards();
   GameInit();
   gamertag->SetText(SO_GPGSManager::Instance()->gamertag);

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "flight/display/SelectPlayerFighters.h"
+#include "framework/calls/ExtensionMethods.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
 #include "progress/hangar/MenuManager.h"
@@ -48,6 +49,10 @@ void MenuManager::JetHandlers(int num) {
   ToggleBuyBtn(IsShownJetOwned());
   if (!IsShownJetOwned()) return UpdatePriceTag(shown.jet_Price);
   OnClickNext();
+  InitializeJetCamos();
+}
+
+void MenuManager::InitializeJetCamos() {
   _skinsHandler->Initialize();
   _isJetCamosActive = false;
 }
@@ -94,6 +99,8 @@ void MenuManager::BuyItem() {
     _skinsHandler->TryToBuySkin();
 }
 
+void MenuManager::TryToBuyJetSkin() { _skinsHandler->TryToBuySkin(); }
+
 void MenuManager::OnClickBuy_jet() {
   if (IsShownJetOwned()) return;
   const int price = Fighter_Jets[counter].jet_Price;
@@ -139,8 +146,13 @@ void MenuManager::ShowJetCamos(bool isOn) {
   }
 }
 
+void MenuManager::ToggleJetCamos() {
+  if (jet_Selection->IsActive()) ToggleJetCamos(!_isJetCamosActive);
+}
+
 void MenuManager::ToggleJetCamos(bool isOn) {
   if (!jet_Selection->IsActive()) return;
+  ExtensionMethods::DebugLog(*this, fmt::format("ToggleJetCamos({})", isOn), Colors::Cyan);
   _skinsHandler->ActivateSkinsUI(true);
   _skinsHandler->PlaySkinsUiTween(isOn);
   ShowJetCamos(isOn);
@@ -151,6 +163,11 @@ void MenuManager::ToggleJetSelectionCam(bool isOn) { PanelHandler(_mainCam, _jet
 Ref<SO_Jet> MenuManager::GetActiveSoJet() const {
   const bool listed = _soPlayerJetsPack && _soPlayerJetsPack->_jetItems.HasIndex(counter);
   return listed ? _soPlayerJetsPack->_jetItems[counter].SoItem : nullptr;
+}
+
+bool MenuManager::TryToGetActiveSoJet(Ref<SO_Jet>& jet) const {
+  jet = GetActiveSoJet();
+  return static_cast<bool>(jet);
 }
 
 bool MenuManager::IsShownJetOwned() const {

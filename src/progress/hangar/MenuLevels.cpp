@@ -48,12 +48,15 @@ void UpdateButtons(int mode, const List<Ref<SceneObject>>& buttons, const List<R
     buttons[std::min(lastPlayed, buttons.Count() - 1)]->Child(kHighlight)->SetActive(true);
 }
 
-/// The launch ad gets a second chance if the splash went by without it.
-void ShowSplashInterstitialAdAtHangerEnd() {
+}  // namespace
+
+void MenuManager::ShowSplashInterstitialAdAtHangerEnd() {
   SO_Ad& ad = *SO_Ads::Instance()->Interstitial_Splash;
   if (ad.AdState() == EnmAdStates::Shown || ad.AdState() == EnmAdStates::Destroyed) return;
   if (Is::CurrentSceneHangarScene() && !Is::TutorialNotPlayedAndSelectJetForTutorial()) ad.TryToShowAd();
 }
+
+namespace {
 
 void StoreHangar(Enums::Hangars hangar) { Prefs::SetInt(PrefKeys::Hangar, static_cast<int>(hangar)); }
 

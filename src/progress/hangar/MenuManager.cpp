@@ -4,7 +4,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
@@ -50,19 +49,12 @@ void MenuManager::OnStart() {
 }
 
 void MenuManager::OnFrame() {
-  if (main_Panel->IsActiveInHierarchy() && Input::Get().WentDown(Key::Escape) && m_WasMainPanelOnTop) {
+  if (main_Panel->IsActiveInHierarchy() && Input::Get().WentDown(Key::Escape)) {
     playBtnSoundVariant3();
     Analytics::LogEvent("Btn_Exit_Pressed");
     quit_dialog->SetActive(true);
   }
   UpdateJetHandPosition();
-}
-
-// The back key closes the window on top first, and the way out is offered only when none covered the panel
-// as the key went down: a window that the same key has just closed still counts.
-void MenuManager::OnLateFrame() {
-  const Ref<SceneObject> play = main_Panel->FindChild("Play");
-  m_WasMainPanelOnTop = !quit_dialog->IsActiveInHierarchy() && play && Ui::Get().TouchPoint(*play);
 }
 
 void MenuManager::UpdateJetHandPosition() {

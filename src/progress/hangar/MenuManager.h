@@ -10,6 +10,7 @@ namespace zelmar {
 
 class AnimationSequence;
 class AudioClip;
+class CardRevealSystem;
 class CanvasGroup;
 class LeaderBoard;
 class Levels;
@@ -18,6 +19,7 @@ class ScrollView;
 class SelectPlayerFighters;
 class SkinsHandler;
 class Slider;
+class SO_Chest;
 class SO_Jet;
 class SO_JetsPack;
 class Text;
@@ -54,6 +56,15 @@ class MenuManager : public Component {
   void OnClickedLoginEnter();
   void ResetLoginPanel();
   void SignOut();
+  void PromptLogin() { SignIntoGPGS(); }
+
+  // What the cloud save reads and restores. They need only the store, so missions may call them too.
+  static int GetGameInitState();
+  static std::string GetCash();
+  static std::string GetXp();
+  static void SetLevelsUnlocked(int n);
+  static void SetSeaLevelsUnlocked(int n);
+  void UpdateXpSlider();
   static void SaveToCloud();
 
   // Getting about (MenuNavigation.cpp)
@@ -63,7 +74,9 @@ class MenuManager : public Component {
   static void playErrorBtnSfx();
   static void playCashBtnSound();
   void Update_Cash();
+  void UpdateCashOnPurchase() { Update_Cash(); }
   static void PanelHandler(Ref<SceneObject> toClose, Ref<SceneObject> toOpen, bool state);
+  void Disable();
   void DisableSceneObject(Ref<SceneObject> target, float seconds);
   void CloseHomePanel();
   void TurnOffAllWorldCanvas();
@@ -77,6 +90,17 @@ class MenuManager : public Component {
   static void OnClickUrls(const std::string& url);
   static void OnClickQuit_Yes();
   void OnClickSetting();
+  /// The older control buttons, whose choice nothing reads.
+  void OnClickTouchControls();
+  void OnClickTiltControls();
+  void ShowXPLeaderBoard_DAILY();
+  void ShowXPLeaderBoard_WEEKLY();
+  void ShowXPLeaderBoard_ALL_TIME();
+  void ShowCashLeaderBoard_DAILY();
+  void ShowCashLeaderBoard_WEEKLY();
+  void ShowCashLeaderBoard_ALL_TIME();
+  static bool IsNetConnected();
+  void ToggleCardRevealSystem(bool isOn);
 
   // Rewarded ads and the wheel (MenuNavigation.cpp)
   void RewardedVideoAward();
@@ -105,11 +129,20 @@ class MenuManager : public Component {
   void ToggleBuyBtn(bool isPurchased);
   void UpdatePriceTag(int price);
   void ShowJetCamos(bool isOn);
-  void ToggleJetCamos() { ToggleJetCamos(!_isJetCamosActive); }
+  void TryToBuyJetSkin();
+  void ToggleJetCamos();
   void ToggleJetCamos(bool isOn);
   void ToggleJetSelectionCam(bool isOn);
   const std::string& GetActiveJetName() const { return Fighter_Jets[counter].jetName; }
   Ref<SO_Jet> GetActiveSoJet() const;
+  bool TryToGetActiveSoJet(Ref<SO_Jet>& jet) const;
+  /// The active jet as a `T`, when it is one.
+  template <class T>
+  bool TryToGetActiveSoJet(Ref<T>& jet) const {
+    jet = GetActiveSoJet().template As<T>();
+    return static_cast<bool>(jet);
+  }
+  void InitializeJetCamos();
 
   // Missiles (MenuMissiles.cpp), short-range and long-range
   void SRMissilePanelUpdate() { UpdateCards(ShortRange()); }
@@ -134,6 +167,9 @@ class MenuManager : public Component {
   void OnClickBack_ModeSelection();
   /// For the locked mode that was clicked last.
   void WatchAdToUnlockMode();
+  void WatchAdToUnlockSeaMode();
+  void WatchAdToUnlockSurvivalMode();
+  void WatchAdToUnlockOneVsOneMode();
   void updateModePanel();
   void OnClickSurvival();
 
@@ -144,6 +180,10 @@ class MenuManager : public Component {
   void onClickedSeaOffensiveLevel(int levelNumber);
   void OnClickedSurvivalStartBtn();
   void OneVsOneBtnClicked();
+  /// The launch ad gets a second chance if the splash went by without it.
+  static void ShowSplashInterstitialAdAtHangerEnd();
+  /// Draws the opponent's name and keeps it for the mission.
+  static std::string GetEnemyName();
 
   static inline Ref<MenuManager> instance;
 
@@ -157,12 +197,15 @@ class MenuManager : public Component {
   // Screens and panels
   Ref<SceneObject> screenSpaceCanvas, worldSpaceCanvas, login_panel, main_Panel, jet_Selection, store_Panel;
   Ref<SceneObject> quit_dialog, purchase_confirmation, notEnoughCash, purchase_Success, noInternetAvailable;
-  Ref<SceneObject> noAdAvailable;
   Ref<SceneObject> rewardPanel, leaderBoardCanvas, levelAndModeSelectionCanvas, RankProgressionCanvas;
   Ref<SceneObject> LoadingAd_store, LoadingAd_spin, spinWheelPanel, closeBtn, spinBTNS;
   Ref<Text> cash_Label, cash_Label2;
   Ref<XpSystem> xpSystem;
   Ref<LeaderBoard> lb;
+  Ref<SO_Chest> _soChest;
+  Ref<CardRevealSystem> _cardRevealSystem;
+  /// What `DisableSceneObject` hides when its time is up.
+  Ref<SceneObject> toDisable;
 
   // Signing in
   Ref<SceneObject> googlePlayLoginLoading, googlePlayLoginLoadingText, loginFlashMessage,
@@ -180,6 +223,7 @@ class MenuManager : public Component {
   Ref<SceneObject> buy_Button, _btnSelectSkin, play_Button, _mainCam, _jetSelectionCam;
   Ref<SelectPlayerFighters> selectPlayer;
   Ref<SkinsHandler> _skinsHandler;
+  Ref<SceneObject> touchControl_Select, tiltControl_Select;
   Ref<AnimationSequence> _jetBtnsTween;
   /// The jet on the deck.
   int counter = 0;
@@ -205,6 +249,8 @@ class MenuManager : public Component {
   ClsOneVsOneMode _clsOneVsOneMode;
   /// The shortest and longest search for an opponent, in seconds.
   Vec2 _searchWindow{2, 7};
+  /// One dot of the search's caption, in seconds of game time.
+  float _searchDelay = 0.3f;
   std::string _searchString = "Searching";
 
   // Levels. MenuLevels.cpp says which child of a button is which.
@@ -213,9 +259,6 @@ class MenuManager : public Component {
   Ref<ScrollView> campaignScrollRect, seaOffensiveScrollRect;
 
  private:
-  /// Shows that no rewarded ad can play now, when none can.
-  bool IsWithoutAd();
-
   /// One kind of missile's half of the shop.
   struct MissileShelf {
     const List<Ref<Missiles_Data>>& types;
@@ -243,13 +286,11 @@ class MenuManager : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;
-  void OnLateFrame() override;
   void OnQuit() override;
 
   void GameInit();
   void InitGameForNewUser();
   void OnSignInAnswered(bool signedIn);
-  Routine GiveUpSigningIn();
   void OnCloudRestored();
   /// Makes the jet, the shop and the level lists show what is stored.
   void ShowStoredProgress();
@@ -280,6 +321,7 @@ class MenuManager : public Component {
 
   ModeGate GateOf(int mode) const;
   void OpenMode(int mode);
+  void WatchAdToUnlock(int mode);
   Routine SearchForOpponent();
   void UpdateEnemyNameText(std::string_view name);
 
@@ -291,10 +333,6 @@ class MenuManager : public Component {
   int _modeBtnClickedIndex = 0;
   bool _isJetCamosActive = false;
   RoutineHandle m_OpponentSearch;
-  RoutineHandle m_SignInPatience;
-  int m_SignInsAsked = 0;
-  /// Nothing covered the main panel in the frame before: the back key may ask about quitting.
-  bool m_WasMainPanelOnTop = false;
 };
 
 }  // namespace zelmar

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/text/Text.h"
+#include "framework/calls/ExtensionMethods.h"
 #include "framework/calls/StaticMethods.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
@@ -23,18 +24,13 @@ namespace zelmar {
 namespace {
 
 constexpr float kListRewindSeconds = 0.25f;
-constexpr float kSearchStepSeconds = 0.3f;
 constexpr int kSearchDots = 3;
 
 Ref<SceneObject> SelectedMark(Ref<SceneObject> modeButton) {
   return modeButton->Child(0)->Child(0)->Child(1);
 }
 
-std::string GetEnemyName() {
-  const List<std::string_view> names = Names::Opponents();
-  Temp::EnemyName = std::string(names[Random().Range(0, names.Count())]);
-  return Temp::EnemyName;
-}
+constexpr const char* kNamelessOpponent = "Terminator";
 
 bool AreRewardedAdsSkipped() {
   const SO_AdsManager& ads = *SO_AdsManager::Instance();
@@ -96,7 +92,12 @@ void MenuManager::onClickedMode(int modeNumber) {
   xpRequiredPanel->SetActive(!open);
   if (!open) {
     screenSpaceCanvas->SetActive(true);
-    return PlaySound(SoundManager::instance->errorSfx);
+    PlaySound(SoundManager::instance->errorSfx);
+    return ExtensionMethods::DebugLog(
+        *this,
+        fmt::format("Mode {} ({}) is locked: {} is {}", modeNumber, _modeNames[modeNumber],
+                    GateOf(modeNumber).unlockedKey, Prefs::Store().GetInt(GateOf(modeNumber).unlockedKey)),
+        Colors::Yellow);
   }
   if (modeNumber == zModes::OneVsOne && !testing) {
     m_OpponentSearch.Stop();
@@ -111,11 +112,25 @@ void MenuManager::OnClickBack_ModeSelection() {
 }
 
 void MenuManager::WatchAdToUnlockMode() {
-  const int mode = _modeBtnClickedIndex;
-  SO_RewardedAd& ad = *SO_Ads::Instance()->Rewarded;
-  if (mode == zModes::Campaign) return;
-  if (!(mode == zModes::SeaOffensive && AreRewardedAdsSkipped()) && IsWithoutAd()) return;
+  switch (_modeBtnClickedIndex) {
+    case zModes::SeaOffensive: return WatchAdToUnlockSeaMode();
+    case zModes::Survival: return WatchAdToUnlockSurvivalMode();
+    case zModes::OneVsOne: return WatchAdToUnlockOneVsOneMode();
+    default: return;
+  }
+}
 
+void MenuManager::WatchAdToUnlockSeaMode() { WatchAdToUnlock(zModes::SeaOffensive); }
+void MenuManager::WatchAdToUnlockSurvivalMode() { WatchAdToUnlock(zModes::Survival); }
+void MenuManager::WatchAdToUnlockOneVsOneMode() { WatchAdToUnlock(zModes::OneVsOne); }
+
+// Only the sea offensive listens to the test switches that stand in for an ad.
+void MenuManager::WatchAdToUnlock(int mode) {
+  SO_RewardedAd& ad = *SO_Ads::Instance()->Rewarded;
+  if (!ad.IsAdAvailable() && !(mode == zModes::SeaOffensive && AreRewardedAdsSkipped())) {
+    return ExtensionMethods::DebugLog(
+        *this, fmt::format("No rewarded ad to unlock {}", GateOf(mode).rewardName), Colors::Yellow);
+  }
   const auto unlock = [this, mode] {
     Prefs::SetBool(GateOf(mode).unlockedKey, true);
     OpenMode(mode);
@@ -149,13 +164,19 @@ Routine MenuManager::SearchForOpponent() {
   StaticMethods::HideCanvasGroup(_clsOneVsOneMode.CgBtnStart);
   for (const float end = Time::Now() + Random().Range(_searchWindow.x, _searchWindow.y); Time::Now() < end;) {
     for (int dots = 1; dots <= kSearchDots; ++dots) {
-      co_await Seconds(kSearchStepSeconds);
+      co_await Seconds(_searchDelay);
       UpdateEnemyNameText(_searchString + std::string(dots, '.'));
     }
   }
-  co_await Seconds(kSearchStepSeconds);
+  co_await Seconds(_searchDelay);
   UpdateEnemyNameText(GetEnemyName());
   StaticMethods::ShowCanvasGroup(_clsOneVsOneMode.CgBtnStart);
+}
+
+std::string MenuManager::GetEnemyName() {
+  const List<std::string_view> names = Names::Opponents();
+  Temp::EnemyName = names.empty() ? kNamelessOpponent : std::string(names[Random().Range(0, names.Count())]);
+  return Temp::EnemyName;
 }
 
 void MenuManager::UpdateEnemyNameText(std::string_view name) {

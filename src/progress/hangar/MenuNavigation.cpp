@@ -7,10 +7,13 @@
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
+#include "missions/chest/CardRevealSystem.h"
 #include "platform/Platform.h"
+#include "platform/services/GamesService.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/ranks/LeaderBoard.h"
+#include "progress/widgets/CustomPrefKeys.h"
 #include "services/ads/SO_Ads.h"
 #include "services/analytics/Analytics.h"
 #include "services/games/SO_GPGSManager.h"
@@ -64,8 +67,11 @@ void MenuManager::PanelHandler(Ref<SceneObject> toClose, Ref<SceneObject> toOpen
 }
 
 void MenuManager::DisableSceneObject(Ref<SceneObject> target, float seconds) {
-  CallLater(seconds, [target] { target->SetActive(false); });
+  toDisable = target;
+  CallLater(seconds, {this, &MenuManager::Disable});
 }
+
+void MenuManager::Disable() { toDisable->SetActive(false); }
 
 void MenuManager::CloseHomePanel() { main_Panel->SetActive(false); }
 
@@ -98,6 +104,27 @@ void MenuManager::CheckLeaderBoards() {
   lb->UserScore();
 }
 
+void MenuManager::OnClickTouchControls() {
+  PanelHandler(tiltControl_Select, touchControl_Select, true);
+  Prefs::SetInt(CustomPrefKeys::game_Controls(), 0);
+}
+
+void MenuManager::OnClickTiltControls() {
+  PanelHandler(touchControl_Select, tiltControl_Select, true);
+  Prefs::SetInt(CustomPrefKeys::game_Controls(), 1);
+}
+
+void MenuManager::ShowXPLeaderBoard_DAILY() { lb->ShowXpLeaderBoard(static_cast<int>(TimeSpan::Daily)); }
+void MenuManager::ShowXPLeaderBoard_WEEKLY() { lb->ShowXpLeaderBoard(static_cast<int>(TimeSpan::Weekly)); }
+void MenuManager::ShowXPLeaderBoard_ALL_TIME() { lb->ShowXpLeaderBoard(static_cast<int>(TimeSpan::AllTime)); }
+void MenuManager::ShowCashLeaderBoard_DAILY() { lb->ShowCashLeaderBoard(static_cast<int>(TimeSpan::Daily)); }
+void MenuManager::ShowCashLeaderBoard_WEEKLY() {
+  lb->ShowCashLeaderBoard(static_cast<int>(TimeSpan::Weekly));
+}
+void MenuManager::ShowCashLeaderBoard_ALL_TIME() {
+  lb->ShowCashLeaderBoard(static_cast<int>(TimeSpan::AllTime));
+}
+
 void MenuManager::OnClickCashLabel() { store_Panel->SetActive(true); }
 
 void MenuManager::OnClickStore_Close() { store_Panel->SetActive(false); }
@@ -118,8 +145,7 @@ void MenuManager::OnClickSetting() {
 }
 
 void MenuManager::RewardedVideoAward() {
-  if (!Is::InternetReachable()) return noInternetAvailable->SetActive(true);
-  if (IsWithoutAd()) return;
+  if (!IsNetConnected()) return noInternetAvailable->SetActive(true);
   const auto pay = [this] {
     for (const char* key : {PrefKeys::cash, PrefKeys::TotalEarnedCash}) {
       Prefs::SetInt(key, Prefs::Store().GetInt(key) + _storeRewardAdCashAmount);
@@ -133,8 +159,7 @@ void MenuManager::RewardedVideoAward() {
 }
 
 void MenuManager::AddSpinTurns() {
-  if (!Is::InternetReachable()) return noInternetAvailable->SetActive(true);
-  if (IsWithoutAd()) return;
+  if (!IsNetConnected()) return noInternetAvailable->SetActive(true);
   const auto grant = [this] {
     AddSpinWheelTickets(1);
     PanelHandler(spinBTNS->Child(1), spinBTNS->Child(0), true);
@@ -143,12 +168,9 @@ void MenuManager::AddSpinTurns() {
   SO_Ads::Instance()->Rewarded->TryToShowAd("SpinWheel", {this, grant}, {});
 }
 
-// Above all after a refusal of ads, a rewarded button would otherwise do nothing that the player could see.
-bool MenuManager::IsWithoutAd() {
-  if (SO_Ads::Instance()->Rewarded->IsAdAvailable()) return false;
-  noAdAvailable->SetActive(true);
-  return true;
-}
+bool MenuManager::IsNetConnected() { return Is::InternetReachable(); }
+
+void MenuManager::ToggleCardRevealSystem(bool isOn) { _cardRevealSystem->Activate(_soChest, isOn); }
 
 void MenuManager::AddSpinWheelTickets(int ticketsCount) {
   Prefs::SetInt(PrefKeys::SpinWheelTickets, Prefs::GetInt(PrefKeys::SpinWheelTickets) + ticketsCount);

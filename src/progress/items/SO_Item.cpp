@@ -34,6 +34,7 @@ void SO_Item::Describe(TypeInfo<SO_Item>& type) {
       .Field("_onCollect", &SO_Item::_onCollect)
       .Operation("Initialize", &SO_Item::LoadData)
       .Operation("LoadData", &SO_Item::LoadData)
+      .Operation("GetCountFromPrefs", &SO_Item::GetCountFromPrefs)
       .Operation("SaveData", &SO_Item::SaveData)
       .Operation("SetState", &SO_Item::SetState)
       .Operation("FillReferences", &SO_Item::FillReferences)
@@ -45,7 +46,11 @@ void SO_Item::FillReferences() {
   if (!_clsSprites.Icon) _clsSprites.Icon = _icon;
 }
 
-int SO_Item::GetCountFromPrefs() const { return Prefs::GetInt(_clsKey.Key, _defaultCount); }
+int SO_Item::GetCountFromPrefs() const {
+  const int count = Prefs::GetInt(_clsKey.Key, _defaultCount);
+  ExtensionMethods::DebugLog(*this, fmt::format("GetCountFromPrefs(). count: {}", count), Colors::Grey);
+  return count;
+}
 
 void SO_Item::LoadData() {
   _count = GetCountFromPrefs();

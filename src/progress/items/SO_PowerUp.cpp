@@ -11,7 +11,11 @@ void SO_PowerUp::Describe(TypeInfo<SO_PowerUp>& type) {
 }
 
 void SO_PowerUpsManager::ClsPowerUps::Describe(TypeInfo<ClsPowerUps>& type) {
-  type.Field("Shield", &ClsPowerUps::Shield);
+  type.Field("Invincibe", &ClsPowerUps::Invincibe)
+      .Field("Invisibe", &ClsPowerUps::Invisibe)
+      .Field("Magnet", &ClsPowerUps::Magnet)
+      .Field("Shield", &ClsPowerUps::Shield)
+      .Field("SuperSpeed", &ClsPowerUps::SuperSpeed);
 }
 
 void SO_PowerUpsManager::Describe(TypeInfo<SO_PowerUpsManager>& type) {

@@ -23,7 +23,8 @@ class SO_PowerUpsManager : public DataAsset {
   struct ClsPowerUps {
     static void Describe(TypeInfo<ClsPowerUps>& type);
 
-    Ref<SO_PowerUp> Shield;
+    // Only the shield is looked up; the others are there for designers to fill.
+    Ref<SO_PowerUp> Invincibe, Invisibe, Magnet, Shield, SuperSpeed;
   };
 
   static void Describe(TypeInfo<SO_PowerUpsManager>& type);

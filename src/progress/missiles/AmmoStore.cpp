@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
+#include "framework/calls/ExtensionMethods.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Scripts.h"
 #include "missions/managers/GameManager.h"
@@ -121,7 +122,7 @@ void AmmoStore::ShowTotal() {
 void AmmoStore::PurchaseAmmo() {
   if (Cash() < Total()) {
     if (SoundManager::instance) SoundManager::instance->Play(SoundManager::instance->errorSfx);
-    return;
+    return ExtensionMethods::DebugLogError(*this, fmt::format("{} | {}", Cash(), Total()), Colors::Red);
   }
   const Ref<CombatMode> mission = Mission();
   if (mission) {
@@ -135,8 +136,6 @@ void AmmoStore::PurchaseAmmo() {
   if (SoundManager::instance) SoundManager::instance->Play(SoundManager::instance->purchaseAlertsSfx[1]);
   if (mission) ReloadJet(*mission);
   FighterFlaresSystem::Instance->SetupFlares();
-  // What was bought is paid for: a second tap must not buy it again.
-  ClearOrder();
 }
 
 void AmmoStore::ClearOrder() {

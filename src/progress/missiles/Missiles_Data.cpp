@@ -18,7 +18,10 @@ void Missiles_Data::Describe(TypeInfo<Missiles_Data>& type) {
       .Field("refillPrice", &Missiles_Data::refillPrice)
       .Field("totalMissiles", &Missiles_Data::totalMissiles)
       .Field("_startMissilesCount", &Missiles_Data::_startMissilesCount)
-      .Field("leftMissiles", &Missiles_Data::leftMissiles);
+      .Field("leftMissiles", &Missiles_Data::leftMissiles)
+      .Operation("getMissileValue", &Missiles_Data::getMissileValue)
+      .Operation("saveMissileValue", &Missiles_Data::saveMissileValue)
+      .Operation("SetMissileValue", &Missiles_Data::SetMissileValue);
 }
 
 int Missiles_Data::getMissileValue() {

@@ -1,66 +1,116 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "platform/services/GamesService.h"
+#include "services/games/GPGSIds.h"
 
 namespace zelmar {
 
-/// The leaderboard screen: three boards, each for the day, the week and all time.
+/// The leaderboard screen: experience, cash and kills, each for the day, the week and all time.
 /// LeaderBoard.cpp says which child of a row and of an own-score panel is which.
 class LeaderBoard : public Component {
  public:
-  /// One board for one period.
-  struct Page {
-    static void Describe(TypeInfo<Page>& type);
-
-    Ref<SceneObject> panel;
-    /// Gets a copy of the board's row for each score.
-    Ref<SceneObject> content;
+  /// One row as the screen shows it.
+  struct LeaderBoardPlayerData {
+    int playerRank = 0;
+    std::string playerId;
+    std::string playerName;
+    std::int64_t playerScore = 0;
   };
-
-  struct Board {
-    static void Describe(TypeInfo<Board>& type);
-
-    Ref<SceneObject> selectedMark, title, ownScore;
-    /// A template.
-    Ref<SceneObject> row;
-    /// Daily, weekly, all time.
-    List<Page> pages;
-  };
+  using Rows = List<Ref<SceneObject>>;
 
   static void Describe(TypeInfo<LeaderBoard>& type);
 
-  void OnClickedTopCharts_Xp() { Show(kXp, TimeSpan::AllTime); }
-  void OnClickedTopCharts_Cash() { Show(kCash, TimeSpan::AllTime); }
-  void OnClickedTopCharts_Kills() { Show(kKills, TimeSpan::AllTime); }
-  void OnClickedDaily() { Show(m_Board, TimeSpan::Daily); }
-  void OnClickedWeekly() { Show(m_Board, TimeSpan::Weekly); }
-  void OnClickedAllTime() { Show(m_Board, TimeSpan::AllTime); }
+  // The board buttons open a board for all time; the period buttons change the period of the board marked.
+  void OnClickedTopCharts_Xp();
+  void OnClickedTopCharts_Cash();
+  void OnClickedTopCharts_Kills();
+  void OnClickedDaily() { OnClickedSpan(TimeSpan::Daily); }
+  void OnClickedWeekly() { OnClickedSpan(TimeSpan::Weekly); }
+  void OnClickedAllTime() { OnClickedSpan(TimeSpan::AllTime); }
   void OnClickedRanks();
-  /// Fills the three panels with the player's own figures.
+
+  // 1 daily, 2 weekly, 3 all time; another scope shows the board without loading it.
+  void ShowXpLeaderBoard(int timeScope);
+  void ShowCashLeaderBoard(int timeScope);
+  void ShowKIllsLeaderBoard(int timeScope);
+  void Load_XP_LeaderboardScores(int timeScope);
+  void Load_CASH_LeaderboardScores(int timeScope);
+  void Load_KILLS_LeaderboardScores(int timeScope);
+
+  /// Fills the three own-score panels with the player's figures.
   void UserScore();
+  void DisableTexts();
+  void DisableLeaderBoardTxts() { DisableTexts(); }
+  void HideUserScore(Ref<SceneObject> toShow);
+  void DisableBtnSelectionState();
+  void DisableTimeScopeBtnSelectionState();
+  void DisableAllXpLeaderBoards();
+  void DisableAllCashLeaderBoards();
+  void DisableAllKillsLeaderBoards();
+
+  /// The first of `profiles` that is the user's, or none.
+  static const GamesPlayer* FindUser(const List<GamesPlayer>& profiles, const std::string& userId);
+  /// Shows the first `dataEntries` rows of `playerData` and hides the rest.
+  void FillLeaderBoardData(const Rows& container, Ref<SceneObject> content, int dataEntries,
+                           bool showUserLevel, const List<LeaderBoardPlayerData>& playerData);
 
   // The games service's own screens.
-  static void BuiltInXPLeaderBoard();
-  static void BuiltInCashLeaderBoard();
-  static void BuiltInKillsLeaderBoard();
+  void BuiltInXPLeaderBoard();
+  void BuiltInCashLeaderBoard();
+  void BuiltInKillsLeaderBoard();
   static void ShowAchievementsUI();
 
-  /// Experience, cash, kills.
-  List<Board> boards;
-  Ref<SceneObject> Daily_Selected, Weekly_Selected, AllTime_Selected;
+  // Reports that only designers' wiring makes; the mission results report for themselves.
+  void UpdateExperienceLeaderBoard(std::int64_t xp);
+  void UpdateCashLeaderBoard(std::int64_t cash);
+  /// Also adds the kills to the player's running count.
+  void UpdateKillsLeaderBoard(std::int64_t kills);
+
   /// The spinner.
   Ref<SceneObject> loading;
+  /// Whether the reports above may go to the service.
+  bool connectedToGooglePlay = false;
+  Rows leaderBoardDataContainer_XP_Daily, leaderBoardDataContainer_XP_Weekly,
+      leaderBoardDataContainer_XP_AllTime;
+  Rows leaderBoardDataContainer_Cash_Daily, leaderBoardDataContainer_Cash_Weekly,
+      leaderBoardDataContainer_Cash_AllTime;
+  Rows leaderBoardDataContainer_Kills_Daily, leaderBoardDataContainer_Kills_Weekly,
+      leaderBoardDataContainer_Kills_AllTime;
+  Ref<SceneObject> TopChartsByXp_Selected, TopChartsByCash_Selected, TopChartsByKills_Selected;
+  Ref<SceneObject> Daily_Selected, Weekly_Selected, AllTime_Selected;
+  /// The nine lists, in the containers' order.
+  Ref<SceneObject> lb_xp_Daily, lb_xp_Weekly, lb_xp_AllTime, lb_cash_Daily, lb_cash_Weekly, lb_cash_AllTime,
+      lb_kills_Daily, lb_kills_Weekly, lb_kills_AllTime;
+  Ref<SceneObject> XpTxt, CashTxt, KillsTxt;
+  /// What each list scrolls, sized to its rows.
+  Ref<SceneObject> XpDaily, XpWeekly, XpAllTime, CashDaily, CashWeekly, CashAllTime, KillsDaily, KillsWeekly,
+      KillsAllTime;
+  Ref<SceneObject> YourXP, YourKills, YourCash;
+  Ref<SceneObject> LeaderBoardCanvas, RankProgressionCanvas;
+  std::string xpleaderboard_ID = GPGSIds::leaderboard_top_pilots_by_experience;
+  std::string cashleaderboard_ID = GPGSIds::leaderboard_top_pilots_by_cash;
+  std::string killsleaderboard_ID = GPGSIds::leaderboard_top_survivors;
 
  private:
   enum BoardIndex { kXp, kCash, kKills };
+  struct BoardParts;
 
   void OnFrame() override;
-  void Show(BoardIndex board, TimeSpan span);
-  void OnLoaded(BoardIndex board, TimeSpan span, const List<BoardScore>& scores);
-  void FillLeaderBoardData(BoardIndex board, Ref<SceneObject> content, const List<BoardScore>& scores);
+  const BoardParts& Parts(BoardIndex board) const;
+  void OnClickedTopCharts(BoardIndex board);
+  void OnClickedSpan(TimeSpan span);
+  void ShowBoard(BoardIndex board, int timeScope);
+  void LoadScores(BoardIndex board, int timeScope);
+  void DisableAllLeaderBoards();
+  void OnScoresLoaded(BoardIndex board, TimeSpan span, const List<BoardScore>& scores);
+  void UpdatePlayerDataList(const List<BoardScore>& scoreData, const Rows& container,
+                            Ref<SceneObject> content, bool showUserLevels);
 
-  BoardIndex m_Board = kCash;
+  /// Seconds the spinner has shown, over every load since it last timed out.
   float timeActive = 0;
 };
 

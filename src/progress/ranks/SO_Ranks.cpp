@@ -32,7 +32,18 @@ void SO_Rank::Describe(TypeInfo<SO_Rank>& type) {
 
 Ref<SO_Rank> SO_Rank::Instance() { return Assets::Singleton<SO_Rank>(); }
 
-void SO_Ranks::Describe(TypeInfo<SO_Ranks>& type) { type.Field("_soRanks", &SO_Ranks::_soRanks); }
+void SO_PlayerXp::Describe(TypeInfo<SO_PlayerXp>& type) {
+  type.Field("_rank", &SO_PlayerXp::_rank)
+      .Field("_description", &SO_PlayerXp::_description)
+      .Field("_xpRequired", &SO_PlayerXp::_xpRequired)
+      .Field("_rankSprite", &SO_PlayerXp::_rankSprite);
+}
+
+Ref<SO_PlayerXp> SO_PlayerXp::Instance() { return Assets::Singleton<SO_PlayerXp>(); }
+
+void SO_Ranks::Describe(TypeInfo<SO_Ranks>& type) {
+  type.Field("_soRanks", &SO_Ranks::_soRanks).Field("_soXps", &SO_Ranks::_soXps);
+}
 
 Ref<SO_Ranks> SO_Ranks::Instance() { return Assets::Singleton<SO_Ranks>(); }
 
@@ -43,5 +54,12 @@ int SO_Ranks::RankOf(int xp) const {
   }
   return rank;
 }
+
+void SO_PlayerRanks::Describe(TypeInfo<SO_PlayerRanks>& type) {
+  type.Field("_soPlayerRanks", &SO_PlayerRanks::_soPlayerRanks)
+      .Field("_soPlayerXps", &SO_PlayerRanks::_soPlayerXps);
+}
+
+Ref<SO_PlayerRanks> SO_PlayerRanks::Instance() { return Assets::Singleton<SO_PlayerRanks>(); }
 
 }  // namespace zelmar

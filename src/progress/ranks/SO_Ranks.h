@@ -41,6 +41,18 @@ class SO_Rank : public DataAsset {
   zelmar::ClsAchievement ClsAchievement;
 };
 
+/// A rank by the experience that it takes.
+class SO_PlayerXp : public DataAsset {
+ public:
+  static void Describe(TypeInfo<SO_PlayerXp>& type);
+  static Ref<SO_PlayerXp> Instance();
+
+  std::string _rank = "Captain";
+  std::string _description;
+  int _xpRequired = 1000;
+  Ref<Texture> _rankSprite;
+};
+
 /// Every rank, lowest first.
 class SO_Ranks : public DataAsset {
  public:
@@ -51,6 +63,17 @@ class SO_Ranks : public DataAsset {
   int RankOf(int xp) const;
 
   List<Ref<SO_Rank>> _soRanks;
+  List<Ref<SO_PlayerXp>> _soXps;
+};
+
+/// The ranks a pilot can hold, for designers' lists.
+class SO_PlayerRanks : public DataAsset {
+ public:
+  static void Describe(TypeInfo<SO_PlayerRanks>& type);
+  static Ref<SO_PlayerRanks> Instance();
+
+  List<Ref<SO_Rank>> _soPlayerRanks;
+  List<Ref<SO_PlayerXp>> _soPlayerXps;
 };
 
 }  // namespace zelmar

@@ -100,20 +100,28 @@ void XpSystem::Describe(TypeInfo<XpSystem>& type) {
       .Operation("UpdateXpSystem", &XpSystem::UpdateXpSystem)
       .Operation("ResetRewards", &XpSystem::ResetRewards)
       .Operation("OnClickedButton", &XpSystem::OnClickedButton)
-      .Operation("GetPlayerLevel", &XpSystem::GetPlayerLevel);
+      .Operation("GetPlayerLevel", &XpSystem::GetPlayerLevel)
+      .Operation("UpdateXpSlider", &XpSystem::UpdateXpSlider)
+      .Operation("SetPlayerLevel", &XpSystem::SetPlayerLevel)
+      .Operation("ClaimReward", &XpSystem::ClaimReward)
+      .Operation("checkForUnclaimedRewards", &XpSystem::checkForUnclaimedRewards)
+      .Operation("GiveRewards", &XpSystem::GiveRewards)
+      .Operation("PlayerAchievements", &XpSystem::PlayerAchievements)
+      .Operation("DisableRankImages", &XpSystem::DisableRankImages);
 }
 
 void XpSystem::UpdateXpSystem() {
-  UpdateXpSlider(StoredXp());
-  SetPlayerLevel(StoredXp());
+  UpdateXpSlider();
+  SetPlayerLevel();
   checkForUnclaimedRewards();
 }
 
 void XpSystem::OnClickedButton(int number) {
   MenuManager::playBtnSound();
-  const Reward& reward = kRewards[number];
   GiveRewards(number + 1);
   checkForUnclaimedRewards();
+  if (!kRewards.HasIndex(number)) return;
+  const Reward& reward = kRewards[number];
   ShowPreview(number);
 
   const SceneObject& window = *playerRewardLevel_Notifier->Child(0);
@@ -126,8 +134,12 @@ void XpSystem::OnClickedButton(int number) {
 
 void XpSystem::OnStart() {
   UpdateXpSystem();
+  PlayerAchievements(StoredXp());
+}
+
+void XpSystem::PlayerAchievements(int xp) {
   const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance();
-  if (games && StoredXp() >= 0) games->ReportRank(RankOf(StoredXp(), kBadgeCount));
+  if (games && xp >= 0) games->ReportRank(RankOf(xp, kBadgeCount));
 }
 
 void XpSystem::OnFrame() {
@@ -136,9 +148,10 @@ void XpSystem::OnFrame() {
   UpdateXpSystem();
 }
 
-void XpSystem::UpdateXpSlider(int xp) {
+void XpSystem::UpdateXpSlider() {
+  const int xp = StoredXp();
   using Games = SO_GPGSManager;
-  if (const Ref<Games> games = Games::Instance()) {
+  if (const Ref<Games> games = Games::Instance(); games && games->connectedToGooglePlay) {
     for (const auto report :
          {&Games::ExpereinceHunterAchievement, &Games::SkyEntusiastAchievement,
           &Games::AerialApprenticeAchievement, &Games::WingCommanderAchievement,
@@ -147,19 +160,28 @@ void XpSystem::UpdateXpSlider(int xp) {
       ((*games).*report)(xp);
     }
   }
-  const int stop = RankOf(xp, kHighestRank) - 1;
-  if (xpSlider)
-    TweenProperty(xpSlider, "value", kBarStops.HasIndex(stop) ? kBarStops[stop] : xp, kBarSeconds);
+  if (xpSlider) m_BarTween = TweenProperty(xpSlider, "value", xp, kBarSeconds);
 }
 
-void XpSystem::SetPlayerLevel(int xp) {
+// The first ranks have fixed places on the bar, which win over the experience's own.
+void XpSystem::SetPlayerLevel() {
+  const int xp = StoredXp();
   if (xp < 0) return;
   playerLevel = RankOf(xp, kHighestRank);
-  // The preview lags a rank behind, and has nothing new to show beyond the last reward.
-  ShowPreview(Clamp(playerLevel - 2, 0, kRewards.Count() - 1));
-  for (int i = 0; i < rankImages.Count(); ++i)
-    rankImages[i]->SetActive(i + 1 == std::min(playerLevel, kBadgeCount));
+  if (xpSlider && kBarStops.HasIndex(playerLevel - 1)) {
+    if (m_BarTween) m_BarTween->Kill();
+    m_BarTween = TweenProperty(xpSlider, "value", kBarStops[playerLevel - 1], kBarSeconds);
+  }
+  // The preview lags a rank behind; past the rank after the last reward it stays as it was.
+  if (playerLevel <= kRewards.Count() + 1) ShowPreview(std::max(playerLevel - 2, 0));
+  DisableRankImages();
+  if (const int badge = std::min(playerLevel, kBadgeCount) - 1; rankImages.HasIndex(badge))
+    rankImages[badge]->SetActive(true);
   ShowRankProgress(xp);
+}
+
+void XpSystem::DisableRankImages() {
+  for (const Ref<SceneObject>& badge : rankImages) badge->SetActive(false);
 }
 
 void XpSystem::ShowRankProgress(int xp) {
@@ -186,10 +208,13 @@ void XpSystem::ResetRewards() {
 }
 
 void XpSystem::checkForUnclaimedRewards() {
-  for (int i = 0; i < rewards.Count(); ++i) {
-    const int given = Prefs::Store().GetInt(PrefKeys::RewardGiven(i + 1));
-    ShowRewardState(*rewards[i], given == 0 && playerLevel > i, given == 1);
-  }
+  for (int i = 0; i < rewards.Count(); ++i) ClaimReward(i, i + 1, i + 1);
+}
+
+void XpSystem::ClaimReward(int rewardIndex, int playerPrefIndex, int levelGreaterThan) {
+  const int given = Prefs::Store().GetInt(PrefKeys::RewardGiven(playerPrefIndex));
+  const bool claimable = given == 0 && playerLevel >= Clamp(levelGreaterThan, 0, kBadgeCount);
+  ShowRewardState(*rewards[rewardIndex], claimable, given == 1);
 }
 
 // The bar and the preview belong to the rank screen, which a hangar may leave out: its rank card needs
@@ -204,23 +229,28 @@ void XpSystem::ShowPreview(int number) {
   Write(mainImage->Child(kPreviewTexts)->Child(1), reward.description);
 }
 
+// Whatever happens, the cloud gets the flags as they now stand.
 void XpSystem::GiveRewards(int level) {
-  const Reward& reward = kRewards[level - 1];
-  MenuManager& menu = *MenuManager::instance;
-  if (Prefs::Store().GetInt(PrefKeys::RewardGiven(level)) != 0) {
-    StaticMethods::DebugLog("You have already claimed this Item", Colors::Grey);
-  } else if (reward.prize == Prize::Cash) {
-    Prefs::SetInt(PrefKeys::cash, Prefs::Store().GetInt(PrefKeys::cash) + reward.amount);
-    menu.Update_Cash();
-  } else {
-    Missiles_Data& type =
-        *(reward.prize == Prize::SingleMissiles ? menu.SelectedShortRange() : menu.SelectedLongRange());
-    type.leftMissiles += reward.amount;
-    type.saveMissileValue();
-    menu.SRMissilePanelUpdate();
-    menu.LRMissilePanelUpdate();
+  if (kRewards.HasIndex(level - 1)) {
+    const Reward& reward = kRewards[level - 1];
+    MenuManager& menu = *MenuManager::instance;
+    if (Prefs::Store().GetInt(PrefKeys::RewardGiven(level)) != 0) {
+      StaticMethods::DebugLog("You have already claimed this Item", Colors::Grey);
+      return MenuManager::SaveToCloud();
+    }
+    Prefs::SetInt(PrefKeys::RewardGiven(level), 1);
+    if (reward.prize == Prize::Cash) {
+      Prefs::SetInt(PrefKeys::cash, Prefs::Store().GetInt(PrefKeys::cash) + reward.amount);
+      menu.Update_Cash();
+    } else {
+      Missiles_Data& type =
+          *(reward.prize == Prize::SingleMissiles ? menu.SelectedShortRange() : menu.SelectedLongRange());
+      type.leftMissiles += reward.amount;
+      type.saveMissileValue();
+      menu.SRMissilePanelUpdate();
+      menu.LRMissilePanelUpdate();
+    }
   }
-  Prefs::SetInt(PrefKeys::RewardGiven(level), 1);
   MenuManager::SaveToCloud();
 }
 

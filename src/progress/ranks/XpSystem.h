@@ -5,6 +5,7 @@
 namespace zelmar {
 
 class Slider;
+class Tween;
 class Text;
 
 /// The hangar's rank widget, and the ten rewards that the first ten ranks carry.
@@ -19,6 +20,17 @@ class XpSystem : public Component {
   /// Claims a reward, counted from 0, and shows it.
   void OnClickedButton(int number);
   int GetPlayerLevel() const { return playerLevel; }
+  /// Reports the stored experience to its achievements, and moves the bar to it.
+  void UpdateXpSlider();
+  /// Shows the rank of the stored experience.
+  void SetPlayerLevel();
+  /// Shows one reward's entry as claimable, claimed or locked.
+  void ClaimReward(int rewardIndex, int playerPrefIndex, int levelGreaterThan);
+  void checkForUnclaimedRewards();
+  /// Grants a reward, counted from 1, unless it has been claimed.
+  void GiveRewards(int level);
+  static void PlayerAchievements(int xp);
+  void DisableRankImages();
 
   /// The bar along the rewards, which runs from 0 to 100,000.
   Ref<Slider> xpSlider;
@@ -40,14 +52,11 @@ class XpSystem : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  void UpdateXpSlider(int xp);
-  void SetPlayerLevel(int xp);
   void ShowRankProgress(int xp);
-  void checkForUnclaimedRewards();
   void ShowPreview(int number);
-  static void GiveRewards(int level);
 
   int playerLevel = 0;
+  Ref<Tween> m_BarTween;
 };
 
 }  // namespace zelmar

@@ -77,8 +77,10 @@ void SO_RewardsManager::Announce(std::string_view what, int count) const {
 void SO_RewardsManager::AddCoins(int count) {
   Announce("coins", count);
   Rewards::StoreCoins(count);
-  // Outside the hangar there are no cash labels to refresh.
-  if (const Ref<MenuManager> menu = MenuManager::instance) menu->Update_Cash();
+  // Outside the hangar there are no cash labels to refresh, and the error says so.
+  const Ref<MenuManager> menu = MenuManager::instance;
+  ExtensionMethods::SafeInvoke(
+      menu, menu ? Callback<>{menu.Get(), &MenuManager::UpdateCashOnPurchase} : Callback<>{});
   PlayRewardReceivedSfx();
 }
 
@@ -158,7 +160,9 @@ void SO_RewardsManager::AddCrateItemsz(int count) {
 }
 
 void SO_RewardsManager::PlayRewardReceivedSfx() {
-  if (const Ref<SoundManager> sounds = SoundManager::instance) sounds->Play(sounds->cashButtonSfx);
+  const Ref<SoundManager> sounds = SoundManager::instance;
+  const auto play = [sounds] { sounds->Play(sounds->cashButtonSfx); };
+  ExtensionMethods::SafeInvoke(sounds, sounds ? Callback<>{sounds.Get(), play} : Callback<>{});
 }
 
 }  // namespace zelmar

@@ -13,6 +13,8 @@ namespace zelmar {
 void Settings::Describe(TypeInfo<Settings>& type) {
   type.Field("InvertToggleON", &Settings::InvertToggleON)
       .Field("sensitivitySlider", &Settings::sensitivitySlider)
+      .Operation("SetSensitivity", &Settings::SetSensitivity)
+      .Operation("restoreControlsAndSettings", &Settings::restoreControlsAndSettings)
       .Operation("ChangeSensitivity", &Settings::ChangeSensitivity)
       .Operation("InvertControls", &Settings::InvertControls);
 }

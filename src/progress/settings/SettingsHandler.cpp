@@ -30,6 +30,8 @@ void SettingsHandler::Describe(TypeInfo<SettingsHandler>& type) {
       .Field("_graphicsHandler", &SettingsHandler::_graphicsHandler)
       .Field("_btnGraphics", &SettingsHandler::_btnGraphics)
       .Operation("ShowSettingsPnl", &SettingsHandler::ShowSettingsPnl)
+      .Operation("ShowPnl", &SettingsHandler::ShowPnl)
+      .Operation("CheckIfGraphicsSettingsIsAllowed", &SettingsHandler::CheckIfGraphicsSettingsIsAllowed)
       .Operation("ShowControlSettings", &SettingsHandler::ShowControlSettings)
       .Operation("ShowAccountSettings", &SettingsHandler::ShowAccountSettings)
       .Operation("ShowAccountSigninSettings", &SettingsHandler::ShowAccountSigninSettings)

@@ -19,12 +19,12 @@ void SoundSettingsRelay::Describe(TypeInfo<SoundSettingsRelay>& type) {
 }
 
 void SoundSettingsRelay::ToggleSoundOnOff() {
-  SoundManager::instance->ToggleSoundOnOff();
+  SoundManager::instance->ToggleSound(soundOn->IsActive());
   Mirror();
 }
 
 void SoundSettingsRelay::ToggleMusicOnOff() {
-  SoundManager::instance->ToggleMusicOnOff();
+  SoundManager::instance->ToggleMusic(musicOn->IsActiveInHierarchy());
   Mirror();
 }
 

@@ -163,17 +163,23 @@ void DailyRewardsWindow::Close() {
 
 Ticks DailyRewardsWindow::GetTimeSinceSignUp() {
   const Ticks now = SignUpTime::Now();
+  const PreferenceStore::Value* stored = Prefs::Store().Find(PrefKeys::sign_up_time);
+  const std::string* text = stored ? std::get_if<std::string>(stored) : nullptr;
+  const auto trace = [&](int step, std::string_view what, std::string_view value) {
+    ExtensionMethods::DebugLog(*this,
+                               fmt::format("DailyRewardsWindow. {} currentTime: {} | {}: {}", step,
+                                           SignUpTime::Format(now), what, value),
+                               Colors::Grey);
+  };
+  trace(0, "signTimeString", text ? *text : "");
+  const bool absent = !stored || (text && text->empty());
+  const std::optional<Ticks> parsed = text ? SignUpTime::Parse(*text) : std::nullopt;
   const Ticks signUp = SignUpTime::Read();
+  trace(absent ? 1 : parsed ? 3 : 2, "signupTime", SignUpTime::Format(signUp));
   const Ticks since = now - signUp;
   // Till the next whole day; a clock set back before the sign-up counts down to the sign-up itself.
   const Ticks intoDay = ((since % kTicksPerDay) + kTicksPerDay) % kTicksPerDay;
   _timeToPass = since < 0 ? std::min(-since, kTicksPerDay - 1) : kTicksPerDay - intoDay;
-  if (Is::DebugBuild()) {
-    ExtensionMethods::DebugLog(*this,
-                               fmt::format("DailyRewardsWindow. 3 currentTime: {} | signupTime: {}",
-                                           SignUpTime::Format(now), SignUpTime::Format(signUp)),
-                               Colors::Grey);
-  }
   return _timeToPass;
 }
 

@@ -49,20 +49,10 @@ void Main::Describe(TypeInfo<Main>& type) {
 }
 
 void Main::OnStart() {
-  m_IsDailyRewardsWindowDue = true;
+  ShowDailyRewardsWindow(true);
   ShowQuestWindow(false);
   ShowSpinWheelWindow(false);
   ShowMainMenu(false);
-}
-
-// One window at a time: the daily rewards wait for the settings that a first start opens by itself, and for
-// the guide to a first jet.
-void Main::OnFrame() {
-  if (!m_IsDailyRewardsWindowDue) return;
-  const Ref<SceneObject> settings = SoundManager::instance ? SoundManager::instance->Settings : nullptr;
-  if ((settings && settings->IsActive()) || Temp::IsJetSelectionSceneTutorialOn) return;
-  m_IsDailyRewardsWindowDue = false;
-  ShowDailyRewardsWindow(true);
 }
 
 void Main::ShowDailyRewardsWindow(bool on) {
@@ -77,8 +67,7 @@ void Main::ShowDailyRewardsWindow(bool on) {
                   "isDailyRewardClaimed:  {}",
                   t, zelmar::DailyRewardsWindow::IsDailyRewardReadyToCollect(t), claimed),
       Colors::Grey);
-  // The last day is ready when t equals the number of rewards, so it must open then too.
-  if (!claimed && t <= DailyRewardsWindow->RewardsCount()) {
+  if (!claimed && t < DailyRewardsWindow->RewardsCount()) {
     DailyRewardsWindow->Owner().SetActive(on);
     if (on) {
       DailyRewardsWindow->ApplyValues();

@@ -43,9 +43,6 @@ class Main : public Component {
  private:
   void OnCreate() override { instance = this; }
   void OnStart() override;
-  void OnFrame() override;
-
-  bool m_IsDailyRewardsWindowDue = false;
 };
 
 }  // namespace zelmar

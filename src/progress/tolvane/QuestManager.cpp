@@ -31,6 +31,8 @@ void QuestManager::Describe(TypeInfo<QuestManager>& type) {
       .Operation("OnAchieveQuestGoal", &QuestManager::OnAchieveQuestGoal)
       .Operation("ResetAllDailyQuests", &QuestManager::ResetAllDailyQuests)
       .Operation("GetQuestValue", &QuestManager::GetQuestValue)
+      .Operation("SetQuestValue", &QuestManager::SetQuestValue)
+      .Operation("ClaimQuest", &QuestManager::ClaimQuest)
       .Operation("IsQuestClaimed", &QuestManager::IsQuestClaimed);
 }
 

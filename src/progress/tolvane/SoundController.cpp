@@ -16,7 +16,12 @@ std::string ShortName(const std::string& path) { return path.substr(path.rfind('
 void SoundController::Describe(TypeInfo<SoundController>& type) {
   type.Field("AudioListenerObject", &SoundController::AudioListenerObject)
       .Field("sounds", &SoundController::sounds)
-      .Operation("StopAllSounds", &SoundController::StopAllSounds);
+      .Operation("PlaySoundEffect", &SoundController::PlaySoundEffect)
+      .Operation("PlaySound", &SoundController::PlaySound)
+      .Operation("GetSoundByName", &SoundController::GetSoundByName)
+      .Operation("StopSound", &SoundController::StopSound)
+      .Operation("StopAllSounds", &SoundController::StopAllSounds)
+      .Operation("GetAudioSource", &SoundController::GetAudioSource);
 }
 
 void SoundController::OnCreate() {
@@ -24,7 +29,7 @@ void SoundController::OnCreate() {
   for (const Ref<AudioClip>& clip : sounds) {
     if (clip && !clip->Name().empty()) _soundsMap[ShortName(clip->Name())] = clip;
   }
-  const Ref<SceneObject> carrier = AudioListenerObject ? AudioListenerObject : Ref<SceneObject>(Owner());
+  const Ref<SceneObject> carrier = Carrier();
   for (int n = 0; n < kSlotCount; ++n) {
     const Ref<AudioSource> slot = carrier->AddComponent<AudioSource>();
     slot->playOnEnable = false;
@@ -59,15 +64,20 @@ void SoundController::StopSound(Ref<AudioSource> source) {
   if (source) source->Stop();
 }
 
+Ref<SceneObject> SoundController::Carrier() const {
+  return AudioListenerObject ? AudioListenerObject : Ref<SceneObject>(&Owner());
+}
+
+// Every source on the carrier counts, not only the three slots.
 void SoundController::StopAllSounds() {
-  for (const Ref<AudioSource>& source : audioSourceSlots) {
-    if (source && source->clip && source->IsPlaying()) source->Stop();
+  for (const Ref<AudioSource>& source : Carrier()->GetComponents<AudioSource>()) {
+    if (source->clip && source->IsPlaying()) source->Stop();
   }
 }
 
 Ref<AudioSource> SoundController::GetAudioSource(const std::string& name) const {
   const Ref<AudioClip> clip = GetSoundByName(name);
-  for (const Ref<AudioSource>& source : audioSourceSlots) {
+  for (const Ref<AudioSource>& source : Carrier()->GetComponents<AudioSource>()) {
     if (source->clip == clip) return source;
   }
   return nullptr;

@@ -34,6 +34,7 @@ class SoundController : public Component {
   static constexpr int kSlotCount = 3;
 
   void OnCreate() override;
+  Ref<SceneObject> Carrier() const;
 
   List<Ref<AudioSource>> audioSourceSlots;
   std::map<std::string, Ref<AudioClip>> _soundsMap;

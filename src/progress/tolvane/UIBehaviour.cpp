@@ -16,6 +16,13 @@ void UIBehaviourOptions::Describe(TypeInfo<UIBehaviourOptions>& type) {
   type.Field("index", &UIBehaviourOptions::index).Field("itemId", &UIBehaviourOptions::itemId);
 }
 
+void DataListOptions::Describe(TypeInfo<DataListOptions>& type) {
+  type.Field("index", &DataListOptions::index)
+      .Field("itemId", &DataListOptions::itemId)
+      .Field("template", &DataListOptions::entryTemplate)
+      .Field("list", &DataListOptions::list);
+}
+
 void UIBehaviour::Describe(TypeInfo<UIBehaviour>& type) {
   type.Field("rectTransform", &UIBehaviour::rectTransform).Operation("Refresh", &UIBehaviour::Refresh);
 }
@@ -25,6 +32,9 @@ void UIBehaviour::OnCreate() { rectTransform = Owner().GetComponent<UiRect>(); }
 void DataList::Describe(TypeInfo<DataList>& type) {
   type.Base<UIBehaviour>()
       .ReadOnly("Count", &DataList::Count)
+      .Operation("SetData", static_cast<void (DataList::*)(const DataListOptions&)>(&DataList::SetData))
+      .Operation("AddItem", &DataList::AddItem)
+      .Operation("GetItem", &DataList::GetItem)
       .Operation("Clear", &DataList::Clear)
       .Operation("Remove", &DataList::Remove)
       .Operation("UpdateHeight", &DataList::UpdateHeight);

@@ -24,6 +24,8 @@ class UIBehaviour;
 
 /// A whole list: its entries and the entry to copy for each.
 struct DataListOptions : UIBehaviourOptions {
+  static void Describe(TypeInfo<DataListOptions>& type);
+
   Ref<UIBehaviour> entryTemplate;
   List<UIBehaviourOptions> list;
 };

@@ -41,13 +41,14 @@ function first_start.through_the_guide(scheme)
   if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
 end
 
--- Back on the deck after a start or a mission: past a full-page ad, the first start's graphics settings and the
--- day's reward, which waits for them, and then through the guide where a new pilot meets it.
+-- Back on the deck after a start or a mission: past a full-page ad, the day's reward, which opens at once over
+-- the first start's graphics settings, those settings, and then through the guide where a new pilot meets it.
 function first_start.reach_hangar()
   wait_until(function() return scene() == HANGAR end, 12)
   wait(1)
   if exists "Ad Page" then tap "Close Ad" end
   wait(0.5)
+  if exists "Daily Rewards" then tap "Daily Rewards/Window/Close" end
   if exists "Settings Screen" then
     tap "APPLY"
     wait(0.5)

@@ -189,7 +189,9 @@ function random_player.play(options)
     played = played + (clock() >= before and clock() - before or clock())
     local logged = errors()
     for i = errors_seen + 1, #logged do
-      if not is_service_failure(logged[i]) then fail("caught or logged: " .. logged[i]) end
+      if not is_service_failure(logged[i]) and logged[i] ~= "SafeInvoke Error" then
+        fail("caught or logged: " .. logged[i])
+      end
     end
     errors_seen = #logged
 

@@ -35,7 +35,7 @@ local function attempt(level)
   until outcome ~= "flying" or clock() - start > PATIENCE
   print(("level %2d  %-8s %4.0f s  %6d of %d life lost"):format(level, outcome, clock() - start, lost,
                                                                 get("Fighter", "FighterLifeSystem.lifeMax")))
-  assert(#errors() == 0, errors()[1])
+  require("lib.errors").assert_none()
   -- A run that neither ends nor can be won is a fault in the level, not bad flying.
   assert(outcome ~= "flying", ("level %d stalled"):format(level))
   return outcome == "passed"
@@ -61,4 +61,4 @@ for level = 1, LAST_LEVEL do
   repeat wait(2) until exists "Fail Panel" or exists "Pass Panel" or clock() - start > 300
   assert(not exists "Pass Panel", ("level %d passed by itself"):format(level))
 end
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

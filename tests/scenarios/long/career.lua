@@ -32,7 +32,7 @@ local function report(what, seconds, tries)
                                                                   #bought > 0 and "bought " .. table.concat(bought, ", ")
                                                                     or ""))
   bought = {}
-  assert(#errors() == 0, errors()[1])
+  require("lib.errors").assert_none()
 end
 
 -- Whatever waits over the deck on the way in: a full-page ad, the day's reward, a loot chest.
@@ -318,4 +318,4 @@ end
 assert(opened.duel_won and opened.Survival, "the duel or survival never opened")
 survival()
 print(("career done in %.0f s of play"):format(clock()))
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

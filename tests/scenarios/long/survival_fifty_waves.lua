@@ -39,4 +39,4 @@ end
 wait_until(function() return exists "Pass Panel" end, 5)
 assert(get("Verdict", "Text.text") == "ALL 50 WAVES" and get("Waves/Value", "Text.text") == "50")
 assert(pref "WavesPassed" == 0 and pref "PersonalBest" == 50 and pref "LastPlayedWave" == 50)
-assert(#errors() == 0, errors()[1])
+require("lib.errors").assert_none()

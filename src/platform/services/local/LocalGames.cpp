@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace zelmar {
 namespace {
@@ -13,6 +14,8 @@ constexpr const char* kBoardsFile = "games-service/leaderboards.json";
 
 constexpr int kDaysInWeek = 7;
 constexpr int kScoresShown = 25;
+
+constexpr int kPictureSize = 64;
 
 std::int64_t Number(const Json& value) { return value.As<std::int64_t>().value_or(0); }
 
@@ -42,6 +45,30 @@ GamesPlayer LocalGames::LocalPlayer() const {
   std::string id = name;
   for (char& letter : id) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return {id, name};
+}
+
+PlayerPicture LocalGames::LocalPlayerPicture() const {
+  const GamesPlayer player = LocalPlayer();
+  if (player.id.empty()) return {};
+  const std::size_t hash = std::hash<std::string>{}(player.id);
+  const std::uint8_t back[] = {static_cast<std::uint8_t>(40 + hash % 120),
+                               static_cast<std::uint8_t>(40 + hash / 7 % 120),
+                               static_cast<std::uint8_t>(60 + hash / 49 % 140)};
+  PlayerPicture picture{kPictureSize, std::vector<std::uint8_t>(kPictureSize * kPictureSize * 4)};
+  const auto inside = [](float x, float y, float cx, float cy, float r) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+  };
+  for (int y = 0; y < kPictureSize; ++y) {
+    for (int x = 0; x < kPictureSize; ++x) {
+      const float u = (x + 0.5f) / kPictureSize, v = (y + 0.5f) / kPictureSize;
+      const bool pilot = inside(u, v, 0.5f, 0.38f, 0.17f) || (v > 0.62f && inside(u, v, 0.5f, 1.05f, 0.42f));
+      std::uint8_t* pixel = &picture.rgba[(y * kPictureSize + x) * 4];
+      for (int channel = 0; channel < 3; ++channel)
+        pixel[channel] = pilot ? static_cast<std::uint8_t>(225 + back[channel] / 10) : back[channel];
+      pixel[3] = 255;
+    }
+  }
+  return picture;
 }
 
 void LocalGames::ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) {

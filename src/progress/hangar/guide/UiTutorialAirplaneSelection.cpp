@@ -25,12 +25,6 @@ const DB_Firebase::ClsData& Remote() { return DB_Firebase::Instance()->Data; }
 
 Ref<SO_InterstitialAd> TutorialStartAd() { return SO_Ads::Instance()->Interstitial_TutorialStart; }
 
-/// The first visit's settings come before the guide: a card over them or under them would be lost.
-bool IsSettingsOpen() {
-  return SoundManager::instance && SoundManager::instance->Settings &&
-         SoundManager::instance->Settings->IsActiveInHierarchy();
-}
-
 }  // namespace
 
 void UiTutorialAirplaneSelection::ClsUi::Describe(TypeInfo<ClsUi>& type) {
@@ -96,12 +90,7 @@ void UiTutorialAirplaneSelection::PerformNextStep() {
   if (_currentStepIndex >= _steps.Count()) return AllStepsEnded();
   const ClsTutorialSteps& step = _steps[_currentStepIndex];
   if (!step.IsOn) return CurrentStepCompleted(step.SoEvent);
-  m_IsStepWaiting = IsSettingsOpen();
-  if (!m_IsStepWaiting) step.ToProcess.Invoke();
-}
-
-void UiTutorialAirplaneSelection::OnFrame() {
-  if (m_IsStepWaiting && !IsSettingsOpen()) PerformNextStep();
+  step.ToProcess.Invoke();
 }
 
 void UiTutorialAirplaneSelection::CurrentStepCompleted(Ref<SO_Event> soEvent) {

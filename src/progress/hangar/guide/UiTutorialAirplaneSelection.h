@@ -65,12 +65,10 @@ class UiTutorialAirplaneSelection : public Component {
 
  private:
   void OnStart() override;
-  void OnFrame() override;
 
   Ref<CanvasGroup> _cgCurrentStep;
   int _currentStepIndex = 0;
   /// The present step is held back until the settings close.
-  bool m_IsStepWaiting = false;
   Ref<MenuManager> _menuManager;
 };
 

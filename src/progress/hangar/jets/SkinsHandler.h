@@ -5,11 +5,14 @@
 namespace zelmar {
 
 class AnimationSequence;
+class Button;
 class CanvasGroup;
 class Image;
+class MenuManager;
 class SkinsHandler;
 class SO_Jet;
 class SO_Skin;
+class SO_SkinsPack;
 class Text;
 
 /// One skin's button in the skins panel.
@@ -17,16 +20,19 @@ class BtnSkin : public Component {
  public:
   static void Describe(TypeInfo<BtnSkin>& type);
 
-  void SetupSkinBtn(Ref<SkinsHandler> handler, const SO_Skin& skin);
+  void SetupSkinBtn(Ref<SkinsHandler> handler, Ref<SO_Skin> skin);
   void SelectBtn(bool isSelected);
   void BtnClicked();
 
   Ref<Text> _txtName, _txtPrice;
   Ref<Image> _imgSkin;
   Ref<CanvasGroup> _cgSelected;
+  Ref<Button> _btn;
 
  private:
   Ref<SkinsHandler> _skinsHandler;
+  /// Its place under the holder, which is the skin it stands for.
+  int _siblingIndex = 0;
 };
 
 /// The skins of the jet on the deck. Clicking one previews it; it is worn once bought and selected.
@@ -38,14 +44,34 @@ class SkinsHandler : public Component {
 
   /// Takes the menu's jet and dresses it in its active skin.
   void Initialize();
-  void ActivateSkinsUI(bool isOn);
+  void FillSoSkins();
+  void FillSoSkinsArray();
+  void CreateSkinBtns();
+  void DestroyOldBtns();
+  void ResetSkinsUI();
   void PlaySkinsUiTween(bool isOn);
-  void ShowBtnSkinsUi(bool isOn);
+  void ActivateSkinsUI(bool isOn);
+  void UpdateUi();
   void SelectSkinBtn(int skinId);
+  void ClickSkin(int skinId) { SelectSkinBtn(skinId); }
+  void DeselectSkinBtns();
+  void UpdateBtns();
   void TryToBuySkin();
+  void PurchasePassed();
+  void PurchaseFailed();
   /// Wears the selected skin if it is owned, and otherwise goes back to the active one.
   void SelectSkin();
+  /// Puts the selected skin on the model, bought or not, to be looked at.
+  void AssignSkinToJet();
+  void TweenInCamos(bool isOn);
+  void ToggleCamos();
+  void ToggleCamos(bool isOn);
+  void ShowBtnSkinsUi(bool isOn);
+
   int activeSkinId() const;
+  void SetActiveSkinId(int skinId);
+  std::string isJetSkinUnlockedKey() const { return OwnedKey(m_JetName, _selectedSkinId); }
+  std::string isJet1stSkinUnlockedKey() const { return OwnedKey(m_JetName, 0); }
 
   Ref<SceneObject> _skinUiGo;
   /// Played forward, these bring in the button that opens the panel, and the panel.
@@ -54,20 +80,21 @@ class SkinsHandler : public Component {
   Ref<SceneObject> _skinBtnsHolder;
 
  private:
-  void CreateSkinBtns();
-  void ResetSkinsUI();
-  void UpdateUi();
-  void UpdateBtns();
   bool IsSelectedSkinOwned() const { return IsOwned(_selectedSkinId); }
   bool IsOwned(int skinId) const;
   void LogSkinEvent(std::string_view what) const;
 
   /// The last owned jet shown, which the menu's may not be.
   std::string m_JetName;
+  Ref<MenuManager> _menuManager;
   Ref<SO_Jet> _soJet;
+  Ref<SO_SkinsPack> _soSkinsPack;
   List<Ref<SO_Skin>> _soSkins;
   List<Ref<BtnSkin>> _skinBtns;
   int _selectedSkinId = 0;
+  int length = 0;
+  bool _isInitialized = false;
+  bool _oldBtnsDestroyed = false;
 };
 
 }  // namespace zelmar

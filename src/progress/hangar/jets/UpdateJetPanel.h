@@ -16,6 +16,8 @@ class UpdateJetPanel : public Component {
 
   Ref<Text> Sr_leftMSL_txt, Lr_leftMSL_txt;
   Ref<Image> Current_Sr_msl_sprite, Current_Lr_msl_sprite;
+  /// One picture for each type of the kind, in the menu's order.
+  List<Ref<Image>> Sr_MSL_sprites, Lr_MSL_sprites;
 
  private:
   void OnEnable() override { updateMSLData(); }

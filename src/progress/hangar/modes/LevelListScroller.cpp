@@ -7,6 +7,7 @@
 #include "framework/run/Constants.h"
 #include "framework/run/Is.h"
 #include "services/config/DB_Firebase.h"
+#include "services/config/SO_FirebaseRemoteConfig.h"
 #include "services/games/CloudPayload.h"
 
 namespace zelmar {
@@ -20,7 +21,12 @@ constexpr float kNativeAdShare = 0.08f;
 void LevelListScroller::Describe(TypeInfo<LevelListScroller>& info) {
   info.Field("type", &LevelListScroller::type)
       .Field("scrollView", &LevelListScroller::scrollView)
-      .Operation("OnPointerClick", &LevelListScroller::OnPointerClick);
+      .Field("testing", &LevelListScroller::testing)
+      .Field("lastLevelPlayed", &LevelListScroller::lastLevelPlayed)
+      .Field("finalValForScrollRect", &LevelListScroller::finalValForScrollRect)
+      .Field("HorizontalNormalizedPos", &LevelListScroller::HorizontalNormalizedPos)
+      .Operation("OnPointerClick", &LevelListScroller::OnPointerClick)
+      .Operation("OnBeginDrag", &LevelListScroller::OnBeginDrag);
 }
 
 void LevelListScroller::OnPointerClick() {
@@ -28,19 +34,26 @@ void LevelListScroller::OnPointerClick() {
 }
 
 void LevelListScroller::OnEnable() {
-  const HangarCatalogue& catalogue = HangarCatalogue::Current->value();
+  if (!testing) {
+    const HangarCatalogue& catalogue = HangarCatalogue::Current->value();
+    lastLevelPlayed = static_cast<float>(type == zModes::Campaign ? catalogue.GetLevelPlayed()
+                                                                  : catalogue.GetSeaLevelPlayed());
+  }
   const auto& remote = DB_Firebase::Instance()->Data;
   const bool hasNativeAd =
       (remote.showCampaignLevelNative || remote.showSeaOffensiveLevelNative) && Is::CanShowAds();
-  const int played = type == zModes::Campaign ? catalogue.GetLevelPlayed() : catalogue.GetSeaLevelPlayed();
+  if (!SO_FirebaseRemoteConfig::Instance() || hasNativeAd) lastLevelPlayed -= 1;
+  // A list without entries is not divided by.
   const auto entries = static_cast<float>(std::max(scrollView->content->Owner().ChildCount(), 1));
+  finalValForScrollRect = lastLevelPlayed / entries;
 
-  const float target = hasNativeAd ? (played - 1) / entries + kNativeAdShare : played / entries;
+  const float target = hasNativeAd ? finalValForScrollRect + kNativeAdShare : finalValForScrollRect;
   animaitonTween =
       TweenProperty(scrollView, "horizontalPosition", Clamp01(target), kSlideSeconds).Delayed(kDelaySeconds);
 }
 
 void LevelListScroller::OnFrame() {
+  HorizontalNormalizedPos = scrollView->HorizontalPosition();
   if (scrollView->IsDragging()) OnPointerClick();
 }
 

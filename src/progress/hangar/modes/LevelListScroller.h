@@ -12,12 +12,19 @@ class LevelListScroller : public Component {
  public:
   static void Describe(TypeInfo<LevelListScroller>& type);
 
-  /// Wired to the list's clicks; a drag stops the slide too.
+  /// Wired to the list's clicks and drags.
   void OnPointerClick();
+  void OnBeginDrag() { OnPointerClick(); }
 
   /// One of `zModes`.
   int type = 0;
   Ref<ScrollView> scrollView;
+  /// Leaves `lastLevelPlayed` as designers set it.
+  bool testing = false;
+  float lastLevelPlayed = 0;
+  float finalValForScrollRect = 0;
+  /// The list's horizontal position, from 0 to 1.
+  float HorizontalNormalizedPos = 0;
 
  private:
   void OnEnable() override;
