@@ -26,14 +26,23 @@ class Showcase : public EngineTest {
     RunFrames();
   }
 
+  /// Those on the screen: a stick that is only switched off when it has faded stays in the canvas.
   int Sticks() const {
     int count = 0;
-    for (int i = 0; i < screen->ChildCount(); ++i) count += screen->Child(i)->Name() == "Stick(Clone)";
+    for (int i = 0; i < screen->ChildCount(); ++i) {
+      const Ref<SceneObject> child = screen->Child(i);
+      count += child->Name() == "Stick(Clone)" && child->IsActive();
+    }
     return count;
   }
 
   Vec3 Knob() const {
-    return Vec3(UiRect::Of(*screen->FindChild("Stick(Clone)")->FindChild("Handle")).AnchoredPosition(), 0);
+    for (int i = 0; i < screen->ChildCount(); ++i) {
+      const Ref<SceneObject> child = screen->Child(i);
+      if (child->Name() == "Stick(Clone)" && child->IsActive())
+        return Vec3(UiRect::Of(*child->FindChild("Handle")).AnchoredPosition(), 0);
+    }
+    return Vec3(NAN);
   }
 
   Ref<SceneObject> screen;
@@ -63,6 +72,25 @@ TEST_F(Showcase, TheStickFollowsItsFingerUntilItHasFaded) {
   Touch(kFirst, TouchPhase::Ended, {640, 400});
   Touch(kSecond, TouchPhase::Began, {200, 200});
   EXPECT_EQ(Sticks(), 1);
+}
+
+// Letting go twice starts two fades. The first takes the stick away, as a single release would; the second
+// leaves alone the stick that the next finger has brought up meanwhile.
+TEST_F(Showcase, AStickLetGoOfTwiceGoesOnceAndLeavesTheNextOneAlone) {
+  FindObject("Showcase")->GetComponent<Pellan::UIManager>()->destroyOnRelease = false;
+  Touch(kFirst, TouchPhase::Began, {640, 360});
+  Touch(kFirst, TouchPhase::Ended, {640, 360});
+  RunSeconds(0.1f);
+  Touch(kFirst, TouchPhase::Began, {640, 360});
+  Touch(kFirst, TouchPhase::Ended, {640, 360});
+  RunSeconds(0.15f);
+  EXPECT_EQ(Sticks(), 0);
+
+  Touch(kSecond, TouchPhase::Began, {200, 200});
+  RunSeconds(0.3f);
+  Touch(kSecond, TouchPhase::Moved, {200, 260});
+  EXPECT_EQ(Sticks(), 1);
+  EXPECT_THAT(Knob(), IsNear({0, 60, 0}));
 }
 
 }  // namespace

@@ -62,10 +62,15 @@ void UIManager::DragKnob(Vec2 screenPoint) {
     UiRect::Of(*activeHandle).SetAnchoredPosition(ClampLength(*point - joystickCenterLocal, joystickRadius));
 }
 
-// The finger keeps the stick while it fades, so it can still drag the knob or let go of it again.
+// The finger keeps the stick while it fades, so it can still drag the knob or let go of it again. Each
+// release fades it, yet only the first fade to end takes it away: a later one finds it gone, or finds the
+// stick of the next touch, which is not its own.
 void UIManager::Release() {
-  TweenProperty(activeBG, "CanvasGroup.alpha", 0, fadeDuration)
-      .OnComplete({this, &UIManager::RemoveJoystick});
+  const Ref<SceneObject> stick = activeBG;
+  const auto removeOwnStick = [this, stick] {
+    if (stick == activeBG) RemoveJoystick();
+  };
+  TweenProperty(activeBG, "CanvasGroup.alpha", 0, fadeDuration).OnComplete({this, removeOwnStick});
 }
 
 void UIManager::RemoveJoystick() {
