@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kReboundShare = 1.5f;
 constexpr float kSmallestTurn = 1e-5f;
-constexpr float kLidSeconds = 4;
 
 // Only seen, so it keeps out of the game's generator.
 RandomGenerator& Looks() {
@@ -68,8 +67,6 @@ void TreasureChestAnimator::OpenLid() {
   const float length = Length(turn);
   lidRigidbody->AddAngularImpulse(length > kSmallestTurn ? turn / length * popTorque : Vec3(0));
   if (_cardRevealSystem) _cardRevealSystem->ChestOpened();
-  // Long out of sight by then, and with nothing below to land on.
-  Destroy(lidTransform, kLidSeconds);
 }
 
 }  // namespace zelmar

@@ -132,8 +132,8 @@ void GameplayManager::onClickedRestartBtn() {
 }
 
 void GameplayManager::onClickNext() {
-  if (!IsInSeries()) return PlayButtonSound();
   PrepareToLeave();
+  if (!IsInSeries()) return;
   LoadThroughPanel(SeriesScene());
   Prefs::SetInt(PrefKeys::Hangar, Level().Hangar);
 }
