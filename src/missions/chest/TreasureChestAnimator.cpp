@@ -5,7 +5,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "missions/chest/CardRevealSystem.h"
 
 namespace zelmar {
