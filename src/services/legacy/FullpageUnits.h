@@ -5,6 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/RunWide.h"
 #include "engine/scene/Component.h"
+#include "framework/run/Constants.h"
 #include "platform/services/AdService.h"
 
 namespace zelmar {
@@ -102,7 +103,7 @@ class Interstitial_TutorialStart : public RepeatingFullpageUnit {
  public:
   static void Describe(TypeInfo<Interstitial_TutorialStart>& type);
 
-  Interstitial_TutorialStart() : RepeatingFullpageUnit("InterstitialAdId_TutorialStart", true) {}
+  Interstitial_TutorialStart() : RepeatingFullpageUnit(AdKeys::InterstitialAdId_TutorialStart, true) {}
 
   void Initialize();
   void LoadAd();
