@@ -25,7 +25,9 @@ end
 -- Pieces that are there to be fought, but need not be beaten.
 function level.optional(pieces)
   local list = {}
-  for i, piece in ipairs(flatten(pieces)) do list[i] = { body = piece.body, optional_fighters = piece.fighters } end
+  for i, piece in ipairs(flatten(pieces)) do
+    list[i] = { body = piece.body, optional_fighters = piece.fighters, squadron = piece.squadron }
+  end
   return list
 end
 
@@ -47,9 +49,19 @@ local function any(pieces, flag)
   return false
 end
 
+-- The enemy fighters of the pieces, made with the level's `values`.
+local function with_values(pieces, values)
+  if not values then return pieces end
+  local made = {}
+  for i, piece in ipairs(pieces) do
+    made[i] = piece.squadron and merge(piece, { body = level.spawner("Enemy", piece.squadron, values) }) or piece
+  end
+  return made
+end
+
 -- The stage's sequencer is beside its units and not above them, where the kill rules would count some twice.
-local function stage(number, spec, afterwards)
-  local pieces = flatten(spec)
+local function stage(number, spec, afterwards, values)
+  local pieces = with_values(flatten(spec), values)
   local objects, goals = groups(pieces)
   if any(pieces, "fighters") then
     goals[#goals + 1] = "Fighters Down"
@@ -72,7 +84,8 @@ local function stage(number, spec, afterwards)
 end
 
 -- The first two children of a level's root: "Enemies" and "Allies". Each stage appears when the one before it
--- is beaten, and the last passes the mission.
+-- is beaten, and the last passes the mission. `fighters` has the values of the enemy fighters, if the level
+-- has its own.
 function level.forces(spec)
   local stages, harassed = {}, false
   for i, stage_spec in ipairs(spec) do
@@ -83,12 +96,32 @@ function level.forces(spec)
       error(("stage %d needs its fighters beaten while optional ones are about"):format(i), 2)
     end
     if any(pieces, "boss") and i < #spec then error(("stage %d has a boss, which ends the mission"):format(i), 2) end
-    stages[i] = stage(i, stage_spec, i < #spec and call("Stage " .. i + 1, "SetActive", true) or SUCCEED)
+    stages[i] = stage(i, stage_spec, i < #spec and call("Stage " .. i + 1, "SetActive", true) or SUCCEED,
+                      spec.fighters)
   end
   return {
     object "Enemies" { active = spec.active, stages },
     object "Allies" { active = spec.active, (groups(flatten(spec.allies or {}))) },
   }
+end
+
+-- Every variant of a fighter's template that the levels of these modes ask for: its name under
+-- "units/fighters/" and what it is made of.
+function level.fighter_variants(modes)
+  local variants = {}
+  for _, mode in ipairs(modes) do
+    for _, spec in ipairs(mode.levels) do
+      for _, stage_spec in ipairs(spec.fighters and spec.forces or {}) do
+        for _, piece in ipairs(flatten(stage_spec)) do
+          for _, round_spec in ipairs(piece.squadron or {}) do
+            local name, made = level.fighter_template("Enemy", piece.squadron, round_spec, spec.fighters)
+            variants[name] = made
+          end
+        end
+      end
+    end
+  end
+  return variants
 end
 
 return level

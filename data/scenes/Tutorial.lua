@@ -62,7 +62,7 @@ local FLIGHT = CONTROLS .. "Flight Buttons/"
 
 local steps = {
   step("Choose controls", {
-    delay = 0.5,
+    delay = 0.5, show = { show "/Training/Choice" },
     calls = {
       tutorial("SetRotationInputStepStartedState", false), tutorial("SetRotationInputStepCompletedState", false),
       tutorial("ActivateRingPath", false), tutorial "TutorialPanelDisplayed", say "choose",

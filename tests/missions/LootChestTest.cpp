@@ -1,3 +1,4 @@
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "missions/chest/CardRevealSystem.h"
@@ -33,7 +34,9 @@ class LootChest : public EngineTest {
           object "Spawn" { UiRect { size = 10 } }, object "Hover" { UiRect { size = 10, position = { 0, 80 } } },
           slot(1), slot(2), slot(3),
         },
+        object "Open" {}, object "Close" {},
         object "Reveal" { CardRevealSystem {
+          _btnOpenChestGo = "/Open", _btnCloseChestGo = "/Close",
           _relevantGos = { { Go = "/Loot", Activate = true }, { Go = "/Stage", Activate = true } },
           _cardTemplate = template "rewards/Card", spawnPoint = "/Loot/Spawn", hoverPoint = "/Loot/Hover",
           _cardSlots = { { "/Loot/Slot 1" }, { "/Loot/Slot 2" }, { "/Loot/Slot 3" } },
@@ -51,6 +54,7 @@ class LootChest : public EngineTest {
 
   static std::string Remaining() { return Find<Text>("Loot/Remaining")->GetText(); }
   static int Cash() { return Prefs::Store().GetInt("cash"); }
+  static bool Shown(const char* button) { return bool(FindObject(button)); }
 
   Ref<CardRevealSystem> system;
 };
@@ -66,15 +70,21 @@ TEST_F(LootChest, DealsItsCardsOneTapAtATimeAndIsRememberedAtTheLast) {
   EXPECT_FALSE(system->IsChestOpened());
   RunSeconds(1.5f);
   ASSERT_TRUE(system->IsChestLanded());
+  EXPECT_TRUE(Shown("Open") && !Shown("Close"));
 
   const std::vector<std::string> counts{"02", "01", "00"};
   const std::vector<int> paid{100, 120, 123};
   Tap();
+  // The lid flies off and stays in the scene; the open button stays until the close button replaces it.
+  const Ref<SceneObject> lid = FindObject("Lid");
+  EXPECT_TRUE(lid && !lid->Parent());
   for (int card = 0; card < 3; ++card) {
     // Taps while the card flies are ignored.
     Tap();
     EXPECT_EQ(system->CurrentIndex(), card);
     EXPECT_EQ(chest->IsCollected(), card == 2) << card;
+    EXPECT_EQ(Shown("Open"), card < 2) << card;
+    EXPECT_EQ(Shown("Close"), card == 2) << card;
     RunSeconds(0.6f);
     EXPECT_EQ(Remaining(), "ITEMS REMAINING: " + counts[card]);
     EXPECT_EQ(Cash(), paid[card]);
@@ -85,6 +95,7 @@ TEST_F(LootChest, DealsItsCardsOneTapAtATimeAndIsRememberedAtTheLast) {
 
   system->DeactiveLootBox();
   RunSeconds(1.1f);
+  EXPECT_TRUE(lid) << "the lid is gone";
   EXPECT_FALSE(FindObject("Loot"));
   system->Activate(chest, true);
   EXPECT_FALSE(FindObject("Loot"));

@@ -66,6 +66,19 @@ TEST_F(Player, ADeadJetFallsAndBlowsUpAndRespawnsFlyingStraight) {
   EXPECT_THAT(player.JetModel->Up(), IsNear(kUp));
 }
 
+// Whatever the body's gravity was when the player started, the end of a fall gives it back.
+TEST_F(Player, EndingAFallRestoresTheBodysOwnGravity) {
+  for (const bool usesGravity : {false, true}) {
+    TakeOff(fmt::format("RigidBody {{ usesGravity = {} }}", usesGravity));
+    PlayerHandler& player = Get<PlayerHandler>();
+    player.EnablePlayer();
+    player.PlayDeathSequence();
+    EXPECT_TRUE(Get<RigidBody>().UsesGravity());
+    player.ResetPhysics();
+    EXPECT_EQ(Get<RigidBody>().UsesGravity(), usesGravity);
+  }
+}
+
 TEST_F(Player, NeitherAResetNorADeathCarriesOverToTheNextMission) {
   TakeOff();
   Is::MissionResetCalled = true;

@@ -57,13 +57,10 @@ tap "Use TouchPad"
 tap "Confirm"
 wait(1)
 assert(pref "SelectedControls" == 1 and exists "Steer Card TouchPad" and not exists "Steer Card Joystick")
--- Ads were refused, so the skip has no ad to pay with, and it says so rather than doing nothing.
+-- Ads were refused, so the skip has no ad to pay with and the training goes on.
 tap "Skip"
 wait(0.2)
-local notice = false
-for _, text in ipairs(texts()) do notice = notice or text == "No ad is available just now." end
-assert(notice and step() == 1 and not exists "Pass Panel", "the skip did nothing that could be seen")
-tap "Dismiss"
+assert(step() == 1 and not exists "Pass Panel", "the skip passed the training without an ad")
 first_start.fly_training()
 assert(step() == 9 and pref "TutorialPlayed" == 1 and pref "FirstAppOpen" == 0)
 assert(logged "Tutorial_Started" and logged "Tutorial_Passed")

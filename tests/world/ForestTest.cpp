@@ -73,7 +73,7 @@ TEST_F(ForestTest, TreesStandOnGentleGroundAndAreDrawnFarToNear) {
   EXPECT_EQ(middle->ShownMaterial()->Queue(), 3000);
 }
 
-TEST_F(ForestTest, FewerTreesAreDrawnFromFurtherAway) {
+TEST_F(ForestTest, EveryTreeOfAChunkIsOneMeshDrawnFromAnyDistance) {
   for (int i = 0; i < 16; ++i) Forest::AddTree({100 + 20 * i, 0, 100});
   RunFrames(10);
   const auto treesFrom = [&](float height) {
@@ -81,11 +81,9 @@ TEST_F(ForestTest, FewerTreesAreDrawnFromFurtherAway) {
     list.Begin({.position = {0, height, 0}});
     middle->Draw(list);
     const auto entries = list.Finish();
-    return entries.empty() ? 0 : middle->mesh->IndicesOf(entries[0].item.subMesh).size() / 6;
+    return entries.size() != 1 ? 0 : middle->mesh->IndicesOf(entries[0].item.subMesh).size() / 6;
   };
-  EXPECT_EQ(treesFrom(1000), 16);
-  EXPECT_THAT(treesFrom(7000), testing::AllOf(testing::Gt(0), testing::Le(8)));
-  EXPECT_EQ(treesFrom(30000), 0);
+  for (const float height : {1000.0f, 7000.0f, 25000.0f}) EXPECT_EQ(treesFrom(height), 16) << height;
 }
 
 TEST_F(ForestTest, ATreeLeavesAShadowAndATrunkUntilTheNextForest) {

@@ -136,12 +136,27 @@ TEST_F(TerrainTest, OnlyABaseMapKeepsItsReliefAndSharedMaterials) {
   for (const bool isBase : {true, false}) {
     values.IsBase = isBase;
     values.TerrainType = isBase ? eVerdexTerrainType::delta : eVerdexTerrainType::seashore;
-    generator->SetupTerrain(Assets::Load<SO_Map>("Map Europe"), values);
+    // The values' forest has the last word, even over the map's.
+    const Ref<SO_Map> map = Assets::Load<SO_Map>("Map Europe");
+    values.ForestTemplate = map->ForestTemplate;
+    generator->SetupTerrain(map, values);
     generator->Initialize();
     RunFrames(3);
     EXPECT_EQ(RoundToInt(GroundAt({})) == 320, isBase);
     EXPECT_EQ(renderer->ShownMaterial() == renderer->SharedMaterial(), isBase);
     EXPECT_EQ(ShaderGlobals().GetFloat("_beachSize"), isBase ? 0.1f : 1);
+  }
+}
+
+TEST_F(TerrainTest, TheValuesChooseTheForestOverTheMap) {
+  LoadScene(R"(return { require "kit/world".surface() })");
+  const auto generator = Find<VerdexTerrainGenerator>("Terrain");
+  const Ref<SO_Map> europe = Assets::Load<SO_Map>("Map Europe");
+  const Ref<SceneObject> african = Assets::Load<SO_Map>("Map Africa")->ForestTemplate;
+  for (const Ref<SceneObject>& forest : {african, Ref<SceneObject>()}) {
+    values.ForestTemplate = forest;
+    generator->SetupTerrain(europe, values);
+    EXPECT_EQ(generator->values.ForestTemplate, forest);
   }
 }
 

@@ -32,21 +32,37 @@ local function route(points)
   return object "Route" { Route { waypoints = names }, waypoints }
 end
 
-local function round(side, squadron, spec)
-  local count, difficulty = spec[1], spec[2] or "Medium"
-  local role = squadron.role or squadron.raiders and "Raider" or side
+-- What a level's fighters are made of unless it says otherwise. The mission manager gives them these only once
+-- every spawner of their side has launched one, which the spawners of later stages do late; so the fighters of
+-- a level that has its own come from templates that have them already.
+pieces.FIGHTER_VALUES = { life = 100, cruise = 550, top = 900, collide = 70 }
+
+-- The name under "units/fighters/" of a round's template, and what it is made of; with `values`, the variant
+-- that has them.
+function pieces.fighter_template(side, squadron, spec, values)
+  local made = {
+    role = squadron.role or squadron.raiders and "Raider" or side, difficulty = spec[2] or "Medium",
+  }
+  made.jet = spec[3] or squadron.jet or USUAL_JETS[side][made.difficulty]
+  local name = ("%s %s %s"):format(made.role, made.difficulty, made.jet)
+  if not values then return name, made end
+  values = merge(pieces.FIGHTER_VALUES, values)
+  for key, value in pairs(values) do made[key] = value end
+  return ("%s at %d %d %d %d"):format(name, values.life, values.cruise, values.top, values.collide), made
+end
+
+local function round(side, squadron, spec, values)
   return {
-    aiFighterTemplate = template(("units/fighters/%s %s %s"):format(
-      role, difficulty, spec[3] or squadron.jet or USUAL_JETS[side][difficulty])),
-    aiDifficultyMode = difficulty, spawnNum = count, spawnInterval = spec.every or squadron.every or 2,
+    aiFighterTemplate = template("units/fighters/" .. pieces.fighter_template(side, squadron, spec, values)),
+    aiDifficultyMode = spec[2] or "Medium", spawnNum = spec[1], spawnInterval = spec.every or squadron.every or 2,
     hasGroundTargets = squadron.raiders == "ground", IsHandledByRemoteConfig = spec.extra,
   }
 end
 
--- A spawner and its route, for a scene that does without `level.forces`.
-function pieces.spawner(side, squadron)
+-- A spawner and its route, for a scene that does without `level.forces`. `values` are as `fighter_template`'s.
+function pieces.spawner(side, squadron, values)
   local rounds = {}
-  for i, spec in ipairs(squadron) do rounds[i] = round(side, squadron, spec) end
+  for i, spec in ipairs(squadron) do rounds[i] = round(side, squadron, spec, values) end
   local points = squadron.route or pieces.circle(squadron.at, squadron.radius or 700)
   local at = squadron.at or points[#points]
   return {
@@ -62,7 +78,9 @@ function pieces.spawner(side, squadron)
   }
 end
 
-function pieces.fighters(squadron) return { body = pieces.spawner("Enemy", squadron), fighters = true } end
+function pieces.fighters(squadron)
+  return { body = pieces.spawner("Enemy", squadron), fighters = true, squadron = squadron }
+end
 function pieces.wingmen(squadron) return { body = pieces.spawner("Ally", squadron) } end
 
 local function transport(side, kind, points, options)

@@ -1,5 +1,5 @@
 -- Makes a mode's scene and its `Levels` assets from its level files, which docs/missions.md describes.
-local forces = require("kit/level").forces
+local level_kit = require "kit/level"
 local loot = require "kit/mission/loot"
 local results = require "kit/mission/panels/results"
 local rig = require "kit/mission/rig"
@@ -8,7 +8,6 @@ local scopes = require "kit/mission/hud/scopes"
 local world = require "kit/world"
 local series = {}
 
-local DEFAULT_FIGHTERS = { life = 100, cruise = 550, top = 900 }
 
 local function each(levels, make)
   local made = {}
@@ -20,10 +19,10 @@ local function asset_name(mode, number) return ("%s %02d"):format(mode.name, num
 local function root_name(number) return ("Level %02d"):format(number) end
 
 local function fighter_fields(side, values)
-  values = merge(DEFAULT_FIGHTERS, values)
+  values = merge(level_kit.FIGHTER_VALUES, values)
   return {
     [side .. "JetHP"] = values.life, [side .. "JetCruisingSpeed"] = values.cruise,
-    [side .. "JetMaxSpeed"] = values.top, [side .. "JetCollideLossPercent"] = 70,
+    [side .. "JetMaxSpeed"] = values.top, [side .. "JetCollideLossPercent"] = values.collide,
   }
 end
 
@@ -73,7 +72,7 @@ local function level_root(mode, level, number)
     LevelHandler { _soMap = world.map(level.map), _gosGroupToHandleOnEnableWithDelay = { {}, { units } } },
     CreationHandler { calls = preparation(mode, level, number) },
     level.map == "Sea" and SeaLevel {},
-    forces(merge(level.forces, { active = false })),
+    level_kit.forces(merge(level.forces, { active = false, fighters = level.fighters })),
     world.weather(level.weather, level.weather_changes),
     level.rings and rings.course(level.rings, level.start) or false,
     level.scenery or {},

@@ -91,7 +91,7 @@ local function shield()
   return {
     PowerUpsHandler {
       _powerUpsManager = "SO_PowerUpsManager", _shieldCollision = "Shield",
-      _powerUps = { { SoPowerUp = "Shield", VfxGo = "Shield" } },
+      _powerUps = { { Name = "Shield", SoPowerUp = "Shield", VfxGo = "Shield" } },
     },
     object "Shield" {
       active = false, position = { 0, 0.4, 1.4 },

@@ -45,6 +45,21 @@ Ref<SceneLoad> SceneManager::LoadAsync(const std::string& name, LoadMode mode) {
   return load;
 }
 
+bool SceneManager::UnloadAsync(int number) {
+  auto& added = Get().m_Added;
+  const auto isThatScene = [number](const Added& scene) { return scene.scene.number == number; };
+  if (std::ranges::none_of(added, isThatScene)) {
+    LogWarning("Scene {} is not loaded beside the active one, and stays", NameOf(number));
+    return false;
+  }
+  for (const Added& scene : added) {
+    if (!isThatScene(scene)) continue;
+    for (const Ref<SceneObject>& root : scene.roots) Destroy(root);
+  }
+  std::erase_if(added, isThatScene);
+  return true;
+}
+
 // A new scene's components may start further loads, which can supersede any in the list.
 void SceneManager::Advance() {
   std::vector<Ref<SceneLoad>> loads;
@@ -80,6 +95,9 @@ void SceneManager::Activate(SceneLoad& load) {
     World::Get().Clear(false);
     Engine::Get().GetPlatform().Preferences().Flush();
     m_Active = scene;
+    m_Added.clear();
+  } else {
+    m_Added.push_back({scene, roots});
   }
   World::Get().Place(roots);
   if (mode == LoadMode::Single) onActiveSceneChanged.InvokeGuarded(previous, scene);

@@ -54,6 +54,9 @@ class SceneManager : public System<SceneManager> {
   static void Load(const std::string& name, LoadMode mode = LoadMode::Single);
   static Ref<SceneLoad> LoadAsync(int number, LoadMode mode = LoadMode::Single);
   static Ref<SceneLoad> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Single);
+  /// Takes away the objects of a scene that was loaded beside the active one, at the end of the frame. The
+  /// active scene is the last one loaded and stays, with a warning. Returns whether anything goes.
+  static bool UnloadAsync(int number);
 
   /// Takes each load one stage further.
   void Advance();
@@ -66,8 +69,15 @@ class SceneManager : public System<SceneManager> {
   void Advance(SceneLoad& load);
   void Activate(SceneLoad& load);
 
+  struct Added {
+    SceneId scene;
+    List<Ref<SceneObject>> roots;
+  };
+
   SceneId m_Active;
   std::vector<std::unique_ptr<SceneLoad>> m_Loads;
+  /// The scenes loaded beside the active one, until it changes.
+  std::vector<Added> m_Added;
 };
 
 /// The objects of data/scenes/`name`.lua, outside any scene.

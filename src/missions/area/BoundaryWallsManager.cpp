@@ -6,7 +6,14 @@
 
 namespace zelmar {
 
-void BoundaryWall::ActivateBoundryWall(bool isOn) { Owner().GetComponent<MeshRenderer>()->SetEnabled(isOn); }
+void BoundaryWall::Describe(TypeInfo<BoundaryWall>& type) {
+  type.Operation("ActivateBoundryWall", &BoundaryWall::ActivateBoundryWall);
+}
+
+void BoundaryWall::ActivateBoundryWall(bool isOn) {
+  if (!_meshRenderer) _meshRenderer = Owner().GetComponent<MeshRenderer>();
+  _meshRenderer->SetEnabled(isOn);
+}
 
 void BoundaryWallsManager::Describe(TypeInfo<BoundaryWallsManager>& type) {
   type.Field("_boundaryWalls", &BoundaryWallsManager::_boundaryWalls)

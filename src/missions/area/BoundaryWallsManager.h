@@ -4,10 +4,18 @@
 
 namespace zelmar {
 
+class MeshRenderer;
+
 /// One side of the battle area, seen only from near by.
 class BoundaryWall : public Component {
  public:
+  static void Describe(TypeInfo<BoundaryWall>& type);
+
   void ActivateBoundryWall(bool isOn);
+
+ private:
+  /// Found on first use.
+  Ref<MeshRenderer> _meshRenderer;
 };
 
 /// Shows and hides the walls of the battle area together.

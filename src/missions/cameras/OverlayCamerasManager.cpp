@@ -7,10 +7,13 @@
 namespace zelmar {
 
 void OverlayCamerasManager::Describe(TypeInfo<OverlayCamerasManager>& type) {
-  type.Field("_overlayCameras", &OverlayCamerasManager::_overlayCameras);
+  type.Field("_overlayCameras", &OverlayCamerasManager::_overlayCameras)
+      .Field("length", &OverlayCamerasManager::length)
+      .Operation("GetCamera", &OverlayCamerasManager::GetCamera);
 }
 
-Ref<Camera> OverlayCamerasManager::GetCamera() const {
+Ref<Camera> OverlayCamerasManager::GetCamera() {
+  length = _overlayCameras.Count();
   for (const Ref<Camera>& camera : _overlayCameras) {
     if (camera->Owner().IsActiveInHierarchy()) return camera;
   }

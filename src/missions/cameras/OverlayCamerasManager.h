@@ -14,11 +14,13 @@ class OverlayCamerasManager : public Component {
   static void Describe(TypeInfo<OverlayCamerasManager>& type);
 
   /// The first that is active, or else the first; unset when there are none.
-  Ref<Camera> GetCamera() const;
+  Ref<Camera> GetCamera();
 
   static inline Ref<OverlayCamerasManager> Instance;
 
   List<Ref<Camera>> _overlayCameras;
+  /// How many there were when last asked.
+  int length = 0;
 
  private:
   void OnCreate() override { Instance = this; }

@@ -120,8 +120,6 @@ void CardRevealSystem::OnFrame() {
 void CardRevealSystem::OpenChest() {
   if (_isChestOpened || !_waitingForTap || _isBusy) return;
   if (_treasureChestAnimator) _treasureChestAnimator->OpenLid();
-  // From here on a tap anywhere deals the next card.
-  if (_btnOpenChestGo) _btnOpenChestGo->SetActive(false);
   ShowNextCard();
 }
 

@@ -5,7 +5,6 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "missions/chest/CardRevealSystem.h"
 
 namespace zelmar {
@@ -13,7 +12,6 @@ namespace {
 
 constexpr float kReboundShare = 1.5f;
 constexpr float kSmallestTurn = 1e-5f;
-constexpr float kLidSeconds = 4;
 
 // Only seen, so it keeps out of the game's generator.
 RandomGenerator& Looks() {
@@ -68,8 +66,6 @@ void TreasureChestAnimator::OpenLid() {
   const float length = Length(turn);
   lidRigidbody->AddAngularImpulse(length > kSmallestTurn ? turn / length * popTorque : Vec3(0));
   if (_cardRevealSystem) _cardRevealSystem->ChestOpened();
-  // Long out of sight by then, and with nothing below to land on.
-  Destroy(lidTransform, kLidSeconds);
 }
 
 }  // namespace zelmar

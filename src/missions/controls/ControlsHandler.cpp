@@ -11,8 +11,6 @@
 #include "missions/player/PlayerHandler.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "progress/items/SO_PowerUp.h"
-#include "services/ads/SO_Ads.h"
-#include "services/ads/placements/SO_RewardedAd.h"
 #include "weapons/flares/FighterFlaresSystem.h"
 
 namespace zelmar {
@@ -41,6 +39,7 @@ void ControlsHandler::Describe(TypeInfo<ControlsHandler>& type) {
       .Field("_shieldUI", &Self::_shieldUI)
       .Field("_tutorialControls", &Self::_tutorialControls)
       .Transient("FireBulletsInput", &Self::FireBulletsInput, &Self::SetFireBulletsInput)
+      .Transient("fire", &Self::FireBulletsInput, &Self::SetFireBulletsInput)
       .Transient("isThrottlePressed", &Self::isThrottlePressed, &Self::SetThrottlePressed)
       .Transient("isDeThrottlePressed", &Self::isDeThrottlePressed, &Self::SetDeThrottlePressed)
       .Operation("FireBullets", &Self::FireBullets)
@@ -107,11 +106,9 @@ void ControlsHandler::NextTutorialStep() {
 
 // With no ad to watch, and always after a refusal of ads, the skip would do nothing at all; the notice says
 // why.
+// The training flight's own skip decides whether an ad can be shown.
 void ControlsHandler::WatchAdToSkipTutorial() {
-  if (!isTutorialScene()) return;
-  const SO_RewardedAd& ad = *SO_Ads::Instance()->Rewarded;
-  if (!ad.IsAdLoaded() || !ad.IsAdAvailable()) return ShowAdNotAvailable();
-  TutorialManager::Instance->WatchAdToSkipTutorial();
+  if (const Ref<TutorialManager> tutorial = TutorialManager::Instance) tutorial->WatchAdToSkipTutorial();
 }
 
 void ControlsHandler::OnCreate() {

@@ -66,7 +66,6 @@ class ControlsHandler : public Component {
 
   // Rewarded refills. The ammunition is that of `Temp::AmmoType`.
   void ShowWatchAdPnl();
-  void ShowAdNotAvailable();
   void WatchRewardedAdForMoreAmmo();
   void WatchRewardedAdForMorePowerUps(Ref<SO_PowerUp> item);
   void ShowRewardReceivedPnl();

@@ -30,12 +30,6 @@ void ControlsHandler::ShowWatchAdPnl() {
   (ad.IsAdLoaded() && ad.IsAdAvailable() ? _adsUI.GoWatchAd : _adsUI.GoAdNotAvailable)->SetActive(true);
 }
 
-void ControlsHandler::ShowAdNotAvailable() {
-  _adsUI.GoAdNotAvailable->SetActive(true);
-  Delay::Method_Hosted([panel = _adsUI.GoAdNotAvailable] { panel->SetActive(false); }, kRewardPanelSeconds,
-                       this);
-}
-
 void ControlsHandler::WatchRewardedAdForMoreAmmo() {
   if (std::exchange(_isRewardedAdCallMade, true)) return;
   SO_Ads::Instance()->Rewarded->TryToShowAd(std::string(EnumName(*Temp::AmmoType)),

@@ -98,7 +98,20 @@ void MissionManager::OnCreate() {
     m_TypeAudioSource->volume = audioVolume;
   }
   typeText->SetText({});
-  m_Briefing = true;
+  StartDescriber();
+}
+
+// The pause before the first sentence counts from a moment one interval ago, by the interval that holds now.
+void MissionManager::StartDescriber() {
+  const float now = Time::Now();
+  m_Continue = false;
+  m_IsActive = true;
+  m_SentenceIndex = 0;
+  m_SentencePauseTimer = now - sentenceInterval;
+  if (!sentenceArray.empty()) return;
+  m_IsActive = false;
+  m_DescriberEnd = true;
+  m_FinalSentenceWaitTimer = now - finalSentenceWait;
 }
 
 void MissionManager::OnStart() {
@@ -114,35 +127,44 @@ void MissionManager::OnStart() {
     Prefs::SetInt(PrefKeys::Shield_PowerUpsCount, remote.ShieldsCount);
   }
   Prefs::SetBool(PrefKeys::FirstAppOpen, false);
-  if (m_Briefing) StartRoutine(RunBriefing());
 }
 
+// The waits read their fields in every frame, so that a button can cut them short.
 void MissionManager::OnFrame() {
-  if (!describeMission || !BG->Owner().IsActive()) return;
+  if (!describeMission) return;
+  FadeBackground();
+  if (m_IsActive) TypeOn();
+  if (m_DescriberEnd && Time::Now() - m_FinalSentenceWaitTimer >= finalSentenceWait) StartMission();
+}
+
+void MissionManager::FadeBackground() {
+  if (!BG->Owner().IsActive()) return;
   BG->SetAlpha(MoveTowards(BG->Alpha(), 0, Time::Delta() * BGFadeSpeed));
   if (BG->Alpha() == 0) BG->Owner().SetActive(false);
 }
 
-// The waits read their fields in every frame, so that a button can cut them short.
-Routine MissionManager::RunBriefing() {
-  co_await EndOfFrame();
-  for (int i = 0; i < sentenceArray.Count(); ++i) {
-    co_await TypeSentence(sentenceArray[i]);
-    const float& pause = i + 1 < sentenceArray.Count() ? sentenceInterval : finalSentenceWait;
-    for (const float start = Time::Now(); Time::Now() - start < pause;) co_await NextFrame();
+void MissionManager::TypeOn() {
+  const float now = Time::Now();
+  if (!m_Continue) {
+    if (now - m_SentencePauseTimer < sentenceInterval) return;
+    m_SentenceStartTimer = now;
+    m_Continue = true;
+    return;
   }
-  StartMission();
-}
+  const std::string& sentence = sentenceArray[m_SentenceIndex];
+  const std::string_view typed =
+      FirstLetters(sentence, ToInt((now - m_SentenceStartTimer) / lettersPerSecond));
+  typeText->SetText(std::string(typed));
+  // Not while the clock stands still behind the pause screen, which silences every sound.
+  if (m_TypeAudioSource && !m_TypeAudioSource->IsPlaying() && Time::Delta() > 0) m_TypeAudioSource->Play();
+  if (typed.size() < sentence.size()) return;
 
-Routine MissionManager::TypeSentence(std::string sentence) {
-  const float start = Time::Now();
-  for (std::size_t shown = 0; shown < sentence.size();) {
-    co_await NextFrame();
-    const std::string_view typed = FirstLetters(sentence, ToInt((Time::Now() - start) / lettersPerSecond));
-    shown = typed.size();
-    typeText->SetText(std::string(typed));
-    if (m_TypeAudioSource && !m_TypeAudioSource->IsPlaying() && Time::Delta() > 0) m_TypeAudioSource->Play();
-  }
+  m_Continue = false;
+  m_SentencePauseTimer = now;
+  if (++m_SentenceIndex < sentenceArray.Count()) return;
+  m_IsActive = false;
+  m_DescriberEnd = true;
+  m_FinalSentenceWaitTimer = now;
 }
 
 void MissionManager::StartMission() {
@@ -152,7 +174,7 @@ void MissionManager::StartMission() {
     mode->skipMissionStartPanel();
     mode->ControlsActivated();
   }
-  m_Briefing = false;
+  m_DescriberEnd = false;
   figherAnimator->SetBool("starting", false);
 }
 

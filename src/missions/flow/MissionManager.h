@@ -33,7 +33,7 @@ class MissionManager : public Component {
   static void ReloadCurrentScene();
 
   static LayerMask GroundLayer();
-  bool IsBriefing() const { return m_Briefing; }
+  bool IsBriefing() const { return m_IsActive || m_DescriberEnd; }
 
   static inline Ref<MissionManager> ms_Instance;
 
@@ -63,8 +63,10 @@ class MissionManager : public Component {
   void OnStart() override;
   void OnFrame() override;
 
-  Routine RunBriefing();
-  Routine TypeSentence(std::string sentence);
+  void StartDescriber();
+  void FadeBackground();
+  /// Pauses before each sentence, then types it letter by letter.
+  void TypeOn();
   void StartMission();
   void AnnounceSuccess();
   void AnnounceFailure();
@@ -73,7 +75,11 @@ class MissionManager : public Component {
   void playFailedSfx();
 
   Ref<AudioSource> m_TypeAudioSource;
-  bool m_Briefing = false;
+  // The describer: a sentence is being typed, typing is under way, and the final wait is running.
+  bool m_Continue = false, m_IsActive = false, m_DescriberEnd = false;
+  int m_SentenceIndex = 0;
+  // When the pause before a sentence, the sentence and the final wait began.
+  float m_SentencePauseTimer = 0, m_SentenceStartTimer = 0, m_FinalSentenceWaitTimer = 0;
 };
 
 }  // namespace zelmar

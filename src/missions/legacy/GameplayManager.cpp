@@ -1,6 +1,7 @@
 #include "missions/legacy/GameplayManager.h"
 
 #include "engine/reflection/TypeInfo.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "framework/legacy/Loading.h"
@@ -132,8 +133,10 @@ void GameplayManager::onClickedRestartBtn() {
 }
 
 void GameplayManager::onClickNext() {
-  if (!IsInSeries()) return PlayButtonSound();
   PrepareToLeave();
+  if (!IsInSeries()) return;
+  // The scene is the one on show, which stays until the panel loads it again.
+  SceneManager::UnloadAsync(SeriesScene());
   LoadThroughPanel(SeriesScene());
   Prefs::SetInt(PrefKeys::Hangar, Level().Hangar);
 }

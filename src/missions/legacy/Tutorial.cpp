@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/AnimationSequence.h"
+#include "engine/animation/Tweens.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -141,6 +142,7 @@ void Tutorial::Describe(TypeInfo<Tutorial>& type) {
       .Operation("onClickedHomeBtn", &Tutorial::onClickedHomeBtn)
       .Operation("WatchAdToSkipTutorial", &Tutorial::WatchAdToSkipTutorial)
       .Operation("ShowInterstitalAd", &Tutorial::ShowInterstitalAd)
+      .Operation("DestroyTweenEngine", &Tutorial::DestroyTweenEngine)
       .Operation("TutorialPlayed", &Tutorial::TutorialPlayed)
       .Operation("tutorialFailed", &Tutorial::tutorialFailed)
       .Operation("SetTimeScaleTo", &Tutorial::SetTimeScaleTo)
@@ -412,6 +414,8 @@ void Tutorial::SkipTutorial() {
   Temp::IsTutorialSkippedViaAd = true;
   missionManager->MissileSuccess();
 }
+
+void Tutorial::DestroyTweenEngine() { KillAllTweens(); }
 
 void Tutorial::ShowInterstitalAd() {
   Debug("Tutorial.ShowInterstitalAd()");

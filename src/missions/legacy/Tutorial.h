@@ -56,6 +56,8 @@ class Tutorial : public Game {
   void onClickedHomeBtn();
   void WatchAdToSkipTutorial();
   void ShowInterstitalAd();
+  /// Ends every running animation of values.
+  static void DestroyTweenEngine();
   static void TutorialPlayed();
   static void tutorialFailed();
 

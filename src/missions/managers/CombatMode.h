@@ -110,9 +110,11 @@ class CombatMode : public Game {
   virtual void GetPlayerLevel(int xp);
   void UpdateSliderValues(int xp);
   /// Fills the bars from the old experience to the new, going on into at most so many further ranks.
-  /// `onFilled` comes when the bar first stops.
-  void AnimateXpGain(int previousXp, int newXp, int mostPromotions, Callback<> onFilled = {});
-  static void FillToPreviousXp(Slider& bar, int previousXp);
+  /// `onFilled` comes when the bar first stops. Without any old experience the first bar is emptied at once,
+  /// unless `emptyAtOnce` is false.
+  void AnimateXpGain(int previousXp, int newXp, int mostPromotions, Callback<> onFilled = {},
+                     bool emptyAtOnce = true);
+  static void FillToPreviousXp(Slider& bar, int previousXp, bool emptyAtOnce = true);
 
  private:
   void PlayOpeningSounds();

@@ -61,14 +61,15 @@ void CombatMode::UpdateSliderValues(int xp) {
   SpanRank(*newXpSlider, xp);
 }
 
-void CombatMode::AnimateXpGain(int previousXp, int newXp, int mostPromotions, Callback<> onFilled) {
+void CombatMode::AnimateXpGain(int previousXp, int newXp, int mostPromotions, Callback<> onFilled,
+                               bool emptyAtOnce) {
   GetPlayerLevel(previousXp);
-  FillToPreviousXp(*previousXpSlider, previousXp);
+  FillToPreviousXp(*previousXpSlider, previousXp, emptyAtOnce);
   FillToNewXp(newXp, mostPromotions, std::move(onFilled)).Delayed(kBarDelaySeconds);
 }
 
-void CombatMode::FillToPreviousXp(Slider& bar, int previousXp) {
-  if (previousXp == 0) return bar.SetValue(0);
+void CombatMode::FillToPreviousXp(Slider& bar, int previousXp, bool emptyAtOnce) {
+  if (previousXp == 0 && emptyAtOnce) return bar.SetValue(0);
   Fill(bar, previousXp, kPreviousXpSeconds).Delayed(kBarDelaySeconds);
 }
 

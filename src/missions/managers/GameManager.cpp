@@ -37,13 +37,6 @@ constexpr int kAfterBriefing = 1;
 
 constexpr float kTweenEngineSeconds = 3;
 
-/// Whether every spawner has launched a fighter, those of later stages aside.
-bool SpawnerNullChecks(const List<Ref<AIFighterSpawner>>& spawners) {
-  return std::ranges::none_of(spawners, [](Ref<AIFighterSpawner> spawner) {
-    return spawner->IsRunning() && !spawner->aIFighterFlightSystem;
-  });
-}
-
 }  // namespace
 
 void GameManager::ClsChestLevel::Describe(TypeInfo<ClsChestLevel>& type) {
@@ -78,6 +71,8 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Field("levelHasCheckPoint", &GameManager::levelHasCheckPoint)
       .Field("levelHas2x", &GameManager::levelHas2x)
       .Field("perfectRound", &GameManager::perfectRound)
+      .Field("isEnemySpawnerDoneSpawning", &GameManager::isEnemySpawnerDoneSpawning)
+      .Field("isAllySpawnerDoneSpawning", &GameManager::isAllySpawnerDoneSpawning)
       .Operation("GetTotalLevels", &GameManager::GetTotalLevels)
       .Operation("Open_MissionStartPanel", &GameManager::Open_MissionStartPanel)
       .Operation("OnMissionPassed", &GameManager::OnMissionPassed)
@@ -86,6 +81,9 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Operation("RewardedVideoAward", &GameManager::RewardedVideoAward)
       .Operation("Update_Cash", &GameManager::Update_Cash)
       .Operation("ShowInterstitalAd", &GameManager::ShowInterstitalAd)
+      .Operation("ShowInterstialAd", &GameManager::ShowInterstialAd)
+      .Operation("ResumeGameBtn", &GameManager::ResumeGameBtn)
+      .Operation("DisableAllRankImages", &GameManager::DisableAllRankImages)
       .Operation("ToggleCardRevealSystem", &GameManager::ToggleCardRevealSystem);
 }
 
@@ -137,7 +135,10 @@ void GameManager::LevelData() {
   if (IsInSeries()) {
     const char* series = selectedMode == zModes::Campaign ? "Campaign" : "SeaOffensive";
     Analytics::LogEvent(fmt::format("{}_Lvl_Started_{}", series, LevelNumber()));
-    ApplyLevelToFighters();
+  }
+  if (selectedMode == zModes::Campaign && SpawnerNullChecks(enemyFighterSpawner, true)) {
+    for (const Ref<AIFighterSpawner>& spawner : enemyFighterSpawner)
+      ApplyToNewestFighter(*spawner, EnemyValues());
   }
   updateMissiles();
 }
@@ -190,15 +191,42 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::ApplyLevelToFighters() {
-  const auto apply = [](const Spawners& side, const FighterValues& values) {
-    if (!SpawnerNullChecks(side)) return;
+  const auto apply = [this](const Spawners& side, bool isEnemy, const FighterValues& values) {
+    if (!SpawnerNullChecks(side, isEnemy)) return;
     for (const Ref<AIFighterSpawner>& spawner : side) ApplyToNewestFighter(*spawner, values);
   };
   const zelmar::Levels& level = Level();
-  apply(enemyFighterSpawner, {level.enemyJetHP, level.enemyJetCruisingSpeed, level.enemyJetMaxSpeed,
-                              level.enemyJetCollideLossPercent});
-  apply(allyFighterSpawner, {level.allyJetHP, level.allyJetCruisingSpeed, level.allyJetMaxSpeed,
-                             level.allyJetCollideLossPercent});
+  apply(enemyFighterSpawner, true, EnemyValues());
+  apply(
+      allyFighterSpawner, false,
+      {level.allyJetHP, level.allyJetCruisingSpeed, level.allyJetMaxSpeed, level.allyJetCollideLossPercent});
+}
+
+CombatMode::FighterValues GameManager::EnemyValues() const {
+  const zelmar::Levels& level = Level();
+  return {level.enemyJetHP, level.enemyJetCruisingSpeed, level.enemyJetMaxSpeed,
+          level.enemyJetCollideLossPercent};
+}
+
+// Once both sides have been seen complete, a spawner whose fighter is gone no longer holds anything up.
+bool GameManager::SpawnerNullChecks(const Spawners& spawners, bool isEnemy) {
+  if (isEnemySpawnerDoneSpawning && isAllySpawnerDoneSpawning) return true;
+  const bool complete = std::ranges::all_of(
+      spawners, [](const Ref<AIFighterSpawner>& spawner) { return bool(spawner->aIFighterFlightSystem); });
+  if (complete) (isEnemy ? isEnemySpawnerDoneSpawning : isAllySpawnerDoneSpawning) = true;
+  return complete;
+}
+
+void GameManager::ShowInterstialAd() { ShowInterstitalAd(); }
+
+void GameManager::ResumeGameBtn() { CombatMode::ResumeGame(); }
+
+void GameManager::DisableAllRankImages() {
+  for (const List<Ref<SceneObject>>* images :
+       {&RankImages, &NextRankImages, &RankMainImages, &RankImages_Failed, &NextRankImages_Failed,
+        &RankMainImages_Failed}) {
+    for (const Ref<SceneObject>& image : *images) image->SetActive(false);
+  }
 }
 
 void GameManager::OfferPauseAd() {

@@ -35,6 +35,11 @@ class GameManager : public CombatMode {
   void RewardedVideoAward();
   void Update_Cash(int newReward);
   virtual void ShowInterstitalAd();
+  void ShowInterstialAd();
+  /// What the pause screen's resume button does.
+  void ResumeGameBtn();
+  /// Hides every rank badge of both result panels.
+  void DisableAllRankImages();
   static bool IsInterstitialAdAllowed();
   /// Offers the chest of the campaign level just passed, if it has one that is not yet collected.
   void ToggleCardRevealSystem(bool isOn);
@@ -86,6 +91,8 @@ class GameManager : public CombatMode {
   bool levelHas2x = false;
   /// Until the player is hit.
   bool perfectRound = true;
+  /// Every spawner of that side has launched a fighter, and the level's values go to the newest of each.
+  bool isEnemySpawnerDoneSpawning = false, isAllySpawnerDoneSpawning = false;
 
  protected:
   void OnCreate() override;
@@ -114,6 +121,9 @@ class GameManager : public CombatMode {
   void TurnOnLevelObjects();
   void CheckLevel2x();
   void ApplyLevelToFighters();
+  FighterValues EnemyValues() const;
+  /// Whether every spawner has a fighter, and so the side's values may be written.
+  bool SpawnerNullChecks(const Spawners& spawners, bool isEnemy);
   void CountReward();
   void PauseIntAdCooldownCompleted();
 

@@ -90,6 +90,7 @@ void PlayerHandler::Initialize() {
   if (std::exchange(_isInitialized, true)) return;
   zelmar::Scripts::PlayerHandler = this;
   const RigidBody& body = *Components.Rigidbody;
+  _isAffectedByGravity = body.UsesGravity();
   _initialLinearDamping = body.linearDamping;
   _initialAngularDamping = body.angularDamping;
   _initialLinearVelocity = body.Velocity();
@@ -195,6 +196,7 @@ void PlayerHandler::ToggleRigidbodyFallSequence(bool falling) {
       .spinLoops = kEndless,
   };
   StaticMethods::ToggleRigidbodyFallSequence(body, falling, JetModel, falling ? fall : flying);
+  if (!falling) body->SetUsesGravity(_isAffectedByGravity);
 }
 
 }  // namespace zelmar

@@ -120,6 +120,7 @@ class PlayerHandler : public Component {
   Vec3 _startPosition;
   Quat _startRotation;
   // The body as it was before any fall.
+  bool _isAffectedByGravity = false;
   float _initialLinearDamping = 0;
   float _initialAngularDamping = 0;
   Vec3 _initialLinearVelocity;

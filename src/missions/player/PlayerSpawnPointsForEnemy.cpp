@@ -11,7 +11,9 @@ void PlayerSpawnPointsForEnemy::Describe(TypeInfo<PlayerSpawnPointsForEnemy>& ty
       .Field("DummyEnemyBulletShooterSpawnPoint", &Self::DummyEnemyBulletShooterSpawnPoint)
       .Field("_enemyMissileShooterSpawnPoint", &Self::_enemyMissileShooterSpawnPoint)
       .Field("DummyEnemyMissileShooterSpawnPoint", &Self::DummyEnemyMissileShooterSpawnPoint)
-      .Field("LastEnemyJetSpawnPoint", &Self::LastEnemyJetSpawnPoint);
+      .Field("LastEnemyJetSpawnPoint", &Self::LastEnemyJetSpawnPoint)
+      .ReadOnly("EnemyBulletShooterSpawnPoint", &Self::EnemyBulletShooterSpawnPoint)
+      .ReadOnly("EnemyMissileShooterSpawnPoint", &Self::EnemyMissileShooterSpawnPoint);
 }
 
 }  // namespace zelmar

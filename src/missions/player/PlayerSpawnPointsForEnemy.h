@@ -10,6 +10,9 @@ class PlayerSpawnPointsForEnemy : public Component {
  public:
   static void Describe(TypeInfo<PlayerSpawnPointsForEnemy>& type);
 
+  Ref<SceneObject> EnemyBulletShooterSpawnPoint() const { return _enemyBulletShooterSpawnPoint; }
+  Ref<SceneObject> EnemyMissileShooterSpawnPoint() const { return _enemyMissileShooterSpawnPoint; }
+
   Ref<SceneObject> _enemyBulletShooterSpawnPoint;
   Ref<SceneObject> DummyEnemyBulletShooterSpawnPoint;
   Ref<SceneObject> _enemyMissileShooterSpawnPoint;

@@ -21,7 +21,9 @@
 namespace zelmar {
 
 void PowerUpsHandler::ClsPowerUp::Describe(TypeInfo<ClsPowerUp>& type) {
-  type.Field("SoPowerUp", &ClsPowerUp::SoPowerUp).Field("VfxGo", &ClsPowerUp::VfxGo);
+  type.Field("Name", &ClsPowerUp::Name)
+      .Field("SoPowerUp", &ClsPowerUp::SoPowerUp)
+      .Field("VfxGo", &ClsPowerUp::VfxGo);
 }
 
 void PowerUpsHandler::Describe(TypeInfo<PowerUpsHandler>& type) {

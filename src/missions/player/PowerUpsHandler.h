@@ -21,6 +21,8 @@ class PowerUpsHandler : public Component {
 
     void SetActive(bool active);
 
+    /// The designers' label.
+    std::string Name;
     Ref<SO_PowerUp> SoPowerUp;
     /// Shown while the power-up is active.
     Ref<SceneObject> VfxGo;

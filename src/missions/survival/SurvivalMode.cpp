@@ -241,7 +241,8 @@ void SurvivalMode::OnMissionPassed() {
   previousXp = Prefs::Store().GetInt(PrefKeys::XP);
   newXp = std::min(previousXp, std::numeric_limits<int>::max() - totalXpEarned) + totalXpEarned;
   PayOut(totalXpEarned, totalCashEarned);
-  AnimateXpGain(previousXp, newXp, kMostPromotions);
+  // A first run fills the bar from wherever it stands, as every other does.
+  AnimateXpGain(previousXp, newXp, kMostPromotions, {}, false);
   MaybeAskForRating();
   ShowResult();
 

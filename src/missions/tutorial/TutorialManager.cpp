@@ -5,6 +5,7 @@
 #include "ai/fighter/AIFighterMissileSystem.h"
 #include "ai/fighter/AIFighterSensorSystem.h"
 #include "engine/animation/AnimationSequence.h"
+#include "engine/animation/Tweens.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -200,6 +201,7 @@ void TutorialManager::Describe(TypeInfo<TutorialManager>& type) {
       .Operation("TutorialFailed", &Self::TutorialFailed)
       .Operation("PlayAudioSfx", &Self::PlayAudioSfx)
       .Operation("ShowInterstitialAd", &Self::ShowInterstitialAd)
+      .Operation("DestroyTweenEngine", &Self::DestroyTweenEngine)
       .Operation("WatchAdToSkipTutorial", &Self::WatchAdToSkipTutorial)
       .Operation("HideAllTutorialPnls", &Self::HideAllTutorialPnls)
       .Operation("UpdateControlPanels", &Self::UpdateControlPanels)
@@ -459,9 +461,6 @@ void TutorialManager::ShowThrottleHighlighter(int c) {
 
 void TutorialManager::ControlsSelection(int controlId) {
   if (!StoreControlScheme(controlId)) return;
-  // Tilt is measured from the way that the player holds the device while choosing it.
-  if (controlId == static_cast<int>(Enums::Controls::Gyro))
-    _clsScripts.FighterHardwareInputSystem->Calibrate();
   UpdateControlPanels(controlId);
   UpdateControlSelected(controlId);
   UpdateControlSelectedCS(controlId);
@@ -505,10 +504,8 @@ void TutorialManager::TutorialPanelDisplayed() {
   CallLater(kControlChoiceDelay, {this, &TutorialManager::OpenControlSelectionPanel});
 }
 
-void TutorialManager::OpenControlSelectionPanel() {
-  SetSensitivity();
-  SetShown(_clsTutorialPanels.ControlSelectionPanel, true);
-}
+// The scene's data shows the panel itself.
+void TutorialManager::OpenControlSelectionPanel() { SetSensitivity(); }
 
 // The scene's operations
 
@@ -586,6 +583,8 @@ void TutorialManager::TutorialFailed() {
 }
 
 void TutorialManager::PlayAudioSfx(Ref<SO_AudioClips> clips) { AudioManager::Instance()->PlaySfx(clips); }
+
+void TutorialManager::DestroyTweenEngine() { KillAllTweens(); }
 
 void TutorialManager::ShowInterstitialAd() {
   if (Remote().showAdsInTutorialMode) SO_Ads::Instance()->Interstitial->TryToShowAd();

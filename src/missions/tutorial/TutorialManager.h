@@ -149,6 +149,8 @@ class TutorialManager : public Game {
   static void TutorialFailed();
   static void PlayAudioSfx(Ref<SO_AudioClips> clips);
   static void ShowInterstitialAd();
+  /// Ends every running animation of values.
+  static void DestroyTweenEngine();
   void WatchAdToSkipTutorial();
   void HideAllTutorialPnls();
 

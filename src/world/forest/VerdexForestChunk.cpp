@@ -1,12 +1,8 @@
 #include "world/forest/VerdexForestChunk.h"
 
-#include <bit>
-
 #include "engine/math/Random.h"
 #include "engine/physics/Casts.h"
-#include "engine/render/Quality.h"
 #include "engine/render/cameras/Camera.h"
-#include "engine/render/drawing/DrawList.h"
 #include "engine/scene/SceneObject.h"
 #include "world/forest/VerdexLightmap.h"
 #include "world/forest/VerdexTreeCollision.h"
@@ -27,9 +23,6 @@ constexpr float kScaleMax = 19;
 constexpr float kNearDistance = 1500;
 constexpr int kNearQueue = kTransparentQueue + 2;
 constexpr Vec3 kHeadings[] = {kForward, kRight, -kForward, -kRight};
-/// How far the trees of each rank are seen. Each rank has half as many as the one before; the shader shrinks
-/// a tree away before it is dropped.
-constexpr std::array<float, 4> kSightOfRank = {2600, 4200, 6400, 10000};
 
 }  // namespace
 
@@ -67,27 +60,19 @@ int VerdexForestChunk::Generate() {
   return static_cast<int>(trees.size());
 }
 
-void VerdexForestChunk::Draw(DrawList& list) {
-  if (!SharedMaterial()) return;
-  const Vec3 eye = list.GetView().position;
-  const Bounds bounds = WorldBounds();
-  const float bias = Quality::Current().distanceBias;
-  const float distance = Distance(eye, glm::clamp(eye, bounds.min, bounds.max)) / bias;
-  const auto rank = std::ranges::upper_bound(kSightOfRank, distance);
-  if (rank == kSightOfRank.end()) return;
-  OwnMaterial().SetFloat("_DistanceBias", bias);
-  list.Add(
-      {mesh.Get(), static_cast<int>(rank - kSightOfRank.begin()), &OwnMaterial(), Owner().WorldMatrix()});
-}
-
+// Near chunks are drawn after far ones.
 void VerdexForestChunk::OnFrame() {
   const Ref<Camera> camera = mesh ? Camera::Main() : nullptr;
   if (!camera) return;
   if (SharedMaterial()) {
+    Material& material = OwnMaterial();
     const bool isNear = Distance(center, camera->Owner().Position()) < kNearDistance;
-    OwnMaterial().queue = isNear ? kNearQueue : kTransparentQueue;
+    if (isNear && material.queue <= kTransparentQueue + 1) material.queue = kNearQueue;
+    if (!isNear && material.queue > kTransparentQueue) material.queue = kTransparentQueue;
   }
-  sortDirection = DirectionOf(camera->Owner().EulerAngles().y);
+  const int direction = DirectionOf(camera->Owner().EulerAngles().y);
+  if (direction == sortDirection) return;
+  sortDirection = direction;
   mesh = meshes[sortDirection];
 }
 
@@ -102,20 +87,15 @@ void VerdexForestChunk::CreateTree(Vec3 pos, std::vector<Tree>& trees) const {
   if (!hit || hit->normal.y <= kGentleSlope) return;
   trees.push_back({.position = hit->point - Owner().Position(),
                    .size = Random().Range(kScaleMin, kScaleMax) * TREE_HEIGHT,
-                   .spriteCode = Random().Range(0, 2 * spriteNum) * TREE_HEIGHT,
-                   .rank = std::min<int>(std::countr_zero(trees.size()), kSightOfRank.size() - 1)});
+                   .spriteCode = Random().Range(0, 2 * spriteNum) * TREE_HEIGHT});
 }
 
 void VerdexForestChunk::GenerateOneMesh(const std::vector<Tree>& trees, Mesh& target) const {
   target.Clear();
-  for (const Tree& tree : trees) AddCorners(tree, target);
-  for (int rank = 0; rank < std::ssize(kSightOfRank); ++rank) {
-    for (Mesh::Index i = 0; i < trees.size(); ++i) {
-      if (trees[i].rank < rank) continue;
-      target.AddTriangle(4 * i, 4 * i + 3, 4 * i + 1);
-      target.AddTriangle(4 * i, 4 * i + 2, 4 * i + 3);
-    }
-    target.EndSubMesh();
+  for (Mesh::Index i = 0; i < trees.size(); ++i) {
+    AddCorners(trees[i], target);
+    target.AddTriangle(4 * i, 4 * i + 3, 4 * i + 1);
+    target.AddTriangle(4 * i, 4 * i + 2, 4 * i + 3);
   }
   target.boundsPadding = kScaleMax * TREE_HEIGHT / 2;
   target.Commit();
@@ -130,7 +110,7 @@ void VerdexForestChunk::AddCorners(const Tree& tree, Mesh& target) const {
     const float height = corner.y * tree.size;
     target.AddVertex(tree.position + kUp * height, {tree.size / (5 * spriteNum), 1, 1, 1 - corner.x},
                      (cell + corner) * cellSize);
-    target.secondUvs.emplace_back(kSightOfRank[tree.rank], height);
+    target.secondUvs.emplace_back(0, height);
   }
 }
 

@@ -8,8 +8,8 @@
 
 namespace zelmar {
 
-/// One square of the forest. It keeps its trees as four meshes, each sorted from far to near for one heading
-/// of the camera, and draws ever fewer of them with distance.
+/// One square of the forest. It keeps all its trees as one mesh, in four copies, each sorted from far to near
+/// for one heading of the camera.
 class VerdexForestChunk : public MeshRenderer {
  public:
   /// Which mesh suits a camera's yaw: 0 looks along +z, 1 along +x, 2 along -z and 3 along -x.
@@ -22,8 +22,6 @@ class VerdexForestChunk : public MeshRenderer {
   /// Builds the meshes from the places that lie on gentle ground, and returns how many those are.
   int Generate();
 
-  void Draw(DrawList& list) override;
-
   int PlaceCount() const { return static_cast<int>(posArr.size()); }
 
  private:
@@ -32,8 +30,6 @@ class VerdexForestChunk : public MeshRenderer {
     Vec3 position;
     float size = 0;
     int spriteCode = 0;
-    /// The last of the ever thinner sub-meshes that it is in.
-    int rank = 0;
   };
 
   void OnFrame() override;

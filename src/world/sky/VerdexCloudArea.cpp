@@ -54,6 +54,7 @@ void VerdexCloudArea::OnFrame() {
 void VerdexCloudArea::CreateInt(int num) {
   Owner().SetPose({}, Quat());
   segments.assign(num, {});
+  segmentsCount = num;
   for (int i = 0; i < num; ++i) {
     segments[i].Init(i, Vec3{Random().Range(-spread, spread), Random().Range(0, kLayerThickness),
                              Random().Range(-spread, spread)});
@@ -94,6 +95,8 @@ Routine VerdexCloudArea::UpdateClouds() {
   if (lastSortSuccesful) UpdateMesh();
 }
 
+void VerdexCloudArea::Swap(int a, int b) { std::swap(segments[a], segments[b]); }
+
 Routine VerdexCloudArea::Sort() {
   if (segments.empty() || sorting) co_return;
   lastSortSuccesful = false;
@@ -104,7 +107,7 @@ Routine VerdexCloudArea::Sort() {
   for (int j = 0; j < segments.Count() - 1; ++j) {
     for (int k = j + 1; k < segments.Count(); ++k, ++comparisons) {
       if (segments[j].dist >= segments[k].dist) continue;
-      std::swap(segments[j], segments[k]);
+      Swap(k, j);
       lastSortSuccesful = true;
     }
     if (comparisons <= kComparisonsPerFrame) continue;

@@ -12,6 +12,8 @@ namespace zelmar {
 /// One close cloud.
 struct VerdexCloudSegment {
   void Init(int t, Vec3 _offset);
+  /// Clouds keep the height that they were given.
+  void CheckH() {}
 
   /// The next cell of the 4 x 4 atlas.
   static inline RunWide<int> uvIndex{0};
@@ -34,10 +36,13 @@ class VerdexCloudArea : public Component {
   static void Hide();
 
   static inline Ref<VerdexCloudArea> instance;
+  /// The sun's disc, which the weather hands over.
+  static inline Ref<SceneObject> sun;
 
   /// Half the edge of the square that they are scattered over.
   float spread = 3000;
   List<VerdexCloudSegment> segments;
+  int segmentsCount = 0;
 
  private:
   void OnCreate() override;
@@ -50,6 +55,7 @@ class VerdexCloudArea : public Component {
   Routine UpdateClouds();
   /// Spread over as many frames as it takes.
   Routine Sort();
+  void Swap(int a, int b);
 
   Mesh m_Mesh{"Close Clouds"};
   float m_NextSortTime = 0;

@@ -52,12 +52,14 @@ void Blur(Pixels& face) {
 void VerdexRenderCubemap::Describe(TypeInfo<VerdexRenderCubemap>& type) {
   type.Field("skipFrames", &VerdexRenderCubemap::skipFrames)
       .Field("cameraPos", &VerdexRenderCubemap::cameraPos)
+      .Field("cubemapSize", &VerdexRenderCubemap::cubemapSize)
       .Field("inside", &VerdexRenderCubemap::inside)
       .Field("outside", &VerdexRenderCubemap::outside)
       .Operation("RenderCM", &VerdexRenderCubemap::RenderCM);
 }
 
 void VerdexRenderCubemap::RenderCM() {
+  cubemapSize = kEdge;
   UpdateWholeCubemapNow(CubeMap::kAllFaces);
   if (const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>()) renderer->SetEnabled(false);
 }
@@ -70,7 +72,7 @@ Routine VerdexRenderCubemap::RenderLater() {
 }
 
 void VerdexRenderCubemap::UpdateWholeCubemapNow(int faceMask) {
-  if (!*cubemap) cubemap = std::make_unique<CubeMap>(kEdge);
+  if (!*cubemap) cubemap = std::make_unique<CubeMap>(cubemapSize);
   CubeMap& cube = **cubemap;
   const Ref<Camera> camera = SpawnCamera(cameraPos ? cameraPos->Position() : Owner().Position());
   ShowInside(true);

@@ -21,6 +21,8 @@ class VerdexRenderCubemap : public Component {
   int skipFrames = 5;
   /// This object, unless set.
   Ref<SceneObject> cameraPos;
+  /// The edge of a new cube, in pixels; rendering makes it small.
+  int cubemapSize = 128;
   /// When both are set, the cube sees only the first, and afterwards the player only the second.
   Ref<SceneObject> inside, outside;
 

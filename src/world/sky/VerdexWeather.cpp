@@ -32,6 +32,7 @@ Vec2 ShadowStep(float sunYaw) { return sunYaw > 200 ? Vec2(-1, 0) : sunYaw > 135
 
 void VerdexWeather::Describe(TypeInfo<VerdexWeather>& type) {
   type.Field("fogEnabled", &VerdexWeather::fogEnabled)
+      .Field("type", &VerdexWeather::type)
       .Field("colorLight", &VerdexWeather::colorLight)
       .Field("colorAmbient", &VerdexWeather::colorAmbient)
       .Field("colorSky", &VerdexWeather::colorSky)
@@ -57,6 +58,8 @@ void VerdexWeather::SetDesert() {
   // The length stays, so the fog's end comes nearer too.
   ShaderGlobals().SetFloat("_FogStart", kDustStart);
 }
+
+float VerdexWeather::R(float a, float b) { return Random().Range(a, b); }
 
 void VerdexWeather::OnStart() {
   PublishColors();
@@ -104,6 +107,7 @@ void VerdexWeather::PlaceSunDisc() const {
   sun->SetRotation(sunLight->Rotation());
   sun->SetLocalPosition(-sun->Forward() * kSunDistance);
   sunColor = colorLight;
+  VerdexCloudArea::sun = sun;
 }
 
 Routine VerdexWeather::CreateClouds() {
@@ -111,6 +115,7 @@ Routine VerdexWeather::CreateClouds() {
   VerdexDistantClouds::Create(distantCloudsNum);
   co_await Frames(kCloseCloudsFrame - kDistantCloudsFrame);
   VerdexCloudArea::Create(closeCloudsNum);
+  clouds = closeCloudsNum;
 }
 
 void VerdexSunFlare::OnCreate() { t = Owner(); }

@@ -8,6 +8,9 @@
 
 namespace zelmar {
 
+/// The times of day that designers name a weather after.
+enum class eVerdexWeather { morning, morningCloudy, noon, noonCloudy, sunSet, sunSetCloudy, num };
+
 /// The time of day. On starting it publishes its colours and fog to all shaders, sets up the sun, and has the
 /// clouds made.
 class VerdexWeather : public Component {
@@ -16,6 +19,8 @@ class VerdexWeather : public Component {
 
   /// Turns the newest weather's fog to dust, and calls off its close clouds if they are yet to come.
   static void SetDesert();
+  /// A random number from `a` to `b`.
+  static float R(float a, float b);
 
   static inline Ref<VerdexWeather> instance;
   /// The sun's disc.
@@ -25,8 +30,12 @@ class VerdexWeather : public Component {
   static inline RunWide<Vec2> lightmapSunDir{Vec2(1, 0)};
   /// Asks for the fog to be published again.
   static inline RunWide<bool> changeQuality{false};
+  /// The close clouds asked for last.
+  static inline RunWide<int> clouds{0};
 
   bool fogEnabled = true;
+  /// Only a label: the colours make the time of day.
+  eVerdexWeather type = eVerdexWeather::morning;
   Color colorLight;
   Color colorAmbient;
   Color colorSky = kPaleBlue;

@@ -29,12 +29,13 @@ void VerdexTerrainGenerator::Describe(TypeInfo<VerdexTerrainGenerator>& type) {
 }
 
 void VerdexTerrainGenerator::SetupTerrain(Ref<SO_Map> soMap, const ClsTerrainGeneratorValues& trnGenValues) {
-  SetupTerrainValues(trnGenValues);
+  // The map's forest comes first, and the values' own has the last word.
   if (soMap) {
-    if (!values.ForestTemplate) values.ForestTemplate = soMap->ForestTemplate;
+    values.ForestTemplate = soMap->ForestTemplate;
     if (const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>())
       renderer->materials = soMap->TerrainMaterials;
   }
+  SetupTerrainValues(trnGenValues);
   if (Is::DebugBuild()) {
     LogError(">>>2026-02-26: Initialize: {}, {}, {}", Owner().IsActiveInHierarchy(), Owner().IsActive(),
              IsEnabled());

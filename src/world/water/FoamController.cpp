@@ -10,15 +10,21 @@ namespace zelmar {
 void FoamController::Describe(TypeInfo<FoamController>& type) {
   type.Field("oscillationPeriod", &FoamController::oscillationPeriod)
       .Field("minValue", &FoamController::minValue)
-      .Field("maxValue", &FoamController::maxValue);
+      .Field("maxValue", &FoamController::maxValue)
+      .Field("mappedValue", &FoamController::mappedValue)
+      .Field("oscillationValue", &FoamController::oscillationValue);
 }
 
-void FoamController::OnStart() { m_Material = Owner().GetComponent<MeshRenderer>()->SharedMaterial(); }
+void FoamController::OnStart() {
+  if (const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>())
+    material = renderer->SharedMaterial();
+}
 
 void FoamController::OnFrame() {
-  m_Timer += Time::Delta();
-  const float swing = oscillationPeriod == 0 ? 0 : std::sin(m_Timer / oscillationPeriod * 2 * kPi);
-  if (m_Material) m_Material->SetFloat("_FoamDir", Lerp(minValue, maxValue, (swing + 1) / 2));
+  timer += Time::Delta();
+  oscillationValue = oscillationPeriod == 0 ? 0 : std::sin(timer / oscillationPeriod * 2 * kPi);
+  mappedValue = minValue + (maxValue - minValue) * Clamp01((oscillationValue + 1) / 2);
+  if (material) material->SetFloat("_FoamDir", mappedValue);
 }
 
 }  // namespace zelmar

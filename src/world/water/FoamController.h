@@ -16,13 +16,16 @@ class FoamController : public Component {
   float oscillationPeriod = 4;
   float minValue = -1;
   float maxValue = 1;
+  // The last value written, and the wave that gave it.
+  float mappedValue = 0;
+  float oscillationValue = 0;
 
  private:
   void OnStart() override;
   void OnFrame() override;
 
-  Ref<Material> m_Material;
-  float m_Timer = 0;
+  Ref<Material> material;
+  float timer = 0;
 };
 
 }  // namespace zelmar

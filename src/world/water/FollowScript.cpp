@@ -39,13 +39,13 @@ void FollowScript::OnFrame() {
     BeginBurst();
   }
   if (rainFallCamera) rainFallCamera->fade = !playScreenRain;
-  toMove->SetPosition(toFollow->Position());
+  if (toMove && toFollow) toMove->SetPosition(toFollow->Position());
 }
 
 void FollowScript::BeginBurst() {
   const int drops = Random().Range(kFewestDrops, kTooManyDrops);
   playScreenRain = ++loops <= kBurstsPerShower;
-  rainEffect->maxParticles = playScreenRain ? drops : 0;
+  if (rainEffect) rainEffect->maxParticles = playScreenRain ? drops : 0;
   time = playScreenRain ? 0 : -kDrySeconds;
   if (!playScreenRain) loops = 0;
 }

@@ -192,6 +192,21 @@ TEST_F(Lifecycle, AHeldLoadWaitsAtNineTenthsAndALaterLoadSupersedesIt) {
   EXPECT_EQ(FindComponents<Witness>().Count(), 2);
 }
 
+TEST_F(Lifecycle, OnlyASceneLoadedBesideTheActiveOneCanBeUnloaded) {
+  WriteData("scenes/JetSelection", R"(return object "Showroom" { Witness })");
+  LoadScene(R"(return object "Deck" { Witness })", "Tutorial");
+  SceneManager::Load("JetSelection", LoadMode::Additive);
+  RunFrames();
+  ASSERT_TRUE(FindObject("Showroom"));
+
+  EXPECT_FALSE(SceneManager::UnloadAsync(SceneManager::Active().number));
+  EXPECT_TRUE(SceneManager::UnloadAsync(3));
+  EXPECT_FALSE(SceneManager::UnloadAsync(3));
+  RunFrames();
+  EXPECT_FALSE(FindObject("Showroom"));
+  EXPECT_TRUE(FindObject("Deck"));
+}
+
 }  // namespace
 
 }  // namespace zelmar

@@ -146,8 +146,10 @@ local function refill()
         drag(dialog .. "Amount", -20, 0)
         wait(0.1)
       end
-      while tonumber(get(dialog .. "Confirm/Label", "Text.text")) > before
-        and tonumber(get(dialog .. "Quantity", "Text.text")) > 1 do
+      -- A drag begins at the slider's middle, so it may never come down to an order that the cash pays for.
+      for _ = 1, 20 do
+        if tonumber(get(dialog .. "Confirm/Label", "Text.text")) <= before
+          or tonumber(get(dialog .. "Quantity", "Text.text")) <= 1 then break end
         drag(dialog .. "Amount", 8, 0)
         wait(0.1)
       end
