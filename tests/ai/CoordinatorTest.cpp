@@ -1,3 +1,4 @@
+#include "ai/fighter/AIFighterAimSystem.h"
 #include "ai/fighter/AIFighterCenterControlSystem.h"
 #include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/states/AIFighterConditions.h"
@@ -74,6 +75,30 @@ TEST_F(Coordinator, NamesItsConditionsInTheMachinesMessages) {
                                 "AIFighterAnyToDieCondition",
                                 "The fsmTransition : FSMTransition do not have the fSMTransitionCondition : "
                                 "AIFighterDieToExitCondition"));
+}
+
+// An enemy sees and shoots as far as its difficulty allows; one of no known difficulty, or without a pilot to
+// ask, keeps what it had.
+TEST_F(Coordinator, EnemiesSeeAsFarAsTheirDifficultyAllows) {
+  const struct {
+    int difficulty;
+    float sight, attack, best;
+  } cases[] = {
+      {0, 1200, 600, 150}, {1, 1200, 900, 180}, {2, 1560, 1170, 225}, {3, 2400, 1800, 400}, {7, 1, 2, 3},
+  };
+  const auto pilot = LoadFighter(true);
+  AIFighterAimSystem& aim = *pilot->AIFighterAimSystem;
+  for (const auto& c : cases) {
+    aim.sightViewDistance = 1, aim.attackViewDistance = 2, aim.attackBestDistance = 3;
+    pilot->difficultyMode = static_cast<AIDifficultyMode>(c.difficulty);
+    aim.AttackDistance();
+    EXPECT_EQ(aim.sightViewDistance, c.sight) << c.difficulty;
+    EXPECT_EQ(aim.attackViewDistance, c.attack) << c.difficulty;
+    EXPECT_EQ(aim.attackBestDistance, c.best) << c.difficulty;
+  }
+  aim.AIFighterCenterControlSystem = {};
+  aim.AttackDistance();
+  EXPECT_EQ(aim.sightViewDistance, 1);
 }
 
 }  // namespace

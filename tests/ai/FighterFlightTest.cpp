@@ -1,4 +1,5 @@
 #include "ai/fighter/AIFighterFlightSystem.h"
+#include "engine/effects/Trail.h"
 #include "services/config/DB_Firebase.h"
 #include "support/EngineTest.h"
 
@@ -97,6 +98,35 @@ TEST_F(FighterFlight, KeepsItsHeightOrItsPlaceWhenToldTo) {
   RunSeconds(2);
   EXPECT_THAT(still.Position(), IsNear(place));
   EXPECT_GT(still.Up().x, 0.5f);
+}
+
+// A pull draws vapour from the wing tips, which goes on for the trail's own length once the jet flies
+// straight.
+TEST_F(FighterFlight, WingTrailsLastATrailsLengthAfterThePull) {
+  LoadScene(R"(return {
+    object "PoolManager" { PoolManager {} },
+    object "Jet" {
+      position = { 0, 1000, 0 },
+      AIFighterFlightSystem { wingTrail = template "units/WingTrail", WingTrailInfoArray = { { "Tip" } } },
+      object "Tip" { position = { 5, 0, 0 } },
+    },
+  })");
+  TakeErrors();
+  AIFighterFlightSystem& jet = *Find<AIFighterFlightSystem>("Jet");
+  const AIFighterFlightSystem::WingTrailInfo& tip = jet.WingTrailInfoArray[0];
+  ASSERT_TRUE(tip.TrailRenderer);
+  const float length = tip.TrailRenderer->time;
+  EXPECT_EQ(tip.RemainTimeBeforeHide, length);
+
+  // Straight above, so that it pulls at once.
+  jet.FlightSystemInterface(Controls{0, 1, 1, 1, jet.Owner().Position() + Vec3{0, 5000, 100}});
+  RunSeconds(0.2f);
+  EXPECT_TRUE(tip.TrailRenderer->emitting);
+  jet.FlightSystemInterface(Controls{0, 1, 1, 1, jet.Owner().Position() + jet.Owner().Forward() * 50000.0f});
+  RunSeconds(length * 0.8f);
+  EXPECT_TRUE(tip.TrailRenderer->emitting) << "stopped before the trail had run its length";
+  RunSeconds(length * 0.4f);
+  EXPECT_FALSE(tip.TrailRenderer->emitting);
 }
 
 }  // namespace

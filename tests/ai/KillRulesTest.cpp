@@ -9,6 +9,7 @@ namespace zelmar {
 namespace {
 
 using KillRules = EngineTest;
+using ::testing::ElementsAre;
 
 struct Unit {
   const char* name;
@@ -131,18 +132,21 @@ TEST_F(KillRules, DamageStagesComeOnOnceUntilLifeIsReset) {
   EXPECT_TRUE(smoke->IsActive());
 }
 
-// The colliders that a sequencer switches are the unit's own, hidden ones too, but not those of its turrets.
+// The colliders that a sequencer switches are the unit's own that show now, but none of its turrets', even of
+// one that is switched off.
 TEST_F(KillRules, GatherTheUnitsCollidersButNotItsTurrets) {
   LoadScene(R"(return { object "Enemy Battleship" {
     tag = "Enemy", AIFighterLifeSystem { collideLossLayerMask = {} }, BoxCollider {},
-    object "Deck" { active = false, BoxCollider {} },
+    object "Deck" { BoxCollider {} },
+    object "Hold" { active = false, BoxCollider {} },
     object "Gun Turret" { Gunvard_Turret {}, object "Barrel" { BoxCollider {} } },
+    object "Idle Turret" { Gunvard_Turret { enabled = false }, BoxCollider {} },
   } })");
   AIFighterLifeSystem& life = *Find<AIFighterLifeSystem>("Enemy Battleship");
   life.GetMyColliders();
-  ASSERT_EQ(life._myColliders.size(), 2u);
-  EXPECT_EQ(life._myColliders[0]->Owner().Name(), "Enemy Battleship");
-  EXPECT_EQ(life._myColliders[1]->Owner().Name(), "Deck");
+  std::vector<std::string> owners;
+  for (const Ref<Collider>& collider : life._myColliders) owners.push_back(collider->Owner().Name());
+  EXPECT_THAT(owners, ElementsAre("Enemy Battleship", "Deck"));
 }
 
 }  // namespace

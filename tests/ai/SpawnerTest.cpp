@@ -1,6 +1,7 @@
 #include "ai/SpawnerRounds.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
+#include "missions/managers/GameManager.h"
 #include "support/EngineTest.h"
 
 namespace zelmar {
@@ -59,6 +60,46 @@ TEST_F(Spawner, SpawnsInsideItsOwnDisc) {
     widest = std::max(widest, std::abs(offset.x));
   }
   EXPECT_GT(widest, 10) << "the disc is stretched along x";
+}
+
+// Without spawners of its side, the counter has nothing to wait for. A mission's manager, there before the
+// counter and left asleep, says which mode is flown: the survival mode ends by its own waves.
+TEST_F(Spawner, CounterSaysOnceThatAllRoundsAreOverInTheModesThatEndSo) {
+  const struct {
+    bool manager;
+    int mode;
+    bool raised;
+  } cases[] = {
+      {false, 0, true},
+      {true, zModes::Campaign, true},
+      {true, zModes::SeaOffensive, true},
+      {true, zModes::Survival, false},
+      {true, zModes::OneVsOne, true},
+  };
+  for (const auto& c : cases) {
+    LoadScene(R"(return {
+      object "Ally Spawner" { AIFighterSpawner { faction = "Ally", spawnAIFighterRoundArray = { {} } } },
+      object "Rig" { object "Counter" {
+        active = false,
+        AIFighterSpawnerCounter { faction = "Enemy", allSpawnerRoundIsEndEvent = call("/Ended", "SetActive", true) },
+      } },
+      object "Ended" { active = false },
+    })");
+    if (c.manager) {
+      const Ref<SceneObject> asleep = Spawn("Manager");
+      asleep->SetActive(false);
+      GameManager::Instance = asleep->AddComponent<GameManager>();
+      GameManager::Instance->selectedMode = c.mode;
+    }
+    FindObject("Rig")->FindChild("Counter")->SetActive(true);
+    RunFrames(3);
+    const Ref<SceneObject> ended = FindObject("Ended");
+    EXPECT_EQ(bool(ended), c.raised) << c.manager << ' ' << c.mode;
+    if (!ended) continue;
+    ended->SetActive(false);
+    RunFrames(3);
+    EXPECT_FALSE(FindObject("Ended")) << "once only";
+  }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ function aircraft.fighter(role_name, difficulty, jet)
   local side = role.side
   local flames, nozzles = {}, {}
   for i = 1, aircraft.JETS[jet] do
-    flames[i] = ("Nozzle%d/Flame"):format(i)
+    flames[i] = { tailFlameParticleSystem = ("Nozzle%d/Flame"):format(i) }
     nozzles[i] = override("Nozzle" .. i) { effects.engine_flame(0.7) }
   end
 

@@ -50,6 +50,7 @@ void AIFighterAimSystem::ResetSettings() {
 }
 
 void AIFighterAimSystem::AttackDistance() {
+  if (!AIFighterCenterControlSystem) return;
   const auto difficulty = static_cast<std::size_t>(AIFighterCenterControlSystem->difficultyMode);
   if (difficulty >= kReaches.size()) return;
   sightViewDistance = kReaches[difficulty].sight;

@@ -21,6 +21,10 @@ void AIFighterFlightSystem::ResetEffects() {
   // Survival's waves are too many for trails.
   if (!SurvivalMode::Instance) WingTrailAttach();
   m_TailFlameCurrentSpeed = 0;
+  for (TailFlame& flame : tailFlames) {
+    flame.TailFlameStartColor = flame.tailFlameParticleSystem->color;
+    flame.TailFlameMaterialColor = flame.tailFlameParticleSystem->tint;
+  }
   m_EnginePitch = engineSoundInfo.neutralPitch;
   if (engineSoundInfo.engineAudioSource) engineSoundInfo.engineAudioSource->pitch = m_EnginePitch;
 }
@@ -44,10 +48,13 @@ void AIFighterFlightSystem::UpdateTailFlames(float throttle) {
   }
 
   constexpr float kInvisible = 0.01f;
-  for (const Ref<ParticleSystem>& flame : tailFlames) {
-    flame->speed = speed;
-    flame->tint.a = alpha;
-    flame->emitting = alpha > kInvisible;
+  for (const TailFlame& flame : tailFlames) {
+    ParticleSystem& particles = *flame.tailFlameParticleSystem;
+    particles.speed = speed;
+    particles.color = flame.TailFlameStartColor;
+    particles.tint = flame.TailFlameMaterialColor;
+    particles.tint.a = alpha;
+    particles.emitting = alpha > kInvisible;
   }
 }
 
@@ -64,16 +71,18 @@ void AIFighterFlightSystem::WingTrailAttach() {
     if (tip.TrailEffectComponentHandler) continue;
     SceneObject& mount = *tip.wingTrailMountPoint;
     const Ref<SceneObject> trail = SpawnPooled(wingTrail, mount.Position(), mount.Rotation());
-    tip.trail = trail->GetComponentInChildren<Trail>();
+    tip.TrailRenderer = trail->GetComponentInChildren<Trail>();
     tip.TrailEffectComponentHandler = trail->GetComponent<ITrailEffect>();
     tip.TrailEffectComponentHandler->Attach(mount);
+    tip.RemainTimeBeforeHide = tip.TrailRenderer ? tip.TrailRenderer->time : 0;
+    tip.RemainTimer = Time::Now();
     tip.RemainTimerLock = false;
   }
 }
 
 void AIFighterFlightSystem::WingTrailDetach() {
   for (WingTrailInfo& tip : WingTrailInfoArray) {
-    tip.trail = {};
+    tip.TrailRenderer = {};
     if (const auto effect = std::exchange(tip.TrailEffectComponentHandler, {})) effect->Detach();
   }
 }
@@ -81,7 +90,7 @@ void AIFighterFlightSystem::WingTrailDetach() {
 void AIFighterFlightSystem::WingTrailShow() {
   for (WingTrailInfo& tip : WingTrailInfoArray) {
     tip.RemainTimerLock = false;
-    if (tip.trail) tip.trail->emitting = true;
+    if (tip.TrailRenderer) tip.TrailRenderer->emitting = true;
   }
 }
 
@@ -89,7 +98,8 @@ void AIFighterFlightSystem::WingTrailShow() {
 void AIFighterFlightSystem::WingTrailHide() {
   for (WingTrailInfo& tip : WingTrailInfoArray) {
     if (!std::exchange(tip.RemainTimerLock, true)) tip.RemainTimer = Time::Now();
-    if (tip.trail && Time::Now() - tip.RemainTimer >= tip.trail->time) tip.trail->emitting = false;
+    if (tip.TrailRenderer && Time::Now() - tip.RemainTimer >= tip.RemainTimeBeforeHide)
+      tip.TrailRenderer->emitting = false;
   }
 }
 

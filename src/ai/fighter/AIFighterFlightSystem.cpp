@@ -41,6 +41,10 @@ void AIFighterFlightSystem::WingTrailInfo::Describe(TypeInfo<WingTrailInfo>& typ
   type.Field("wingTrailMountPoint", &WingTrailInfo::wingTrailMountPoint);
 }
 
+void AIFighterFlightSystem::TailFlame::Describe(TypeInfo<TailFlame>& type) {
+  type.Field("tailFlameParticleSystem", &TailFlame::tailFlameParticleSystem);
+}
+
 void AIFighterFlightSystem::EngineSoundInfo::Describe(TypeInfo<EngineSoundInfo>& type) {
   type.Field("engineAudioSource", &EngineSoundInfo::engineAudioSource)
       .Field("minPitch", &EngineSoundInfo::minPitch)
@@ -71,6 +75,8 @@ void AIFighterFlightSystem::Describe(TypeInfo<AIFighterFlightSystem>& type) {
       .Field("tailFlameSpeedDamping", &Self::tailFlameSpeedDamping)
       .Field("engineSoundInfo", &Self::engineSoundInfo)
       .ReadOnly("Velocity", &Self::Velocity)
+      .ReadOnly("IsVerticalMovementAllowed", &Self::IsVerticalMovementAllowed)
+      .ReadOnly("IsPitchAllowed", &Self::IsPitchAllowed)
       .Operation("FlightSystemInterface",
                  static_cast<void (Self::*)(float, float, float, float, Vec3)>(&Self::FlightSystemInterface))
       .Operation("FlightSystemInterface", static_cast<void (Self::*)(bool)>(&Self::FlightSystemInterface))

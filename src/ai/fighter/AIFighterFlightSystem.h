@@ -3,6 +3,7 @@
 #include "ai/fighter/ReusableSystem.h"
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rotation.h"
 #include "weapons/VelocityMeter.h"
 
@@ -44,11 +45,21 @@ class AIFighterFlightSystem : public ReusableSystem {
     static void Describe(TypeInfo<WingTrailInfo>& type);
 
     Ref<SceneObject> wingTrailMountPoint;
-    Ref<Trail> trail;
-    Ref<ITrailEffect> TrailEffectComponentHandler;
+    /// Seconds that the trail goes on after a turn: its own length, taken when it is attached.
+    float RemainTimeBeforeHide = 0;
     /// When the jet last came out of a turn, if `RemainTimerLock` says that it has.
     float RemainTimer = 0;
     bool RemainTimerLock = false;
+    Ref<Trail> TrailRenderer;
+    Ref<ITrailEffect> TrailEffectComponentHandler;
+  };
+
+  /// An engine's flame, and its colours as they were before the throttle faded them.
+  struct TailFlame {
+    static void Describe(TypeInfo<TailFlame>& type);
+
+    Ref<ParticleSystem> tailFlameParticleSystem;
+    Color TailFlameStartColor, TailFlameMaterialColor;
   };
 
   struct EngineSoundInfo {
@@ -83,6 +94,8 @@ class AIFighterFlightSystem : public ReusableSystem {
 
   /// In units a second.
   Vec3 Velocity() const { return m_Meter.Velocity(); }
+  bool IsVerticalMovementAllowed() const { return _isVerticalMovementAllowed; }
+  bool IsPitchAllowed() const { return _isPitchAllowed; }
   const Fighter_Controls& Controls() const { return m_Fighter_Controls; }
 
   // In km/h.
@@ -100,7 +113,7 @@ class AIFighterFlightSystem : public ReusableSystem {
 
   List<WingTrailInfo> WingTrailInfoArray;
   Ref<PoolItem> wingTrail;
-  List<Ref<ParticleSystem>> tailFlames;
+  List<TailFlame> tailFlames;
   float tailFlameMaxSpeed = 35;
   float tailFlameSpeedDamping = 1;
   EngineSoundInfo engineSoundInfo;

@@ -31,6 +31,7 @@ void AIFighterMachineGunSystem::Describe(TypeInfo<AIFighterMachineGunSystem>& ty
       .Field("heatingSpeed", &Self::heatingSpeed)
       .Field("CDSpeed", &Self::CDSpeed)
       .ReadOnly("BulletsLeft", &Self::BulletsLeft)
+      .ReadOnly("IsFiringAllowed", &Self::IsFiringAllowed)
       .Operation("FireGun", &Self::FireGun);
 }
 

@@ -20,6 +20,7 @@ class AIFighterMachineGunSystem : public ReusableSystem {
   /// The state of the trigger; call it every frame.
   void FireGun(bool fire);
   int BulletsLeft() const { return m_BulletCurrentNum; }
+  bool IsFiringAllowed() const { return _isFiringAllowed; }
 
   bool _isFiringAllowed = true;
   Ref<PoolItem> bulletTemplate;

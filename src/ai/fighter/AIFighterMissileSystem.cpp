@@ -45,6 +45,7 @@ void AIFighterMissileSystem::Describe(TypeInfo<AIFighterMissileSystem>& type) {
       .Field("missileNum", &Self::missileNum)
       .Field("missileReloadTime", &Self::missileReloadTime)
       .ReadOnly("MissilesLeft", &Self::MissilesLeft)
+      .ReadOnly("IsFiringAllowed", &Self::IsFiringAllowed)
       .Operation("IfMissileHasBeenLoaded", &Self::IfMissileHasBeenLoaded)
       .Operation("LaunchMissile", &Self::LaunchMissile);
 }

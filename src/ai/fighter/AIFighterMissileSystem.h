@@ -34,6 +34,7 @@ class AIFighterMissileSystem : public ReusableSystem {
   void LaunchMissile(int missileIndex, Ref<SceneObject> target);
   /// Those on the mounts included.
   int MissilesLeft() const { return m_MissileCurrentNum; }
+  bool IsFiringAllowed() const { return _isFiringAllowed; }
 
   bool _isFiringAllowed = true;
   List<MissileInfo> missileInfoArray;

@@ -71,7 +71,7 @@ void AIFighterAttackState::UseWeapons(SceneObject& target, float launchInterval)
   }
 
   // A fighter that may not use its missiles blazes away at any angle.
-  const bool gunOnly = missiles && !missiles->_isFiringAllowed;
+  const bool gunOnly = missiles && !missiles->IsFiringAllowed();
   if (const auto gun = m_Pilot.AIFighterMachineGunSystem)
     gun->FireGun(gunOnly || (!mount && inRange.isTargetInFireGunRange));
 }

@@ -144,10 +144,11 @@ void AIFighterLifeSystem::ToggleColliders(bool isOn) {
   for (const Ref<Collider>& collider : _myColliders) collider->SetEnabled(isOn);
 }
 
-// Colliders under a turret belong to the turret, not to the unit that carries it.
+// Colliders under a turret belong to the turret, switched off or not, rather than to the unit that carries
+// it. Parts that are hidden now are left out.
 void AIFighterLifeSystem::GetMyColliders() {
   _myColliders.clear();
-  for (const Ref<Collider>& collider : Owner().GetComponentsInChildren<Collider>(Inactive::Include)) {
+  for (const Ref<Collider>& collider : Owner().GetComponentsInChildren<Collider>()) {
     if (!collider->Owner().GetComponentInParents<Gunvard_Turret>()) _myColliders.push_back(collider);
   }
 }
