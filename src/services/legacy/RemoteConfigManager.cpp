@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "services/OnlineServices.h"
 #include "services/analytics/Analytics.h"
+#include "services/config/FirebaseKeys.h"
 #include "services/legacy/AdsEngineManager.h"
 
 namespace zelmar {
@@ -33,9 +34,9 @@ struct Mirror {
 constexpr Mirror kMirrors[] = {
     {"IsMustPassTutorial", true, 1},
     {"IsSelectJetForTutorial", true, 1},
-    {"IsShow_LrgBnrAd_Loading", true, 1},
-    {"IsShow_LrgBnrAd_LvlEnd", true, 1},
-    {"IsImmortal_LrgBnrAd_Loading", true, 1},
+    {FirebaseKeys::IsShow_LrgBnrAd_Loading, true, 1},
+    {FirebaseKeys::IsShow_LrgBnrAd_LvlEnd, true, 1},
+    {FirebaseKeys::IsImmortal_LrgBnrAd_Loading, true, 1},
     {"IsShowAllLevels", true, 1},
     {"IsShowAllLevelEnemies", false, 0},
     {"show_level_selection_ad", false, 0},
@@ -204,10 +205,14 @@ bool RemoteConfigManager::ShowSeaOffensiveNativeAd() { return StoredFlag("showSe
 bool RemoteConfigManager::IsPreFetchLargeBanner() { return StoredFlag("prefetch_large_banner"); }
 bool RemoteConfigManager::IsPreFetchRewardedAd() { return StoredFlag("prefetch_rewarded_ad"); }
 std::string RemoteConfigManager::levelsFor2x() { return Prefs::Store().GetString(kLevel2xKey, ""); }
-bool RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd() { return Prefs::GetBool("IsShow_LrgBnrAd_LvlEnd"); }
-bool RemoteConfigManager::IsShow_LrgBnrAd_Loading() { return Prefs::GetBool("IsShow_LrgBnrAd_Loading"); }
+bool RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd() {
+  return Prefs::GetBool(FirebaseKeys::IsShow_LrgBnrAd_LvlEnd);
+}
+bool RemoteConfigManager::IsShow_LrgBnrAd_Loading() {
+  return Prefs::GetBool(FirebaseKeys::IsShow_LrgBnrAd_Loading);
+}
 bool RemoteConfigManager::IsImmortal_LrgBnrAd_Loading() {
-  return Prefs::GetBool("IsImmortal_LrgBnrAd_Loading");
+  return Prefs::GetBool(FirebaseKeys::IsImmortal_LrgBnrAd_Loading);
 }
 
 void RemoteConfigManager::ReportLevelFailed(int levelNumber) {
