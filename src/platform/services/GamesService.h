@@ -50,6 +50,8 @@ class GamesService {
   virtual void SignIn(bool prompt, Reply<ServiceError> reply) = 0;
   /// Whoever signed in last; empty when nobody has.
   virtual GamesPlayer LocalPlayer() const = 0;
+  /// The name that the service shows for the signed-in player, which an account may leave empty.
+  virtual std::string UserDisplayName() const { return LocalPlayer().name; }
 
   /// A saved game that does not exist reads as empty.
   virtual void ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) = 0;

@@ -13,6 +13,8 @@ class LocalGames final : public GamesService, private GamesSurface {
 
   void SignIn(bool prompt, Reply<ServiceError> reply) override;
   GamesPlayer LocalPlayer() const override;
+  /// The account's "displayName", or its name when it gives none.
+  std::string UserDisplayName() const override;
   void ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) override;
   void WriteSavedGame(const std::string& name, const std::string& data, const std::string& description,
                       Reply<ServiceError> reply) override;
