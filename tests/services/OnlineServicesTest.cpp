@@ -149,6 +149,35 @@ TEST_F(OnlineServicesTest, AFinishedMessagingRequestIsThePluginsOutcome) {
       std::exception);
 }
 
+TEST_F(OnlineServicesTest, TheAttributionSamplesSendWhatTheyNameAndThePlainStartNeedsNoAttribution) {
+  const Ref<SO_SolarEngineManager> plugin = SO_SolarEngineManager::Instance();
+  const auto call = [&](const std::string& operation, std::vector<Value> arguments = {}) {
+    return plugin->ReflectedType()
+        .FindOperation(operation, static_cast<int>(arguments.size()))
+        ->Invoke(*plugin, arguments);
+  };
+  call("handleSchemeUrl", {Value("zelmar://hangar")});
+  call("initRemoteConfig");
+  call("setRemoteDefaultConfig");
+  EXPECT_THAT(Column("attribution", "event"),
+              ElementsAre("deep_link", "remote_config_event_properties", "remote_config_user_properties",
+                          "remote_config_defaults"));
+  EXPECT_THAT(Column("attribution", "parameters"),
+              ElementsAre(R"({"url":"zelmar://hangar"})", R"({"event":"value1","k2":2})",
+                          R"({"user":"value1","k2":2})",
+                          R"({"test":"test","testjson":{"name":"test","age":1,"t":{"user_data":"test",)"
+                          R"("account_id":"test2"},"list":[1,2,3]},"testbool":true,"testint":1})"));
+  const Table properties = call("getCustomProperties").AsTable();
+  ASSERT_EQ(properties.fields.size(), 3u);
+  EXPECT_EQ(properties.fields[2].first, "K3");
+  EXPECT_EQ(FromValue<int>(properties.fields[2].second), 2);
+
+  call("InitSDK");
+  RunFrames(4);
+  EXPECT_TRUE(plugin->IsPluginInitialized());
+  EXPECT_EQ(Column("attribution", "parameters").back(), R"({"result":true})");
+}
+
 TEST_F(OnlineServicesTest, AnalyticsTakesOnlyTextsAndNumbersAsParameters) {
   Start(SO_FirebaseManager::Instance());
   Start(SO_SolarEngineManager::Instance());
