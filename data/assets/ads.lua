@@ -19,7 +19,7 @@ local launch_events = { OnLoadAd = reports_to "Task_LaunchAdLoad", OnShowAd = re
 
 local function interstitial(name, on, fields)
   add(SO_InterstitialAd, name, "FullpageAds", on, merge({
-    AdTypeSE = "Interstitial",
+    AdType = "Interstitial", AdTypeSE = "Interstitial",
     _properties = { AdShowDelayForLoadingUi = 0.5 },
     _events = { OnShowAd = { Pass = call(asset "SO_AdsManager", "TryToShowAppOpenAd") } },
   }, fields))
@@ -27,19 +27,19 @@ end
 
 local function banner(name, on, size, position, fields)
   add(SO_BannerAd, name, "BannerAds", on, merge({
-    AdTypeSE = "Banner", _soAdSize = size, _adPosition = position,
+    AdType = "Banner", AdTypeSE = "Banner", _soAdSize = size, _adPosition = position,
     _properties = { IsFullPageAd = false, IsShowLoadingUi = position == "Bottom" },
   }, fields))
 end
 
-local function native(kind, name)
-  add(kind, name, nil, true, { AdTypeSE = "Native", _properties = { IsFullPageAd = false } })
+local function native(kind, name, type)
+  add(kind, name, nil, true, { AdType = type, AdTypeSE = "Native", _properties = { IsFullPageAd = false } })
 end
 
 add(SO_AppOpenAd, "AppOpen", "FullpageAds", true, {
-  AdTypeSE = "Splash", _events = launch_events, _properties = { AdShowDelayForLoadingUi = 0.3 },
+  AdType = "AppOpen", AdTypeSE = "Splash", _events = launch_events, _properties = { AdShowDelayForLoadingUi = 0.3 },
 })
-add(SO_RewardedAd, "Rewarded", "FullpageAds", true, { AdTypeSE = "Rewarded" })
+add(SO_RewardedAd, "Rewarded", "FullpageAds", true, { AdType = "Rewarded", AdTypeSE = "Rewarded" })
 
 interstitial("Interstitial", true)
 interstitial("Interstitial_Splash", true, {
@@ -60,7 +60,7 @@ banner("Banner_Large_LvlEnd", true, large, "TopRight")
 
 for _, name in ipairs { "FakeLoading", "Loading", "LvlEnd" } do
   native(SO_NativeAd, "Native_" .. name)
-  native(SO_NativeOverlayAd, "NativeOverlay_" .. name)
+  native(SO_NativeOverlayAd, "NativeOverlay_" .. name, "NativeOverlay")
 end
 native(SO_NativeAd, "Native_Campaign_Levels")
 native(SO_NativeAd, "Native_SeaOffensive_Levels")

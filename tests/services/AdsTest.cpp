@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/events/SO_Event.h"
+#include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
 #include "framework/run/Temp.h"
 #include "platform/services/AdService.h"
@@ -13,6 +14,7 @@
 #include "services/ads/SO_AdsManager.h"
 #include "services/ads/SO_SplashAdChooser.h"
 #include "services/ads/placements/SO_NativeAd.h"
+#include "services/ads/views/Ad.h"
 #include "services/ads/views/AnimationEvents.h"
 #include "services/ads/views/PlayableAdHandler.h"
 #include "services/config/DB_Firebase.h"
@@ -100,9 +102,9 @@ TEST_F(Ads, EachFullPageFormatShowsHoldsTheGameCoolsDownAndReloads) {
     RunSeconds(kCooldownSeconds - 0.1f);
     EXPECT_FALSE(IsCovered());
     EXPECT_TRUE(placement->IsAdLoaded());
-    EXPECT_FALSE(AdsManager::CanShowFullpageAds());
+    EXPECT_FALSE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
     RunSeconds(0.2f);
-    EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+    EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
   }
 }
 
@@ -142,7 +144,7 @@ TEST_F(Ads, NoTroubleLeavesACoverUpAGateShutOrTheGameHeld) {
       RunSeconds(9);
       CloseAndCoolDown();
       EXPECT_FALSE(IsCovered());
-      EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+      EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
       EXPECT_GT(Time::Delta(), 0);
 
       SetOnline(true);
@@ -266,7 +268,7 @@ TEST_F(Ads, EveryThirdInterstitialIsFollowedByAnAppOpenAdWhenAskedFor) {
     RunSeconds(kCooldownSeconds);
   }
   // The sixth found no app-open ad, and so left every gate open.
-  EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+  EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
   EXPECT_FALSE(IsCovered());
 }
 
@@ -361,6 +363,88 @@ TEST_F(Ads, OnlyAStoreInstallShowsAdsAndOnlyADebugBuildPassesThemUnseen) {
   RunSeconds(1);
   EXPECT_THAT(answers, ElementsAre(false, true));
   EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(Ads, TheLoadingOverlayTurnsItsIconWithTheManagerSwitchedOffAndSpellsItsDotsWithItOn) {
+  AdsManager& manager = *AdsManager::Instance;
+  const Ref<SceneObject> icon = manager._ui.TrnLoadingIcon;
+  const Text& text = *manager._ui.TxtAdLoading;
+  struct Case {
+    bool active, useUpdate;
+    const char* textAfterASecond;
+  };
+  for (const Case& c : {Case{false, false, "Loading Ad"}, Case{true, false, "Loading Ad..."},
+                        Case{true, true, "Loading Ad..."}}) {
+    SCOPED_TRACE(testing::Message() << c.active << c.useUpdate);
+    manager.Owner().SetActive(c.active);
+    manager._ui.UseUpdateForAnimation = c.useUpdate;
+    const Quat before = icon->LocalRotation();
+    manager.ShowAdLoadingUi();
+    RunSeconds(1);
+    EXPECT_EQ(text.GetText(), c.textAfterASecond);
+    EXPECT_NE(icon->LocalRotation(), before) << "the icon stood still";
+
+    manager.HideAdLoadingUi();
+    const Quat hidden = icon->LocalRotation();
+    RunSeconds(0.5f);
+    EXPECT_EQ(icon->LocalRotation(), hidden) << "the icon turned on after the overlay was hidden";
+  }
+}
+
+TEST_F(Ads, GatesSkipAMissingPlacementAndFullPageActionsAreRaisedOnlyWhenHeard) {
+  ads->FullpageAds.insert(ads->FullpageAds.begin(), Ref<SO_Ad>());
+  EXPECT_FALSE(AdsManager::IsFullpageAdShowing());
+  EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
+
+  int opened = 0;
+  *AdsManager::FullpageAdOpen += [&opened] { ++opened; };
+  Offer(ads->Interstitial);
+  RunSeconds(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(AdsManager::CanShowFullpageAds(*ads->Rewarded));
+  CloseAndCoolDown();
+}
+
+TEST_F(Ads, APlacementsNameMustHoldTheNamesOfItsKinds) {
+  struct Case {
+    const char* name;
+    EnmAdTypes type;
+    EnmAdTypesSE typeSE;
+    bool typeWrong, typeSEWrong;
+  };
+  const Case cases[] = {
+      {"Interstitial_Splash", EnmAdTypes::Interstitial, EnmAdTypesSE::Interstitial, false, false},
+      {"AppOpen", EnmAdTypes::AppOpen, EnmAdTypesSE::Splash, false, true},
+      {"Banner_Small", EnmAdTypes::Rewarded, EnmAdTypesSE::Banner, true, false},
+  };
+  for (const Case& c : cases) {
+    const Ref<SO_Ad> ad = Assets::Load<SO_Ad>(c.name);
+    ad->AdType = c.type;
+    ad->AdTypeSE = c.typeSE;
+    EXPECT_EQ(ad->IsTypeNotCorrect(), c.typeWrong) << c.name;
+    EXPECT_EQ(ad->IsSETypeNotCorrect(), c.typeSEWrong) << c.name;
+  }
+}
+
+class AdsScene : public EngineTest {};
+
+TEST_F(AdsScene, ViewsAreLinkedByNameAndAMissingPairStopsNothingElse) {
+  SO_Ads::Instance()->Native_Loading = {};
+  LoadScene(R"(return {
+    object "App" { MainThreadRunner },
+    object "Level End View" { NativeAdHandler {} },
+    object "Loading View" { NativeAdHandler {} },
+    instance "app/AdsManager" {
+      AdsManager { _ads = { Native_LvlEnd = "/Level End View", Native_Loading = "/Loading View" } },
+    },
+  })");
+  RunFrames(2);
+  EXPECT_EQ(SO_Ads::Instance()->Native_LvlEnd->_linkedAd, Find<NativeAdHandler>("Level End View"));
+  EXPECT_FALSE(SO_Ads::Instance()->NativeOverlay_LvlEnd->_linkedAd);
+  EXPECT_TRUE(Prefs::Store().Has(AdsManager::kBannerLeftKey)) << "the banner's place was not stored";
+  EXPECT_TRUE(AdsManager::AppStateChanged->HasListeners())
+      << "the app-open ad hears nothing of the foreground";
+  EXPECT_EQ(AdsManager::Instance->_soAdsManager, SO_AdsManager::Instance());
 }
 
 class PlayableEndCard : public EngineTest {};

@@ -32,6 +32,10 @@ void ExtensionMethods::SafeInvoke(Ref<Object> caller, const Callback<>& action) 
   action();
 }
 
+bool ExtensionMethods::IsPlaystoreVersion(const Object& /*object*/) { return Is::PlaystoreVersion(); }
+
+bool ExtensionMethods::CanShowAds(const Object& /*object*/) { return Is::CanShowAds(); }
+
 void ExtensionMethods::ReportSkipped(const std::type_info& type) {
   if (Is::DebugBuild()) LogWarning("[SafeCall] Skipped call on {}: instance was null", ShortName(type));
 }

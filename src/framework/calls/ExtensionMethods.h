@@ -31,6 +31,10 @@ class ExtensionMethods {
   /// Logs an error in place of the call when the caller or the action is missing. Exceptions get out.
   static void SafeInvoke(Ref<Object> caller, const Callback<>& action);
 
+  // The store rule, asked of any object: `Is::PlaystoreVersion` and `Is::CanShowAds`.
+  static bool IsPlaystoreVersion(const Object& object);
+  static bool CanShowAds(const Object& object);
+
  private:
   static void ReportSkipped(const std::type_info& type);
   static void ReportCaught(const std::type_info& type, const std::exception& error);

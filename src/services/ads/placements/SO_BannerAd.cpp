@@ -27,7 +27,7 @@ void SO_AdSize::Describe(TypeInfo<SO_AdSize>& type) {
 }
 
 void SO_BannerAd::Describe(TypeInfo<SO_BannerAd>& type) {
-  type.Base<SO_Ad>()
+  type.Base<SO_OverlayAd>()
       .Field("_soAdSize", &SO_BannerAd::_soAdSize)
       .Field("_getPositionFromRemoteConfig", &SO_BannerAd::_getPositionFromRemoteConfig)
       .Field("_adPosition", &SO_BannerAd::_adPosition)
@@ -46,7 +46,7 @@ void SO_BannerAd::TryToLoadAd() {
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToLoadAd();
   if (!_data.IsOn) return;
   if (!IsInitialized()) InitializeAd();
-  if (!AdsManager::CanLoadAds()) return TryLoadAdFailed();
+  if (!AdsManager::CanLoadAds(*this)) return TryLoadAdFailed();
 
   if (_ad) {
     if (IsAdLoadingOrLoaded()) return;
@@ -65,7 +65,7 @@ void SO_BannerAd::TryToShowAd() {
   if ((!IsAdLoaded() && AdState() != EnmAdStates::Shown) || AdsManager::IsFullpageAdShowing()) return;
 
   HideOtherBannerAds();
-  if (!AdsManager::CanShowAds()) return TryShowAdFailed();
+  if (!AdsManager::CanShowAds(*this)) return TryShowAdFailed();
   ShowAdCalled();
   ToggleView(true);
 }

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/services/AdService.h"
-#include "services/ads/SO_Ad.h"
+#include "services/ads/placements/SO_OverlayAd.h"
 
 namespace zelmar {
 
@@ -29,7 +29,7 @@ class SO_AdSize : public DataAsset {
 };
 
 /// A strip over the running game. The first request to show one only loads it.
-class SO_BannerAd : public SO_Ad {
+class SO_BannerAd : public SO_OverlayAd {
  public:
   static void Describe(TypeInfo<SO_BannerAd>& type);
 

@@ -34,7 +34,7 @@ void SO_NativeAd::TryToShowAd() {
 }
 
 void SO_NativeOverlayAd::Describe(TypeInfo<SO_NativeOverlayAd>& type) {
-  type.Base<SO_Ad>()
+  type.Base<SO_OverlayAd>()
       .Field("_isHideBannerAds", &SO_NativeOverlayAd::_isHideBannerAds)
       .Field("_affectedBannerAds", &SO_NativeOverlayAd::_affectedBannerAds);
 }
@@ -52,7 +52,7 @@ void SO_NativeOverlayAd::TryToLoadAd() {
   if (const Ref<Ad> view = LinkedView()) return view->LoadAd();
 
   if (!IsInitialized()) InitializeAd();
-  if (!AdsManager::CanLoadAds()) return TryLoadAdFailed();
+  if (!AdsManager::CanLoadAds(*this)) return TryLoadAdFailed();
   if (IsAdLoadingOrLoaded()) return;
   Trace("Loading native overlay ad.");
   LoadAdCalled();
@@ -68,7 +68,7 @@ void SO_NativeOverlayAd::TryToShowAd() {
     for (const Ref<SO_BannerAd>& banner : _affectedBannerAds) banner->HideAd();
   }
   if (const Ref<Ad> view = LinkedView()) return view->ShowAd();
-  if (!AdsManager::CanShowAds()) TryShowAdFailed();
+  if (!AdsManager::CanShowAds(*this)) TryShowAdFailed();
 }
 
 void SO_NativeOverlayAd::DestroyAd() {

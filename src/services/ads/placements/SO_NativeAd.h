@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/ads/SO_Ad.h"
+#include "services/ads/placements/SO_OverlayAd.h"
 
 namespace zelmar {
 
@@ -8,7 +8,7 @@ class SO_BannerAd;
 
 /// Base of the native placements. They keep their books and pass requests on to a view in the scene,
 /// but never ask the ad service for anything.
-class NativePlacement : public SO_Ad {
+class NativePlacement : public SO_OverlayAd {
  public:
   void HideAd() override;
 

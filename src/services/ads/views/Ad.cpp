@@ -26,7 +26,7 @@ void NativeOverlayAdHandler::InitializeAd() {
 void NativeOverlayAdHandler::LoadAd() {
   if (!_linkedSoAd->_data.IsOn) return;
   InitializeAd();
-  if (!AdsManager::CanLoadAds()) {
+  if (!AdsManager::CanLoadAds(*_linkedSoAd)) {
     _linkedSoAd->LoadAdFailed();
     _events.OnLoadAd.Fail.Invoke();
   } else if (!_linkedSoAd->IsAdLoadingOrLoaded()) {
@@ -35,7 +35,7 @@ void NativeOverlayAdHandler::LoadAd() {
 }
 
 void NativeOverlayAdHandler::ShowAd() {
-  if (!_linkedSoAd->_data.IsOn || AdsManager::CanShowAds()) return;
+  if (!_linkedSoAd->_data.IsOn || AdsManager::CanShowAds(*_linkedSoAd)) return;
   _linkedSoAd->ShowAdFailed();
   _events.OnShowAd.Fail.Invoke();
 }
