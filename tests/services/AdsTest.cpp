@@ -9,6 +9,7 @@
 #include "framework/run/Temp.h"
 #include "platform/services/AdService.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AdsTemp.h"
 #include "services/ads/SO_AdGroup.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/SO_AdsManager.h"
@@ -238,6 +239,35 @@ TEST_F(Ads, RemoteValuesSwitchPlacementsAndPlaceBanners) {
   EXPECT_EQ(Screen().Banners()[0].offset, glm::ivec2((1280 - 320) / 2, 720 - 50));
 }
 
+TEST_F(Ads, ABannerTakesItsRemotePositionBySizeAndRemembersWhereItWent) {
+  SO_BannerAd& banner = *ads->Banner_Small;
+  banner.TryToShowAd();
+  RunFrames(3);
+  banner._getPositionFromRemoteConfig = true;
+  DB_Firebase::ClsData& remote = DB_Firebase::Instance()->Data;
+  struct Case {
+    EnmBannerAdSizes size;
+    int position, rectanglePosition;
+    BannerAdPositions placed;
+  };
+  const Case cases[] = {
+      {EnmBannerAdSizes::Banner_Small, 3, 5, BannerAdPositions::TopRight},
+      {EnmBannerAdSizes::Banner_MediumRect, 3, 5, BannerAdPositions::BottomRight},
+      {EnmBannerAdSizes::Banner_Small, -1, 5, BannerAdPositions::Top},
+      {EnmBannerAdSizes::Banner_Small, 9, 5, BannerAdPositions::Custom},
+  };
+  for (const Case& c : cases) {
+    banner._soAdSize->BannerAdSize = c.size;
+    remote.BannerAdPosition = c.position;
+    remote.BannerRectAdPosition = c.rectanglePosition;
+    banner.SetPosition(BannerAdPositions::Bottom);
+    EXPECT_EQ(*AdsTemp::CurrentBannerAdPosition, c.placed) << c.position;
+    ASSERT_EQ(Screen().Banners().size(), 1u);
+    EXPECT_EQ(static_cast<int>(Screen().Banners()[0].place), static_cast<int>(c.placed)) << c.position;
+  }
+  banner._soAdSize->BannerAdSize = EnmBannerAdSizes::Banner_Small;
+}
+
 TEST_F(Ads, PriorityPlacementsAndOwnCooldownsHoldAnInterstitialBack) {
   SO_InterstitialAd& lesser = *ads->Interstitial_Splash;
   lesser._priorityAds = {ads->Interstitial};
@@ -445,6 +475,32 @@ TEST_F(AdsScene, ViewsAreLinkedByNameAndAMissingPairStopsNothingElse) {
   EXPECT_TRUE(AdsManager::AppStateChanged->HasListeners())
       << "the app-open ad hears nothing of the foreground";
   EXPECT_EQ(AdsManager::Instance->_soAdsManager, SO_AdsManager::Instance());
+}
+
+TEST_F(AdsScene, ANativeOverlayViewReportsThroughItsPlacementAndOnlyHidesAnImmortalOne) {
+  LoadScene(
+      R"(return object "Panel" { NativeOverlayAdHandler { _linkedSoAd = asset "NativeOverlay_LvlEnd" } })");
+  NativeOverlayAdHandler& view = *Find<NativeOverlayAdHandler>("Panel");
+  SO_Ad& placement = *view._linkedSoAd;
+  int fails = 0;
+  view._events.OnLoadAd.Fail += [&fails] { ++fails; };
+
+  placement._data.IsOn = false;
+  view.LoadAd();
+  EXPECT_EQ(fails, 0) << "a switched-off placement was asked";
+  placement._data.IsOn = true;
+  view.LoadAd();  // the plug-in has not started, so the gate is shut
+  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(placement.AdState(), EnmAdStates::None);
+
+  view.LoadAdCalled();
+  placement._data.IsImmortal = true;
+  view.DestroyAd();
+  EXPECT_EQ(placement.AdState(), EnmAdStates::Loading);
+  placement._data.IsImmortal = false;
+  view.DestroyAd();
+  EXPECT_EQ(placement.AdState(), EnmAdStates::Loading) << "an overlay's destroy keeps a state off the screen";
+  EXPECT_FALSE(view.IsAdShowing());
 }
 
 class PlayableEndCard : public EngineTest {};
