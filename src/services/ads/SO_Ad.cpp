@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 #include "platform/services/AdService.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AdsManagerFacade.h"
 #include "services/ads/views/Ad.h"
 #include "services/analytics/SolarEngineEventLogger.h"
 #include "services/config/DB_Firebase.h"
@@ -53,6 +54,8 @@ void ClsAdProperties::Describe(TypeInfo<ClsAdProperties>& type) {
       .Field("IsRewardedAd", &ClsAdProperties::IsRewardedAd);
 }
 
+std::string ClsAdProperties::DebugColorCode() const { return HexOf(_debugColor); }
+
 void ClsAdEvents::ClsAdState::Describe(TypeInfo<ClsAdState>& type) {
   type.Field("Call", &ClsAdState::Call).Field("Fail", &ClsAdState::Fail).Field("Pass", &ClsAdState::Pass);
 }
@@ -87,7 +90,8 @@ void SO_Ad::Describe(TypeInfo<SO_Ad>& type) {
       .Operation("SetupAdId", &SO_Ad::SetupAdId)
       .Operation("ShowSystemUI", &SO_Ad::ShowSystemUI)
       .Operation("ReapplyImmersiveUI", &SO_Ad::ReapplyImmersiveUI)
-      .Operation("SaveData", &SO_Ad::SaveData);
+      .Operation("SaveData", &SO_Ad::SaveData)
+      .Operation("LogResponseInfo", &SO_Ad::LogResponseInfo);
 }
 
 EnmAdStates SO_Ad::AdState() const {
@@ -134,6 +138,13 @@ Ref<SO_Ad> SO_Ad::Alternate() const {
   const bool standsIn =
       !_data.IsOn && _canUseAlternateSoAdIfOff && _alternateSoAd && _alternateSoAd->_data.IsOn;
   return standsIn ? _alternateSoAd : nullptr;
+}
+
+void SO_Ad::LoadAndShow(bool holdsAd) {
+  if (holdsAd) return TryToShowAd();
+  if (AdsManagerFacade::Instance) AdsManagerFacade::Instance->ShowAdLoadingUi();
+  TryToLoadAd();
+  ShowAdAction = {this, [this] { TryToShowAd(); }};
 }
 
 void SO_Ad::InitializeAdCalled() {
@@ -257,11 +268,11 @@ void SO_Ad::ChangeAdStatus(bool loaded) const {
 }
 
 void SO_Ad::Trace(std::string_view message) const {
-  if (Is::DebugBuild()) ExtensionMethods::DebugLog(*this, message, HexOf(_properties.DebugColor()));
+  if (Is::DebugBuild()) ExtensionMethods::DebugLog(*this, message, _properties.DebugColorCode());
 }
 
 void SO_Ad::TraceError(std::string_view message) const {
-  if (Is::DebugBuild()) ExtensionMethods::DebugLogError(*this, message, HexOf(_properties.DebugColor()));
+  if (Is::DebugBuild()) ExtensionMethods::DebugLogError(*this, message, _properties.DebugColorCode());
 }
 
 void SO_Ad::TraceGrey(std::string_view message) const {

@@ -34,6 +34,8 @@ struct ClsAdProperties {
   static void Describe(TypeInfo<ClsAdProperties>& type);
 
   Color DebugColor() const { return _debugColor; }
+  /// As the debug lines write it: "#" and six hexadecimal digits.
+  std::string DebugColorCode() const;
 
   /// For trying a placement by hand; the placements load `ClsAdData.AdUnitId`.
   std::string TestAdUnitId;
@@ -103,6 +105,8 @@ class SO_Ad : public SO_AdBase {
   static void ReapplyImmersiveUI();
   /// The file is only a record: every run starts from the asset's values.
   void SaveData() const;
+  /// Who served the ad held now, as a debug line.
+  virtual void LogResponseInfo() const {}
 
   // The state changes only through these. Each raises its event of `_events`.
   void LoadAdCalled();
@@ -135,6 +139,8 @@ class SO_Ad : public SO_AdBase {
  protected:
   /// The alternate placement, when it is the one to ask.
   Ref<SO_Ad> Alternate() const;
+  /// Shows what is held, or puts up the facade's loading screen, loads, and leaves the show pending.
+  void LoadAndShow(bool holdsAd);
   void InitializeAdCalled();
   void ReloadAd();
   /// For delayed calls, which need an operation without arguments.

@@ -13,7 +13,8 @@ void SO_AdBase::Describe(TypeInfo<SO_AdBase>& type) {
       .Operation("TryToLoadAd", &SO_AdBase::TryToLoadAd)
       .Operation("TryToShowAd", &SO_AdBase::TryToShowAd)
       .Operation("HideAd", &SO_AdBase::HideAd)
-      .Operation("DestroyAd", &SO_AdBase::DestroyAd);
+      .Operation("DestroyAd", &SO_AdBase::DestroyAd)
+      .Operation("TryToLoadAndShowAd", &SO_AdBase::TryToLoadAndShowAd);
 }
 
 bool SO_AdBase::IsAutoPass(bool SO_AdsManager::*formatSwitch) const {

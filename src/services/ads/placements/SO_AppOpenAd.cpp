@@ -76,11 +76,15 @@ void SO_AppOpenAd::FncOnDestroy() {
 void SO_AppOpenAd::OnAppStateChanged(bool inBackground) {
   Trace(inBackground ? "App State changed to : Background" : "App State changed to : Foreground");
   if (inBackground) return DB::Instance()->SaveData();
-  Scheduler::Start(TryToLoadAndShowAd());
+  TryToLoadAndShowAd();
 }
 
-Routine SO_AppOpenAd::TryToLoadAndShowAd() {
+void SO_AppOpenAd::TryToLoadAndShowAd() {
   Trace("TryToLoadAndShowAd()");
+  Scheduler::Start(LoadAndShowNextFrame());
+}
+
+Routine SO_AppOpenAd::LoadAndShowNextFrame() {
   co_await NextFrame();
   Trace("OnFrameDelayed.TryToLoadAndShowAd()");
   if (Temp::GetActiveSceneIndex() == 0) {

@@ -23,7 +23,8 @@ class SO_AppOpenAd : public SO_FullpageAd {
 
  private:
   void OnAppStateChanged(bool inBackground);
-  Routine TryToLoadAndShowAd();
+  void TryToLoadAndShowAd() override;
+  Routine LoadAndShowNextFrame();
   void ShowAd() override;
   void OnArrived() override;
 

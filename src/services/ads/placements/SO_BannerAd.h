@@ -33,9 +33,15 @@ class SO_BannerAd : public SO_OverlayAd {
  public:
   static void Describe(TypeInfo<SO_BannerAd>& type);
 
+  void InitializeAd() override;
   void TryToLoadAd() override;
   void TryToShowAd() override;
   void TryToShowAd(BannerAdPositions adPosition);
+  void TryToLoadAndShowAd() override { LoadAndShow(_ad != nullptr); }
+  void LogResponseInfo() const override;
+  // Kept for the wiring that calls them; a banner retries through its next show.
+  void TryToLoadAdAgain() {}
+  void TryToShowAdAgain() {}
   void TryToShowForLoadingScreen(BannerAdPositions position) override { TryToShowAd(position); }
   void HideAd() override;
   /// An immortal banner is only hidden.
@@ -47,6 +53,8 @@ class SO_BannerAd : public SO_OverlayAd {
   BannerAdPositions _adPosition = BannerAdPositions::Top;
   /// As wide as the screen, at `_adaptiveAdPosition`, when the remote values allow it.
   bool _isAdaptiveAd = false;
+  /// The remote switch for adaptive banners, as last read.
+  bool _isAdaptiveAdOn = false;
   BannerAdPositions _adaptiveAdPosition = BannerAdPositions::Top;
   bool _isHideBannerAtLoad = true;
   bool _isHideOtherBannerAdsOnShow = true;
@@ -56,10 +64,12 @@ class SO_BannerAd : public SO_OverlayAd {
  private:
   bool IsAdaptive() const;
   BannerAdPositions RemotePosition() const;
+  void ReadAdaptiveSwitch();
   void LoadAd();
+  void ShowAd();
   void CreateBannerView();
   void HideOtherBannerAds();
-  void ToggleView(bool shown);
+  void TogglePlaceholder(bool shown) const;
   void OnAdEvent(AdEvent event);
   void HideAdViaFullpageAd() override;
   void ShowAdViaFullpageAd() override;

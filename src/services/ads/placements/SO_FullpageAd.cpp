@@ -65,6 +65,10 @@ void SO_FullpageAd::DestroyAd() {
   Release();
 }
 
+void SO_FullpageAd::LogResponseInfo() const {
+  if (_ad) Trace(_ad->Source());
+}
+
 bool SO_FullpageAd::_canLoadAd() const {
   const bool propertyOn = _properties.IsOn;
   const bool free = !IsAdLoadingOrLoaded();

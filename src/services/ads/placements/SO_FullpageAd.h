@@ -14,6 +14,8 @@ class SO_FullpageAd : public SO_Ad {
   void TryToShowAd() override;
   void HideAd() override;
   void DestroyAd() override;
+  void TryToLoadAndShowAd() override { LoadAndShow(_ad != nullptr); }
+  void LogResponseInfo() const override;
 
   bool IsAdAvailable() const { return _ad != nullptr; }
 
