@@ -12,6 +12,7 @@
 #include "services/ads/AdsTemp.h"
 #include "services/ads/SO_AdGroup.h"
 #include "services/ads/SO_Ads.h"
+#include "services/ads/SO_AdsConsent.h"
 #include "services/ads/SO_AdsManager.h"
 #include "services/ads/SO_SplashAdChooser.h"
 #include "services/ads/placements/SO_NativeAd.h"
@@ -501,6 +502,39 @@ TEST_F(AdsScene, ANativeOverlayViewReportsThroughItsPlacementAndOnlyHidesAnImmor
   view.DestroyAd();
   EXPECT_EQ(placement.AdState(), EnmAdStates::Loading) << "an overlay's destroy keeps a state off the screen";
   EXPECT_FALSE(view.IsAdShowing());
+}
+
+TEST_F(Ads, TheAdsPluginNamesItsTestDevicesAndAdaptersAndADebugBuildTracesTheConsentSteps) {
+  platform.GetDevice().Facts().debugBuild = true;
+  std::vector<std::string> lines;
+  const LogListener listener{[&lines](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+  SO_AdsManager::Instance()->Initialize();
+  RunFrames(5);
+  EXPECT_EQ(Screen().TestDeviceIds(), *SO_AdsManager::TestDeviceIds);
+  EXPECT_THAT(lines, testing::Contains("Adapter Placeholder is Ready"));
+  std::vector<std::string> steps;
+  for (const std::string& line : lines) {
+    if (line.starts_with("GatherConsent() ")) steps.push_back(line.substr(16, 2));
+  }
+  EXPECT_THAT(steps, ElementsAre("01", "03", "04", "06"));
+
+  lines.clear();
+  LoadScene(R"(return object "Consent" { AdsConsentHandler {} })");
+  Find<AdsConsentHandler>("Consent")->GatherConsent();
+  RunFrames(3);
+  EXPECT_THAT(lines, testing::Contains("Gathering consent."));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::StartsWith("GatherConsent() "))));
+}
+
+TEST_F(AdsScene, TheOlderConsentCheckShowsTheFormOnlyWhileConsentIsRequired) {
+  LoadScene(R"(return { object "App" { MainThreadRunner }, object "Check" { GDPRScript {} } })");
+  RunFrames(5);
+  AdSurface& screen = *platform.GetServices().Ads().Surface();
+  ASSERT_TRUE(screen.IsAskingConsent());
+  screen.AnswerConsent(true);
+  RunFrames(5);
+  EXPECT_FALSE(screen.IsAskingConsent()) << "the fresh form was shown again";
+  EXPECT_TRUE(SO_AdsConsent::CanRequestAds());
 }
 
 class PlayableEndCard : public EngineTest {};

@@ -17,10 +17,10 @@ void SO_AdBase::Describe(TypeInfo<SO_AdBase>& type) {
       .Operation("TryToLoadAndShowAd", &SO_AdBase::TryToLoadAndShowAd);
 }
 
-bool SO_AdBase::IsAutoPass(bool SO_AdsManager::*formatSwitch) const {
+bool SO_AdBase::IsAutoPass(bool (SO_AdsManager::*formatSwitch)() const) const {
   if (!Is::DebugBuild()) return false;
   const Ref<SO_AdsManager> plugin = SO_AdsManager::Instance();
-  return _dontShowInDebugMode || (plugin && (plugin->_dontShowAdsForTest || (*plugin).*formatSwitch));
+  return _dontShowInDebugMode || (plugin && (plugin->DontShowAdsForTest() || ((*plugin).*formatSwitch)()));
 }
 
 }  // namespace zelmar

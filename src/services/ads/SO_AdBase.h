@@ -29,7 +29,7 @@ class SO_AdBase : public DataAsset {
   virtual void TryToLoadAndShowAd() {}
 
   /// Whether that rule applies now, by this asset's switch or by the plug-in's for the format.
-  bool IsAutoPass(bool SO_AdsManager::*formatSwitch) const;
+  bool IsAutoPass(bool (SO_AdsManager::*formatSwitch)() const) const;
 };
 
 }  // namespace zelmar

@@ -42,7 +42,7 @@ void SO_SplashAdChooser::DestroyAd() {
 }
 
 bool SO_SplashAdChooser::IsAutoPass() const {
-  return SO_AdBase::IsAutoPass(&SO_AdsManager::_dontShowInterstitialAdsForTest);
+  return SO_AdBase::IsAutoPass(&SO_AdsManager::DontShowInterstitialAdsForTest);
 }
 
 }  // namespace zelmar

@@ -27,7 +27,7 @@ void ToggleCover(bool on) {
 
 SO_AppOpenAd::SO_AppOpenAd()
     : SO_FullpageAd(
-          {AdFormat::AppOpen, "App open", "app open", &SO_AdsManager::_dontShowAppOpenAdsForTest, true}) {}
+          {AdFormat::AppOpen, "App open", "app open", &SO_AdsManager::DontShowAppOpenAdsForTest, true}) {}
 
 void SO_AppOpenAd::PreloadAd() {
   if (_properties.IsAutoLoadAdAfterShow) SO_Ad::PreloadAd();

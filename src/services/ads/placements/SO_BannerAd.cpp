@@ -59,7 +59,7 @@ void SO_BannerAd::LogResponseInfo() const {
 }
 
 void SO_BannerAd::TryToLoadAd() {
-  if (IsAutoPass(&SO_AdsManager::_dontShowBannerAdsForTest)) return LoadAdPassed();
+  if (IsAutoPass(&SO_AdsManager::DontShowBannerAdsForTest)) return LoadAdPassed();
   Trace("TryToLoadAd()");
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToLoadAd();
   if (!_data.IsOn) return;
@@ -76,7 +76,7 @@ void SO_BannerAd::TryToLoadAd() {
 }
 
 void SO_BannerAd::TryToShowAd() {
-  if (IsAutoPass(&SO_AdsManager::_dontShowBannerAdsForTest)) return ShowAdPassed();
+  if (IsAutoPass(&SO_AdsManager::DontShowBannerAdsForTest)) return ShowAdPassed();
   Trace("TryToShowAd()");
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToShowAd();
   if (!_data.IsOn) return;

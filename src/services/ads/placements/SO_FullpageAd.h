@@ -35,7 +35,7 @@ class SO_FullpageAd : public SO_Ad {
     AdFormat format;
     /// As in "Interstitial ad was clicked." and "Loading interstitial ad."
     std::string_view title, name;
-    bool SO_AdsManager::*testSwitch;
+    bool (SO_AdsManager::*testSwitch)() const;
     bool heedsOwnCooldown;
   };
 

@@ -18,7 +18,7 @@ void NativePlacement::HideAd() {
 }
 
 bool NativePlacement::IsAutoPass() const {
-  return SO_AdBase::IsAutoPass(&SO_AdsManager::_dontShowNativeAdsForTest);
+  return SO_AdBase::IsAutoPass(&SO_AdsManager::DontShowNativeAdsForTest);
 }
 
 void SO_NativeAd::ClsUi::ClsImages::Describe(TypeInfo<ClsImages>& type) {

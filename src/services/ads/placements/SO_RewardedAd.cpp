@@ -11,7 +11,7 @@ namespace zelmar {
 
 SO_RewardedAd::SO_RewardedAd()
     : SO_FullpageAd(
-          {AdFormat::Rewarded, "Rewarded", "rewarded", &SO_AdsManager::_dontShowRewardedAdsForTest, false}) {}
+          {AdFormat::Rewarded, "Rewarded", "rewarded", &SO_AdsManager::DontShowRewardedAdsForTest, false}) {}
 
 void SO_RewardedAd::TryToShowAd() {
   const Ref<SO_Ad> alternate = IsAutoPass() ? nullptr : Alternate();
@@ -64,7 +64,7 @@ void SO_RewardedAd::OnRewardEarned(const AdEvent& reward) {
 
 SO_RewardedInterstitialAd::SO_RewardedInterstitialAd()
     : SO_FullpageAd({AdFormat::RewardedInterstitial, "Rewarded interstitial", "rewarded interstitial",
-                     &SO_AdsManager::_dontShowRewardedInterstitialAdsForTest, false}) {}
+                     &SO_AdsManager::DontShowRewardedInterstitialAdsForTest, false}) {}
 
 void SO_RewardedInterstitialAd::ShowAd() {
   ShowAdCalled();
