@@ -1,13 +1,14 @@
 -- The ad placements. Those that would come between the player and a mission are off unless the remote
 -- values switch them on.
 local assets = {}
-local catalogue = { AllAds = {}, BannerAds = {}, FullpageAds = {} }
+local catalogue = { AllAds = {}, BannerAds = {}, NativeAds = {}, NativeOverlayAds = {}, InterstitialAds = {},
+                    FullpageAds = {} }
 
 local function add(kind, name, list, on, fields)
   local data = { AdUnitId = "placeholder/" .. name, IsOn = on }
   table.insert(assets, kind(name)(merge(fields, { _data = data })))
   table.insert(catalogue.AllAds, name)
-  if list then table.insert(catalogue[list], name) end
+  for _, each in ipairs(type(list) == "table" and list or { list }) do table.insert(catalogue[each], name) end
   catalogue[name] = name
 end
 
@@ -18,7 +19,7 @@ end
 local launch_events = { OnLoadAd = reports_to "Task_LaunchAdLoad", OnShowAd = reports_to "Task_LaunchAdShow" }
 
 local function interstitial(name, on, fields)
-  add(SO_InterstitialAd, name, "FullpageAds", on, merge({
+  add(SO_InterstitialAd, name, { "InterstitialAds", "FullpageAds" }, on, merge({
     AdType = "Interstitial", AdTypeSE = "Interstitial",
     _properties = { AdShowDelayForLoadingUi = 0.5 },
     _events = { OnShowAd = { Pass = call(asset "SO_AdsManager", "TryToShowAppOpenAd") } },
@@ -32,8 +33,8 @@ local function banner(name, on, size, position, fields)
   }, fields))
 end
 
-local function native(kind, name, type)
-  add(kind, name, nil, true, { AdType = type, AdTypeSE = "Native", _properties = { IsFullPageAd = false } })
+local function native(kind, name, list, type)
+  add(kind, name, list, true, { AdType = type, AdTypeSE = "Native", _properties = { IsFullPageAd = false } })
 end
 
 add(SO_AppOpenAd, "AppOpen", "FullpageAds", true, {
@@ -59,11 +60,11 @@ banner("Banner_Large_Loading", true, large, "TopRight")
 banner("Banner_Large_LvlEnd", true, large, "TopRight")
 
 for _, name in ipairs { "FakeLoading", "Loading", "LvlEnd" } do
-  native(SO_NativeAd, "Native_" .. name)
-  native(SO_NativeOverlayAd, "NativeOverlay_" .. name, "NativeOverlay")
+  native(SO_NativeAd, "Native_" .. name, "NativeAds")
+  native(SO_NativeOverlayAd, "NativeOverlay_" .. name, "NativeOverlayAds", "NativeOverlay")
 end
-native(SO_NativeAd, "Native_Campaign_Levels")
-native(SO_NativeAd, "Native_SeaOffensive_Levels")
+native(SO_NativeAd, "Native_Campaign_Levels", "NativeAds")
+native(SO_NativeAd, "Native_SeaOffensive_Levels", "NativeAds")
 
 return {
   assets,

@@ -537,6 +537,34 @@ TEST_F(AdsScene, TheOlderConsentCheckShowsTheFormOnlyWhileConsentIsRequired) {
   EXPECT_TRUE(SO_AdsConsent::CanRequestAds());
 }
 
+TEST_F(Ads, TheCatalogueRebuildsItsFullListKindByKindLeavingTheInterstitialsOwnListOut) {
+  std::vector<Ref<SO_Ad>> expected;
+  for (const auto& ad : ads->BannerAds) expected.push_back(ad);
+  for (const auto& ad : ads->NativeAds) expected.push_back(ad);
+  for (const auto& ad : ads->NativeOverlayAds) expected.push_back(ad);
+  for (const auto& ad : ads->FullpageAds) expected.push_back(ad);
+  ASSERT_FALSE(ads->InterstitialAds.empty());
+  ads->ReflectedType().FindOperation("FillAllAdsFromGroupAds", 0)->Invoke(*ads);
+  EXPECT_EQ(std::vector<Ref<SO_Ad>>(ads->AllAds.begin(), ads->AllAds.end()), expected);
+}
+
+TEST_F(Ads, TheLaunchAdMarksOnlyItsChoiceLoadingAndShowing) {
+  const Ref<SO_SplashAdChooser> chooser = Assets::Load<SO_SplashAdChooser>("LaunchAd");
+  chooser->InitializeAd();
+  const bool interstitial = DB_Firebase::Instance()->Data.IsSplashInterstitialAdOn;
+  SO_Ad& chosen = interstitial ? static_cast<SO_Ad&>(*ads->Interstitial_Splash) : *ads->AppOpen;
+  SO_Ad& other = interstitial ? static_cast<SO_Ad&>(*ads->AppOpen) : *ads->Interstitial_Splash;
+  const EnmAdStates otherState = other.AdState();
+  const auto call = [&](const char* operation) {
+    chooser->ReflectedType().FindOperation(operation, 0)->Invoke(*chooser);
+  };
+  call("LoadAd");
+  EXPECT_TRUE(chosen.IsAdLoading());
+  call("ShowAd");
+  EXPECT_TRUE(chosen.IsAdShowing());
+  EXPECT_EQ(other.AdState(), otherState);
+}
+
 class PlayableEndCard : public EngineTest {};
 
 TEST_F(PlayableEndCard, TintsWhatItHasNoPictureForAndWritesNothingWithoutACaption) {
