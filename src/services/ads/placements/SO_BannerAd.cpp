@@ -165,7 +165,7 @@ void SO_BannerAd::CreateBannerView() {
   Trace("Creating banner view.");
   const bool isCustom = _adPosition == BannerAdPositions::Custom;
   if (IsAdaptive()) {
-    m_Layout = {{BannerLayout::kFullWidth, kAdaptiveHeight}, PlaceOf(_adaptiveAdPosition)};
+    m_Layout = {{SO_AdSize::FullWidth, kAdaptiveHeight}, PlaceOf(_adaptiveAdPosition)};
   } else {
     // Without a size of its own, a banner takes the standard one.
     const glm::ivec2 size = _soAdSize ? glm::ivec2(_soAdSize->Width, _soAdSize->Height) : BannerLayout().size;

@@ -23,6 +23,8 @@ class SO_AdSize : public DataAsset {
  public:
   static void Describe(TypeInfo<SO_AdSize>& type);
 
+  static constexpr int FullWidth = BannerLayout::kFullWidth;
+
   EnmBannerAdSizes BannerAdSize = EnmBannerAdSizes::Banner_Small;
   int Width = 320;
   int Height = 50;
