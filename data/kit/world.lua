@@ -94,6 +94,11 @@ local function sky(weather)
       layer = "Sky", scale = 11000,
       MeshRenderer { mesh = "dome", material = dome },
       VerdexCirrus {},
+      -- The high cirrus drifts; the dome has no normal maps to scroll or pulse.
+      ShaderAnimator {
+        _mainTextureOffsetSpeed = { 0.0006, 0.0006 }, _animateNormalTexture = false, _animateNormalTexture2 = false,
+        _animateNormalStrength = false, _animateNormal2Strength = false,
+      },
     },
     object "Sun Disc" {
       layer = "Sky", scale = 900, rotation = { 0, 180, 0 },
@@ -113,6 +118,8 @@ local function rain()
   return object "Rain" {
     ScreenEffects { rain = RainDrops { material = "Rain Drops" } },
     FollowScript { toFollow = "Sky", toMove = ".", rainEffect = "Shower", processVolume = "." },
+    -- A clap of thunder as the rain sets in.
+    PlayRandomAudio { _soAudioclips = "Thunder" },
     object "Shower" {
       position = { 0, 25, 0 }, rotation = { 80, 0, 0 },
       ParticleSystem {

@@ -5,6 +5,8 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "missions/player/PlayerHandler.h"
+#include "weapons/LayerMaskExtensions.h"
+#include "weapons/pools/Pool.h"
 #include "weapons/pools/Pooled.h"
 
 namespace zelmar {
@@ -16,6 +18,11 @@ constexpr float kImpactStandOff = 1.5f;
 
 void Projectile::ImpactEffectInfo::Describe(TypeInfo<ImpactEffectInfo>& type) {
   type.Field("effect", &ImpactEffectInfo::effect).Field("hitMatchLayer", &ImpactEffectInfo::hitMatchLayer);
+}
+
+Ref<Pool> Projectile::ImpactEffectInfo::EffectPool() {
+  if (!m_EffectPool) m_EffectPool = PoolOf(effect);
+  return m_EffectPool;
 }
 
 void Projectile::Describe(TypeInfo<Projectile>& type) {
@@ -63,10 +70,11 @@ std::optional<CastHit> Projectile::CastAlongPath(float radius) {
 
 bool Projectile::IsTimeUp() const { return Time::Now() - m_LaunchTime > autoDestroyTime; }
 
-Ref<PoolItem> Projectile::ShowImpact(const List<ImpactEffectInfo>& effects, const CastHit& hit) {
-  for (const ImpactEffectInfo& info : effects) {
-    if (!info.hitMatchLayer.Contains(hit.object->Layer())) continue;
-    SpawnPooled(info.effect, hit.point + hit.normal * kImpactStandOff, LookRotation(hit.normal));
+Ref<PoolItem> Projectile::ShowImpact(List<ImpactEffectInfo>& effects, const CastHit& hit) {
+  for (ImpactEffectInfo& info : effects) {
+    if (!LayerMaskExtensions::Contains(info.hitMatchLayer, hit.object->Layer())) continue;
+    if (const Ref<Pool> pool = info.EffectPool())
+      pool->SpawnPoolItem(hit.point + hit.normal * kImpactStandOff, LookRotation(hit.normal));
     return info.effect;
   }
   return {};

@@ -10,6 +10,7 @@
 
 namespace zelmar {
 
+class Pool;
 class RigidBody;
 
 /// What bullets and missiles share. Their bodies touch nothing: each frame they cast along the way they have
@@ -20,8 +21,12 @@ class Projectile : public PoolItem {
   struct ImpactEffectInfo {
     static void Describe(TypeInfo<ImpactEffectInfo>& type);
 
+    /// The effect's pool, found on first use.
+    Ref<Pool> EffectPool();
+
     Ref<PoolItem> effect;
     LayerMask hitMatchLayer;
+    Ref<Pool> m_EffectPool;
   };
 
   static void Describe(TypeInfo<Projectile>& type);
@@ -49,7 +54,7 @@ class Projectile : public PoolItem {
   bool IsTimeUp() const;
 
   /// Spawns the first of the effects that suits the surface, and returns its template.
-  static Ref<PoolItem> ShowImpact(const List<ImpactEffectInfo>& effects, const CastHit& hit);
+  static Ref<PoolItem> ShowImpact(List<ImpactEffectInfo>& effects, const CastHit& hit);
   static void Damage(const CastHit& hit, EnmDeathCauses cause, int life);
 
   Ref<RigidBody> m_Rigidbody;

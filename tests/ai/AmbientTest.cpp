@@ -1,4 +1,6 @@
 #include "ai/ambient/AnimatorHandler.h"
+#include "engine/render/drawing/MeshRenderer.h"
+#include "engine/render/resources/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "support/EngineTest.h"
 
@@ -34,6 +36,56 @@ TEST_F(Ambient, AnimatorsFollowOrbitAndRelayAsTheirSettingsSay) {
   Find<AnimatorHandler>("Relay")->AnimationEventTrigger("Land");
   EXPECT_FALSE(FindObject("First"));
   EXPECT_TRUE(FindObject("Second"));
+}
+
+// A radar tower's dish turns once in five seconds, and not in a pause.
+TEST_F(Ambient, RadarDishTurnsUntilTheGameIsPaused) {
+  LoadScene(
+      R"(return { object "PoolManager" { PoolManager {} }, instance "units/targets/Enemy Radar Tower" {} })");
+  const SceneObject& dish = *FindObject("Dish");
+  const Vec3 start = dish.Forward();
+  RunSeconds(1.25f);
+  EXPECT_NEAR(Angle(dish.Forward(), start), 90, 3);
+  const Vec3 turned = dish.Forward();
+  Time::SetScale(0);
+  RunSeconds(1);
+  Time::SetScale(1);
+  EXPECT_THAT(dish.Forward(), IsNear(turned));
+}
+
+// A texture scrolls back to the start at 1, and the shared material is never touched.
+TEST_F(Ambient, MaterialsScrollOnlyTheirOwnCopy) {
+  const struct {
+    const char* settings;
+    Vec2 offsetAfterFourSeconds;
+  } cases[] = {
+      {"_mainTextureOffsetSpeed = { 0.05, 0.3 }", {0.2f, 0.2f}},
+      {"_mainTextureOffsetSpeed = { 0, 0 }", {0, 0}},
+      {"_canAnimateShader = false", {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    LoadScene(
+        fmt::format(R"(return {{ object "Dome" {{ MeshRenderer {{ mesh = "quad", material = "Day Sky" }},
+      ShaderAnimator {{ {}, _animateNormalTexture = false, _animateNormalTexture2 = false }} }} }})",
+                    c.settings));
+    const MeshRenderer& dome = *Find<MeshRenderer>("Dome");
+    RunSeconds(4);
+    const Vec2 offset = dome.ShownMaterial()->GetTextureOffset("_MainTex");
+    EXPECT_NEAR(offset.x, c.offsetAfterFourSeconds.x, 0.01f);
+    EXPECT_NEAR(offset.y, c.offsetAfterFourSeconds.y, 0.01f);
+    EXPECT_EQ(dome.SharedMaterial()->GetTextureOffset("_MainTex"), Vec2(0));
+  }
+}
+
+// A level's clock sets off its calls through the relay, once its time is up.
+TEST_F(Ambient, LevelClockRelaysItsCueWhenTimeIsUp) {
+  LoadScene(R"(local pieces = require "kit/level/pieces"
+    return { object "Done" { active = false }, pieces.clock(2, call("/Done", "SetActive", true)) })");
+  RunSeconds(1.5f);
+  EXPECT_FALSE(FindObject("Done"));
+  RunSeconds(1);
+  EXPECT_TRUE(FindObject("Done"));
 }
 
 }  // namespace

@@ -180,6 +180,7 @@ TEST_F(Dogfight, ASpawnerRunsItsRoundsToTheEndAndSaysSo) {
     return {
       object "PoolManager" { PoolManager {} },
       object "EnvironmentCenter" { EnvironmentAreaSettings {} },
+      object "Empty Seat" { FighterFlightSystem { enabled = false } },
       object "Ground" { layer = "Ground", position = { 0, -50, 0 }, BoxCollider { size = { 60000, 100, 60000 } } },
       object "Enemies" {
         pieces.spawner("Enemy", {

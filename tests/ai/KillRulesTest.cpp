@@ -1,4 +1,5 @@
 #include "ai/units/AIFighterLifeSystem.h"
+#include "engine/physics/colliders/Collider.h"
 #include "framework/prefs/PrefKeys.h"
 #include "framework/prefs/Prefs.h"
 #include "missions/objectives/SpawnSequencer.h"
@@ -72,8 +73,9 @@ TEST_F(KillRules, RunOnceForEachDeathHoweverManyHitsLandAtOnce) {
   EXPECT_EQ(Prefs::GetInt(PrefKeys::EnemiesDestroyed), 2);
 }
 
-// The mission managers go on resetting the last fighter of a spawner after it has gone back to its pool.
-TEST_F(KillRules, ResetLifeOnlyOncePerActivationAndNotInThePool) {
+// The mission managers go on resetting the last fighter of a spawner after it has gone back to its pool:
+// there the first call gives it the life that it comes back with.
+TEST_F(KillRules, ResetLifeOnlyOncePerActivation) {
   LoadScene(Scene());
   AIFighterLifeSystem& life = *LifeOf(kUnits[0]);
   life.lifeMax = 300;
@@ -85,12 +87,62 @@ TEST_F(KillRules, ResetLifeOnlyOncePerActivationAndNotInThePool) {
   life.Owner().SetActive(false);
   life.lifeMax = 400;
   life.ResetLifeToMax();
-  EXPECT_FALSE(life.IsNpcResetDone);
-  life.Owner().SetActive(true);
+  EXPECT_TRUE(life.IsNpcResetDone);
   EXPECT_EQ(life.LifeCurrent(), 400);
   life.lifeMax = 500;
+  life.Owner().SetActive(true);
   life.ResetLifeToMax();
-  EXPECT_EQ(life.LifeCurrent(), 500);
+  EXPECT_EQ(life.LifeCurrent(), 400);
+}
+
+// A stage comes on once as life falls to it, and only a reset puts it out; a stage added to the list after
+// the start plays no part.
+TEST_F(KillRules, DamageStagesComeOnOnceUntilLifeIsReset) {
+  LoadScene(R"(return { object "Enemy Tank" {
+    tag = "Enemy",
+    AIFighterLifeSystem {
+      lifeMax = 100, collideLossLayerMask = {},
+      damageEffectInfos = { { triggerLife = 60, effect = "Smoke" }, { triggerLife = 20, effect = "Fire" } },
+    },
+    object "Smoke" { active = false }, object "Fire" { active = false }, object "Sparks" { active = false },
+  } })");
+  AIFighterLifeSystem& life = *Find<AIFighterLifeSystem>("Enemy Tank");
+  const SceneObject& tank = life.Owner();
+  const Ref<SceneObject> smoke = tank.FindChild("Smoke"), fire = tank.FindChild("Fire");
+  const Ref<SceneObject> sparks = tank.FindChild("Sparks");
+  life.damageEffectInfos.push_back({.triggerLife = 100, .effect = sparks});
+
+  life.ReduceLife(EnmDeathCauses::Bullet, 40);
+  EXPECT_TRUE(smoke->IsActive());
+  EXPECT_FALSE(fire->IsActive());
+  smoke->SetActive(false);
+  life.ReduceLife(EnmDeathCauses::Bullet, 10);
+  EXPECT_FALSE(smoke->IsActive()) << "a stage that is on is not switched on again";
+  EXPECT_FALSE(sparks->IsActive());
+
+  life.ReduceLife(EnmDeathCauses::Bullet, 30);
+  EXPECT_TRUE(fire->IsActive());
+  life.AddLife(100);
+  EXPECT_TRUE(fire->IsActive()) << "only a reset puts a stage out";
+  life.ResetLifeToMax();
+  EXPECT_FALSE(fire->IsActive());
+  EXPECT_FALSE(life.damageEffectInfos[0].triggerLock);
+  life.ReduceLife(EnmDeathCauses::Bullet, 40);
+  EXPECT_TRUE(smoke->IsActive());
+}
+
+// The colliders that a sequencer switches are the unit's own, hidden ones too, but not those of its turrets.
+TEST_F(KillRules, GatherTheUnitsCollidersButNotItsTurrets) {
+  LoadScene(R"(return { object "Enemy Battleship" {
+    tag = "Enemy", AIFighterLifeSystem { collideLossLayerMask = {} }, BoxCollider {},
+    object "Deck" { active = false, BoxCollider {} },
+    object "Gun Turret" { Gunvard_Turret {}, object "Barrel" { BoxCollider {} } },
+  } })");
+  AIFighterLifeSystem& life = *Find<AIFighterLifeSystem>("Enemy Battleship");
+  life.GetMyColliders();
+  ASSERT_EQ(life._myColliders.size(), 2u);
+  EXPECT_EQ(life._myColliders[0]->Owner().Name(), "Enemy Battleship");
+  EXPECT_EQ(life._myColliders[1]->Owner().Name(), "Deck");
 }
 
 }  // namespace

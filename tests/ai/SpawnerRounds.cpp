@@ -13,4 +13,8 @@ std::vector<int> RoundSizes(std::string_view spawner) {
   return sizes;
 }
 
+Vec3 SpawnPoint(std::string_view spawner, float radius) {
+  return FindObject(spawner)->GetComponent<AIFighterSpawner>()->RandomPos(radius);
+}
+
 }  // namespace zelmar

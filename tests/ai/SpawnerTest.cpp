@@ -47,5 +47,19 @@ TEST_F(Spawner, DropsTheWavesPassedOnlyForTheEnemyInTheSurvivalScene) {
   }
 }
 
+// Its spawn disc lies in its own frame, so that its rotation and scale shape it.
+TEST_F(Spawner, SpawnsInsideItsOwnDisc) {
+  LoadScene(
+      R"(return { object "Spawner" { position = { 100, 50, 0 }, scale = { 2, 1, 1 }, AIFighterSpawner {} } })");
+  float widest = 0;
+  for (int i = 0; i < 200; ++i) {
+    const Vec3 offset = SpawnPoint("Spawner", 10) - Vec3{100, 50, 0};
+    EXPECT_EQ(offset.y, 0);
+    EXPECT_LE(offset.x * offset.x / 4 + offset.z * offset.z, 100.01f);
+    widest = std::max(widest, std::abs(offset.x));
+  }
+  EXPECT_GT(widest, 10) << "the disc is stretched along x";
+}
+
 }  // namespace
 }  // namespace zelmar

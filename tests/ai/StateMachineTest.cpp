@@ -69,6 +69,26 @@ TEST(StateMachine, TakesOneTransitionAStepInTheOrderItWasAdded) {
   EXPECT_THAT(m.Step(), ElementsAre("enter Patrol", "update Patrol"));
 }
 
+// The list of ways out can be read and given back in another order, which then decides a tie.
+TEST(StateMachine, TriesTheWaysOutInTheOrderOfTheListItIsGiven) {
+  Machine m;
+  FSMState* patrol = m.Add("Patrol");
+  FSMState* chase = m.Add("Chase");
+  FSMState* attack = m.Add("Attack");
+  const auto open = std::make_shared<Switch>();
+  open->on = true;
+  m.machine.CreateFSMStateToAnotherFSMStateTransition(patrol, chase, {open});
+  m.machine.CreateFSMStateToAnotherFSMStateTransition(patrol, attack, {open});
+  std::list<FSMTransition> ways = patrol->FSMTransitionList();
+  ASSERT_EQ(ways.size(), 2u);
+  ways.reverse();
+  patrol->FSMTransitionList(std::move(ways));
+
+  ASSERT_TRUE(patrol->OnCheckTransition());
+  EXPECT_EQ(patrol->GetToNextFSMState(), attack);
+  EXPECT_EQ(&patrol->FSMTransitionList().front().GetNextFSMState(), attack);
+}
+
 // An any-state transition reaches the states added so far, save its target, the excluded ones and the end
 // state; the end state leads to an exit that nothing leaves.
 TEST(StateMachine, ReachesFromAnyStateOnlyThoseAlreadyInTheMachine) {

@@ -24,24 +24,28 @@ int CopiesOf(const SceneObject& holder, std::string_view original) {
   });
 }
 
-// A second's worth of shots, and a spare projectile.
+// A second's worth of shots, and a spare projectile, whatever the projectile's range; without a pause between
+// shots, nothing is made ahead.
 TEST_F(TurretKit, SizesItsPoolsByItsRateOfFire) {
+  const std::string effects = R"(projectile = "/Shell", muzzleFlash = "/Flash", hitSpark = "/Spark")";
   LoadScene(
       "return { object \"Shell\" { active = false }, object \"Flash\" { active = false }, "
-      "object \"Spark\" { active = false }, " +
-      KitTurret("Quick",
-                R"(rateOfFire = 0.13, projectile = "/Shell", muzzleFlash = "/Flash", hitSpark = "/Spark")") +
+      "object \"Spark\" { active = false }, object \"Round\" { active = false, Gunvard_Projectile { range = "
+      "40 } }, " +
+      KitTurret("Quick", "rateOfFire = 0.13, " + effects) +
       KitTurret("Slow",
-                R"(rateOfFire = 500, projectile = "/Shell", muzzleFlash = "/Flash", hitSpark = "/Spark")") +
-      " }");
+                R"(rateOfFire = 500, projectile = "/Round", muzzleFlash = "/Flash", hitSpark = "/Spark")") +
+      KitTurret("Steady", "rateOfFire = 0, " + effects) + " }");
   struct Case {
     const char* turret;
+    const char* shell;
     int shells, flashes;
   };
-  for (const Case& c : {Case{"Quick", 9, 8}, Case{"Slow", 2, 1}}) {
+  for (const Case& c :
+       {Case{"Quick", "Shell", 9, 8}, Case{"Slow", "Round", 2, 1}, Case{"Steady", "Shell", 0, 0}}) {
     SCOPED_TRACE(c.turret);
     const SceneObject& holder = *FindObject(fmt::format("{0}/Pool {0}", c.turret));
-    EXPECT_EQ(CopiesOf(holder, "Shell"), c.shells);
+    EXPECT_EQ(CopiesOf(holder, c.shell), c.shells);
     EXPECT_EQ(CopiesOf(holder, "Flash"), c.flashes);
     EXPECT_EQ(CopiesOf(holder, "Spark"), c.flashes);
   }
@@ -59,6 +63,29 @@ TEST_F(TurretKit, ReloadsFromItsReserveUntilItRunsDry) {
   // Each hit is also logged as an error.
   TakeErrors();
   EXPECT_FLOAT_EQ(Find<Gunvard_Health>("Drone")->health, 995);
+}
+
+// A shock that cannot show its spark goes no further, and so hurts nothing: the gun mode makes no sparks.
+TEST_F(TurretKit, EndsAShockThatHasNoSparkToShow) {
+  const struct {
+    const char* mode;
+    bool hurts;
+  } cases[] = {{"isGun = false", true}, {R"(isGun = true, bullet = template "weapons/TurretBullet")", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    LoadScene(
+        R"(return { object "PoolManager" { PoolManager {} },
+      object "Spark" { active = false }, object "Beam" { Line {} }, )" +
+        KitTurret("Shocker", std::string(c.mode) + R"(, isLine = true, rateOfFire = 0.5, damageAmount = 10,
+                hitSpark = "/Spark", lines = { "/Beam" },
+                muzzlePositions = { "Pivot/Head", "Pivot/Head", "Pivot/Head", "Pivot/Head" })") +
+        R"(object "Drone" { tag = "Player", layer = "Player", position = { 0, 0, 200 },
+                 RigidBody { kinematic = true }, BoxCollider { size = { 20, 20, 20 } }, Gunvard_Health { health = 1000 } },
+            })");
+    RunSeconds(5);
+    TakeErrors();
+    EXPECT_EQ(Find<Gunvard_Health>("Drone")->health < 1000, c.hurts);
+  }
 }
 
 }  // namespace

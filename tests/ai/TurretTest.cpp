@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ai/turrets/Gunvard_Turret.h"
 #include "weapons/RangeTest.h"
 
@@ -86,6 +88,29 @@ TEST_F(Turrets, HoldTheirTargetUntilItLeavesOrIsShotDown) {
   first->SetPosition(place);
   RunFrames(3);
   EXPECT_EQ(turret.Target(), first);
+}
+
+// Without a target a turret picks a heading within its limits every so many seconds, and keeps it.
+TEST_F(Turrets, PickIdleHeadingsWithinTheirLimits) {
+  const struct { float interval, low, high; } cases[] = {{1, -30, 70}, {1, 0, 0}, {0, -30, 70}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("every {} s within {} to {}", c.interval, c.low, c.high));
+    LoadScene(fmt::format(R"(return {{ object "Turret" {{
+      Gunvard_Turret {{ noTargetRandomMovementInterval = {}, minHorizontalAngle = {}, maxHorizontalAngle = {} }},
+    }} }})",
+                          c.interval, c.low, c.high));
+    const Gunvard_Turret& turret = *Find<Gunvard_Turret>("Turret");
+    std::set<float> headings;
+    for (int second = 0; second < 20; ++second) {
+      RunSeconds(1);
+      const float heading = turret.IdleRotation();
+      headings.insert(heading);
+      const bool unlimited = c.low == 0 && c.high == 0;
+      EXPECT_TRUE(heading >= 0 && heading < 360 && (unlimited || heading <= c.high || heading >= c.low + 360))
+          << heading;
+    }
+    EXPECT_EQ(headings.size() > 1, c.interval > 0);
+  }
 }
 
 }  // namespace

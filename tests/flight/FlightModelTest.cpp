@@ -1,5 +1,7 @@
+#include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/math/Random.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/ui/controls/Button.h"
 #include "flight/jet/FighterCenterControlSystem.h"
@@ -164,6 +166,52 @@ TEST_F(FlightModel, TheEvasiveRollTurnsAQuarterCircleTowardsTheLowerWing) {
     EXPECT_NEAR(DeltaAngle(0, jet->EulerAngles().y), bankAndTurn.y, 0.5f);
     EXPECT_TRUE(flight->Evasive->interactable);
     EXPECT_FALSE(FighterFlightSystem::evadingCam);
+  }
+}
+
+// A roll either way starts the clock again at the pace it had before a pause, whatever slowed it since.
+TEST_F(FlightModel, AnEvasiveRollEitherWayResumesTheGame) {
+  for (const float bank : {10.0f, -10.0f}) {
+    jet->SetEulerAngles({0, 0, bank});
+    Time::SetScale(0.3f);
+    flight->PerformEVS();
+    RunSeconds(0.2f);
+    EXPECT_EQ(Time::Scale(), 1) << bank;
+    RunSeconds(2);
+  }
+}
+
+TEST_F(FlightModel, TheGroundChecksAskForAvoidanceAndTheirOwnSwitches) {
+  struct Case {
+    bool avoid, checkDown, turnDown, checkFront, turnFront;
+    bool downCheck, downTurn, frontCheck, frontTurn;
+  };
+  for (const Case& c : {
+           Case{true, true, true, true, true, true, true, true, true},
+           Case{false, true, true, true, true, false, false, false, false},
+           Case{true, true, false, false, true, true, false, false, false},
+           Case{true, false, true, true, false, false, false, true, false},
+       }) {
+    flight->_isAvoidGroundCollision = c.avoid;
+    flight->_isCheckDownHit = c.checkDown;
+    flight->_isJetDownHitManeuverAllowed = c.turnDown;
+    flight->_isCheckFrontHit = c.checkFront;
+    flight->_isJetFrontHitManeuverAllowed = c.turnFront;
+    EXPECT_EQ(flight->_isDownHitCheckAllowed(), c.downCheck);
+    EXPECT_EQ(flight->_isDownHitRotationAllowed(), c.downTurn);
+    EXPECT_EQ(flight->_isFrontHitCheckAllowed(), c.frontCheck);
+    EXPECT_EQ(flight->_isFrontHitRotationAllowed(), c.frontTurn);
+  }
+}
+
+// Below its hover height the body is pushed up by the share of the height it lacks; above it, not at all.
+TEST_F(FlightModel, TheBodyHoverLiftsOnlyBelowTheHoverHeight) {
+  RigidBody& body = *flight->Fighter;
+  for (const Vec2& heightAndLift : {Vec2(150, 50), Vec2(450, 0), Vec2(700, 0)}) {
+    jet->SetPosition({0, heightAndLift.x, 0});
+    body.SetVelocity({});
+    flight->HoverOverGroundRB();
+    EXPECT_NEAR(body.Velocity().y, heightAndLift.y * Time::PhysicsStep(), 1e-4f) << heightAndLift.x;
   }
 }
 

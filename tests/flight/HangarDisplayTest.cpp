@@ -71,7 +71,9 @@ TEST_F(HangarDisplay, ADragAcrossTheScreenSwingsTheCameraHalfWayRoundItsTarget) 
     object "Orbit" { position = { 0, 2, -20 }, CameraMovement { cam = ".", target = "Target", distanceToTarget = 12 } },
   })");
   const Ref<SceneObject> orbit = FindObject("Orbit");
-  EXPECT_THAT(orbit->Position(), IsNear({0, 2, -12}));
+  RunFrames(3);
+  // Until the first touch the camera stays where the scene put it.
+  EXPECT_THAT(orbit->Position(), IsNear({0, 2, -20}));
 
   Drag({1280, 300}, {0, 300});
   EXPECT_THAT(orbit->Position(), IsNear({0, 2, 12}, 1e-2f));
@@ -80,6 +82,16 @@ TEST_F(HangarDisplay, ADragAcrossTheScreenSwingsTheCameraHalfWayRoundItsTarget) 
   // A drag that starts on the interface leaves the camera alone.
   Drag({100, 620}, {1200, 620});
   EXPECT_THAT(orbit->Position(), IsNear({0, 2, 12}, 1e-2f));
+
+  // Only a held finger turns it: half the screen held is a quarter turn, and the way it goes as it lifts
+  // does not count.
+  for (const auto& [phase, at] :
+       {std::pair(TouchPhase::Began, Vec2(1280, 300)), std::pair(TouchPhase::Moved, Vec2(640, 300)),
+        std::pair(TouchPhase::Ended, Vec2(0, 300))}) {
+    platform.Post(TouchEvent{kMouseFinger, phase, at});
+    RunFrames();
+  }
+  EXPECT_THAT(orbit->Position(), IsNear({-12, 2, 0}, 1e-2f));
 }
 
 }  // namespace

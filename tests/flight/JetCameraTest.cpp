@@ -1,3 +1,4 @@
+#include "engine/reflection/TypeInfo.h"
 #include "engine/render/cameras/Camera.h"
 #include "flight/camera/CameraShakerManager.h"
 #include "flight/camera/FighterCameraSystem.h"
@@ -75,6 +76,28 @@ TEST_F(JetCamera, WithTheSettingOffAShakeMovesItAboutItsRestButDoesNotTurnIt) {
   const SceneObject& shaken = *FindObject("Shake");
   EXPECT_THAT(Distance(shaken.Position(), {0, 50, 0}), testing::AllOf(testing::Gt(0), testing::Lt(2)));
   EXPECT_EQ(shaken.Forward(), kForward);
+}
+
+// Designers call both sequences from data, where no launch can be handed over. The flight to the missile
+// holds the rig only while it moves: the view point takes it back in the next physics step.
+TEST_F(JetCamera, DataCanShowALaunchFromAnotherViewOrFlyTheRigToAMissile) {
+  TakeOff("", R"(object "Missile" { position = { 0, 1600, 300 } })");
+  FighterCameraSystem& camera = Get<FighterCameraSystem>();
+  const Type& type = TypeOf<FighterCameraSystem>();
+  const std::vector<Value> views{1, 0.5f, 0.2f, 0.6f, 2};
+  type.FindOperation("ShiftCameraView", 5)->Invoke(camera, views);
+  for (const auto& [seconds, view] :
+       {std::pair(0.1f, 0), std::pair(0.2f, 1), std::pair(0.6f, 1), std::pair(0.5f, 2)}) {
+    RunSeconds(seconds);
+    EXPECT_EQ(camera.m_CurrentPointIndex, view) << seconds;
+  }
+
+  camera.mainBodyPointCamera();
+  RunFrames();
+  const std::vector<Value> flight{FindObject("Missile"), 0, 0.4f, 0.4f};
+  type.FindOperation("zShiftCameraViewSequence", 4)->Invoke(camera, flight);
+  RunSeconds(0.4f);
+  EXPECT_THAT(camera.cameraRig->Position(), IsNear({0, 1600, 300}, 2));
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include "flight/jet/FighterConfiguration.h"
 #include "flight/jet/FighterDetectValidBattleArea.h"
 #include "flight/model/FighterFlightSystem.h"
+#include "framework/prefs/PrefKeys.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
+#include "framework/run/Temp.h"
+#include "missions/player/PlayerHandler.h"
+#include "platform/Log.h"
 #include "support/JetTest.h"
 #include "support/LoggedEvents.h"
 #include "weapons/health/FighterLifeSystem.h"
@@ -31,6 +35,18 @@ TEST_F(PlayerJet, EachJetOfTheHangarIsFasterAndTougherThanTheOneBefore) {
     speed = Get<FighterFlightSystem>().speed_Settings.speedMax;
     life = Get<FighterLifeSystem>().LifeCurrent();
   }
+}
+
+// The stock and reload figures are the builder's and the missile system's own, whatever the jet says.
+TEST_F(PlayerJet, AJetsOwnMissileStockAndReloadTimesChangeNothing) {
+  WriteData("templates/FighterConfigs/PlayerFighters/F16/F16_A",
+            R"(return instance "FighterConfigs/PlayerFighters/F18/F18_Camouflage" {
+              FighterConfiguration { generalMissileMaxNum = 3, generalMissileReloadTime = 0.5,
+                                     specialMissileMaxNum = 2, specialMissileReloadTime = 0.5 },
+            })");
+  TakeOff(R"(FighterSwitcher { fighterType = "F16" })");
+  EXPECT_EQ(Get<FighterMissileSystem>().generalMissileNum, 10000);
+  EXPECT_EQ(Get<FighterMissileSystem>().specialMissileNum, 10000);
 }
 
 TEST_F(PlayerJet, ANewModelReplacesTheOldButAnUnknownOneDoesNot) {
@@ -113,18 +129,46 @@ TEST_F(PlayerJet, SurfacesAndNozzlesFollowTheInput) {
   TakeOff(R"(FighterSwitcher { fighterType = "F22" })");
   Get<FighterCenterControlSystem>().SetEnabled(false);
   F22AnimationSystem& model = *jet->GetComponentInChildren<F22AnimationSystem>();
-  const auto share = [](const MovingPart& part) { return part.currentAngle / part.maxAngle; };
 
   model.WingAnimationInterface(-1, 0, 0, 0);
   RunSeconds(2);
-  EXPECT_THAT(Vec3(share(model.leftRudder), share(model.rightRudder), share(model.leftSlat)),
+  EXPECT_THAT(Vec3(model.m_LeftRudderCurrentAngle / model.leftRudderMaxAngle,
+                   model.m_RightRudderCurrentAngle / model.rightRudderMaxAngle,
+                   model.m_LeftSlatCurrentAngle / model.leftSlatMaxAngle),
               IsNear({1, -1, -1}));
-  EXPECT_NEAR(DeltaAngle(0, FindObject("FlapL")->LocalEulerAngles().x), -model.leftFlap.maxAngle, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("FlapL")->LocalEulerAngles().x), -model.leftFlapMaxAngle, 0.01f);
 
   model.WingAnimationInterface(1, 0, 0, 1.2f);
   RunSeconds(2);
-  EXPECT_THAT(Vec3(share(model.leftAileron), share(model.rightElevator), share(model.leftEngineDownExhaust)),
+  EXPECT_THAT(Vec3(model.m_LeftAileronCurrentAngle / model.leftAileronMaxAngle,
+                   model.m_RightElevatorCurrentAngle / model.rightElevatorMaxAngle,
+                   model.m_LeftEngineDownExhaustCurrentAngle / model.leftEngineDownExhaustMaxAngle),
               IsNear({-1.2f, 1.2f, -0.5f}));
+}
+
+// The jet of a model without its own class holds the roll to a full deflection, and leaves alone a pair of
+// which it has only one side.
+TEST_F(PlayerJet, TheUsualSurfacesHoldTheRollAndSkipAHalfPair) {
+  LoadScene(R"(return object "Jet" {
+    object "AileronL" {}, object "AileronR" {}, object "SlatL" {}, object "ExhaustA" {}, object "ExhaustB" {},
+    F18AnimationSystem {
+      leftAileron = "AileronL", rightAileron = "AileronR", leftAileronAxis = "Z", rightAileronAxisInvert = true,
+      leftSlat = "SlatL", leftExhaustArray = { "ExhaustA", "ExhaustB" }, leftExhaustsAxis = "Y",
+    },
+  })");
+  F18AnimationSystem& model = *FindObject("Jet")->GetComponent<F18AnimationSystem>();
+  model.WingAnimationInterface(-1, 0, -1, 1.2f);
+  RunSeconds(3);
+  EXPECT_NEAR(model.m_LeftAileronCurrentAngle, -model.leftAileronMaxAngle, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("AileronL")->LocalEulerAngles().z), -15, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("AileronR")->LocalEulerAngles().x), -15, 0.01f);
+  EXPECT_NEAR(model.m_LeftSlatCurrentAngle, -30, 0.01f);
+  EXPECT_NEAR(DeltaAngle(0, FindObject("SlatL")->LocalEulerAngles().x), 0, 0.01f);
+
+  model.WingAnimationInterface(1, 0, 0, 0);
+  RunSeconds(3);
+  for (const char* petal : {"ExhaustA", "ExhaustB"})
+    EXPECT_NEAR(DeltaAngle(0, FindObject(petal)->LocalEulerAngles().y), 15, 0.01f) << petal;
 }
 
 TEST_F(PlayerJet, RingsCountInAnyOrderAndThePointerSeeksTheOneMissed) {
@@ -157,16 +201,34 @@ class Salvo : public JetTest {
   }
 };
 
-TEST_F(Salvo, ASecondPressDoesNotDisturbIt) {
+// Each press runs a launch of its own: the second switches the aim back under the first, which then fires a
+// short-range missile, and the second's salvo follows half a second after the first has put everything back.
+TEST_F(Salvo, ASecondPressRunsALaunchOfItsOwn) {
+  const FighterMissileSystem& missiles = Get<FighterMissileSystem>();
+  const FighterCameraSystem& camera = Get<FighterCameraSystem>();
   const FighterAnimationSystem& model = *jet->GetComponentInChildren<FighterAnimationSystem>();
+  const int salvoStock = missiles.m_SpecialMissileCurrentNum;
+  const auto multiAim = [&] {
+    return missiles.CurrentAimMode() == FighterMissileSystem::AimMode::MultiTarget;
+  };
   Tap(Key::A);
-  RunSeconds(1.3f);
-  EXPECT_TRUE(IsUnderWay());
-  EXPECT_TRUE(model.GetSpecialMissileDoor_State());
+  RunSeconds(0.5f);
+  EXPECT_FALSE(multiAim());
+  EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kAdditionalView);
+
+  RunSeconds(0.7f);
+  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, 9999);
+  EXPECT_EQ(missiles.m_SpecialMissileCurrentNum, salvoStock);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(multiAim());
+  EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kChaseView);
+
   RunSeconds(1);
-  EXPECT_FALSE(IsUnderWay());
+  EXPECT_FALSE(multiAim());
+  EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kChaseView);
   EXPECT_FALSE(model.GetSpecialMissileDoor_State());
-  EXPECT_EQ(Get<FighterMissileSystem>().m_GeneraMissileCurrentNum, 10000);
+  EXPECT_LT(missiles.m_SpecialMissileCurrentNum, salvoStock);
+  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, 9999);
 }
 
 TEST_F(Salvo, CutShortItStillPutsAimAndViewBack) {
@@ -177,6 +239,45 @@ TEST_F(Salvo, CutShortItStillPutsAimAndViewBack) {
   Tap(Key::A);
   RunFrames();
   EXPECT_TRUE(IsUnderWay());
+}
+
+// Each system of the jet answers a reset with its grey line: the mobile input, the flight model, the camera,
+// the coordinator, the area watch, the health and its guard against tunnelling, the gun, the missiles, the
+// instruments, the radar and the map. The device input lets go of its controls instead.
+TEST_F(PlayerJet, EverySystemOfTheJetWritesItsLineOnAReset) {
+  platform.GetDevice().Facts().debugBuild = true;
+  TakeOff();
+  RunFrames();
+  std::vector<std::string> lines;
+  const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  jet->GetComponent<PlayerHandler>()->ResetFnc();
+  EXPECT_EQ(std::ranges::count(lines, "[<color=Grey>Velor-Fighter-ResetFnc()</color>]\n----------------"),
+            12);
+  TakeErrors();
+}
+
+// The press swings the camera whatever the stock; with none left the launch that ends the swing offers more.
+TEST_F(PlayerJet, ASuperMissilePressWithoutStockOffersTheRefillAfterTheSwing) {
+  platform.GetDevice().Facts().debugBuild = true;
+  Prefs::SetInt(PrefKeys::SuperMissilesCount, 0);
+  TakeOff("FighterCenterControlSystem { _multiMissileShootDelay = 2 }");
+  RunFrames();
+  Temp::AmmoType = EnmAmmoTypes::Bullet;
+  std::vector<std::string> lines;
+  const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  FighterHardwareInputSystem& input = Get<FighterHardwareInputSystem>();
+  input.FireSuperMissile();
+  EXPECT_THAT(lines, testing::Contains("FIRE Super Missile: LaunchSuperMissileWithCameraChange"));
+  RunSeconds(1.5f);
+  EXPECT_EQ(Get<FighterCameraSystem>().m_CurrentPointIndex, FighterCameraSystem::kAdditionalView);
+  EXPECT_EQ(Temp::AmmoType, EnmAmmoTypes::Bullet);
+  RunSeconds(0.7f);
+  EXPECT_EQ(Temp::AmmoType, EnmAmmoTypes::SuperMissile);
+
+  Get<FighterCenterControlSystem>().FighterAllSystemUnbinding();
+  input.FireSuperMissile();
+  EXPECT_THAT(lines, testing::Contains("FIRE Super Missile: null"));
+  TakeErrors();
 }
 
 TEST_F(PlayerJet, LeavingTheAreaCountsDownAndThenResetsOrFailsByTheLevel) {

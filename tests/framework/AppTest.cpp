@@ -67,7 +67,7 @@ TEST_F(AppTest, ThePreviousRunIsJudgedByItsFlagAndHeartbeat) {
 
 TEST_F(AppTest, AFirstRunPicksTheFirstQualityWithMoreMemoryThanTheDevice) {
   SO_GameSettings& settings = *SO_GameSettings::Instance();
-  settings._qualitySettings = {{"", 2000, 0.5f, 30}, {"", 4000, 0.8f, 45}, {"", 8000, 1, 60}};
+  settings._qualitySettings = {{"", 2000, 0, 0.5f, 30}, {"", 4000, 1, 0.8f, 45}, {"", 8000, 2, 1, 60}};
   for (const auto& [memory, level, scale] : {std::tuple(1999, 0, "0.5"), {2000, 1, "0.8"}, {64000, 2, "1"}}) {
     LoggedEvents events;
     Prefs::Store().DeleteAll();
@@ -94,6 +94,20 @@ TEST_F(AppTest, AQualityWithoutARowChangesNothing) {
   settings.AutoSetupGameQuality();
   EXPECT_TRUE(failed);
   EXPECT_THAT(events.names, IsEmpty());
+}
+
+TEST_F(AppTest, TheQualityResetAndTheEmptyQualityOperationChangeNothing) {
+  SO_GameSettings& settings = *SO_GameSettings::Instance();
+  const int level = Quality::Level();
+  settings.ResetQualitySettingsToDefault();
+  EXPECT_FALSE(Prefs::Store().Has("QualityLevel")) << "reading does not store a default";
+  for (const bool debug : {false, true}) {
+    platform.GetDevice().Facts().debugBuild = debug;
+    settings.SetGameQuality();
+  }
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("SetGameQuality(). No implementation available for this method.")));
+  EXPECT_EQ(Quality::Level(), level);
 }
 
 }  // namespace

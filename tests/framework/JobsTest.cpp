@@ -77,7 +77,7 @@ TEST_F(JobsTest, ATaskThatThrowsStillTimesOut) {
   EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
-TEST_F(JobsTest, TheNetworksReturnRepeatsAFailedJobButLeavesARunningRepeatAlone) {
+TEST_F(JobsTest, TheNetworksReturnRepeatsAFailedJobFromItsFirstTaskAlsoDuringARepeat) {
   const auto job = Job(R"(_isAllTasksMustPass = true, _tasks = { task("A", "Passed"), task("B") })");
   const auto catalogue = SO_JobsManager::Instance();
   catalogue->_mustDoJobsCls = {{job, job}};
@@ -91,11 +91,43 @@ TEST_F(JobsTest, TheNetworksReturnRepeatsAFailedJobButLeavesARunningRepeatAlone)
   events.Take();
   networkIs(false);
   networkIs(true);
+  // Back again while the repeat waits on B: the repeat begins anew, and the abandoned wait reports nothing.
   networkIs(true);
   Named("B")->Passed();
   networkIs(true);
-  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Pass", "B", "B_Pass"));
+  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Pass", "B", "A", "A_Pass", "B", "B_Pass"));
   EXPECT_TRUE(job->IsAllTasksPassed());
+}
+
+TEST_F(JobsTest, ARepeatBegunAgainPerformsTheTaskItLeftOnlyOnce) {
+  const auto job = Job(
+      R"(_isAllTasksMustPass = true, _tasks = { task("A", nil, { DelayBeforeExecution = 1 }), task("B", "Passed") })");
+  const auto catalogue = SO_JobsManager::Instance();
+  catalogue->_mustDoJobsCls = {{job, job}};
+  catalogue->FncStart();
+  catalogue->DoJob(job);
+  RunSeconds(1.1f);
+  Named("A")->Failed();
+  EXPECT_THAT(events.Take(), ElementsAre("A", "A_Fail", "B", "B_Pass"));
+
+  InternetManager::InternetConnectionStateChanged->Invoke(true);
+  RunSeconds(0.5f);
+  InternetManager::InternetConnectionStateChanged->Invoke(true);
+  RunSeconds(1.1f);
+  EXPECT_THAT(events.Take(), ElementsAre("A"));
+}
+
+TEST_F(JobsTest, AnEventAssetNeverRaisesItsEngineEvent) {
+  WriteData("assets/test", R"(return {
+    SO_Event "Logged" { _firebaseLogEvent = "Engine" },
+    SO_Event "Old" { _description = "From before", _registeredToDetail = "No one", _calledByDetail = "No one",
+                     EngineEvent = call(asset "Logged", "TriggerEvent") },
+  })");
+  const Ref<SO_Event> old = Named("Old");
+  old->TriggerEvent();
+  old->Passed();
+  old->Failed();
+  EXPECT_THAT(events.Take(), IsEmpty());
 }
 
 TEST_F(JobsTest, ASceneJobThatMustPassRepeatsItsFailuresOnceAFrame) {

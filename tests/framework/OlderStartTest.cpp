@@ -14,9 +14,6 @@ class OlderStart : public EngineTest {
   OlderStart() {
     for (const std::string& scene : Engine::Get().Settings().scenes)
       WriteData("scenes/" + scene, R"(return object "Scene" { Scene_Manager {} })");
-    WriteData("templates/SceneLoader", R"(return object "SceneLoader" {
-      TemplateSceneLoader { adholder = "Ad", progressBar = "Bar" }, object "Ad" {}, object "Bar" { Image {} },
-    })");
   }
 
   static int Scene() { return SceneManager::Active().number; }
@@ -49,7 +46,8 @@ TEST_F(OlderStart, TheTemplateLoaderFakesAThirdAndThenFollowsTheLoad) {
   LoadScene(R"(return object "Scene" { Scene_Manager {} })", "Hangar_Aircraft_Carrier");
   TemplateSceneLoader::LoadScene("Gameplay_Campaign", false);
   RunFrames(1);
-  const Ref<Image> bar = Find<Image>("SceneLoader(Clone)/Bar");
+  const Ref<Image> bar = Find<Image>("SceneLoader(Clone)/Screen/Bar/Track/Fill");
+  ASSERT_TRUE(bar) << "the game's own loader template";
   float shown = 0;
   for (int frame = 0; frame < 200 && Scene() != 4; ++frame) {
     if (bar) {

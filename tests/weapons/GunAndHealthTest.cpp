@@ -3,10 +3,12 @@
 #include "missions/player/PlayerHandler.h"
 #include "platform/Heap.h"
 #include "support/LoggedEvents.h"
+#include "weapons/LayerMaskExtensions.h"
 #include "weapons/RangeTest.h"
 #include "weapons/gun/Bullet.h"
 #include "weapons/gun/FighterMachineGunSystem.h"
 #include "weapons/health/DontGoThroughThings.h"
+#include "weapons/pools/Pooled.h"
 
 namespace zelmar {
 namespace {
@@ -19,10 +21,18 @@ constexpr char kThinTarget[] = R"(object "Plate" {
 
 class GunTest : public RangeTest {
  protected:
-  void Load(const std::string& fighter = {}, const std::string& others = {}) {
+  /// The gun starts after `setUp`, as it does after the jet's builder has given it its figures.
+  void Load(const std::string& fighter = {}, const std::string& others = {},
+            const std::function<void(FighterMachineGunSystem&)>& setUp = {}) {
     // The coordinator would let go of the trigger in every frame.
-    LoadRange("FighterHardwareInputSystem { enabled = false }, " + fighter, others);
+    LoadRange(
+        "FighterHardwareInputSystem { enabled = false }, FighterMachineGunSystem { enabled = false }, " +
+            fighter,
+        others);
     gun = jet->GetComponent<FighterMachineGunSystem>();
+    if (setUp) setUp(*gun);
+    gun->SetEnabled(true);
+    RunFrames();
   }
 
   void HoldTrigger(int frames) {
@@ -33,10 +43,11 @@ class GunTest : public RangeTest {
 };
 
 TEST_F(GunTest, FiresWithoutCarryOverThenOverheatsAndCoolsRightDown) {
-  Load();
-  gun->openFireEffect = {};
-  gun->openFireFPS = 25;
-  gun->maxHeat = 10, gun->heatingSpeed = 3, gun->CDSpeed = 2;
+  Load({}, {}, [](FighterMachineGunSystem& gun) {
+    gun.openFireEffect = {};
+    gun.openFireFPS = 25;
+    gun.maxHeat = 10, gun.heatingSpeed = 3, gun.CDSpeed = 2;
+  });
   HoldTrigger(60);
   EXPECT_NEAR(FindComponents<Bullet>().Count(), 20, 1);
   EXPECT_EQ(platform.GetDevice().vibrations.size(), 60u);
@@ -52,11 +63,12 @@ TEST_F(GunTest, FiresWithoutCarryOverThenOverheatsAndCoolsRightDown) {
 
 TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) {
   platform.SetFrameSeconds(1.0 / 20);
-  Load("FighterMissileSystem { _isInfiniteAmmo = true }", kThinTarget);
+  Load("FighterMissileSystem { _isInfiniteAmmo = true }", kThinTarget, [](FighterMachineGunSystem& gun) {
+    gun.heatingSpeed = 0;
+    gun.openFireFPS = 100;
+    gun.m_aVibrator = {};
+  });
   PracticeTarget& plate = *FindObject("Plate")->AddComponent<PracticeTarget>();
-  gun->heatingSpeed = 0;
-  gun->openFireFPS = 100;
-  gun->m_aVibrator = {};
   RunSeconds(1);
 
   constexpr int kRoundFrames = 60, kRoundsAMinute = 20;
@@ -87,7 +99,50 @@ TEST_F(GunTest, TenMinutesOfFireAtTwentyFramesASecondMissNothingAndLeakNothing) 
   EXPECT_EQ(plate.hits[EnmDeathCauses::Missile], 2 * 10 * kRoundsAMinute);
 }
 
+TEST_F(GunTest, ABulletWhoseTimeIsUpHitsNothingMoreAndGetsItsMaskBack) {
+  const struct {
+    float lifetime;
+    int hits;
+  } cases[] = {{0, 0}, {1, 1}};
+  for (const auto& [lifetime, hits] : cases) {
+    Load({}, kThinTarget);
+    PracticeTarget& plate = *FindObject("Plate")->AddComponent<PracticeTarget>();
+    // One frame's flight crosses the plate.
+    Bullet& bullet = *SpawnPooled(gun->bulletTemplate, {0, 2000, 1197}, Quat())->GetComponent<Bullet>();
+    const LayerMask mask = bullet.collisionDetectLayer;
+    bullet.autoDestroyTime = lifetime;
+    bullet.OpenFire(jet, Vec3(0));
+    EXPECT_FALSE(LayerMaskExtensions::Contains(bullet.collisionDetectLayer, jet->Layer()));
+    RunFrames();
+    EXPECT_EQ(plate.hits[EnmDeathCauses::Bullet], hits) << lifetime;
+    EXPECT_TRUE(bullet.IsInPool()) << lifetime;
+    EXPECT_EQ(bullet.collisionDetectLayer,
+              mask | LayerMask::Only(jet->Layer()) | LayerMask::Only(bullet.Owner().Layer()));
+  }
+}
+
+TEST(LayerMaskExtensionsTest, ALayerIsTakenModulo32) {
+  const struct {
+    std::uint32_t mask;
+    int layer;
+    bool contains;
+  } cases[] = {{1024, 10, true}, {1024, 9, false}, {1024, 42, true}, {1u << 31, -1, true}, {0, 0, false}};
+  for (const auto& [mask, layer, contains] : cases) {
+    EXPECT_EQ(LayerMaskExtensions::Contains(LayerMask{mask}, layer), contains) << mask << " " << layer;
+  }
+}
+
 using HealthTest = RangeTest;
+
+TEST_F(HealthTest, TheLifeTextTurnsRedBelowAQuarter) {
+  LoadRange();
+  EXPECT_EQ(life->warningHealth, life->lifeMax / 4);
+  for (const int quarter : {0, 1}) {
+    life->m_LifeCurrent = life->lifeMax / 4 - 1 + quarter;
+    RunFrames();
+    EXPECT_EQ(life->lifeHP_txt->GetColor(), quarter ? Color(1, 1, 1, 1) : Color(1, 0, 0, 1)) << quarter;
+  }
+}
 
 TEST_F(HealthTest, AContactOnALayerInBothMasksCostsTwice) {
   LoadRange(

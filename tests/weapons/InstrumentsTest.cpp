@@ -6,6 +6,7 @@
 #include "weapons/radar/EnvironmentAreaSettings.h"
 #include "weapons/radar/FighterRadarSystem.h"
 #include "weapons/radar/FighterSateliteSystem.h"
+#include "weapons/radar/graphics/UICircle.h"
 
 namespace zelmar {
 namespace {
@@ -46,6 +47,27 @@ TEST_F(InstrumentsTest, TheRadarPointsToAFarEnemyFromItsEdgeAndForgetsAWreck) {
   FindObject("Bandit")->SetTag("Destroyed");
   RunFrames();
   EXPECT_EQ(radar->IconCount(), 1);
+}
+
+TEST_F(InstrumentsTest, TheRadarsRingsAreCirclesAndItsRoseTurnsOnlyInItsOwnPlane) {
+  LoadRange();
+  const Ref<FighterRadarSystem> radar = jet->GetComponent<FighterRadarSystem>();
+  const auto& [detection, missiles, gun] = radar->circleInfoArray;
+  for (const auto* ring : {&detection, &missiles, &gun}) {
+    EXPECT_TRUE(ring->circleTransform->Owner().GetComponent<UICircle>()) << ring->circleTransform->Name();
+    EXPECT_NEAR(ring->circleTransform->Size().x,
+                radar->backgroundPanel->Size().x * ring->radius / detection.radius * radar->Zoom(), 0.01f);
+  }
+
+  radar->directionPanel->SetLocalEulerAngles({5, 10, 0});
+  jet->SetEulerAngles({0, 90, 0});
+  RunFrames();
+  EXPECT_THAT(radar->directionPanel->LocalEulerAngles(), IsNear({5, 10, 90}, 0.01f));
+
+  // Without a screen panel, hiding still hides the canvas.
+  radar->rootPanel = {};
+  radar->ShowUIMapOnScreen(false);
+  EXPECT_FALSE(radar->rootPanel_WorldSpace->IsActive());
 }
 
 TEST_F(InstrumentsTest, TheMissileAlertWorksWhileTheMapIsShown) {

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "ai/units/AIFighterLifeSystem.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/controls/Slider.h"
 #include "flight/jet/FighterCenterControlSystem.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Temp.h"
@@ -9,6 +11,7 @@
 #include "weapons/RangeTest.h"
 #include "weapons/flares/FighterFlaresSystem.h"
 #include "weapons/missiles/Missile.h"
+#include "weapons/radar/FighterRadarSystem.h"
 
 namespace zelmar {
 namespace {
@@ -115,35 +118,42 @@ TEST_F(MissileSystemTest, ALockNeedsTheCursorToArriveAndEndsOutOfRange) {
   EXPECT_EQ(FindObject("Markers")->ChildCount(), 0);
 }
 
-TEST_F(MissileSystemTest, MarkersOfUnitsCloseTogetherShareOneSetOfTexts) {
-  const auto labelled = [] {
-    int count = 0;
-    for (const Ref<SceneObject>& marker : FindObject("Markers")->Children())
-      count += marker->IsActive() && marker->Child(0)->IsActive() && marker->Child(1)->IsActive();
-    return count;
-  };
+TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsBarAndDistance) {
   const struct {
-    float apart;
-    int labelled;
-    int fullSize;
-  } cases[] = {{30, 1, 1}, {1000, 2, 2}};
-  for (const auto& [apart, expected, fullSize] : cases) {
-    LoadRange({}, Enemy("Near", 0, 5000) + Enemy("Beside", apart, 5040));
-    RunSeconds(0.5f);
-    ASSERT_EQ(FindObject("Markers")->ChildCount(), 2) << apart;
-    EXPECT_EQ(labelled(), expected) << apart;
-    // A box that would lie over another's is drawn as a smaller pip.
-    const List<Ref<SceneObject>> markers = FindObject("Markers")->Children();
-    const float largest = std::max(UiRect::Of(*markers[0]).Size().x, UiRect::Of(*markers[1]).Size().x);
-    EXPECT_EQ(
-        std::ranges::count_if(
-            markers, [&](const Ref<SceneObject>& marker) { return UiRect::Of(*marker).Size().x == largest; }),
-        fullSize)
-        << apart;
+    float selectedAt, otherApart;
+    const char* distance;
+  } cases[] = {{2500, 30, "2.5km"}, {1000, 600, "1km"}};
+  for (const auto& [selectedAt, apart, distance] : cases) {
+    LoadRange({}, Enemy("Bandit", 0, selectedAt) + Enemy("Enemy 2", apart, selectedAt + 40));
+    for (const char* name : {"Bandit", "Enemy 2"}) FindObject(name)->AddComponent<PracticeTarget>();
+    RunSeconds(0.2f);
+    const AimSystemHUDInfo& hud = missiles->m_AimSystemHUDInfo;
+    ASSERT_EQ(hud.AimSystemObject_UIItemDic().size(), 2u) << selectedAt;
+    const Ref<SceneObject> selected = missiles->singleTargetStateInfo.target;
+    ASSERT_EQ(selected, FindObject("Bandit")) << selectedAt;
+    for (const auto& [unit, marker] : hud.AimSystemObject_UIItemDic()) {
+      const bool isSelected = unit == selected;
+      const auto text = [&](int child) { return marker->Child(child)->GetComponent<Text>()->GetText(); };
+      EXPECT_EQ(text(0), "TGT");
+      EXPECT_EQ(text(1), unit->Name()) << "the whole name";
+      EXPECT_EQ(text(2), isSelected ? "40" : "0");
+      EXPECT_TRUE(marker->Child(2)->IsActive()) << "the health text is not hidden with the bar";
+      EXPECT_EQ(marker->Child(3)->IsActive(), isSelected) << unit->Name();
+      EXPECT_EQ(marker->Child(5)->IsActive(), isSelected) << unit->Name();
+      if (isSelected) {
+        EXPECT_EQ(text(5), distance);
+        EXPECT_FLOAT_EQ(marker->Child(3)->GetComponent<Slider>()->GetValue(), 40);
+      }
+      // However close together, every marker keeps its size and its place over its unit.
+      const UiRect& rect = UiRect::Of(*marker);
+      EXPECT_EQ(rect.Size(), hud.UnitUIItemSize()) << unit->Name();
+      EXPECT_EQ(rect.AnchoredPosition(), hud.PanelPoint(*unit)) << unit->Name();
+    }
   }
 }
 
-TEST_F(MissileSystemTest, MarkersSayASideOnceAndLeaveWrecks) {
+TEST_F(MissileSystemTest, AMarkerStaysWhileItsUnitIsTaggedAndIsRecycledOnceItIsDestroyed) {
+  platform.GetDevice().Facts().debugBuild = true;
   LoadRange({}, Enemy("Enemy", -400, 5000) +
                     R"(object "Ally C17" { tag = "Ally", position = { 0, 2300, 5000 } },
                        object "Destroyer" { tag = "Enemy", position = { 400, 2000, 5000 },
@@ -158,15 +168,59 @@ TEST_F(MissileSystemTest, MarkersSayASideOnceAndLeaveWrecks) {
     return lines;
   };
   RunSeconds(0.5f);
-  EXPECT_THAT(shown(), ElementsAre("Ally C17", "TGT ", "TGT Destroyer"));
-  // A sinking ship keeps its tag while it goes under, but there is nothing left to aim at.
+  EXPECT_THAT(shown(), ElementsAre("Ally Ally C17", "TGT Destroyer", "TGT Enemy"));
+  const int icons = jet->GetComponent<FighterRadarSystem>()->IconCount();
+
+  // A sinking ship keeps its tag while it goes under, and so its marker and its radar icon.
   FindObject("Destroyer")->GetComponent<AIFighterLifeSystem>()->ReduceLife(EnmDeathCauses::Missile, 500);
   RunSeconds(0.5f);
   ASSERT_TRUE(FindObject("Destroyer")->HasTag("Enemy"));
-  EXPECT_THAT(shown(), ElementsAre("Ally C17", "TGT "));
+  EXPECT_THAT(shown(), ElementsAre("Ally Ally C17", "TGT Destroyer", "TGT Enemy"));
+  EXPECT_EQ(jet->GetComponent<FighterRadarSystem>()->IconCount(), icons);
+
+  std::vector<std::string> recycled;
+  const LogListener listener{[&](LogLevel, std::string_view line) {
+    if (line.find("ClearInvalidTargetAndUIItemInDictionary() Recycle") != line.npos)
+      recycled.emplace_back(line);
+  }};
+  FindObject("Destroyer")->SetTag("Destroyed");
+  RunFrames();
+  EXPECT_THAT(shown(), ElementsAre("Ally Ally C17", "TGT Enemy"));
+  EXPECT_EQ(recycled.size(), 1u);
+  EXPECT_EQ(jet->GetComponent<FighterRadarSystem>()->IconCount(), icons - 1);
 }
 
-TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
+TEST_F(MissileSystemTest, TheLaunchClipOffersARefillWhenTheStockHasRunOut) {
+  LoadWithStocks(0, 0);
+  Temp::AmmoType = EnmAmmoTypes::Flares;
+  missiles->LaunchGeneralMissileAnimationEvent(0);
+  EXPECT_EQ(*Temp::AmmoType, EnmAmmoTypes::BasicMissile);
+  EXPECT_EQ(Offer(), "Watch Ad for more " + FighterMissileSystem::GetSRMName() + " Missiles");
+  EXPECT_EQ(InFlight(), 0);
+}
+
+TEST_F(MissileSystemTest, ADebugBuildLogsEachSuperMissileLoadedAndEachLaunchFromALoadedMount) {
+  platform.GetDevice().Facts().debugBuild = true;
+  std::vector<std::string> lines;
+  const LogListener listener{[&](LogLevel, std::string_view line) {
+    for (const char* wanted :
+         {"LoadSuperMissile() 1.  missileIndex:  ", "LaunchSuperMissile(,). Index is "}) {
+      if (const auto at = line.find(wanted); at != line.npos)
+        lines.emplace_back(line.substr(at, std::string_view(wanted).size() + 1));
+    }
+  }};
+  Prefs::SetInt("SuperMissilesCount", 1);
+  LoadRange();
+  missiles->LaunchSuperMissile();
+  RunFrames();
+  missiles->LaunchSuperMissile();
+  EXPECT_THAT(lines,
+              ElementsAre("LoadSuperMissile() 1.  missileIndex:  0", "LaunchSuperMissile(,). Index is 0"));
+}
+
+// Each tap runs its own launch after the camera's swing of 1.5 s; the one that then finds the stock gone
+// offers a refill.
+TEST_F(MissileSystemTest, ATapWhoseLaunchFindsTheStockGoneOffersARefill) {
   const auto offered = [] {
     const ClsAdsUI& ads = ControlsHandler::Instance->_adsUI;
     return ads.GoWatchAd->IsActive() || ads.GoAdNotAvailable->IsActive();
@@ -177,12 +231,11 @@ TEST_F(MissileSystemTest, OnlyATapOnAnEmptyStockOffersARefill) {
   controls->LaunchSuperMissileWithCameraChange();
   RunSeconds(0.1f);
   controls->LaunchSuperMissileWithCameraChange();
-  RunSeconds(3);
+  RunSeconds(1.45f);
   EXPECT_EQ(missiles->SuperMissilesLeft(), 0);
-  EXPECT_FALSE(offered()) << "a second tap during the launch";
-
-  controls->LaunchSuperMissileWithCameraChange();
-  EXPECT_TRUE(offered()) << "a tap on the empty stock";
+  EXPECT_FALSE(offered()) << "the first tap's launch";
+  RunSeconds(0.2f);
+  EXPECT_TRUE(offered()) << "the second tap's launch";
 }
 
 TEST_F(MissileSystemTest, SuperMissilesAreStoredExceptWhenInfiniteOrInTheTutorial) {

@@ -1,3 +1,5 @@
+#include "engine/reflection/Type.h"
+#include "engine/scene/World.h"
 #include "support/EngineTest.h"
 #include "weapons/pools/Pool.h"
 #include "weapons/pools/PoolItem.h"
@@ -15,6 +17,14 @@ class Pools : public EngineTest {
     LoadScene(R"(return object "Pools" { PoolManager { poolItemInfoList = { { template "Shell", 2 } } } })");
     shell = Assets::Template("Shell")->GetComponent<PoolItem>();
     pool = PoolManager::GetInstance()->GetPool_AutoCreate(shell);
+  }
+
+  /// As a call wired in data would make it.
+  static Value Call(Object& target, std::string_view operation, std::vector<Value> arguments = {}) {
+    const OperationInfo* found =
+        target.ReflectedType().FindOperation(operation, static_cast<int>(arguments.size()));
+    if (!found) throw std::invalid_argument("no operation " + std::string(operation));
+    return found->Invoke(target, arguments);
   }
 
   Ref<PoolItem> Take() { return pool->SpawnPoolItem({1, 2, 3}, {})->GetComponent<PoolItem>(); }
@@ -47,6 +57,38 @@ TEST_F(Pools, DestroyingOneTakesItsLiveCopiesToo) {
   EXPECT_FALSE(live);
   EXPECT_FALSE(pool);
   EXPECT_EQ(PoolManager::GetInstance()->GetPool_AutoCreate(shell)->ObjectQueue().size(), 10u);
+}
+
+TEST_F(Pools, AnswerCallsByNameAndSayWhichPoolIsMissing) {
+  PoolManager& manager = *PoolManager::GetInstance();
+  const Ref<Pool> own = Spawn("Own Pool")->AddComponent<Pool>();
+  Call(*own, "Initialize", {Value(Ref<SceneObject>(&shell->Owner())), Value(3)});
+  EXPECT_EQ(own->ObjectQueue().size(), 3u);
+  Call(*own, "SpawnPoolItem", {Value(Vec3(1, 2, 3)), Value(Vec3(0))});
+  EXPECT_EQ(own->ObjectQueue().size(), 2u);
+  Call(*own, "PoolOnDestroy");
+  EXPECT_TRUE(own->ObjectQueue().empty());
+
+  const Value template_(shell);
+  EXPECT_TRUE(Call(manager, "HasPool", {template_}).AsBool());
+  Call(manager, "UnRegistPoolFromPoolsDictionary", {template_});
+  EXPECT_FALSE(Call(manager, "HasPool", {template_}).AsBool());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  Call(manager, "GetPool", {template_});
+  Call(manager, "UnRegistPoolFromPoolsDictionary", {template_});
+  manager.DestroyPool(shell);
+  EXPECT_THAT(TakeErrors(), ElementsAre("GetPool():There is no named Shell Pool in m_PoolsDictionary",
+                                        "UnRegist():There is no named Shell Pool in m_PoolsDictionary",
+                                        "GetPool():There is no named Shell Pool in m_PoolsDictionary",
+                                        "The Pool has already been destroy which name is : Shell Pool"));
+
+  Call(manager, "RegistPoolToPoolsDictionary", {template_, Value(own)});
+  EXPECT_EQ(FromValue<Ref<Pool>>(Call(manager, "GetPool_AutoCreate", {template_, Value(-1)})), own);
+  // A second preload of a registered template is refused.
+  Call(manager, "InitializePoolManager");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("PoolManager has already created the Pool which name is : Shell Pool"));
 }
 
 }  // namespace

@@ -53,9 +53,10 @@ deck.world = {
       priority = 10, fieldOfView = 42, blendSeconds = 0.8, lookAt = "JetSpot/Focus", keepSidesBelowAspect = 16 / 9,
     },
   },
+  -- Looking at the jet from the orbit's distance, so that the first drag does not make it jump.
   object "Selection View" {
     active = false,
-    position = { -6, 23, 78 },
+    position = { -7.67, 23.33, 79.91 }, rotation = { 7.5, 138.81, 0 },
     VirtualCamera { priority = 12, fieldOfView = 40, blendSeconds = 0.8, keepSidesBelowAspect = 16 / 9 },
     CameraMovement { cam = ".", target = "JetSpot/Focus", distanceToTarget = 24 },
   },

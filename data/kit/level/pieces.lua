@@ -203,8 +203,14 @@ function pieces.hold_out(seconds)
   return { goal = function(done) return pieces.clock(seconds, done) end }
 end
 
+-- The animator's cue goes through the relay, which names what it sets off.
 function pieces.clock(seconds, calls)
-  return object "Clock" { Animator { states = { { "Running", cues = { { seconds, calls } } } } } }
+  return object "Clock" {
+    Animator {
+      states = { { "Running", cues = { { seconds, call(".", "AnimatorHandler.AnimationEventTrigger", "Time Up") } } } },
+    },
+    AnimatorHandler { _animator = ".", _animationEvents = { { Name = "Time Up", TriggerEvent = calls } } },
+  }
 end
 
 return pieces

@@ -58,6 +58,20 @@ local function flight()
   }
 end
 
+-- Every system of the jet hears of a reset, weapons and instruments too.
+local RESET_SYSTEMS = {
+  "FighterHardwareInputSystem", "FighterMobileInputSystem", "FighterFlightSystem", "FighterCameraSystem",
+  "FighterCenterControlSystem", "FighterDetectValidBattleArea", "FighterLifeSystem", "DontGoThroughThings",
+  "FighterMachineGunSystem", "FighterMissileSystem", "FighterHUDSystem", "FighterRadarSystem",
+  "FighterSateliteSystem",
+}
+
+local function reset_calls()
+  local calls = {}
+  for i, system in ipairs(RESET_SYSTEMS) do calls[i] = own(system .. ".ResetFnc") end
+  return calls
+end
+
 local function handle()
   local enable = own "FighterCenterControlSystem.EnableAllSystem"
   local disable = own "FighterCenterControlSystem.DisableAllSystem"
@@ -67,7 +81,7 @@ local function handle()
       _onDisable = disable,
       -- Left running, the flight model would fight the fall.
       _onDestroy = disable,
-      _onReset = own "FighterHardwareInputSystem.ResetFnc",
+      _onReset = reset_calls(),
       _onRespawn = { enable, call("/Cameras", "CameraManager.DisableAllVirtualCameras") },
     },
   }

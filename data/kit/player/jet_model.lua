@@ -69,8 +69,12 @@ end
 local function surfaces(jet)
   local fields = {}
   local function pair(field, node, options)
-    fields["left" .. field] = merge({ pieces = { node .. "L" }, invert = true }, options)
-    fields["right" .. field] = merge({ pieces = { node .. "R" }, invert = true }, options)
+    options = merge({ invert = true }, options)
+    for i, side in ipairs { "left", "right" } do
+      fields[side .. field] = node .. SIDES[i]
+      fields[side .. field .. "AxisInvert"] = options.invert
+      fields[side .. field .. "MaxAngle"] = options.maxAngle
+    end
   end
 
   if jet.name == "J20" then
@@ -84,9 +88,10 @@ local function surfaces(jet)
   if jet.parts.twin_fins then pair("Rudder", "Rudder", { maxAngle = 24, invert = false }) end
   if jet.name == "F22" then
     for i, side in ipairs { "left", "right" } do
-      fields[side .. "EngineUpExhaust"] = { pieces = { "NozzleUp" .. SIDES[i] } }
-      fields[side .. "EngineDownExhaust"] = { pieces = { "NozzleDown" .. SIDES[i] } }
-      fields[side .. "TailFlameRoot"] = { pieces = { "Nozzle" .. i }, invert = true }
+      fields[side .. "EngineUpExhaust"] = "NozzleUp" .. SIDES[i]
+      fields[side .. "EngineDownExhaust"] = "NozzleDown" .. SIDES[i]
+      fields[side .. "TailFlameRoot"] = "Nozzle" .. i
+      fields[side .. "TailFlameAxisInvert"] = true
     end
   end
   return fields

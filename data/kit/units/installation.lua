@@ -64,8 +64,9 @@ function installation.model(spec, side)
   if spec.death == "falls" then
     return { body, Model { skin = "skins/Helicopter_" .. side }, rotors() }
   elseif spec.spins then
-    local turning = { spec.spins, "rotation.y", { { 0, 0 }, { 5, 360 } }, ease = "Linear" }
-    return { body, AnimationSequence { clip = { tracks = { turning }, loop = true } } }
+    -- A turn every five seconds, about its own middle; it stands still while the game is paused.
+    local turning = RotateAroundTarget { _target = ".", _rotationSpeed = 72, _isIgnoreTimeScale = false }
+    return { body, override(spec.spins) { turning } }
   end
   return body
 end

@@ -67,6 +67,7 @@ return object "SceneLoader" {
   },
   ui.screen "Loading Screen" {
     order = 100,
+    BackgroundAnimator { _backgroundCgs = { "Scenery" }, _startIndex = 0 },
     AnimationSequence { realTime = true, clip = { loop = true, tracks = tracks() } },
     title.picture,
     progress,

@@ -6,7 +6,7 @@ local targets = require "kit/units/targets"
 local function flock(name, count, pace, model)
   local flyers, members = {}, {}
   for i = 1, count do
-    members[i] = { Rb = "Flyer " .. i, MoveSpeed = pace, RotateSpeed = 3 }
+    members[i] = { Name = "Flyer " .. i, Rb = "Flyer " .. i, MoveSpeed = pace, RotateSpeed = 3 }
     flyers[i] = object("Flyer " .. i) {
       position = { (i - count / 2) * 120, i * 45, 0 },
       RigidBody { kinematic = true },

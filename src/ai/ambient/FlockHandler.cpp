@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/calls/Delay.h"
 
 namespace zelmar {
 namespace {
@@ -15,7 +16,8 @@ constexpr float kPathWobble = 0.2f;
 }  // namespace
 
 void FlockHandler::FlyingObject::Describe(TypeInfo<FlyingObject>& type) {
-  type.Field("Rb", &FlyingObject::Rb)
+  type.Field("Name", &FlyingObject::Name)
+      .Field("Rb", &FlyingObject::Rb)
       .Field("MoveSpeed", &FlyingObject::MoveSpeed)
       .Field("RotateSpeed", &FlyingObject::RotateSpeed);
 }
@@ -31,14 +33,17 @@ void FlockHandler::Describe(TypeInfo<FlockHandler>& type) {
       .Field("_flyingAreaHeight", &FlockHandler::_flyingAreaHeight)
       .Field("_flyingAreaBox", &FlockHandler::_flyingAreaBox)
       .Operation("StartFlockOperation", &FlockHandler::StartFlockOperation)
-      .Operation("UpdateFlock", &FlockHandler::UpdateFlock);
+      .Operation("UpdateFlock", &FlockHandler::UpdateFlock)
+      .Operation("RegisterHangarAttackUnit", &FlockHandler::RegisterHangarAttackUnit)
+      .Operation("UnregisterHangarAttackUnit", &FlockHandler::UnregisterHangarAttackUnit)
+      .Operation("GetRandomPointInFlyingArea", &FlockHandler::GetRandomPointInFlyingArea)
+      .Operation("IsShapeRound", &FlockHandler::IsShapeRound)
+      .Operation("IsShapeCylinder", &FlockHandler::IsShapeCylinder);
 }
 
 void FlockHandler::OnStart() {
   switch (_flockMovementType) {
-    case FlockMovementTypes::RigidbodyMovement:
-      CallRepeatedly(kVelocitySeconds, kVelocitySeconds, {this, &FlockHandler::ChangeVelocities});
-      return;
+    case FlockMovementTypes::RigidbodyMovement: return ChangeVelocitiesLater();
     case FlockMovementTypes::Swoop_FlyMovement:
       return _areJetsSpawnedExternally ? StartFlockOperation() : StartOwnSwoops();
     case FlockMovementTypes::PathMover:
@@ -77,11 +82,16 @@ void FlockHandler::UpdateFlock() {
   }
 }
 
+void FlockHandler::ChangeVelocitiesLater() {
+  Delay::Method_Tocsa({this, &FlockHandler::ChangeVelocities}, kVelocitySeconds);
+}
+
 // The point itself is the velocity, so this suits a flock at the origin.
 void FlockHandler::ChangeVelocities() {
   for (const FlyingObject& flyer : _flyingObjects) {
     if (flyer.Rb) flyer.Rb->SetVelocity(GetRandomPointInFlyingArea());
   }
+  ChangeVelocitiesLater();
 }
 
 void FlockHandler::SendAlongPath(SceneObject& object) const {
@@ -94,6 +104,11 @@ void FlockHandler::SendAlongPath(SceneObject& object) const {
   mover->seconds = kPathSeconds;
   mover->wobble = Vec3(kPathWobble);
   mover->Play();
+}
+
+bool FlockHandler::IsShapeRound() const {
+  return _flyingAreaShape == FlyingAreaShapes::Circle || _flyingAreaShape == FlyingAreaShapes::Sphere ||
+         _flyingAreaShape == FlyingAreaShapes::Cylinder;
 }
 
 Vec3 FlockHandler::GetRandomPointInFlyingArea() const { return Owner().Position() + RandomOffset(); }

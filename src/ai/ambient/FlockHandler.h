@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ai/ambient/Swoop_FlyMovement.h"
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
@@ -18,6 +20,7 @@ class FlockHandler : public Component, public SwoopMotion {
   struct FlyingObject {
     static void Describe(TypeInfo<FlyingObject>& type);
 
+    std::string Name;
     Ref<RigidBody> Rb;
     float MoveSpeed = 3, RotateSpeed = 3;
   };
@@ -30,6 +33,8 @@ class FlockHandler : public Component, public SwoopMotion {
   void StartFlockOperation();
   void UpdateFlock();
   Vec3 GetRandomPointInFlyingArea() const;
+  bool IsShapeRound() const;
+  bool IsShapeCylinder() const { return _flyingAreaShape == FlyingAreaShapes::Cylinder; }
 
   FlockMovementTypes _flockMovementType = FlockMovementTypes::RigidbodyMovement;
   List<FlyingObject> _flyingObjects;
@@ -50,6 +55,8 @@ class FlockHandler : public Component, public SwoopMotion {
   void OnFrame() override { UpdateFlock(); }
 
   void StartOwnSwoops();
+  /// Gives each body a new heading every few seconds, for as long as the flock lasts, switched off or not.
+  void ChangeVelocitiesLater();
   void ChangeVelocities();
   void SendAlongPath(SceneObject& object) const;
   Vec3 RandomOffset() const;

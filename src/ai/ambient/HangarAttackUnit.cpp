@@ -25,12 +25,20 @@ void HangarAttackUnit::OnEnable() {
   AIFighterLifeSystem& life = *_npcHandler->Scripts.FighterLifeSystem;
   life.IsNpcResetDone = false;
   life.ResetLifeToMax();
-  if (!_flockHandler) _flockHandler = FindComponent<FlockHandler>();
-  if (_flockHandler) _flockHandler->RegisterHangarAttackUnit(this);
+  RegisterUnit();
 }
 
 void HangarAttackUnit::OnDisable() {
   _npcHandler->DisableNpc();
+  UnregisterUnit();
+}
+
+void HangarAttackUnit::RegisterUnit() {
+  if (!_flockHandler) _flockHandler = FindComponent<FlockHandler>();
+  if (_flockHandler) _flockHandler->RegisterHangarAttackUnit(this);
+}
+
+void HangarAttackUnit::UnregisterUnit() {
   if (_flockHandler) _flockHandler->UnregisterHangarAttackUnit(this);
 }
 

@@ -26,6 +26,8 @@ class HangarAttackUnit : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void RegisterUnit();
+  void UnregisterUnit();
 };
 
 }  // namespace zelmar

@@ -40,12 +40,19 @@ void Swoop_FlyMovement::Describe(TypeInfo<Swoop_FlyMovement>& type) {
   using Self = Swoop_FlyMovement;
   DescribeSettings(type);
   type.Operation("zStart", &Self::zStart)
-      .Operation("Initialize", &Self::Initialize)
+      .Operation("zUpdate", &Self::zUpdate)
+      .Operation("Initialize", static_cast<void (Self::*)(Vec3)>(&Self::Initialize))
+      .Operation("Initialize", static_cast<void (Self::*)(Vec3, float, float)>(&Self::Initialize))
       .Operation("SetStartPositionAndRotation", &Self::SetStartPositionAndRotation)
       .Operation("Destroyed", &Self::Destroyed);
 }
 
 void Swoop_FlyMovement::zStart() { RestartAt(Owner().Position()); }
+
+void Swoop_FlyMovement::Initialize(Vec3 rangeValue) {
+  RangeValue = rangeValue;
+  zStart();
+}
 
 void Swoop_FlyMovement::Initialize(Vec3 rangeValue, float moveSpeed, float rotateSpeed) {
   RangeValue = rangeValue;

@@ -45,6 +45,7 @@ class Swoop_FlyMovement : public Component, public SwoopMotion {
 
   void zStart();
   void zUpdate() { Carry(Owner()); }
+  void Initialize(Vec3 rangeValue);
   void Initialize(Vec3 rangeValue, float moveSpeed, float rotateSpeed);
   void SetStartPositionAndRotation(Vec3 position, Quat rotation);
   void Destroyed() { SetEnabled(false); }

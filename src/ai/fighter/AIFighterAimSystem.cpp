@@ -32,6 +32,7 @@ void AIFighterAimSystem::Describe(TypeInfo<AIFighterAimSystem>& type) {
       .Field("fieldOfView", &Self::fieldOfView)
       .Field("fireGunFieldOfView", &Self::fireGunFieldOfView)
       .ReadOnly("target", &Self::Target)
+      .Operation("AttackDistance", &Self::AttackDistance)
       .Operation("UnlockSingleTarget", &Self::UnlockSingleTarget)
       .Operation("SwitchTarget", &Self::SwitchTarget);
 }

@@ -26,6 +26,8 @@ class AIFighterAimSystem : public ReusableSystem {
 
   Ref<SceneObject> Target() const { return singleTargetStateInfo.target; }
   void UnlockSingleTarget();
+  /// Sees, and shoots, as far as the pilot's difficulty allows.
+  void AttackDistance();
   void SwitchTarget();
 
   /// Where it looks from, along +z.
@@ -51,7 +53,6 @@ class AIFighterAimSystem : public ReusableSystem {
   void ResetSettings() override;
   void OnFrame() override;
 
-  void AttackDistance();
   void LookAround();
   void ChooseTarget();
   void JudgeRange();

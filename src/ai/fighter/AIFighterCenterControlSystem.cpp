@@ -39,7 +39,21 @@ void AIFighterCenterControlSystem::Describe(TypeInfo<AIFighterCenterControlSyste
       .Field("_delayBeforeRagdoll", &Self::_delayBeforeRagdoll)
       .Field("_delayBeforeCountAsKill", &Self::_delayBeforeCountAsKill)
       .Field("_delayBeforeDestroy", &Self::_delayBeforeDestroy)
-      .ReadOnly("currentState", &Self::CurrentState)
+      .Field("environmentAreaSettings", &Self::environmentAreaSettings)
+      .Field("AIFighterSpawner", &Self::AIFighterSpawner)
+      .Field("AIFighterFlightSystem", &Self::AIFighterFlightSystem)
+      .Field("AIFighterAimSystem", &Self::AIFighterAimSystem)
+      .Field("AIFighterMachineGunSystem", &Self::AIFighterMachineGunSystem)
+      .Field("AIFighterMissileSystem", &Self::AIFighterMissileSystem)
+      .Field("AIFighterSensorSystem", &Self::AIFighterSensorSystem)
+      .Field("AIFighterLifeSystem", &Self::AIFighterLifeSystem)
+      .Field("RouteProgressTracker", &Self::RouteProgressTracker)
+      .Field("_npcHandler", &Self::_npcHandler)
+      .Field("FighterFlightSystem", &Self::FighterFlightSystem)
+      .Field("originalCruisingSpeed", &Self::originalCruisingSpeed)
+      .Field("showCurrentState", &Self::showCurrentState)
+      .Field("currentState", &Self::currentState)
+      .ReadOnly("NPCHandler", &Self::NPCHandler)
       .Operation("ResetDifficultyMode", &Self::ResetDifficultyMode)
       .Operation("PlayDeathSequence", &Self::PlayDeathSequence);
 }
@@ -63,29 +77,42 @@ void AIFighterCenterControlSystem::OnCreate() {
         {AIFighterFlightSystem.Get(), &zelmar::AIFighterFlightSystem::WingTrailDetach};
   }
   if (const auto center = FindObject("EnvironmentCenter")) Take(*center, environmentAreaSettings);
+  Take(Owner(), _npcHandler);
 }
 
 void AIFighterCenterControlSystem::OnEnable() {
-  if (m_Machine) m_Machine->OnRestart();
+  if (m_HasBeenInit) ResetSettings();
 }
 
+// Without the player's jet the unit never counts as begun, and its flight system alone sets its jet's level.
 void AIFighterCenterControlSystem::OnStart() {
-  FSMInitialize();
-  m_PlayerFlight = FindComponent<FighterFlightSystem>();
+  ResetSettings();
+  FighterFlightSystem = FindComponent<zelmar::FighterFlightSystem>();
   if (AIFighterAimSystem) AIFighterAimSystem->hasGroundTarget = hasGroundTagets;
+  if (!FighterFlightSystem) return;
+  m_HasBeenInit = true;
   if (!AIFighterFlightSystem) return;
   AIFighterFlightSystem->GetJetLevels();
   originalCruisingSpeed = AIFighterFlightSystem->flightCruisingSpeed;
 }
 
 void AIFighterCenterControlSystem::OnFrame() {
+  if (showCurrentState) currentState = m_Machine->OutputCurrentStateName();
   m_Machine->OnUpdate();
-  if (m_PlayerFlight && AIFighterFlightSystem) MatchSpeedOfPursuer();
+  if (FighterFlightSystem && AIFighterFlightSystem) MatchSpeedOfPursuer();
+}
+
+void AIFighterCenterControlSystem::ResetSettings() {
+  if (m_HasBeenInit) {
+    m_Machine->OnRestart();
+  } else {
+    FSMInitialize();
+  }
 }
 
 void AIFighterCenterControlSystem::ResetDifficultyMode(AIDifficultyMode mode) {
   difficultyMode = mode;
-  if (!m_Machine) return;
+  if (!m_HasBeenInit) return;
   if (mode == m_Previous_DifficultyMode) {
     m_Machine->OnRestart();
   } else {
@@ -98,7 +125,8 @@ void AIFighterCenterControlSystem::PlayDeathSequence() {
 }
 
 Ref<NpcHandler> AIFighterCenterControlSystem::NPCHandler() const {
-  return Owner().GetComponent<NpcHandler>();
+  if (!_npcHandler) Take(Owner(), _npcHandler);
+  return _npcHandler;
 }
 
 std::string AIFighterCenterControlSystem::CurrentState() const {
@@ -113,14 +141,14 @@ void AIFighterCenterControlSystem::FSMInitialize() {
 // The top speed stays as it is after the chase, since the mission may have set it.
 void AIFighterCenterControlSystem::MatchSpeedOfPursuer() {
   auto& flight = *AIFighterFlightSystem;
-  if (!isBeingChased || !m_PlayerFlight->Owner().IsActive()) {
+  if (!isBeingChased || !FighterFlightSystem->Owner().IsActive()) {
     flight.flightCruisingSpeed = originalCruisingSpeed;
     return;
   }
-  const float playerSpeed = m_PlayerFlight->Get_Speed_KMPH();
+  const float playerSpeed = FighterFlightSystem->Get_Speed_KMPH();
   if (playerSpeed <= flight.flightCruisingSpeed) return;
-  flight.flightCruisingSpeed = m_PlayerFlight->speed_Settings.speedCruising;
-  flight.flightMaxSpeed = m_PlayerFlight->speed_Settings.speedMax;
+  flight.flightCruisingSpeed = FighterFlightSystem->speed_Settings.speedCruising;
+  flight.flightMaxSpeed = FighterFlightSystem->speed_Settings.speedMax;
   flight.m_CurrentFlightSpeed = playerSpeed;
 }
 

@@ -32,9 +32,12 @@ class AIFighterCenterControlSystem : public PoolItem {
   /// The die state does this; a second call would lose the unit's tag.
   void PlayDeathSequence();
 
+  /// The unit's own handler, looked for the first time it is wanted if none was found at creation.
   Ref<NpcHandler> NPCHandler() const;
   /// The class name of the current state; empty before the unit has started.
   std::string CurrentState() const;
+  /// Whether the unit has started in a scene with the player's jet; until then it only keeps its difficulty.
+  bool HasBeenInit() const { return m_HasBeenInit; }
 
   AIDifficultyMode difficultyMode = AIDifficultyMode::Easy;
   /// The player holds this fighter locked at close range, and it runs as fast as they do.
@@ -62,6 +65,16 @@ class AIFighterCenterControlSystem : public PoolItem {
   Ref<zelmar::AIFighterSensorSystem> AIFighterSensorSystem;
   Ref<zelmar::AIFighterLifeSystem> AIFighterLifeSystem;
   Ref<zelmar::RouteProgressTracker> RouteProgressTracker;
+  mutable Ref<NpcHandler> _npcHandler;
+
+  /// The player's jet, found at the start.
+  Ref<zelmar::FighterFlightSystem> FighterFlightSystem;
+  /// The cruising speed of the jet's level, in km/h, to go back to after a chase.
+  float originalCruisingSpeed = 0;
+
+  /// Keeps `currentState` up to date, for watching a fighter think.
+  bool showCurrentState = false;
+  std::string currentState;
 
  private:
   void OnCreate() override;
@@ -69,14 +82,15 @@ class AIFighterCenterControlSystem : public PoolItem {
   void OnStart() override;
   void OnFrame() override;
 
+  /// Starts the machine over once the unit has begun; before that, builds it.
+  void ResetSettings();
   void FSMInitialize();
   void MatchSpeedOfPursuer();
 
   std::unique_ptr<FiniteStateMachine> m_Machine;
   /// The difficulty that the machine was built for.
   AIDifficultyMode m_Previous_DifficultyMode = AIDifficultyMode::Easy;
-  Ref<FighterFlightSystem> m_PlayerFlight;
-  float originalCruisingSpeed = 0;
+  bool m_HasBeenInit = false;
 };
 
 }  // namespace zelmar

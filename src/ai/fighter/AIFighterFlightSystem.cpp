@@ -71,7 +71,14 @@ void AIFighterFlightSystem::Describe(TypeInfo<AIFighterFlightSystem>& type) {
       .Field("tailFlameSpeedDamping", &Self::tailFlameSpeedDamping)
       .Field("engineSoundInfo", &Self::engineSoundInfo)
       .ReadOnly("Velocity", &Self::Velocity)
+      .Operation("FlightSystemInterface",
+                 static_cast<void (Self::*)(float, float, float, float, Vec3)>(&Self::FlightSystemInterface))
+      .Operation("FlightSystemInterface", static_cast<void (Self::*)(bool)>(&Self::FlightSystemInterface))
+      .Operation("GetJetLevels", &Self::GetJetLevels)
       .Operation("SetupJetLevels", &Self::SetupJetLevels)
+      .Operation("WingTrailAttach", &Self::WingTrailAttach)
+      .Operation("WingTrailShow", &Self::WingTrailShow)
+      .Operation("WingTrailHide", &Self::WingTrailHide)
       .Operation("WingTrailDetach", &Self::WingTrailDetach);
 }
 

@@ -63,6 +63,9 @@ class AIFighterFlightSystem : public ReusableSystem {
 
   /// Ends free flight.
   void FlightSystemInterface(const Fighter_Controls& controls);
+  void FlightSystemInterface(float throttle, float roll, float pitch, float final, Vec3 targetPosition) {
+    FlightSystemInterface(Fighter_Controls{throttle, roll, pitch, final, targetPosition});
+  }
   /// In free flight the jet levels out and cruises.
   void FlightSystemInterface(bool activeFreeFlight) { m_FreeFlight = activeFreeFlight; }
 
@@ -70,7 +73,13 @@ class AIFighterFlightSystem : public ReusableSystem {
   void GetJetLevels();
   /// Gives all four levels the present values.
   void SetupJetLevels();
+  /// Takes a trail from the pool for each mount that has none.
+  void WingTrailAttach();
   void WingTrailDetach();
+  /// The trails draw while the jet turns...
+  void WingTrailShow();
+  /// ...and stop one trail time after it flies straight.
+  void WingTrailHide();
 
   /// In units a second.
   Vec3 Velocity() const { return m_Meter.Velocity(); }
@@ -112,9 +121,6 @@ class AIFighterFlightSystem : public ReusableSystem {
   void ResetEffects();
   void UpdateTailFlames(float throttle);
   void UpdateEngineSound(float throttle);
-  void WingTrailAttach();
-  void WingTrailShow();
-  void WingTrailHide();
 
   Fighter_Controls m_Fighter_Controls;
   bool m_FreeFlight = false;

@@ -30,7 +30,8 @@ void AIFighterMachineGunSystem::Describe(TypeInfo<AIFighterMachineGunSystem>& ty
       .Field("maxHeat", &Self::maxHeat)
       .Field("heatingSpeed", &Self::heatingSpeed)
       .Field("CDSpeed", &Self::CDSpeed)
-      .ReadOnly("BulletsLeft", &Self::BulletsLeft);
+      .ReadOnly("BulletsLeft", &Self::BulletsLeft)
+      .Operation("FireGun", &Self::FireGun);
 }
 
 void AIFighterMachineGunSystem::ResetSettings() {

@@ -44,7 +44,9 @@ void AIFighterMissileSystem::Describe(TypeInfo<AIFighterMissileSystem>& type) {
       .Field("missileInfinite", &Self::missileInfinite)
       .Field("missileNum", &Self::missileNum)
       .Field("missileReloadTime", &Self::missileReloadTime)
-      .ReadOnly("MissilesLeft", &Self::MissilesLeft);
+      .ReadOnly("MissilesLeft", &Self::MissilesLeft)
+      .Operation("IfMissileHasBeenLoaded", &Self::IfMissileHasBeenLoaded)
+      .Operation("LaunchMissile", &Self::LaunchMissile);
 }
 
 // The damage goes to the template, so the missiles that the pool has made by now keep what it had before.

@@ -21,12 +21,23 @@ void AIFighterSensorSystem::Describe(TypeInfo<AIFighterSensorSystem>& type) {
       .Field("avoidContinueHitMaxTime", &Self::avoidContinueHitMaxTime)
       .Field("missileTag", &Self::missileTag)
       .Field("hostileTags", &Self::hostileTags)
-      .Field("detectUnitRange", &Self::detectUnitRange);
+      .Field("detectUnitRange", &Self::detectUnitRange)
+      .Field("WillHitUnit", &Self::WillHitUnit)
+      .Field("WillHitGround", &Self::WillHitGround)
+      .Field("IsHitSomething", &Self::IsHitSomething)
+      .Field("IsHit_AvoidPos", &Self::IsHit_AvoidPos)
+      .Field("WillBeAttackByMissile", &Self::WillBeAttackByMissile)
+      .Field("WillBeAttack", &Self::WillBeAttack)
+      .Operation("GetAvoidHitPos", &Self::GetAvoidHitPos)
+      .Operation("GetAvoidHitGroundPos", &Self::GetAvoidHitGroundPos)
+      .Operation("GetAvoidHitUnitPos", &Self::GetAvoidHitUnitPos);
 }
 
 void AIFighterSensorSystem::ResetSettings() {
   ForgetObstacles();
   WillBeAttackByMissile = WillBeAttack = false;
+  m_AvoidContinueHitTimer = 0;
+  IsHit_AvoidPos = Vec3(0);
 }
 
 void AIFighterSensorSystem::OnFrame() {

@@ -21,8 +21,10 @@ class AIFighterSensorSystem : public ReusableSystem, public ContactListener {
   bool SensesObstacle() const { return WillHitUnit || WillHitGround || IsHitSomething; }
   bool SensesPursuer() const { return WillBeAttack || WillBeAttackByMissile; }
   void ForgetObstacles() { WillHitUnit = WillHitGround = IsHitSomething = false; }
-  /// Where to steer to get clear.
+  /// Where to steer to get clear: away from a contact, back from the ground, or out past what is ahead.
   Vec3 GetAvoidHitPos() const;
+  Vec3 GetAvoidHitGroundPos() const;
+  Vec3 GetAvoidHitUnitPos() const;
 
   /// A point on the nose, from which everything is measured.
   Ref<SceneObject> detectStartPoint;
@@ -39,6 +41,8 @@ class AIFighterSensorSystem : public ReusableSystem, public ContactListener {
 
   bool WillHitUnit = false, WillHitGround = false, IsHitSomething = false;
   bool WillBeAttackByMissile = false, WillBeAttack = false;
+  /// Where to get clear of the last contact.
+  Vec3 IsHit_AvoidPos;
 
  private:
   void ResetSettings() override;
@@ -50,13 +54,10 @@ class AIFighterSensorSystem : public ReusableSystem, public ContactListener {
   bool HasHostileBehind() const;
   void AimFeelers();
   bool Feels(Vec3 direction, float distance, LayerMask layers) const;
-  Vec3 GetAvoidHitGroundPos() const;
-  Vec3 GetAvoidHitUnitPos() const;
 
   /// Ahead and around, in the order in which they are tried as ways out.
   std::array<Vec3, 5> m_AvoidHitUnit_CheckDirections;
   float m_AvoidContinueHitTimer = 0;
-  Vec3 IsHit_AvoidPos;
 };
 
 }  // namespace zelmar

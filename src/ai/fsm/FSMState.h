@@ -23,6 +23,12 @@ class FSMState {
   bool OnCheckTransition();
   FSMState* GetToNextFSMState() const { return m_ToNextFSMState; }
 
+  /// The ways out, in the order they are tried.
+  const std::list<FSMTransition>& FSMTransitionList() const { return m_FSMTransitionList; }
+  void FSMTransitionList(std::list<FSMTransition> transitions) {
+    m_FSMTransitionList = std::move(transitions);
+  }
+
   virtual void OnEnter() {}
   virtual void OnUpdate() {}
   virtual void OnExit() {}

@@ -8,32 +8,53 @@ namespace zelmar {
 namespace {
 /// How far ahead the direction is sampled.
 constexpr float kDirectionStep = 0.1f;
-
-Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
-  const Vec3 quadratic = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
-  const Vec3 cubic = 3.0f * (p1 - p2) + p3 - p0;
-  return p1 + 0.5f * t * (p2 - p0 + t * (quadratic + t * cubic));
-}
 }  // namespace
+
+void Route::RoutePoint::Describe(TypeInfo<RoutePoint>& type) {
+  type.Field("position", &RoutePoint::position).Field("direction", &RoutePoint::direction);
+}
 
 void Route::Describe(TypeInfo<Route>& type) {
   type.Field("waypoints", &Route::waypoints)
       .Field("smoothRoute", &Route::smoothRoute)
-      .ReadOnly("Length", &Route::Length);
+      .Transient("Length", static_cast<float (Route::*)() const>(&Route::Length),
+                 static_cast<void (Route::*)(float)>(&Route::Length))
+      .ReadOnly("Waypoints", &Route::Waypoints)
+      .Operation("GetRoutePoint", &Route::GetRoutePoint)
+      .Operation("GetRoutePosition", &Route::GetRoutePosition)
+      .Operation("CatmullRom", &Route::CatmullRom)
+      .Operation("CachePositionsAndDistances", &Route::CachePositionsAndDistances);
+}
+
+void Route::OnCreate() {
+  if (waypoints.Count() > 1) CachePositionsAndDistances();
+  m_WayPointArrayLength = waypoints.Count();
+}
+
+Vec3 Route::CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float i) {
+  const Vec3 quadratic = 2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3;
+  const Vec3 cubic = 3.0f * (p1 - p2) + p3 - p0;
+  return p1 + 0.5f * i * (p2 - p0 + i * (quadratic + i * cubic));
+}
+
+float Route::Length() const {
+  if (m_Length == 0 && !m_WaypointAccumulateDistanceArray.empty())
+    m_Length = m_WaypointAccumulateDistanceArray.back();
+  return m_Length;
 }
 
 void Route::CachePositionsAndDistances() {
   const int count = waypoints.Count();
-  if (count < 2) return;
-  m_Positions.assign(count + 1, Vec3(0));
-  m_Distances.assign(count + 1, 0);
+  if (count == 0) return;
+  m_WaypointPositionArray.assign(count + 1, Vec3(0));
+  m_WaypointAccumulateDistanceArray.assign(count + 1, 0);
   float sum = 0;
   for (int i = 0; i <= count; ++i) {
     const Ref<SceneObject> from = waypoints[i % count];
     const Ref<SceneObject> to = waypoints[(i + 1) % count];
     if (!from || !to) continue;
-    m_Positions[i] = from->Position();
-    m_Distances[i] = sum;
+    m_WaypointPositionArray[i] = from->Position();
+    m_WaypointAccumulateDistanceArray[i] = sum;
     sum += Distance(from->Position(), to->Position());
   }
 }
@@ -47,15 +68,17 @@ Route::RoutePoint Route::GetRoutePoint(float distance) const {
 
 Vec3 Route::GetRoutePosition(float distance) const {
   distance = Repeat(distance, Length());
+  const List<float>& distances = m_WaypointAccumulateDistanceArray;
+  const List<Vec3>& positions = m_WaypointPositionArray;
   int next = 0;
-  while (m_Distances[next] < distance) ++next;
+  while (distances[next] < distance) ++next;
 
-  const int count = m_Positions.Count() - 1;
+  const int count = m_WayPointArrayLength;
   const auto corner = [&](int fromNext) { return (count + next + fromNext) % count; };
-  const float t = InverseLerp(m_Distances[corner(-1)], m_Distances[next], distance);
-  if (!smoothRoute) return Lerp(m_Positions[corner(-1)], m_Positions[next], t);
-  return CatmullRom(m_Positions[corner(-2)], m_Positions[corner(-1)], m_Positions[corner(0)],
-                    m_Positions[corner(1)], t);
+  const float t = InverseLerp(distances[corner(-1)], distances[next], distance);
+  if (!smoothRoute) return Lerp(positions[corner(-1)], positions[next], t);
+  return CatmullRom(positions[corner(-2)], positions[corner(-1)], positions[corner(0)], positions[corner(1)],
+                    t);
 }
 
 void Waypoint::OnStart() {

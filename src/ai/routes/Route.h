@@ -11,6 +11,8 @@ namespace zelmar {
 class Route : public Component {
  public:
   struct RoutePoint {
+    static void Describe(TypeInfo<RoutePoint>& type);
+
     Vec3 position;
     Vec3 direction;
   };
@@ -20,21 +22,28 @@ class Route : public Component {
   // The distance is along the straight legs, and wraps round. The route must have a length.
   RoutePoint GetRoutePoint(float distance) const;
   Vec3 GetRoutePosition(float distance) const;
+  /// The point at `i`, from 0 to 1, of the curve from `p1` to `p2`, shaped by their neighbours.
+  static Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float i);
 
-  /// 0 for a route that cannot be flown.
-  float Length() const { return m_Distances.empty() ? 0 : m_Distances.back(); }
+  /// The length of the loop, once the route has first been asked for a point; 0 for one that cannot be flown.
+  float Length() const;
+  void Length(float length) { m_Length = length; }
+  /// Takes the waypoints as they stand now.
   void CachePositionsAndDistances();
+  const List<Ref<SceneObject>>& Waypoints() const { return waypoints; }
 
   List<Ref<SceneObject>> waypoints;
   /// A curve rather than straight legs.
   bool smoothRoute = true;
 
  private:
-  void OnCreate() override { CachePositionsAndDistances(); }
+  void OnCreate() override;
 
+  mutable float m_Length = 0;
   // Both end with the first waypoint again.
-  List<Vec3> m_Positions;
-  List<float> m_Distances;
+  List<Vec3> m_WaypointPositionArray;
+  List<float> m_WaypointAccumulateDistanceArray;
+  int m_WayPointArrayLength = 0;
 };
 
 /// Marks a corner of a route. Whatever shows it is hidden in play.

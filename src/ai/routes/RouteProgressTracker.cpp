@@ -5,6 +5,10 @@
 #include "engine/scene/World.h"
 
 namespace zelmar {
+namespace {
+/// Along the curve the progress catches up with the fighter by halves, so the target is not flung ahead.
+constexpr float kCurveShare = 0.5f;
+}  // namespace
 
 void RouteProgressTracker::Describe(TypeInfo<RouteProgressTracker>& type) {
   using Self = RouteProgressTracker;
@@ -14,6 +18,10 @@ void RouteProgressTracker::Describe(TypeInfo<RouteProgressTracker>& type) {
       .Field("lookAheadForTargetFactor", &Self::lookAheadForTargetFactor)
       .Field("pointToPointThreshold", &Self::pointToPointThreshold)
       .Field("IsActive", &Self::IsActive)
+      .Property("FollowTarget", static_cast<Ref<SceneObject> (Self::*)() const>(&Self::FollowTarget),
+                static_cast<void (Self::*)(Ref<SceneObject>)>(&Self::FollowTarget))
+      .Transient("progressPoint", static_cast<Route::RoutePoint (Self::*)() const>(&Self::progressPoint),
+                 static_cast<void (Self::*)(Route::RoutePoint)>(&Self::progressPoint))
       .Operation("ResetVariables", &Self::ResetVariables);
 }
 
@@ -45,16 +53,20 @@ void RouteProgressTracker::LeadAlongCurve() {
   const float lookAhead = lookAheadForTargetOffset + lookAheadForTargetFactor * m_Speed;
   const Route::RoutePoint lead = route->GetRoutePoint(m_ProgressDistance + lookAhead);
   m_FollowTarget->SetPose(lead.position, LookRotation(lead.direction));
-
-  const Route::RoutePoint progressPoint = route->GetRoutePoint(m_ProgressDistance);
-  const Vec3 overshoot = position - progressPoint.position;
-  if (Dot(overshoot, progressPoint.direction) > 0) m_ProgressDistance += Length(overshoot) / 2;
+  AdvanceProgress(kCurveShare);
 }
 
 void RouteProgressTracker::LeadFromPointToPoint() {
   if (Distance(m_FollowTarget->Position(), Owner().Position()) < pointToPointThreshold)
     m_WaypointIndex = (m_WaypointIndex + 1) % route->waypoints.Count();
   PlaceTargetAtWaypoint();
+  AdvanceProgress(1);
+}
+
+void RouteProgressTracker::AdvanceProgress(float share) {
+  m_ProgressPoint = route->GetRoutePoint(m_ProgressDistance);
+  const Vec3 overshoot = Owner().Position() - m_ProgressPoint.position;
+  if (Dot(overshoot, m_ProgressPoint.direction) > 0) m_ProgressDistance += Length(overshoot) * share;
 }
 
 void RouteProgressTracker::PlaceTargetAtWaypoint() {

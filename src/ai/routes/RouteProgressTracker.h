@@ -14,8 +14,12 @@ class RouteProgressTracker : public ReusableSystem {
 
   /// Begins the route again from its first waypoint.
   void ResetVariables();
-  /// Unset while there is no route to fly.
+  /// What the fighter steers to; unset while there is no route to fly.
   Ref<SceneObject> FollowTarget() const { return HasRoute() ? m_FollowTarget : nullptr; }
+  void FollowTarget(Ref<SceneObject> target) { m_FollowTarget = target; }
+  /// Where on the route the fighter has got to.
+  Route::RoutePoint progressPoint() const { return m_ProgressPoint; }
+  void progressPoint(Route::RoutePoint point) { m_ProgressPoint = point; }
 
   Ref<Route> route;
   ProgressStyle progressStyle = ProgressStyle::SmoothAlongRoute;
@@ -33,8 +37,11 @@ class RouteProgressTracker : public ReusableSystem {
   void LeadAlongCurve();
   void LeadFromPointToPoint();
   void PlaceTargetAtWaypoint();
+  /// Moves the progress on by `share` of the way that the fighter has flown past it.
+  void AdvanceProgress(float share);
 
   Ref<SceneObject> m_FollowTarget;
+  Route::RoutePoint m_ProgressPoint;
   float m_ProgressDistance = 0;
   Vec3 m_LastPosition;
   float m_Speed = 0;

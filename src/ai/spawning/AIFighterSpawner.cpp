@@ -4,6 +4,7 @@
 #include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/units/AIFighterLifeSystem.h"
 #include "ai/units/NpcHandler.h"
+#include "engine/core/Names.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/reflection/TypeInfo.h"
@@ -29,7 +30,9 @@ void AIFighterSpawner::SpawnAIFighterRound::Describe(TypeInfo<SpawnAIFighterRoun
       .Field("spawnInterval", &SpawnAIFighterRound::spawnInterval)
       .Field("hasGroundTargets", &SpawnAIFighterRound::hasGroundTargets)
       .Field("IsSpawnAllowed", &SpawnAIFighterRound::IsSpawnAllowed)
-      .Field("IsHandledByRemoteConfig", &SpawnAIFighterRound::IsHandledByRemoteConfig);
+      .Field("IsHandledByRemoteConfig", &SpawnAIFighterRound::IsHandledByRemoteConfig)
+      .Field("previousJetType", &SpawnAIFighterRound::previousJetType)
+      .Field("jetType", &SpawnAIFighterRound::jetType);
 }
 
 bool AIFighterSpawner::SpawnAIFighterRound::IsSpawnAllowedByRemoteConfig() const {
@@ -46,6 +49,9 @@ void AIFighterSpawner::Describe(TypeInfo<AIFighterSpawner>& type) {
       .Field("patrolAroundSpawner_MaxDistance", &AIFighterSpawner::patrolAroundSpawner_MaxDistance)
       .Field("AIFighterDeathEvent", &AIFighterSpawner::AIFighterDeathEvent)
       .Field("CurrentRoundFighterNum", &AIFighterSpawner::CurrentRoundFighterNum)
+      .Operation("RandomPos", &AIFighterSpawner::RandomPos)
+      .Operation("RouteTemplatePath", &AIFighterSpawner::RouteTemplatePath)
+      .Operation("AIFighterTemplatePath", &AIFighterSpawner::AIFighterTemplatePath)
       .ReadOnly("CurrentRoundIndex", &AIFighterSpawner::CurrentRoundIndex)
       .ReadOnly("IsEnd", &AIFighterSpawner::IsEnd);
 }
@@ -142,6 +148,13 @@ void AIFighterSpawner::AssignPatrol(AIFighterCenterControlSystem& pilot) {
 bool AIFighterSpawner::IsEnd() const {
   const int roundsLeft = spawnAIFighterRoundArray.Count() - m_CurrentRoundIndex;
   return roundsLeft == 1 ? !spawnAIFighterRoundArray.back().MaySpawn() : roundsLeft <= 0;
+}
+
+std::string AIFighterSpawner::RouteTemplatePath() { return "units/Route"; }
+
+std::string AIFighterSpawner::AIFighterTemplatePath(int roundIndex) const {
+  const AIFighterJetType& jet = spawnAIFighterRoundArray[roundIndex].jetType;
+  return fmt::format("units/fighters/{}/{}/{}", EnumName(faction), jet.CountryFolder(), jet.FileName());
 }
 
 Vec3 AIFighterSpawner::RandomPos(float radius) const {

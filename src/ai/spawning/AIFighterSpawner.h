@@ -2,6 +2,7 @@
 
 #include "ai/fighter/AIModes.h"
 #include "ai/routes/RouteProgressTracker.h"
+#include "ai/spawning/AIFighterJetType.h"
 #include "engine/reflection/Event.h"
 
 namespace zelmar {
@@ -34,6 +35,8 @@ class AIFighterSpawner : public Component {
     bool IsSpawnAllowed = true;
     /// Flown only while the remote configuration shows all of a level's enemies.
     bool IsHandledByRemoteConfig = false;
+    // The jet picked while the round was written, and the one picked before it.
+    AIFighterJetType previousJetType, jetType;
 
     Ref<Pool> aiFighterPool;
     int spawnNumCounter = 0;
@@ -46,6 +49,10 @@ class AIFighterSpawner : public Component {
   bool IsEnd() const;
   int CurrentRoundIndex() const { return m_CurrentRoundIndex; }
   Vec3 RandomPos(float radius) const;
+
+  // Where the templates lie that a round is written with: the route's, and the jet's picked for a round.
+  static std::string RouteTemplatePath();
+  std::string AIFighterTemplatePath(int roundIndex) const;
 
   AIFaction faction = AIFaction::Enemy;
   List<SpawnAIFighterRound> spawnAIFighterRoundArray;

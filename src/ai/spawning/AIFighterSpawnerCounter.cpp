@@ -25,7 +25,9 @@ void AIFighterSpawnerCounter::OnFrame() {
   if (m_AllSpawnerRoundIsEndEventLock || !std::ranges::all_of(m_SpawnerList, &AIFighterSpawner::IsEnd))
     return;
   if (GameManager::Instance) {
-    if (GameManager::Instance->selectedMode == zModes::Survival) return;
+    // Only these modes end with the last round: the survival mode counts its own waves.
+    const int mode = GameManager::Instance->selectedMode;
+    if (mode != zModes::Campaign && mode != zModes::SeaOffensive && mode != zModes::OneVsOne) return;
     ExtensionMethods::DebugLog(*this, "Campaign-SeaOffensive-OneVsOne is invoked", Colors::Grey);
   } else if (Is::DebugBuild()) {
     LogInfo("Surv is invoked");

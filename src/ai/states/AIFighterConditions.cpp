@@ -7,23 +7,23 @@
 
 namespace zelmar {
 
-bool AIFighterAnyToAvoidHitCondition(const AIFighterCenterControlSystem& pilot) {
+bool SensesObstacleWithAim(const AIFighterCenterControlSystem& pilot) {
   return pilot.AIFighterAimSystem && pilot.AIFighterSensorSystem->SensesObstacle();
 }
 
-bool AIFighterAvoidHitUnitToPatrolCondition(const AIFighterCenterControlSystem& pilot) {
+bool SensesNoObstacle(const AIFighterCenterControlSystem& pilot) {
   return !pilot.AIFighterSensorSystem->SensesObstacle();
 }
 
-bool AIFighterAnyToEvadeCondition(const AIFighterCenterControlSystem& pilot) {
+bool SensesPursuerWithAim(const AIFighterCenterControlSystem& pilot) {
   return pilot.AIFighterAimSystem && pilot.AIFighterSensorSystem->SensesPursuer();
 }
 
-bool AIFighterEvadeToPatrolCondition(const AIFighterCenterControlSystem& pilot) {
+bool SensesNoPursuer(const AIFighterCenterControlSystem& pilot) {
   return !pilot.AIFighterSensorSystem->SensesPursuer();
 }
 
-bool AIFighterAnyToDieCondition(const AIFighterCenterControlSystem& pilot) {
+bool HasNoLifeLeft(const AIFighterCenterControlSystem& pilot) {
   return pilot.AIFighterLifeSystem->LifeCurrent() <= 0;
 }
 

@@ -6,7 +6,8 @@ namespace zelmar {
 
 void Gunvard_ObjectPooler::Fill(Ref<SceneObject> original, int amount, Ref<SceneObject> holder) {
   pooledObject = original;
-  for (int i = 0; original && i < amount; ++i) {
+  pooledAmount = amount;
+  for (int i = 0; original && i < pooledAmount; ++i) {
     const Ref<SceneObject> copy = pooledObjects.emplace_back(Instantiate(original));
     copy->SetActive(false);
     copy->SetParent(holder);

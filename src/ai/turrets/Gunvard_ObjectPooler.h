@@ -18,6 +18,8 @@ struct Gunvard_ObjectPooler {
   Ref<SceneObject> Show(Vec3 position, Quat rotation);
 
   Ref<SceneObject> pooledObject;
+  /// How many copies it was filled with.
+  int pooledAmount = 20;
   bool willGrow = true;
   List<Ref<SceneObject>> pooledObjects;
 };

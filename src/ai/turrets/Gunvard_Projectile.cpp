@@ -16,6 +16,7 @@ constexpr char kExplosionPool[] = "Explosion Pool";
 void Gunvard_Projectile::Describe(TypeInfo<Gunvard_Projectile>& type) {
   using Self = Gunvard_Projectile;
   type.Field("speed", &Self::speed)
+      .Field("range", &Self::range)
       .Field("isRigidbody", &Self::isRigidbody)
       .Field("isMissile", &Self::isMissile)
       .Field("missileTurnSpeed", &Self::missileTurnSpeed)
@@ -25,7 +26,8 @@ void Gunvard_Projectile::Describe(TypeInfo<Gunvard_Projectile>& type) {
       .Field("secondaryEnemyTag", &Self::secondaryEnemyTag)
       .Field("customScriptToSendMsgTo", &Self::customScriptToSendMsgTo)
       .Field("explossion", &Self::explossion)
-      .Operation("Explode", &Self::Explode);
+      .Operation("Explode", &Self::Explode)
+      .Operation("TriggerDamage", &Self::TriggerDamage);
 }
 
 void Gunvard_Projectile::OnStart() {
@@ -56,8 +58,12 @@ void Gunvard_Projectile::Strike(Collider& other) {
   if (other.Owner().Layer() == LayerNumber(Layers::RangeCollider)) return;
   SceneObject& victim = other.Owner().Root();
   for (const std::string& tag : {enemyTag, secondaryEnemyTag}) {
-    if (victim.HasTag(tag)) Gunvard_Health::Damage(victim, damageAmount, customScriptToSendMsgTo);
+    if (victim.HasTag(tag)) TriggerDamage(victim, damageAmount);
   }
+}
+
+void Gunvard_Projectile::TriggerDamage(Ref<SceneObject> hitGO, float amount) {
+  if (hitGO) Gunvard_Health::Damage(*hitGO, amount, customScriptToSendMsgTo);
 }
 
 void Gunvard_Projectile::Explode() {

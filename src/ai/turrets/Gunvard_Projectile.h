@@ -14,8 +14,12 @@ class Gunvard_Projectile : public Component, public ContactListener {
   static void Describe(TypeInfo<Gunvard_Projectile>& type);
 
   void Explode();
+  /// Hurts what was hit, through its own health.
+  void TriggerDamage(Ref<SceneObject> hitGO, float amount);
 
   float speed = 10;
+  /// How far it is meant to carry, which sizes its turret's supply of them.
+  float range = 10;
   /// Moves in the physics step rather than in each frame.
   bool isRigidbody = false;
   bool isMissile = false;

@@ -8,10 +8,12 @@
 #include "engine/core/Time.h"
 #include "engine/effects/Line.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/colliders/SphereCollider.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/cameras/Camera.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/World.h"
 #include "framework/run/Constants.h"
 #include "platform/Log.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr float kGunIntervalSeconds = 0.13f;
 /// The trigger sphere's share of the range.
 constexpr float kZoneShare = 0.9f;
+constexpr int kFullTurn = 360;
 
 Ref<SceneObject> AncestorTagged(const SceneObject& object, std::string_view tag) {
   Ref<SceneObject> ancestor = object.Parent();
@@ -95,6 +98,9 @@ void Gunvard_Turret::Describe(TypeInfo<Gunvard_Turret>& type) {
       .Field("aimErrorReduction", &Gunvard_Turret::aimErrorReduction)
       .Field("turretUpgrade", &Gunvard_Turret::turretUpgrade)
       .Field("upgradeEffect", &Gunvard_Turret::upgradeEffect)
+      .Field("turretUpgradeCost", &Gunvard_Turret::turretUpgradeCost)
+      .Field("turretSellValue", &Gunvard_Turret::turretSellValue)
+      .Field("noTargetRandomMovementInterval", &Gunvard_Turret::noTargetRandomMovementInterval)
       .Field("recoil", &Gunvard_Turret::recoil)
       .Field("reload", &Gunvard_Turret::reload)
       .Field("fireOnPressAnim", &Gunvard_Turret::fireOnPressAnim)
@@ -114,7 +120,11 @@ void Gunvard_Turret::Describe(TypeInfo<Gunvard_Turret>& type) {
       .ReadOnly("target", &Gunvard_Turret::Target)
       .ReadOnly("damagePerSecond", &Gunvard_Turret::DamagePerSecond)
       .Operation("AssignParticleTurrets", &Gunvard_Turret::AssignParticleTurrets)
-      .Operation("Upgrade", &Gunvard_Turret::Upgrade);
+      .ReadOnly("idleRotation", &Gunvard_Turret::IdleRotation)
+      .Operation("Upgrade", &Gunvard_Turret::Upgrade)
+      .Operation("IsInShootingAngle", &Gunvard_Turret::IsInShootingAngle)
+      .Operation("TriggerDamage", &Gunvard_Turret::TriggerDamage)
+      .Operation("AimAhead", &Gunvard_Turret::AimAhead);
 }
 
 void Gunvard_Turret::OnCreate() {
@@ -131,7 +141,18 @@ void Gunvard_Turret::OnStart() {
   fireSound = Owner().GetComponent<AudioSource>();
   if (!playerCamera && IsPlayerControlled()) playerCamera = Camera::Main();
   fullClipSize = clipSize;
+  if (noTargetRandomMovementInterval != 0) StartRoutine(PickIdleHeadings());
   if (aimObject) m_AimRestPosition = aimObject->LocalPosition();
+  aimErrorKeeper = aimError;
+}
+
+// The idle pose does not turn to it: the heading is only kept.
+Routine Gunvard_Turret::PickIdleHeadings() {
+  while (true) {
+    co_await Seconds(noTargetRandomMovementInterval);
+    idleRotation =
+        ClampAngle(static_cast<float>(Random().Range(0, kFullTurn)), minHorizontalAngle, maxHorizontalAngle);
+  }
 }
 
 // From now on copies of the template are born inactive.
@@ -226,6 +247,7 @@ void Gunvard_Turret::TrackTarget() {
 }
 
 Vec3 Gunvard_Turret::AimAhead() {
+  if (!target || !projectile) return estPos;
   const auto body = target->GetComponent<RigidBody>();
   if (!body) {
     if (std::exchange(m_UnledTarget, target) != target)

@@ -31,6 +31,13 @@ class Gunvard_Turret : public Component, public ContactListener {
   void AssignParticleTurrets();
   /// Replaces the turret with `turretUpgrade`.
   virtual void Upgrade();
+  bool IsInShootingAngle() const { return true; }
+  /// Hurts what was hit, through its own health.
+  virtual void TriggerDamage(Ref<SceneObject> hitGO, float amount);
+  /// Where the target will be when a projectile fired now reaches it.
+  virtual Vec3 AimAhead();
+  /// The heading, in degrees, that the idle turret last picked.
+  float IdleRotation() const { return idleRotation; }
 
   // Targets
   std::string enemyTag, secondaryEnemyTag;
@@ -50,6 +57,8 @@ class Gunvard_Turret : public Component, public ContactListener {
   /// Leads a target that is moved by its body's velocity; needs `projectile`.
   bool aimAhead = true;
   bool allowTiltingForward = false;
+  /// Seconds between new idle headings; 0 for none.
+  float noTargetRandomMovementInterval = 0;
   // In degrees, with up negative. A pair of zeros is no limit.
   float minVerticalAngle = -30, maxVerticalAngle = 70;
   float minHorizontalAngle = 0, maxHorizontalAngle = 0;
@@ -92,6 +101,7 @@ class Gunvard_Turret : public Component, public ContactListener {
   float aimSpeed = 0.3f, aimErrorReduction = 0.05f;
 
   Ref<SceneObject> turretUpgrade, upgradeEffect;
+  float turretUpgradeCost = 100, turretSellValue = 50;
 
   // Animators, and the trigger that each list is sent. `recoil` has one for each muzzle.
   Animators recoil, reload, fireOnPressAnim, fireOnReleaseAnim, fireOnHoldAnim, aimAnim, onStart, onShutdown;
@@ -114,14 +124,16 @@ class Gunvard_Turret : public Component, public ContactListener {
   bool IsSurelyEnemy(const SceneObject& object) const;
   void DetectTarget(Ref<SceneObject> object);
   void DropLostTarget();
+  Routine PickIdleHeadings();
   void TrackTarget();
-  virtual Vec3 AimAhead();
   void TurnTowards(Vec3 point);
   void Turn(Quat pivotRotation, Quat headRotation);
   void LookAlongBarrel();
 
   // Gunvard_TurretAttacks.cpp
   void MakePools();
+  /// How many projectiles the turret keeps ready.
+  float ProjectileFlights() const;
   void Fire();
   void FireBullet();
   /// False when a pool had no flash or spark to give.
@@ -141,7 +153,6 @@ class Gunvard_Turret : public Component, public ContactListener {
   bool ShowSpark(Vec3 point);
   SceneObject& Barrel() const;
   Ref<SceneObject> Victim() const;
-  virtual void TriggerDamage(SceneObject& hitGO, float amount);
   void SpendAmmo(float rounds);
   void Reload();
 
@@ -158,6 +169,9 @@ class Gunvard_Turret : public Component, public ContactListener {
   bool canShoot = false;
   float nextFireTime = 0;
   float aimError = 0;
+  /// The aim error at the start, before the player's aiming narrowed it.
+  float aimErrorKeeper = 0;
+  float idleRotation = 0;
   Vec3 estPos;
   /// The last target that could not be led, such as a flare, which is told of once.
   Ref<SceneObject> m_UnledTarget;

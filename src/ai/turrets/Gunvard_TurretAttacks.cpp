@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "ai/turrets/Gunvard_Health.h"
 #include "ai/turrets/Gunvard_ParticleTurret.h"
 #include "ai/turrets/Gunvard_Projectile.h"
@@ -20,6 +22,9 @@ namespace zelmar {
 namespace {
 constexpr int kGunMuzzles = 4;
 constexpr float kShockSeconds = 0.2f;
+
+/// A count that is no finite number, as from firing without pause, preloads nothing.
+int CopiesFor(float count) { return std::isfinite(count) && count > 0 ? CeilToInt(count) : 0; }
 }  // namespace
 
 void Gunvard_Turret::MakePools() {
@@ -31,12 +36,18 @@ void Gunvard_Turret::MakePools() {
   }
   const Ref<SceneObject> holder = Spawn("Pool " + Name());
   if (!mobileTurret) holder->SetParent(Owner());
-  const auto forOneSecond = [this](int spare) {
-    return rateOfFire > 0 ? CeilToInt(1 / rateOfFire) + spare : 0;
-  };
-  projectilePool.Fill(projectile, forOneSecond(1), holder);
-  muzzlePool.Fill(muzzleFlash, forOneSecond(0), holder);
-  sparkPool.Fill(hitSpark, forOneSecond(0), holder);
+  projectilePool.Fill(projectile, CopiesFor(ProjectileFlights()), holder);
+  muzzlePool.Fill(muzzleFlash, CopiesFor(1 / rateOfFire), holder);
+  sparkPool.Fill(hitSpark, CopiesFor(1 / rateOfFire), holder);
+}
+
+// What it fires in a second, and one spare: the range cancels out, unless it is 0.
+float Gunvard_Turret::ProjectileFlights() const {
+  const auto shot = projectile ? projectile->GetComponent<Gunvard_Projectile>() : nullptr;
+  const float range = shot ? shot->range : 0;
+  // A shot without range would be no number at all: it counts as one second of fire.
+  if (range == 0) return 1 / rateOfFire + 1;
+  return range / (range * rateOfFire) + 1;
 }
 
 float Gunvard_Turret::DamagePerSecond() const {
@@ -107,14 +118,16 @@ bool Gunvard_Turret::FireProjectile() {
 
 void Gunvard_Turret::StrikeInMelee() {
   if (!ShowSpark(m_Sight.point)) return;
-  if (const auto victim = Victim()) TriggerDamage(*victim, damageAmount * Time::Delta());
+  if (const auto victim = Victim()) TriggerDamage(victim, damageAmount * Time::Delta());
   SpendAmmo(1);
 }
 
 Routine Gunvard_Turret::FireShock() {
   ShowLines(IsPlayerControlled() ? m_Sight.point : target->Position());
-  for (int i = 0; i < lines.Count(); ++i) ShowSpark(m_Sight.point);
-  if (const auto victim = Victim()) TriggerDamage(*victim, damageAmount);
+  for (int i = 0; i < lines.Count(); ++i) {
+    if (!ShowSpark(m_Sight.point)) co_return;
+  }
+  if (const auto victim = Victim()) TriggerDamage(victim, damageAmount);
   co_await Seconds(kShockSeconds);
   HideLines();
   SpendAmmo(1);
@@ -175,8 +188,8 @@ Ref<SceneObject> Gunvard_Turret::Victim() const {
   return m_Sight.collider ? Ref<SceneObject>(m_Sight.collider->Owner().Root()) : nullptr;
 }
 
-void Gunvard_Turret::TriggerDamage(SceneObject& hitGO, float amount) {
-  Gunvard_Health::Damage(hitGO, amount, customScriptToSendMsgTo);
+void Gunvard_Turret::TriggerDamage(Ref<SceneObject> hitGO, float amount) {
+  if (hitGO) Gunvard_Health::Damage(*hitGO, amount, customScriptToSendMsgTo);
 }
 
 void Gunvard_Turret::SpendAmmo(float rounds) {

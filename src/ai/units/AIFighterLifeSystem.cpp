@@ -26,7 +26,9 @@ Ref<T> FindOnNamesake() {
 }  // namespace
 
 void AIFighterLifeSystem::DamageEffectInfo::Describe(TypeInfo<DamageEffectInfo>& type) {
-  type.Field("triggerLife", &DamageEffectInfo::triggerLife).Field("effect", &DamageEffectInfo::effect);
+  type.Field("triggerLife", &DamageEffectInfo::triggerLife)
+      .Field("effect", &DamageEffectInfo::effect)
+      .Field("triggerLock", &DamageEffectInfo::triggerLock);
 }
 
 void AIFighterLifeSystem::Describe(TypeInfo<AIFighterLifeSystem>& type) {
@@ -72,11 +74,12 @@ void AIFighterLifeSystem::OnStart() {
   spawnSequencer = Owner().GetComponentInParents<SpawnSequencer>();
   enemyDestroyed = FindOnNamesake<EnemyDestroyed>();
   missionManager = FindOnNamesake<MissionManager>();
+  _damageEffectInfosLength = damageEffectInfos.Count();
 }
 
-// The managers go on calling this for a fighter that is back in its pool, where it must not count.
+// The managers go on calling this for the newest fighter of a spawner, in its pool too: there it gives the
+// fighter its level's life for its next flight, which its enabling then keeps.
 void AIFighterLifeSystem::ResetLifeToMax() {
-  if (!Owner().IsActiveInHierarchy()) return;
   ResetSettings();
   IsNpcResetDone = true;
 }
@@ -84,7 +87,10 @@ void AIFighterLifeSystem::ResetLifeToMax() {
 void AIFighterLifeSystem::ResetSettings() {
   if (IsNpcResetDone) return;
   SetLifeCurrent(lifeMax);
-  for (const DamageEffectInfo& stage : damageEffectInfos) stage.effect->SetActive(false);
+  for (DamageEffectInfo& stage : DamageStages()) {
+    if (stage.effect) stage.effect->SetActive(false);
+    stage.triggerLock = false;
+  }
   m_UnitDieEffectPool = PoolOf(unitDieEffect);
   _unitDestroyEffectPool = PoolOf(_unitDestroyEffect);
   StaticMethods::DebugLog(
@@ -116,9 +122,16 @@ bool AIFighterLifeSystem::IsInvulnerable() const {
   return guarded || Is::MissionResetCalled || (_isDebugImmortal && Is::DebugBuild());
 }
 
+std::span<AIFighterLifeSystem::DamageEffectInfo> AIFighterLifeSystem::DamageStages() {
+  return std::span(damageEffectInfos)
+      .first(std::min<std::size_t>(_damageEffectInfosLength, damageEffectInfos.size()));
+}
+
 void AIFighterLifeSystem::ShowDamage() {
-  for (const DamageEffectInfo& stage : damageEffectInfos) {
-    if (m_LifeCurrent <= stage.triggerLife) stage.effect->SetActive(true);
+  for (DamageEffectInfo& stage : DamageStages()) {
+    if (stage.triggerLock || stage.triggerLife < m_LifeCurrent) continue;
+    if (stage.effect) stage.effect->SetActive(true);
+    stage.triggerLock = true;
   }
 }
 
@@ -131,7 +144,13 @@ void AIFighterLifeSystem::ToggleColliders(bool isOn) {
   for (const Ref<Collider>& collider : _myColliders) collider->SetEnabled(isOn);
 }
 
-void AIFighterLifeSystem::GetMyColliders() { _myColliders = Owner().GetComponentsInChildren<Collider>(); }
+// Colliders under a turret belong to the turret, not to the unit that carries it.
+void AIFighterLifeSystem::GetMyColliders() {
+  _myColliders.clear();
+  for (const Ref<Collider>& collider : Owner().GetComponentsInChildren<Collider>(Inactive::Include)) {
+    if (!collider->Owner().GetComponentInParents<Gunvard_Turret>()) _myColliders.push_back(collider);
+  }
+}
 
 void AIFighterLifeSystem::PlayEffect(Ref<Pool> pool) {
   if (pool) pool->SpawnPoolItem(Owner().Position(), Owner().Rotation());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "engine/core/List.h"
@@ -31,6 +32,8 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
 
     int triggerLife = 0;
     Ref<SceneObject> effect;
+    /// The stage is on, and stays on until the unit's life is reset.
+    bool triggerLock = false;
   };
 
   static void Describe(TypeInfo<AIFighterLifeSystem>& type);
@@ -92,6 +95,8 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
 
   void ResetSettings();
   bool IsInvulnerable() const;
+  /// The stages counted at the start: a list that designers lengthen later keeps its new stages off.
+  std::span<DamageEffectInfo> DamageStages();
   void ShowDamage();
   void PlayEffect(Ref<Pool> pool);
 
@@ -106,6 +111,7 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
   void PlayShotDownSound();
 
   int m_LifeCurrent = 0;
+  int _damageEffectInfosLength = 0;
   /// The death steps have run, and life has not been restored since.
   bool m_Dead = false;
   float _lastUnderAttackWarningTime = 0;

@@ -1,9 +1,12 @@
 #include "ai/units/NpcHandler.h"
 
+#include "ai/fighter/AIFighterAimSystem.h"
+#include "ai/fighter/AIFighterCenterControlSystem.h"
 #include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/fighter/AIFighterMachineGunSystem.h"
 #include "ai/fighter/AIFighterMissileSystem.h"
 #include "ai/fighter/AIFighterSensorSystem.h"
+#include "ai/routes/RouteProgressTracker.h"
 #include "ai/units/AIFighterLifeSystem.h"
 #include "engine/animation/Tween.h"
 #include "engine/physics/RigidBody.h"
@@ -31,11 +34,14 @@ void LogPose(std::string_view operation, Vec3 p, Quat r) {
 }  // namespace
 
 void NpcHandler::ClsScripts::Describe(TypeInfo<ClsScripts>& type) {
-  type.Field("FighterFlightSystem", &ClsScripts::FighterFlightSystem)
+  type.Field("FighterCenterControlSystem", &ClsScripts::FighterCenterControlSystem)
+      .Field("FighterFlightSystem", &ClsScripts::FighterFlightSystem)
+      .Field("FighterAimSystem", &ClsScripts::FighterAimSystem)
       .Field("FighterMachineGunSystem", &ClsScripts::FighterMachineGunSystem)
       .Field("FighterMissileSystem", &ClsScripts::FighterMissileSystem)
       .Field("FighterSensorSystem", &ClsScripts::FighterSensorSystem)
-      .Field("FighterLifeSystem", &ClsScripts::FighterLifeSystem);
+      .Field("FighterLifeSystem", &ClsScripts::FighterLifeSystem)
+      .Field("RouteProgressTracker", &ClsScripts::RouteProgressTracker);
 }
 
 void NpcHandler::ClsEvents::Describe(TypeInfo<ClsEvents>& type) {
@@ -49,6 +55,7 @@ void NpcHandler::Describe(TypeInfo<NpcHandler>& type) {
       .Field("_mainHolder", &NpcHandler::_mainHolder)
       .Field("Scripts", &NpcHandler::Scripts)
       .Field("_events", &NpcHandler::_events)
+      .Field("_prevTag", &NpcHandler::_prevTag)
       .Field("_rigidbody", &NpcHandler::_rigidbody)
       .Field("_colliders", &NpcHandler::_colliders)
       .Field("_fallingXAxis", &NpcHandler::_fallingXAxis)
@@ -63,12 +70,14 @@ void NpcHandler::Describe(TypeInfo<NpcHandler>& type) {
       .Operation("CacheInitialSettings", &NpcHandler::CacheInitialSettings)
       .Operation("ResetPhysics", &NpcHandler::ResetPhysics)
       .Operation("ResetFnc", &NpcHandler::ResetPhysics)
-      .Operation("ToggleCollidersState", &NpcHandler::ToggleCollidersState);
+      .Operation("ToggleCollidersState", &NpcHandler::ToggleCollidersState)
+      .Operation("GetName", &NpcHandler::GetName)
+      .Operation("GetTag", &NpcHandler::GetTag);
 }
 
 void NpcHandler::Initialize() {
   if (std::exchange(_isInitialized, true)) return;
-  _prevTag = Owner().Tag();
+  if (_prevTag.empty()) _prevTag = Owner().Tag();
   if (!_rigidbody) _rigidbody = Owner().GetComponent<RigidBody>();
   if (_colliders.empty()) _colliders = Owner().GetComponentsInChildren<Collider>();
   CacheInitialSettings();
@@ -118,11 +127,14 @@ void NpcHandler::ResetToStartPoint() {
   LogPose("ResetToStartPointPosRot", _startPosition, _startRotation);
 }
 
+std::string NpcHandler::GetTag() const { return Owner().Tag(); }
+
 void NpcHandler::FillScriptsCls() {
   const SceneObject& jet = Owner();
-  Scripts = {jet.GetComponent<AIFighterFlightSystem>(), jet.GetComponent<AIFighterMachineGunSystem>(),
-             jet.GetComponent<AIFighterMissileSystem>(), jet.GetComponent<AIFighterSensorSystem>(),
-             jet.GetComponent<AIFighterLifeSystem>()};
+  Scripts = {jet.GetComponent<AIFighterCenterControlSystem>(), jet.GetComponent<AIFighterFlightSystem>(),
+             jet.GetComponent<AIFighterAimSystem>(),           jet.GetComponent<AIFighterMachineGunSystem>(),
+             jet.GetComponent<AIFighterMissileSystem>(),       jet.GetComponent<AIFighterSensorSystem>(),
+             jet.GetComponent<AIFighterLifeSystem>(),          jet.GetComponent<RouteProgressTracker>()};
 }
 
 void NpcHandler::ToggleCollidersState(bool isOn) {

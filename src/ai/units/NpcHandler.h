@@ -10,6 +10,8 @@
 
 namespace zelmar {
 
+class AIFighterAimSystem;
+class AIFighterCenterControlSystem;
 class AIFighterFlightSystem;
 class AIFighterLifeSystem;
 class AIFighterMachineGunSystem;
@@ -17,6 +19,7 @@ class AIFighterMissileSystem;
 class AIFighterSensorSystem;
 class Collider;
 class RigidBody;
+class RouteProgressTracker;
 
 /// Turns a computer jet into a falling wreck that nothing aims at, and back into a fighter.
 class NpcHandler : public Component {
@@ -24,11 +27,14 @@ class NpcHandler : public Component {
   struct ClsScripts {
     static void Describe(TypeInfo<ClsScripts>& type);
 
+    Ref<AIFighterCenterControlSystem> FighterCenterControlSystem;
     Ref<AIFighterFlightSystem> FighterFlightSystem;
+    Ref<AIFighterAimSystem> FighterAimSystem;
     Ref<AIFighterMachineGunSystem> FighterMachineGunSystem;
     Ref<AIFighterMissileSystem> FighterMissileSystem;
     Ref<AIFighterSensorSystem> FighterSensorSystem;
     Ref<AIFighterLifeSystem> FighterLifeSystem;
+    Ref<zelmar::RouteProgressTracker> RouteProgressTracker;
   };
 
   struct ClsEvents {
@@ -40,6 +46,8 @@ class NpcHandler : public Component {
   static void Describe(TypeInfo<NpcHandler>& type);
 
   const std::string& NpcName() const { return _npcName; }
+  std::string GetName() const { return Name(); }
+  std::string GetTag() const;
 
   void EnableNpc();
   void DisableNpc();
@@ -65,6 +73,8 @@ class NpcHandler : public Component {
   // Both are found when unset.
   Ref<RigidBody> _rigidbody;
   List<Ref<Collider>> _colliders;
+  /// The tag that it has when alive: its tag at the start, unless data gives one.
+  std::string _prevTag;
 
   /// The pitch that a wreck noses down to, the seconds that this takes, and the seconds for each spin.
   float _fallingXAxis = 70, _fallingNoseDiveLerpDuration = 3, _fallingRotationLerpDuration = 1;
@@ -77,8 +87,6 @@ class NpcHandler : public Component {
   void SetFalling(bool falling);
 
   bool _isInitialized = false;
-  /// The tag that it has when alive.
-  std::string _prevTag;
   /// The body's damping and velocities when it is not falling.
   FallSettings m_InFlight;
   Vec3 _startPosition;

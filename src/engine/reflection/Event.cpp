@@ -95,6 +95,15 @@ WiredCalls WiredCalls::Remapped(const CopyMap& copies) const {
   return result;
 }
 
+void WiredCalls::RemoveDead() {
+  if (!m_Calls) return;
+  std::vector<Call> live;
+  std::ranges::copy_if(*m_Calls, std::back_inserter(live),
+                       [](const Call& call) { return bool(call.target); });
+  if (live.size() == m_Calls->size()) return;
+  m_Calls = live.empty() ? nullptr : std::make_shared<const std::vector<Call>>(std::move(live));
+}
+
 void WiredCalls::Invoke(std::span<const Value> passed, bool guarded) const {
   const auto calls = m_Calls;
   if (!calls) return;

@@ -20,6 +20,8 @@ class WiredCalls {
   WiredCalls Remapped(const std::unordered_map<const Object*, Object*>& copies) const;
 
   bool IsEmpty() const { return !m_Calls; }
+  /// Drops the calls whose target has been destroyed.
+  void RemoveDead();
   void Invoke(std::span<const Value> passed, bool guarded) const;
 
  private:

@@ -59,6 +59,13 @@ void Renderer::Blit(const Texture& source, RenderTarget& destination, const Mate
   GetPainter().Blit(source, destination, material, pass);
 }
 
+bool Renderer::SupportsImageEffects() { return Get().m_Painter != nullptr; }
+
+bool Renderer::SupportsShader(const Shader& shader) {
+  Painter* painter = Get().m_Painter.get();
+  return painter && painter->Device().Compiles(shader);
+}
+
 void Renderer::DrawCubeMap(const Camera& camera, CubeMap& cube, int faceMask) {
   Painter* painter = Get().m_Painter.get();
   RenderTarget target(cube.Size());

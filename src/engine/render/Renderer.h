@@ -11,6 +11,7 @@ class Camera;
 class Display;
 class Material;
 class Painter;
+class Shader;
 
 struct FrameStatistics {
   int drawCalls = 0;
@@ -36,6 +37,13 @@ class Renderer : public System<Renderer> {
   /// and the number `pass` as "_Pass". Without a material, or when its shader fails, it copies.
   static void Blit(const Texture& source, RenderTarget& destination, const Material* material = nullptr,
                    int pass = 0);
+
+  /// Whether cameras' pictures can go through image effects: in every run that draws, since the driver always
+  /// has render targets.
+  static bool SupportsImageEffects();
+  /// Whether the driver compiles the shader, which it does now if it has not yet. False in a run that cannot
+  /// draw.
+  static bool SupportsShader(const Shader& shader);
 
   /// Draws the faces whose bit is set from the camera's position, whether or not the camera is enabled, and
   /// uploads the cube. A run that cannot draw gets the camera's background colour.

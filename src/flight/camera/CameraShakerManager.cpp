@@ -34,7 +34,8 @@ void CameraShakerManager::Describe(TypeInfo<CameraShakerManager>& type) {
       .Field("RestRotationOffset", &Self::RestRotationOffset)
       .Field("beShakeTransformDataArray", &Self::beShakeTransformDataArray)
       .Field("bufferStartSize", &Self::bufferStartSize)
-      .Operation("ToggleCameraShake", &Self::ToggleCameraShake);
+      .Operation("ToggleCameraShake", &Self::ToggleCameraShake)
+      .Operation("MultiplyVectors", &Self::MultiplyVectors);
 }
 
 Ref<CameraShakeInstance> CameraShakerManager::ShakeOnce(float magnitude, float roughness, float fadeInTime,
@@ -111,8 +112,8 @@ void CameraShakerManager::SumShakes() {
   m_PosAddShake = m_RotAddShake = {};
   for (std::unique_ptr<CameraShakeInstance>& shake : m_CameraShakeInstance_List) {
     if (shake->IsShaking()) {
-      m_PosAddShake += shake->UpdateShake() * shake->PositionInfluence;
-      m_RotAddShake += shake->UpdateShake() * shake->RotationInfluence;
+      m_PosAddShake += MultiplyVectors(shake->UpdateShake(), shake->PositionInfluence);
+      m_RotAddShake += MultiplyVectors(shake->UpdateShake(), shake->RotationInfluence);
     } else if (shake->DeleteOnInactive) {
       m_CameraShakeInstance_Buffer.push_back(std::move(shake));
     }

@@ -28,6 +28,8 @@ class CameraShakerManager : public Component {
 
   static void Describe(TypeInfo<CameraShakerManager>& type);
   static Ref<CameraShakerManager> GetInstance() { return ms_Instance; }
+  /// Part by part.
+  static Vec3 MultiplyVectors(Vec3 a, Vec3 b) { return a * b; }
 
   Ref<CameraShakeInstance> ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime);
   Ref<CameraShakeInstance> ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime,

@@ -56,6 +56,9 @@ void FighterCameraSystem::Describe(TypeInfo<FighterCameraSystem>& type) {
       .Operation("ChangeCameraViewPoint", &Self::ChangeCameraViewPoint)
       .Operation("FocusOnMissileAndReturnBack", &Self::FocusOnMissileAndReturnBack)
       .Operation("CameraAfterCheckPoint", &Self::CameraAfterCheckPoint)
+      .Operation("ShiftCameraView",
+                 static_cast<void (Self::*)(int, float, float, float, int)>(&Self::ShiftCameraView))
+      .Operation("zShiftCameraViewSequence", &Self::zShiftCameraViewSequence)
       .Operation("ResetFnc", &Self::ResetFnc);
 }
 
@@ -94,9 +97,22 @@ void FighterCameraSystem::FocusOnMissileAndReturnBack(int moveToBodyPoint, float
                       focusDuration);
 }
 
-Routine FighterCameraSystem::ShiftCameraView(int moveToBodyPoint, Callback<> missileShootMethod,
-                                             float missileShootDelay, float focusDuration,
-                                             float returnDuration, int returnToBodyPoint) {
+void FighterCameraSystem::ShiftCameraView(int moveToBodyPoint, Callback<> missileShootMethod,
+                                          float missileShootDelay, float focusDuration, float returnDuration,
+                                          int returnToBodyPoint) {
+  StartRoutine(RunShiftCameraView(moveToBodyPoint, std::move(missileShootMethod), missileShootDelay,
+                                  focusDuration, returnDuration, returnToBodyPoint));
+}
+
+void FighterCameraSystem::ShiftCameraView(int moveToBodyPoint, float missileShootDelay, float focusDuration,
+                                          float returnDuration, int returnToBodyPoint) {
+  ShiftCameraView(moveToBodyPoint, nullptr, missileShootDelay, focusDuration, returnDuration,
+                  returnToBodyPoint);
+}
+
+Routine FighterCameraSystem::RunShiftCameraView(int moveToBodyPoint, Callback<> missileShootMethod,
+                                                float missileShootDelay, float focusDuration,
+                                                float returnDuration, int returnToBodyPoint) {
   co_await Seconds(focusDuration);
   ChangeCameraViewPoint(moveToBodyPoint);
   co_await Seconds(missileShootDelay);
@@ -105,7 +121,8 @@ Routine FighterCameraSystem::ShiftCameraView(int moveToBodyPoint, Callback<> mis
   ChangeCameraViewPoint(returnToBodyPoint);
 }
 
-void FighterCameraSystem::zShiftCameraViewSequence(Ref<SceneObject> missileTransform, float focusDuration,
+void FighterCameraSystem::zShiftCameraViewSequence(Ref<SceneObject> missileTransform,
+                                                   float /*missileShootDelay*/, float focusDuration,
                                                    float returnDuration) {
   MakeSequence(cameraRig)
       .Then(TweenPosition(cameraRig, missileTransform->Position(), focusDuration))

@@ -35,10 +35,15 @@ class FighterCameraSystem : public Component {
   void additionalPointCamera() { m_CurrentPointIndex = kAdditionalView; }
   void cockPitView() { m_CurrentPointIndex = kCockpitView; }
   void FocusOnMissileAndReturnBack(int moveToBodyPoint, float focusDuration, int returnToBodyPoint);
-  Routine ShiftCameraView(int moveToBodyPoint, Callback<> missileShootMethod, float missileShootDelay,
-                          float focusDuration, float returnDuration, int returnToBodyPoint);
-  /// Flies the rig to a missile and back.
-  void zShiftCameraViewSequence(Ref<SceneObject> missileTransform, float focusDuration, float returnDuration);
+  /// Waits, changes the view, waits and launches, then waits and changes it again. From data there is
+  /// nothing to launch, and only the views change.
+  void ShiftCameraView(int moveToBodyPoint, Callback<> missileShootMethod, float missileShootDelay,
+                       float focusDuration, float returnDuration, int returnToBodyPoint);
+  void ShiftCameraView(int moveToBodyPoint, float missileShootDelay, float focusDuration,
+                       float returnDuration, int returnToBodyPoint);
+  /// Flies the rig to a missile and back. The rig does not wait for the launch.
+  void zShiftCameraViewSequence(Ref<SceneObject> missileTransform, float missileShootDelay,
+                                float focusDuration, float returnDuration);
 
   /// Raised in every physics step.
   Action<bool> IsInCockpitViewEvent;
@@ -88,6 +93,8 @@ class FighterCameraSystem : public Component {
   void UpdateRotation();
   void ShowAdditionalView();
   void StartContinuousShake();
+  Routine RunShiftCameraView(int moveToBodyPoint, Callback<> missileShootMethod, float missileShootDelay,
+                             float focusDuration, float returnDuration, int returnToBodyPoint);
   void ScaleContinuousShake();
 
   Ref<FighterHardwareInputSystem> hardwareInputSystem;

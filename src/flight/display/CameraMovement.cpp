@@ -26,22 +26,18 @@ void CameraMovement::Describe(TypeInfo<CameraMovement>& type) {
       .Field("distanceToTarget", &CameraMovement::distanceToTarget);
 }
 
-// The scene places the camera only roughly: it looks at the target from its distance in that direction.
-void CameraMovement::OnStart() {
-  cam->LookAt(target->Position());
-  cam->SetPosition(target->Position() - cam->Forward() * distanceToTarget);
-}
-
 void CameraMovement::OnFrame() {
   const Pointer* pointer = Input::Get().PrimaryPointer();
   if (!pointer) return;
   const Vec2 position = ViewportPosition(*pointer);
   // A finger that lands on a button or a list works that, not the camera.
-  if (pointer->pressed)
+  if (pointer->pressed) {
     m_Orbiting = !Ui::Get().HitTest(pointer->position);
-  else if (m_Orbiting)
-    Orbit(previousPosition, position);
+    previousPosition = position;
+  }
   if (pointer->released) m_Orbiting = false;
+  if (!m_Orbiting) return;
+  Orbit(previousPosition, position);
   previousPosition = position;
 }
 

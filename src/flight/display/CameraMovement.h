@@ -5,7 +5,8 @@
 
 namespace zelmar {
 
-/// Swings a camera round a target while the player drags across the screen.
+/// Swings a camera round a target while the player drags across the screen. It stays where the scene puts
+/// it until the first touch, which takes it to its distance from the target.
 class CameraMovement : public Component {
  public:
   static void Describe(TypeInfo<CameraMovement>& type);
@@ -16,7 +17,6 @@ class CameraMovement : public Component {
   float distanceToTarget = 10;
 
  private:
-  void OnStart() override;
   void OnFrame() override;
 
   void Orbit(Vec2 from, Vec2 to);

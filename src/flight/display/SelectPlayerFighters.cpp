@@ -4,6 +4,7 @@
 #include "engine/data/Assets.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/World.h"
+#include "flight/jet/FighterSwitcher.h"
 #include "framework/prefs/Prefs.h"
 
 namespace zelmar {
@@ -32,8 +33,8 @@ void SelectPlayerFighters::ConfirmSelected(int jet) {
   // This order is older than the hangar's; missions never read the colour.
   const List<int> colors{m_Colors[kJ20], m_Colors[kF18], m_Colors[kF22], m_Colors[kF35]};
   if (colors.HasIndex(jet)) m_FighterSelectColor = colors[jet];
-  Prefs::SetInt(PrefKeys::FighterSelectedType, jet);
-  Prefs::SetInt("FighterSelectedColor", m_FighterSelectColor);
+  Prefs::SetInt(PlayerPrefNames::FighterSelectedType, jet);
+  Prefs::SetInt(PlayerPrefNames::FighterSelectedColor, m_FighterSelectColor);
 }
 
 void SelectPlayerFighters::ReselectFighterTypes(int fighterType) {

@@ -7,6 +7,7 @@ namespace zelmar {
 void FighterBaseInputSystem::Describe(TypeInfo<FighterBaseInputSystem>& type) {
   using Self = FighterBaseInputSystem;
   type.Field("SpeedControlInput", &Self::SpeedControlInput)
+      .Field("YawInput", &Self::YawInput)
       .Field("PitchInput", &Self::PitchInput)
       .Field("RollInput", &Self::RollInput)
       .Field("fire", &Self::fire)

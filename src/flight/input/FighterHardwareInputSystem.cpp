@@ -5,6 +5,8 @@
 #include "engine/reflection/TypeInfo.h"
 #include "flight/input/JetTouchPad.h"
 #include "flight/input/VirtualJoyStick.h"
+#include "flight/jet/FighterCenterControlSystem.h"
+#include "flight/jet/SafeEvent.h"
 #include "flight/model/FighterFlightSystem.h"
 #include "framework/prefs/PrefKeys.h"
 #include "framework/prefs/Prefs.h"
@@ -42,6 +44,7 @@ void FighterHardwareInputSystem::Describe(TypeInfo<FighterHardwareInputSystem>& 
       .Field("isInverted", &Self::isInverted)
       .Operation("Calibrate", &Self::Calibrate)
       .Operation("ActiveHardwareInput", &Self::ActiveHardwareInput)
+      .Operation("InvertedCheck", &Self::InvertedCheck)
       .Operation("ResetFnc", &Self::ResetFnc);
 }
 
@@ -59,20 +62,26 @@ void FighterHardwareInputSystem::ResetFnc() {
 
 void FighterHardwareInputSystem::FireGeneralMissile() {
   LogInfo("FIRE");
-  LaunchMissileEvent.Invoke();
+  SafeEvent::Invoke(&LaunchMissileEvent);
 }
 
 void FighterHardwareInputSystem::FireSuperMissile() {
-  if (Is::DebugBuild()) {
-    LogInfo("FIRE Super Missile: {}",
-            LaunchSuperMissileEvent.HasListeners() ? "LaunchSuperMissileWithCameraChange" : "null");
-  }
-  LaunchSuperMissileEvent.Invoke();
+  if (Is::DebugBuild()) LogInfo("FIRE Super Missile: {}", SuperMissileHandlerName());
+  SafeEvent::Invoke(&LaunchSuperMissileEvent);
+}
+
+// The coordinator's is the only handler with a name to give.
+std::string_view FighterHardwareInputSystem::SuperMissileHandlerName() const {
+  const Ref<FighterCenterControlSystem> coordinator = Owner().GetComponent<FighterCenterControlSystem>();
+  const auto handler = &FighterCenterControlSystem::LaunchSuperMissileWithCameraChange;
+  if (coordinator && LaunchSuperMissileEvent.Contains({&*coordinator, handler}))
+    return "LaunchSuperMissileWithCameraChange";
+  return LaunchSuperMissileEvent.HasListeners() ? "unnamed" : "null";
 }
 
 void FighterHardwareInputSystem::SwtichTarget() {
   LogInfo("SwtichTarget");
-  ChangeTargetEvent.Invoke();
+  SafeEvent::Invoke(&ChangeTargetEvent);
 }
 
 void FighterHardwareInputSystem::OnFrame() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Ref.h"
 #include "engine/math/Rotation.h"
 #include "flight/input/FighterBaseInputSystem.h"
@@ -32,6 +34,8 @@ class FighterHardwareInputSystem : public FighterBaseInputSystem {
   void SwtichTarget();
   void ChangeCamera() { ChangeCameraViewEvent.Invoke(); }
   void ChangeMap() { ChangeMapEvent.Invoke(); }
+  /// Publishes the roll and the pitch of the present scheme.
+  void InvertedCheck();
 
   Ref<VirtualJoyStick> dynamicStick;
   Ref<JetTouchPad> jetTouchPad;
@@ -56,8 +60,8 @@ class FighterHardwareInputSystem : public FighterBaseInputSystem {
   void ReadJoystick();
   void ReadTouchPad();
   void ReadTilt();
-  void InvertedCheck();
   float UpdateAxisInput(const HardwareAxis& axis) const;
+  std::string_view SuperMissileHandlerName() const;
 
   /// To the right, and nose down unless inverted.
   float m_RollInputValue = 0;

@@ -47,6 +47,11 @@ void FighterCenterControlSystem::Describe(TypeInfo<FighterCenterControlSystem>& 
       .Operation("EnableAllSystem", &Self::EnableAllSystem)
       .Operation("DisableAllSystem", &Self::DisableAllSystem)
       .Operation("ChangeMap", &Self::ChangeMap)
+      .Operation("FighterAllSystemUnbinding", &Self::FighterAllSystemUnbinding)
+      .Operation("changeCameraAndFireMultiMissile", &Self::changeCameraAndFireMultiMissile)
+      .Operation("CheckRingPathLevel", &Self::CheckRingPathLevel)
+      .Operation("zUpdateStart", &Self::zUpdateStart)
+      .Operation("zUpdateEnd", &Self::zUpdateEnd)
       .Operation("ResetFnc", &Self::ResetFnc);
 }
 

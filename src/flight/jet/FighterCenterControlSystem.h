@@ -43,13 +43,18 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   void ChangeMap();
   /// At the first that has not been passed. Hides the pointer, and is false, once there is none left.
   bool PointAtNextRing();
+  /// The tutorial's rings.
+  void CheckRingPathLevel();
   void ResetFnc();
+  /// For a caller that drives the coordinator's steps itself.
+  void zUpdateStart() {}
+  void zUpdateEnd() { CheckRingPathLevel(); }
 
   /// Offers a refill when there are no long-range missiles left.
   void launchMultiMissileWithCameraChange();
   void LaunchSuperMissileWithCameraChange();
   /// A salvo that switches the aim even when the camera is not to watch.
-  Routine changeCameraAndFireMultiMissile();
+  void changeCameraAndFireMultiMissile() { StartRoutine(ChangeCameraAndFireMultiMissile()); }
   bool HasToFocusOnMissile(EnmAmmoTypes ammoType) const;
 
   /// The rings of the waypoint level or the tutorial, in flying order.
@@ -83,10 +88,12 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   void PassOnInput();
 
   void CheckWaypointLevel();
-  void CheckRingPathLevel();
 
-  Routine ShiftCameraViewAndShoot(EnmAmmoTypes ammoType, Callback<> missileLaunchMethod);
-  void BeginFocusedLaunch(EnmAmmoTypes ammoType);
+  Routine ChangeCameraAndFireMultiMissile();
+  Routine ShiftCameraViewAndShoot(EnmAmmoTypes ammoType, Callback<> missileLaunchMethod, int moveToBodyPoint,
+                                  int returnToBodyPoint, float focusDelay, float shootDelay,
+                                  float returnDelay);
+  void BeginFocusedLaunch(EnmAmmoTypes ammoType, int view);
   void EndFocusedLaunch(EnmAmmoTypes ammoType);
 
   Ref<FighterHardwareInputSystem> m_FighterHardwareInputSystem;
@@ -109,7 +116,6 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   bool missionPassed = false;
   bool _ringsPathCompleted = false;
 
-  RoutineHandle m_MultiMissileLaunch, m_SuperMissileLaunch;
   /// The launches that have changed the view and not yet changed it back.
   List<EnmAmmoTypes> m_FocusedLaunches;
 };

@@ -73,11 +73,15 @@ void FighterConfiguration::Describe(TypeInfo<FighterConfiguration>& type) {
       .Field("generalMissileDisplayName", &Self::generalMissileDisplayName)
       .Field("generalMissileTemplate", &Self::generalMissileTemplate)
       .Field("generalMissileInfinite", &Self::generalMissileInfinite)
+      .Field("generalMissileMaxNum", &Self::generalMissileMaxNum)
+      .Field("generalMissileReloadTime", &Self::generalMissileReloadTime)
       .Field("generalMissileMountInfos", &Self::generalMissileMountInfos)
       .Field("specialMissileStateUI", &Self::specialMissileStateUI)
       .Field("specialMissileDisplayName", &Self::specialMissileDisplayName)
       .Field("specialMissileTemplate", &Self::specialMissileTemplate)
       .Field("specialMissileInfinite", &Self::specialMissileInfinite)
+      .Field("specialMissileMaxNum", &Self::specialMissileMaxNum)
+      .Field("specialMissileReloadTime", &Self::specialMissileReloadTime)
       .Field("specialMissileMountInfos", &Self::specialMissileMountInfos)
       .Field("SuperMissileStateUI", &Self::SuperMissileStateUI)
       .Field("SuperMissileDisplayName", &Self::SuperMissileDisplayName)
@@ -92,7 +96,8 @@ void FighterConfiguration::Describe(TypeInfo<FighterConfiguration>& type) {
       .Field("collideLossLayerMask", &Self::collideLossLayerMask)
       .Field("damageEffectInfos", &Self::damageEffectInfos)
       .Field("unitDieEffect", &Self::unitDieEffect)
-      .Field("UnitDestroyEffect", &Self::UnitDestroyEffect);
+      .Field("UnitDestroyEffect", &Self::UnitDestroyEffect)
+      .Operation("GetColliders", &Self::GetColliders);
 }
 
 void FighterConfiguration::GetColliders() { _colliders = Owner().GetComponentsInChildren<Collider>(); }

@@ -109,11 +109,17 @@ class FighterConfiguration : public Component {
   std::string generalMissileDisplayName = "MSL";
   Ref<PoolItem> generalMissileTemplate;
   bool generalMissileInfinite = false;
+  // The builder carries a stock of its own, and the missile system reloads at its own pace: these two
+  // and their long-range pair are read by nothing.
+  int generalMissileMaxNum = 100;
+  float generalMissileReloadTime = 6;
   List<MissileMountInfo> generalMissileMountInfos;
   Ref<SceneObject> specialMissileStateUI;
   std::string specialMissileDisplayName = "AAM";
   Ref<PoolItem> specialMissileTemplate;
   bool specialMissileInfinite = false;
+  int specialMissileMaxNum = 30;
+  float specialMissileReloadTime = 6;
   List<MissileMountInfo> specialMissileMountInfos;
   Ref<SceneObject> SuperMissileStateUI;
   std::string SuperMissileDisplayName = "MSL";

@@ -8,29 +8,28 @@
 
 namespace zelmar {
 
-// A second launch would switch the aim back under the first.
+// Each press starts a launch of its own, even while another one is under way.
 void FighterCenterControlSystem::launchMultiMissileWithCameraChange() {
-  if (m_MultiMissileLaunch.IsRunning()) return;
   FighterMissileSystem* missiles = &*m_FighterMissileSystem;
   if (missiles->m_SpecialMissileCurrentNum == 0) return missiles->ShowWatchAdPnl(EnmAmmoTypes::MultiMissile);
 
   const Callback<> launch{missiles, &FighterMissileSystem::LaunchMissile};
-  m_MultiMissileLaunch = StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::MultiMissile, launch));
+  StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::MultiMissile, launch,
+                                       FighterCameraSystem::kAdditionalView, FighterCameraSystem::kChaseView,
+                                       0, _multiMissileShootDelay, _multiMissileSwitchTypeDelay));
 }
 
-// Only a tap that finds the stock empty offers a refill: a second tap during a launch, while the count still
-// shows the missile that is leaving, does nothing.
+// Without a super missile left the camera still swings: the launch itself then offers the refill.
 void FighterCenterControlSystem::LaunchSuperMissileWithCameraChange() {
-  if (m_SuperMissileLaunch.IsRunning()) return;
   FighterMissileSystem* missiles = &*m_FighterMissileSystem;
-  if (missiles->SuperMissilesLeft() <= 0) return missiles->ShowWatchAdPnl(EnmAmmoTypes::SuperMissile);
-
   const Callback<> launch{missiles, &FighterMissileSystem::LaunchSuperMissile};
-  m_SuperMissileLaunch = StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::SuperMissile, launch));
+  StartRoutine(ShiftCameraViewAndShoot(EnmAmmoTypes::SuperMissile, launch,
+                                       FighterCameraSystem::kAdditionalView, FighterCameraSystem::kChaseView,
+                                       0, _multiMissileShootDelay, _multiMissileSwitchTypeDelay));
 }
 
-Routine FighterCenterControlSystem::changeCameraAndFireMultiMissile() {
-  BeginFocusedLaunch(EnmAmmoTypes::MultiMissile);
+Routine FighterCenterControlSystem::ChangeCameraAndFireMultiMissile() {
+  BeginFocusedLaunch(EnmAmmoTypes::MultiMissile, FighterCameraSystem::kAdditionalView);
   co_await Seconds(_multiMissileShootDelay);
   m_FighterMissileSystem->LaunchMissile();
   co_await Seconds(_multiMissileSwitchTypeDelay);
@@ -46,23 +45,27 @@ bool FighterCenterControlSystem::HasToFocusOnMissile(EnmAmmoTypes ammoType) cons
   }
 }
 
+// The view always comes back to the chase, whatever `returnToBodyPoint` says.
 Routine FighterCenterControlSystem::ShiftCameraViewAndShoot(EnmAmmoTypes ammoType,
-                                                            Callback<> missileLaunchMethod) {
+                                                            Callback<> missileLaunchMethod,
+                                                            int moveToBodyPoint, int /*returnToBodyPoint*/,
+                                                            float focusDelay, float shootDelay,
+                                                            float returnDelay) {
   if (!HasToFocusOnMissile(ammoType)) {
     missileLaunchMethod();
     co_return;
   }
-  co_await NextFrame();
-  BeginFocusedLaunch(ammoType);
-  co_await Seconds(_multiMissileShootDelay);
+  co_await Seconds(focusDelay);
+  BeginFocusedLaunch(ammoType, moveToBodyPoint);
+  co_await Seconds(shootDelay);
   missileLaunchMethod();
-  co_await Seconds(_multiMissileSwitchTypeDelay);
+  co_await Seconds(returnDelay);
   EndFocusedLaunch(ammoType);
 }
 
-void FighterCenterControlSystem::BeginFocusedLaunch(EnmAmmoTypes ammoType) {
+void FighterCenterControlSystem::BeginFocusedLaunch(EnmAmmoTypes ammoType, int view) {
   m_FocusedLaunches.push_back(ammoType);
-  if (HasToFocusOnMissile(ammoType)) m_FighterCameraSystem->additionalPointCamera();
+  if (HasToFocusOnMissile(ammoType)) m_FighterCameraSystem->ChangeCameraViewPoint(view);
   if (ammoType != EnmAmmoTypes::MultiMissile) return;
   m_FighterMissileSystem->SwitchMissileType();
   if (m_FighterAnimationSystem) m_FighterAnimationSystem->OpenSpecialMissileDoor();

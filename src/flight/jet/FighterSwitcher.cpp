@@ -71,7 +71,8 @@ void FighterSwitcher::Describe(TypeInfo<FighterSwitcher>& type) {
       .Field("f18Color", &Self::f18Color)
       .Field("j20Color", &Self::j20Color)
       .Operation("Fighter_Switch", &Self::Fighter_Switch)
-      .Operation("Fighter_Switch_Runtime", &Self::Fighter_Switch_Runtime);
+      .Operation("Fighter_Switch_Runtime", &Self::Fighter_Switch_Runtime)
+      .Operation("ShowDialogAtRuntime", &Self::ShowDialogAtRuntime);
 }
 
 void FighterSwitcher::Fighter_Switch() {
@@ -86,14 +87,16 @@ void FighterSwitcher::Fighter_Switch() {
 }
 
 void FighterSwitcher::Fighter_Switch_Runtime() {
-  const auto type = static_cast<FighterType>(Prefs::Store().GetInt(PrefKeys::FighterSelectedType, 0));
-  const int color = Prefs::Store().GetInt(PrefKeys::FighterSelectedColor, 0);
+  const auto type = static_cast<FighterType>(Prefs::Store().GetInt(PlayerPrefNames::FighterSelectedType, 0));
+  const int color = Prefs::Store().GetInt(PlayerPrefNames::FighterSelectedColor, 0);
   const std::string path = TemplatePath([=](const JetModel& model) {
     return type <= FighterType::J20 && model.type == type && model.color == color;
   });
-  LogError("{}", path);
+  ShowDialogAtRuntime(path);
   FighterCreate_Runtime(path);
 }
+
+void FighterSwitcher::ShowDialogAtRuntime(const std::string& message) { LogError("{}", message); }
 
 int FighterSwitcher::ChosenColor() const {
   switch (fighterType) {
@@ -128,7 +131,9 @@ void FighterSwitcher::FighterCreate(const std::string& path) {
 }
 
 void FighterSwitcher::FighterCreate_Runtime(const std::string& path) {
-  if (const char* missing = MissingSystem()) return LogError("There is no {} component on player！", missing);
+  if (const char* missing = MissingSystem()) {
+    return ShowDialogAtRuntime(fmt::format("There is no {} component on player！", missing));
+  }
 
   const Ref<SceneObject> model = AddModel(path);
   try {
@@ -139,7 +144,7 @@ void FighterSwitcher::FighterCreate_Runtime(const std::string& path) {
     if (const Ref<SceneObject> previous = Owner().FindChild(kModelName)) Destroy(previous);
     model->SetName(kModelName);
   } catch (const std::exception& error) {
-    LogError("{}", error.what());
+    ShowDialogAtRuntime(error.what());
     Destroy(model);
   }
 }

@@ -4,12 +4,19 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "framework/prefs/PrefKeys.h"
 
 namespace zelmar {
 
 class FighterConfiguration;
 class FighterMissileSystem;
 class Text;
+
+/// The preferences that hold the chosen jet, as the hangar writes them.
+struct PlayerPrefNames {
+  static constexpr const char* FighterSelectedType = PrefKeys::FighterSelectedType;
+  static constexpr const char* FighterSelectedColor = PrefKeys::FighterSelectedColor;
+};
 
 /// Turns the player object into a particular jet. A mission has it do so before anything starts.
 class FighterSwitcher : public Component {
@@ -26,6 +33,8 @@ class FighterSwitcher : public Component {
   void Fighter_Switch();
   /// Builds one of the four jets with colour variants, as chosen in the preferences.
   void Fighter_Switch_Runtime();
+  /// Tells of a fault of the build in the log.
+  void ShowDialogAtRuntime(const std::string& message);
 
   /// The camera manager's when unset.
   Ref<SceneObject> mainCameraRig;

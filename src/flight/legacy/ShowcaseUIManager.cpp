@@ -62,15 +62,16 @@ void UIManager::DragKnob(Vec2 screenPoint) {
     UiRect::Of(*activeHandle).SetAnchoredPosition(ClampLength(*point - joystickCenterLocal, joystickRadius));
 }
 
+// The finger keeps the stick while it fades, so it can still drag the knob or let go of it again.
 void UIManager::Release() {
-  controllingFingerId.reset();
   TweenProperty(activeBG, "CanvasGroup.alpha", 0, fadeDuration)
       .OnComplete({this, &UIManager::RemoveJoystick});
 }
 
 void UIManager::RemoveJoystick() {
-  destroyOnRelease ? Destroy(activeBG) : activeBG->SetActive(false);
+  if (activeBG) destroyOnRelease ? Destroy(activeBG) : activeBG->SetActive(false);
   activeBG = activeHandle = nullptr;
+  controllingFingerId.reset();
 }
 
 }  // namespace zelmar::Pellan

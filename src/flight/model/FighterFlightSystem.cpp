@@ -11,6 +11,7 @@
 #include "flight/camera/FighterCameraSystem.h"
 #include "flight/input/FighterHardwareInputSystem.h"
 #include "flight/input/VirtualJoyStick.h"
+#include "flight/jet/SafeEvent.h"
 #include "framework/calls/Colors.h"
 #include "framework/calls/ExtensionMethods.h"
 #include "missions/cameras/CameraManager.h"
@@ -76,10 +77,22 @@ void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
       .ReadOnly("speed", &Self::Get_Speed_KMPH)
       .ReadOnly("pitch", &Self::GetRotationX)
       .ReadOnly("afterburner", &Self::Get_AB)
+      .Operation("Get_Velocity_KMPH", &Self::Get_Velocity_KMPH)
+      .Operation("Get_Speed_KMPH", &Self::Get_Speed_KMPH)
+      .Operation("Get_Thrust", &Self::Get_Thrust)
+      .Operation("Get_AB", &Self::Get_AB)
       .Operation("PerformEVS", &Self::PerformEVS)
       .Operation("FlareAction", &Self::FlareAction)
       .Operation("FlareActionWithoutRotating", &Self::FlareActionWithoutRotating)
-      .Operation("ResetFnc", &Self::ResetFnc);
+      .Operation("HoverOverGroundRB", &Self::HoverOverGroundRB)
+      .Operation("ResetVerticalRotation", &Self::ResetVerticalRotation)
+      .Operation("CameraZoomIn", &Self::CameraZoomIn)
+      .Operation("ResetFnc", &Self::ResetFnc)
+      .Operation("Tend", &Self::Tend)
+      .Operation("_isDownHitCheckAllowed", &Self::_isDownHitCheckAllowed)
+      .Operation("_isDownHitRotationAllowed", &Self::_isDownHitRotationAllowed)
+      .Operation("_isFrontHitCheckAllowed", &Self::_isFrontHitCheckAllowed)
+      .Operation("_isFrontHitRotationAllowed", &Self::_isFrontHitRotationAllowed);
 }
 
 void FighterFlightSystem::FlightSystemInterface(float speedControlInput, float yawInput, float pitchInput,
@@ -89,11 +102,15 @@ void FighterFlightSystem::FlightSystemInterface(float speedControlInput, float y
   positionValue = Clamp(rollInput, -1, 1);
 
   const float step = m_ThrottleSpeed * (speedControlInput == 0 ? 1 : std::abs(speedControlInput));
-  controls.throttle = MoveTowards(controls.throttle, speedControlInput > 0 ? 1 : 0, step);
-  controls.brake = MoveTowards(controls.brake, speedControlInput < 0 ? 1 : 0, step);
+  controls.throttle = Tend(controls.throttle, speedControlInput > 0 ? 1 : 0, step);
+  controls.brake = Tend(controls.brake, speedControlInput < 0 ? 1 : 0, step);
 }
 
 void FighterFlightSystem::ResetFnc() { ExtensionMethods::DebugLog(*this, "ResetFnc()", Colors::Grey); }
+
+float FighterFlightSystem::Tend(float value, float target, float speed) {
+  return MoveTowards(value, target, speed);
+}
 
 float FighterFlightSystem::Get_Thrust() const {
   const float wait = accelerate_Settings.thrustMinWait;
@@ -136,13 +153,13 @@ void FighterFlightSystem::OnFrame() {
   UpdateVortices();
   UpdateSpeedLines();
   UpdateEngineSound();
-  Throttle_Brake_Event.Invoke(m_Fighter_Controls.throttle, m_Fighter_Controls.brake);
+  SafeEvent::Invoke(&Throttle_Brake_Event, m_Fighter_Controls.throttle, m_Fighter_Controls.brake);
 }
 
 void FighterFlightSystem::OnDisable() { AbandonManoeuvres(); }
 
 void FighterFlightSystem::OnContactEnter(const Contact&) {
-  Collision_Event.Invoke();
+  SafeEvent::Invoke(&Collision_Event);
   PlayCollisionSound();
 }
 

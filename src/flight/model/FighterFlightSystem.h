@@ -33,6 +33,7 @@ class FighterFlightSystem : public Component, public ContactListener {
     static constexpr float MPS_To_KMPH = 3.6f;
     static constexpr float KMPH_To_MPS = 1 / MPS_To_KMPH;
     static constexpr float GRAVITY = 9.81f;
+    static constexpr float DEG_To_RAD = 0.017453292f;
   };
 
   struct TailFlame {
@@ -79,6 +80,8 @@ class FighterFlightSystem : public Component, public ContactListener {
   /// positive roll is to the left.
   void FlightSystemInterface(float speedControlInput, float yawInput, float pitchInput, float rollInput);
   void ResetFnc();
+  /// Moves `value` towards `target` by `speed` at most.
+  static float Tend(float value, float target, float speed);
 
   /// In metres a second. The jet covers only `JetSpeedMultiplier` of this, and of the figures in km/h.
   Vec3 Velocity() const { return m_Velocity; }
@@ -142,6 +145,11 @@ class FighterFlightSystem : public Component, public ContactListener {
   // Ground and ceiling. The speeds are the shares of the way that are covered in a second.
   /// Holds the height by accelerating the body instead.
   void HoverOverGroundRB();
+  /// Whether the probes below and ahead, and the turns that follow the ground they find, are on.
+  bool _isDownHitCheckAllowed() const;
+  bool _isDownHitRotationAllowed() const;
+  bool _isFrontHitCheckAllowed() const;
+  bool _isFrontHitRotationAllowed() const;
 
   /// Off, it lifts the ceiling too.
   bool _isAvoidGroundCollision = true;

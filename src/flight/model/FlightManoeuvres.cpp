@@ -99,7 +99,7 @@ void FighterFlightSystem::KeepAttitude() {
   }
 }
 
-// Only the roll to the right resumes the game, and frees every later tween from the time scale.
+// Both rolls resume the game, yet only the one to the right frees every later tween from the time scale.
 Routine FighterFlightSystem::PerformEvasiveManeuver() {
   StaticMethods::ResumeGame();
   SetTweensInRealTime(true);
@@ -108,6 +108,7 @@ Routine FighterFlightSystem::PerformEvasiveManeuver() {
 }
 
 Routine FighterFlightSystem::PerformLeftEvasiveManeuver() {
+  StaticMethods::ResumeGame();
   leftEvading = false;
   co_await Evade(-1);
 }

@@ -36,7 +36,7 @@ constexpr float kGrip = 5;
 float FollowInput(float rate, float input, float fullRate, float response) {
   const bool steered = std::abs(input) > kInputDeadZone;
   const float step = response * Time::Delta() * (steered ? std::abs(input) * kRateBuildUp : kRateDecay);
-  return MoveTowards(rate, steered ? fullRate * input : 0, step);
+  return FighterFlightSystem::Tend(rate, steered ? fullRate * input : 0, step);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void FighterFlightSystem::Steer(float speed) {
   const Vec3 sag = rotate_Graph_Setting.rotGravRCurve.GetVector3(argument) * seconds * kGravityTurnShare;
   jet.RotateLocally(AngleAxis(-sag.x * (1 - jet.Up().y), kRight));
   jet.RotateLocally(AngleAxis(-sag.y * jet.Right().y, kUp));
-  m_FighterLastFramePitchDegree = (PitchStep() - sag.x * (1 - jet.Up().y)) * kDegreesToRadians;
+  m_FighterLastFramePitchDegree = (PitchStep() - sag.x * (1 - jet.Up().y)) * Constant::DEG_To_RAD;
 }
 
 float FighterFlightSystem::PitchStep() const {

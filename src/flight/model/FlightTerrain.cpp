@@ -73,9 +73,25 @@ void FighterFlightSystem::AlignWith(Vec3 normal, float rate) {
   Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(heading, normal), Time::Delta() * rate));
 }
 
+bool FighterFlightSystem::_isDownHitCheckAllowed() const {
+  return _isAvoidGroundCollision && _isCheckDownHit;
+}
+
+bool FighterFlightSystem::_isDownHitRotationAllowed() const {
+  return _isDownHitCheckAllowed() && _isJetDownHitManeuverAllowed;
+}
+
+bool FighterFlightSystem::_isFrontHitCheckAllowed() const {
+  return _isAvoidGroundCollision && _isCheckFrontHit;
+}
+
+bool FighterFlightSystem::_isFrontHitRotationAllowed() const {
+  return _isFrontHitCheckAllowed() && _isJetFrontHitManeuverAllowed;
+}
+
 void FighterFlightSystem::HoverOverGroundRB() {
-  const std::optional<CastHit> hit = RayCast({Owner().Position(), -kUp}, _hoverHeight, _groundLayer);
-  if (!hit) return;
+  const std::optional<CastHit> hit = RayCast({Owner().Position(), -kUp}, 2 * _hoverHeight, _groundLayer);
+  if (!hit || hit->distance >= _hoverHeight) return;
   const Vec3 velocity = Fighter->Velocity();
   const float lift = (1 - hit->distance / _hoverHeight) * _hoverForce - velocity.y * _hoverDamp;
   Fighter->SetVelocity(velocity + kUp * lift * Time::PhysicsStep());

@@ -29,7 +29,8 @@ void BuildVersionCheck::Describe(TypeInfo<BuildVersionCheck>& type) {
       .Field("_soEventToRegisterTo", &BuildVersionCheck::_soEventToRegisterTo)
       .Operation("ForceUpdateGame", &BuildVersionCheck::ForceUpdateGame)
       .Operation("CheckAndWarnPlayer", &BuildVersionCheck::CheckAndWarnPlayer)
-      .Operation("GoToStoreForUpdate", &BuildVersionCheck::GoToStoreForUpdate);
+      .Operation("GoToStoreForUpdate", &BuildVersionCheck::GoToStoreForUpdate)
+      .Operation("GetAPILevel", &BuildVersionCheck::GetAPILevel);
 }
 
 void BuildVersionCheck::OnStart() {
@@ -65,5 +66,10 @@ void BuildVersionCheck::CheckAndWarnPlayer() {
 }
 
 void BuildVersionCheck::GoToStoreForUpdate() { StaticMethods::OpenStorePage(); }
+
+void BuildVersionCheck::GetAPILevel() {
+  _apiLevel = ThisDevice().Facts().systemVersion;
+  ExtensionMethods::DebugLog(*this, fmt::format("Android API Level: {}", _apiLevel), Colors::Grey);
+}
 
 }  // namespace zelmar

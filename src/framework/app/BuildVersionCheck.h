@@ -17,6 +17,8 @@ class BuildVersionCheck : public Component {
   void ForceUpdateGame();
   void CheckAndWarnPlayer();
   void GoToStoreForUpdate();
+  /// Takes the system's version number.
+  void GetAPILevel();
 
   Ref<Canvas> _cnvUpdateGame;
   // Each is optional.
@@ -29,6 +31,7 @@ class BuildVersionCheck : public Component {
   void OnStart() override;
   void OnFocusChanged(bool focused) override;
 
+  int _apiLevel = 0;
   std::string _rcBuildVersionName;
   std::int64_t _rcBundleVersionCode = 0;
 };

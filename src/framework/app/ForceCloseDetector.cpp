@@ -11,10 +11,8 @@
 namespace zelmar {
 namespace {
 
-constexpr char KEY_LastLaunchTime[] = "FCD_LastLaunchTime";
-constexpr char KEY_LastPauseTime[] = "FCD_LastPauseTime";
-constexpr char KEY_NormalExitFlag[] = "FCD_NormalExit";
-constexpr char KEY_LastHeartbeat[] = "FCD_LastHeartbeat";
+using Self = ForceCloseDetector;
+
 constexpr Ticks kLongestSilence = 8 * kTicksPerSecond;
 
 Ticks Now() { return Engine::Get().GetPlatform().GetCalendar().UtcTicks(); }
@@ -26,16 +24,9 @@ void SaveTime(std::string_view key) {
   Prefs::Store().Flush();
 }
 
-void SaveNormalExit(bool normal) {
-  Prefs::SetBool(KEY_NormalExitFlag, normal);
+void SaveExitFlag(bool normal) {
+  Prefs::SetBool(Self::KEY_NormalExitFlag, normal);
   Prefs::Store().Flush();
-}
-
-ForceCloseDetector::Verdict DetectAbnormalExit() {
-  const Ticks lastHeartbeat = ParseLong(Prefs::Store().GetString(KEY_LastHeartbeat)).value_or(0);
-  const bool silent = lastHeartbeat < Now() - kLongestSilence;
-  const bool crashed = Prefs::Store().GetInt(KEY_NormalExitFlag, 1) != 1;
-  return {.WasForceClosed = silent || crashed, .WasCrashed = crashed, .WasKilledByOS = silent};
 }
 
 }  // namespace
@@ -43,30 +34,55 @@ ForceCloseDetector::Verdict DetectAbnormalExit() {
 RunWide<ForceCloseDetector::Verdict> ForceCloseDetector::s_PreviousRun;
 
 void ForceCloseDetector::Describe(TypeInfo<ForceCloseDetector>& type) {
-  type.Field("heartbeatInterval", &ForceCloseDetector::heartbeatInterval);
+  type.Field("heartbeatInterval", &Self::heartbeatInterval)
+      .ReadOnly("WasForceClosed", &Self::WasForceClosed)
+      .ReadOnly("WasCrashed", &Self::WasCrashed)
+      .ReadOnly("WasKilledByOS", &Self::WasKilledByOS)
+      .Operation("DetectAbnormalExit", &Self::DetectAbnormalExit)
+      .Operation("ResetNormalExitFlag", &Self::ResetNormalExitFlag)
+      .Operation("SaveNormalExit", &Self::SaveNormalExit)
+      .Operation("SaveLaunchTime", &Self::SaveLaunchTime)
+      .Operation("SavePauseTime", &Self::SavePauseTime)
+      .Operation("SaveHeartbeat", &Self::SaveHeartbeat)
+      .Operation("HeartbeatUpdate", &Self::HeartbeatUpdate);
 }
 
-void ForceCloseDetector::OnCreate() {
-  s_PreviousRun = DetectAbnormalExit();
-  SaveNormalExit(false);
+void ForceCloseDetector::DetectAbnormalExit() {
+  const Ticks lastHeartbeat = ParseLong(Prefs::Store().GetString(KEY_LastHeartbeat)).value_or(0);
+  const bool silent = lastHeartbeat < Now() - kLongestSilence;
+  const bool crashed = Prefs::Store().GetInt(KEY_NormalExitFlag, 1) != 1;
+  s_PreviousRun = {.WasForceClosed = silent || crashed, .WasCrashed = crashed, .WasKilledByOS = silent};
 }
 
-void ForceCloseDetector::OnStart() { SaveTime(KEY_LastLaunchTime); }
+void ForceCloseDetector::ResetNormalExitFlag() { SaveExitFlag(false); }
+void ForceCloseDetector::SaveNormalExit() { SaveExitFlag(true); }
+void ForceCloseDetector::SaveLaunchTime() { SaveTime(KEY_LastLaunchTime); }
+void ForceCloseDetector::SavePauseTime() { SaveTime(KEY_LastPauseTime); }
+void ForceCloseDetector::SaveHeartbeat() { SaveTime(KEY_LastHeartbeat); }
 
-void ForceCloseDetector::OnFrame() {
+void ForceCloseDetector::HeartbeatUpdate() {
   heartbeatTimer += Time::Delta();
   if (heartbeatTimer < heartbeatInterval) return;
   heartbeatTimer = 0;
-  SaveTime(KEY_LastHeartbeat);
+  SaveHeartbeat();
 }
+
+void ForceCloseDetector::OnCreate() {
+  DetectAbnormalExit();
+  ResetNormalExitFlag();
+}
+
+void ForceCloseDetector::OnStart() { SaveLaunchTime(); }
+
+void ForceCloseDetector::OnFrame() { HeartbeatUpdate(); }
 
 void ForceCloseDetector::OnBackgroundChanged(bool inBackground) {
   if (!inBackground) return;
-  SaveTime(KEY_LastPauseTime);
-  SaveNormalExit(true);
+  SavePauseTime();
+  SaveNormalExit();
 }
 
-void ForceCloseDetector::OnQuit() { SaveNormalExit(true); }
+void ForceCloseDetector::OnQuit() { SaveNormalExit(); }
 
 void SampleLoggerForForceClose::OnStart() {
   const ForceCloseDetector::Verdict& verdict = ForceCloseDetector::PreviousRun();

@@ -16,8 +16,30 @@ class ForceCloseDetector : public Component {
     bool WasKilledByOS = false;
   };
 
+  static constexpr char KEY_LastLaunchTime[] = "FCD_LastLaunchTime";
+  static constexpr char KEY_LastPauseTime[] = "FCD_LastPauseTime";
+  static constexpr char KEY_NormalExitFlag[] = "FCD_NormalExit";
+  static constexpr char KEY_LastHeartbeat[] = "FCD_LastHeartbeat";
+
   static void Describe(TypeInfo<ForceCloseDetector>& type);
   static const Verdict& PreviousRun() { return s_PreviousRun; }
+
+  // The verdict, for data.
+  bool WasForceClosed() const { return s_PreviousRun->WasForceClosed; }
+  bool WasCrashed() const { return s_PreviousRun->WasCrashed; }
+  bool WasKilledByOS() const { return s_PreviousRun->WasKilledByOS; }
+
+  /// Judges the previous run from the keys it left.
+  void DetectAbnormalExit();
+  /// Marks this run as under way.
+  void ResetNormalExitFlag();
+  void SaveNormalExit();
+  // Each stores the present time, in ticks.
+  void SaveLaunchTime();
+  void SavePauseTime();
+  void SaveHeartbeat();
+  /// Counts game time, and beats every `heartbeatInterval`.
+  void HeartbeatUpdate();
 
   /// Game seconds.
   float heartbeatInterval = 2;

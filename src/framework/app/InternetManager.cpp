@@ -25,14 +25,16 @@ void TraceReachable() {
 }  // namespace
 
 void InternetManager::Describe(TypeInfo<InternetManager>& type) {
-  type.Field("_internetCheckWait", &InternetManager::_internetCheckWait)
+  type.Field("_recheckDelay", &InternetManager::_recheckDelay)
+      .Field("_internetCheckWait", &InternetManager::_internetCheckWait)
       .Field("_cnvInternetError", &InternetManager::_cnvInternetError)
       .Field("_cgNoInternet", &InternetManager::_cgNoInternet)
       .Field("_cgRecheckInternet", &InternetManager::_cgRecheckInternet)
       .Field("_cgConnected", &InternetManager::_cgConnected)
       .Operation("CheckInternetState", &InternetManager::CheckInternetState)
       .Operation("CheckForInternetBtn", &InternetManager::CheckForInternetBtn)
-      .Operation("ConnectionEstablishedOkBtn", &InternetManager::ConnectionEstablishedOkBtn);
+      .Operation("ConnectionEstablishedOkBtn", &InternetManager::ConnectionEstablishedOkBtn)
+      .Operation("HideAllCgs", &InternetManager::HideAllCgs);
 }
 
 void InternetManager::OnCreate() {
@@ -95,9 +97,13 @@ void InternetManager::ConnectionEstablishedOkBtn() {
   if (!Is::GamePaused) Time::SetScale(1);
 }
 
+void InternetManager::HideAllCgs() {
+  for (const Ref<CanvasGroup>& panel : {_cgNoInternet, _cgRecheckInternet, _cgConnected})
+    StaticMethods::HideCanvasGroup(panel);
+}
+
 void InternetManager::ShowOnly(Ref<CanvasGroup> panel) {
-  for (const Ref<CanvasGroup>& other : {_cgNoInternet, _cgRecheckInternet, _cgConnected})
-    StaticMethods::HideCanvasGroup(other);
+  HideAllCgs();
   StaticMethods::ShowCanvasGroup(panel);
 }
 

@@ -20,11 +20,14 @@ class InternetManager : public Component {
   void CheckInternetState();
   void CheckForInternetBtn();
   void ConnectionEstablishedOkBtn();
+  void HideAllCgs();
 
   static inline Ref<InternetManager> Instance;
   /// Raised with the reachability at the first check and at every change.
   static inline RunWide<Action<bool>> InternetConnectionStateChanged;
 
+  /// For designers; checks come every three real seconds.
+  float _recheckDelay = 3;
   /// The real seconds for which the checking panel shows.
   float _internetCheckWait = 2;
   Ref<Canvas> _cnvInternetError;

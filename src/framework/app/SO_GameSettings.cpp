@@ -20,6 +20,7 @@ int MemoryMegabytes() { return ThisDevice().Facts().memoryMegabytes; }
 void SO_GameSettings::GameQualitySetting::Describe(TypeInfo<GameQualitySetting>& type) {
   type.Field("Name", &GameQualitySetting::Name)
       .Field("Ram", &GameQualitySetting::Ram)
+      .Field("QualityLevel", &GameQualitySetting::QualityLevel)
       .Field("RenderScale", &GameQualitySetting::RenderScale)
       .Field("TargetFrameRate", &GameQualitySetting::TargetFrameRate);
 }
@@ -31,7 +32,9 @@ void SO_GameSettings::Describe(TypeInfo<SO_GameSettings>& type) {
       .Field("_qualitySettings", &SO_GameSettings::_qualitySettings)
       .Operation("AutoSetupGameQuality", &SO_GameSettings::AutoSetupGameQuality)
       .Operation("SetQualityLevelToIndex", &SO_GameSettings::SetQualityLevelToIndex)
-      .Operation("SetQualityLevel", &SO_GameSettings::SetQualityLevel);
+      .Operation("SetQualityLevel", &SO_GameSettings::SetQualityLevel)
+      .Operation("SetGameQuality", &SO_GameSettings::SetGameQuality)
+      .Operation("ResetQualitySettingsToDefault", &SO_GameSettings::ResetQualitySettingsToDefault);
 }
 
 Ref<SO_GameSettings> SO_GameSettings::Instance() { return Assets::Singleton<SO_GameSettings>(); }
@@ -91,6 +94,15 @@ void SO_GameSettings::SetQualityLevel(int qualityIndex, float renderScale, bool 
   if (_enforceTargetFrameRate)
     Engine::Get().GetPlatform().GetDisplay().SetTargetFrameRate(
         _qualitySettings[qualityIndex].TargetFrameRate);
+}
+
+void SO_GameSettings::SetGameQuality() {
+  ExtensionMethods::DebugLogError(*this, "SetGameQuality(). No implementation available for this method.",
+                                  Colors::Red);
+}
+
+void SO_GameSettings::ResetQualitySettingsToDefault() {
+  if (Prefs::Store().Has(PrefKeys::QualityLevel)) Prefs::GetInt(PrefKeys::QualityLevel);
 }
 
 }  // namespace zelmar

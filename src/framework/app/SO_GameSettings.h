@@ -15,6 +15,8 @@ class SO_GameSettings : public DataAsset {
     std::string Name = "High quality";
     /// The row suits devices with fewer megabytes than this.
     int Ram = 4000;
+    /// For designers; a row's place in the table is its level.
+    int QualityLevel = 2;
     /// Stored and reported, but not handed to the renderer.
     float RenderScale = 0.8f;
     int TargetFrameRate = 60;
@@ -30,6 +32,10 @@ class SO_GameSettings : public DataAsset {
   void SetQualityLevelToIndex(int selectedQualityIndex);
   /// A level without a row is logged and changes nothing.
   void SetQualityLevel(int qualityIndex, float renderScale, bool isAutoSetup);
+  /// Has nothing to do; a debug build says so.
+  void SetGameQuality();
+  /// Reads the stored level and leaves everything as it is.
+  void ResetQualitySettingsToDefault();
 
   bool _showDebugLogs = true;
   Ref<SO_Event> _onGameQualitySetEvent;

@@ -21,7 +21,8 @@ class Delay {
   static void Method_OneFrame_Hosted(Callback<> callback, Ref<Component> host);
 
   // The wait is the scheduler's. The call is dropped if its owner is gone or inactive when it is made or
-  // due; without an owner it comes even in another scene.
+  // due; without an owner it comes even in another scene. A debug build traces the real-time and the
+  // multi-frame waits.
 
   static void Method_Tocsa(Callback<> callback, float seconds, Ref<SceneObject> owner = {});
   static void Method_Realtime_Tocsa(Callback<> callback, float seconds, Ref<SceneObject> owner = {});
@@ -31,6 +32,8 @@ class Delay {
   /// In the next frame.
   static void Method_OneFrame_Tocsa(Callback<> callback, Ref<SceneObject> owner = {});
   static void Method_MultiFrame_Tocsa(Callback<> callback, int frames, Ref<SceneObject> owner = {});
+  /// At once, as a scheduler task that then lasts one frame more.
+  static void Method_MainThread_Tocsa(Callback<> callback, Ref<SceneObject> owner = {});
 
   static void Kill_Tocsa_Method(RoutineHandle handle) { handle.Stop(); }
   /// Ends the routines started in the object's group, which the calls above never are.

@@ -3,6 +3,7 @@
 #include "engine/core/Names.h"
 #include "framework/calls/StaticMethods.h"
 #include "framework/run/Is.h"
+#include "framework/run/Temp.h"
 #include "platform/Log.h"
 
 namespace zelmar {
@@ -28,7 +29,9 @@ void ExtensionMethods::DebugLogError(const Object& owner, std::string_view messa
 }
 
 void ExtensionMethods::SafeInvoke(Ref<Object> caller, const Callback<>& action) {
-  if (!caller || !action) return LogError("SafeInvoke Error");
+  // A bare function has no target object.
+  const Handle target = action.Owner();
+  if (!caller || !action || target.serial == 0) return LogError("SafeInvoke Error");
   action();
 }
 
@@ -36,12 +39,39 @@ bool ExtensionMethods::IsPlaystoreVersion(const Object& /*object*/) { return Is:
 
 bool ExtensionMethods::CanShowAds(const Object& /*object*/) { return Is::CanShowAds(); }
 
-void ExtensionMethods::ReportSkipped(const std::type_info& type) {
-  if (Is::DebugBuild()) LogWarning("[SafeCall] Skipped call on {}: instance was null", ShortName(type));
+void ExtensionMethods::SafeInvoke(Ref<Object> caller, const Event<>& event) {
+  if (!caller || event.IsEmpty()) return;
+  try {
+    event.Invoke();
+  } catch (const std::exception& error) {
+    ReportInvokeFailure(*caller, error);
+  }
+}
+
+void ExtensionMethods::ReportSkipped(const std::type_info& type, std::string_view why) {
+  if (StaticMethods::IsDebugging()) LogWarning("[SafeCall] Skipped call on {}: {}", ShortName(type), why);
 }
 
 void ExtensionMethods::ReportCaught(const std::type_info& type, const std::exception& error) {
-  if (Is::DebugBuild()) LogError("[SafeCall] Exception calling {}: {}", ShortName(type), error.what());
+  if (StaticMethods::IsDebugging())
+    LogError("[SafeCall] Exception calling {}: {}", ShortName(type), error.what());
 }
+
+void ExtensionMethods::ReportInvokeFailure(std::string_view form, const std::type_info& caller,
+                                           const std::exception& error) {
+  LogError("{} Exception in {}: {}", form, ShortName(caller), error.what());
+}
+
+void ExtensionMethods::ReportInvokeFailure(const Object& caller, const std::exception& error) {
+  LogError("SafeInvoke Exception in {}: {}", caller.Name(), error.what());
+}
+
+int ExtensionMethods::ActiveSceneIndex() { return Temp::GetActiveSceneIndex(); }
+
+bool ExtensionMethods::TutorialNotPlayedAndSelectJetForTutorial() {
+  return Is::TutorialNotPlayedAndSelectJetForTutorial();
+}
+
+bool ExtensionMethods::InternetReachable() { return Is::InternetReachable(); }
 
 }  // namespace zelmar

@@ -29,7 +29,7 @@ RunWide<float> _prvTimeScale{1};
 RunWide<std::map<Ref<RigidBody>, Fall>> g_Falls;
 
 void WriteDebugLine(LogLevel level, std::string_view message, std::string_view color) {
-  if (Is::DebugBuild())
+  if (StaticMethods::IsDebugging())
     WriteLog(level, fmt::format("[<color={}>Velor-{}</color>]\n----------------", color, message));
 }
 
@@ -64,6 +64,8 @@ void BeginFall(Ref<RigidBody> body, Ref<SceneObject> model, const FallSettings& 
 }
 
 }  // namespace
+
+bool StaticMethods::IsDebugging() { return *IsMustDebug || Is::DebugBuild(); }
 
 void StaticMethods::DebugLog(std::string_view message, std::string_view color) {
   WriteDebugLine(LogLevel::Info, message, color);
@@ -104,9 +106,22 @@ void StaticMethods::ToggleRigidbodyFallSequence(Ref<RigidBody> body, bool fallin
 }
 
 void StaticMethods::InvokeAction(const Callback<>& action, const Object& owner) {
-  if (!action) return;
+  constexpr std::string_view kEntry = "Callback";
+  const Handle target = action.Owner();
+  // A call without an owner is a bare function: it has no target to be tested.
+  if (target.serial == 0 || !target.Find()) {
+    if (target.serial != 0 || action) DebugLog(fmt::format("{} Target is null", kEntry), Colors::Magenta);
+    return;
+  }
+  if (!action) return DebugLog(fmt::format("{} Method is null", kEntry), Colors::Magenta);
   DebugLog(owner.Name() + " Action is performed: ", Colors::Green);
   action();
+}
+
+void StaticMethods::InvokeEvent(Event<>& event, bool safe) {
+  event.Calls().RemoveDead();
+  if (event.Calls().IsEmpty()) return;
+  safe ? event.InvokeGuarded() : event.Invoke();
 }
 
 void StaticMethods::OpenStorePage() {

@@ -4,7 +4,9 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RunWide.h"
 #include "engine/math/Vector.h"
+#include "engine/reflection/Event.h"
 #include "framework/calls/Colors.h"
 
 namespace zelmar {
@@ -30,7 +32,11 @@ struct FallSettings {
 /// Operations that the whole game shares.
 class StaticMethods {
  public:
-  // Written only in debug builds, in one of `Colors`.
+  /// Debug lines are written in any build while this is set.
+  static inline RunWide<bool> IsMustDebug;
+  static bool IsDebugging();
+
+  // Written only while debugging, in one of `Colors`.
   static void DebugLog(std::string_view message, std::string_view color);
   static void DebugLogWarning(std::string_view message, std::string_view color);
   static void DebugLogError(std::string_view message, std::string_view color);
@@ -55,8 +61,11 @@ class StaticMethods {
   static void ToggleRigidbodyFallSequence(Ref<RigidBody> body, bool falling, Ref<SceneObject> model,
                                           const FallSettings& settings);
 
-  /// Makes the call, if there is one, and says so in a debug line.
+  /// Makes the call, if there is one, and says so in a debug line. A call that has no live target is
+  /// refused, with a debug line.
   static void InvokeAction(const Callback<>& action, const Object& owner);
+  /// Drops the wired calls whose target is gone, and raises the event if any call is left.
+  static void InvokeEvent(Event<>& event, bool safe);
 
   /// The game's own page in the store.
   static void OpenStorePage();

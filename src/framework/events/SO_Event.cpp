@@ -7,7 +7,11 @@
 namespace zelmar {
 
 void SO_Event::Describe(TypeInfo<SO_Event>& type) {
-  type.Field("_firebaseLogEvent", &SO_Event::_firebaseLogEvent)
+  type.Field("_description", &SO_Event::_description)
+      .Field("_registeredToDetail", &SO_Event::_registeredToDetail)
+      .Field("_calledByDetail", &SO_Event::_calledByDetail)
+      .Field("_firebaseLogEvent", &SO_Event::_firebaseLogEvent)
+      .Field("EngineEvent", &SO_Event::EngineEvent)
       .Field("_serialEvent", &SO_Event::_serialEvent)
       .Field("_onTrigger", &SO_Event::_onTrigger)
       .Field("_onPass", &SO_Event::_onPass)

@@ -29,7 +29,11 @@ class SO_Event : public DataAsset {
   Event<>& OnFail() { return _onFail; }
 
  private:
+  // Designers' notes: what the event is for, who listens and who raises it.
+  std::string _description, _registeredToDetail, _calledByDetail;
   std::string _firebaseLogEvent;
+  /// Kept for older data; nothing raises it.
+  Event<> EngineEvent;
   Event<> _serialEvent, _onTrigger, _onPass, _onFail;
 
   Action<> _methodCallback;

@@ -11,11 +11,15 @@ void ClsTask::Describe(TypeInfo<ClsTask>& type) {
   type.Field("Name", &ClsTask::Name)
       .Field("IsOn", &ClsTask::IsOn)
       .Field("DelayBeforeExecution", &ClsTask::DelayBeforeExecution)
+      .Field("IsMustPass", &ClsTask::IsMustPass)
       .Field("HasTimeLimit", &ClsTask::HasTimeLimit)
       .Field("AllottedTime", &ClsTask::AllottedTime)
+      .Field("IsSkipIfNoInternet", &ClsTask::IsSkipIfNoInternet)
       .Field("SoEvent", &ClsTask::SoEvent)
       .Field("FirebaseLogEvent", &ClsTask::FirebaseLogEvent)
       .Field("ToProcess", &ClsTask::ToProcess)
+      .Field("OnSkip", &ClsTask::OnSkip)
+      .Field("OnComplete", &ClsTask::OnComplete)
       .Field("OnPass", &ClsTask::OnPass)
       .Field("OnFail", &ClsTask::OnFail);
 }
@@ -34,6 +38,10 @@ void ClsTask::StopListening(const Object* job) const {
 
 void ClsTask::AfterDelay(Callback<> perform) const {
   Delay::Method_Realtime_Tocsa(std::move(perform), DelayBeforeExecution, nullptr);
+}
+
+void ClsTask::AfterDelay(Callback<> perform, RoutineHandle& wait) const {
+  Delay::Method_Realtime_Tocsa(std::move(perform), DelayBeforeExecution, wait, nullptr);
 }
 
 bool AllPassed(const List<ClsTask>& tasks) { return std::ranges::all_of(tasks, &ClsTask::IsPassed); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/List.h"
 #include "engine/reflection/Event.h"
+#include "engine/routines/Routine.h"
 
 namespace zelmar {
 
@@ -16,7 +17,8 @@ struct ClsTask {
   /// Tells the job of every pass and failure of the task's event, until `StopListening`.
   void Listen(const Callback<Ref<SO_Event>, bool>& report) const;
   void StopListening(const Object* job) const;
-  /// Makes the call after `DelayBeforeExecution`.
+  /// Makes the call after `DelayBeforeExecution`; `wait` can stop a wait that has begun.
+  void AfterDelay(Callback<> perform, RoutineHandle& wait) const;
   void AfterDelay(Callback<> perform) const;
   bool IsTimed() const { return HasTimeLimit && AllottedTime > 0; }
 
@@ -25,11 +27,18 @@ struct ClsTask {
   bool IsOn = true;
   /// Real seconds, like `AllottedTime`.
   float DelayBeforeExecution = 0;
+  /// For designers; the job goes on whatever a task's outcome.
+  bool IsMustPass = true;
   bool HasTimeLimit = false;
   float AllottedTime = 10;
+  /// For designers; a task is performed online or not.
+  bool IsSkipIfNoInternet = true;
   Ref<SO_Event> SoEvent;
   std::string FirebaseLogEvent;
-  Event<> ToProcess, OnPass, OnFail;
+  Event<> ToProcess;
+  /// For designers; the job raises neither.
+  Event<> OnSkip, OnComplete;
+  Event<> OnPass, OnFail;
 
   bool IsPassed = false;
   bool IsCompleted = false;

@@ -13,8 +13,13 @@ namespace zelmar {
 
 void SO_JobHandler::Describe(TypeInfo<SO_JobHandler>& type) {
   type.Field("_isAllTasksMustPass", &SO_JobHandler::_isAllTasksMustPass)
+      .Field("_isDestroyOnPass", &SO_JobHandler::_isDestroyOnPass)
       .Field("_tasks", &SO_JobHandler::_tasks)
       .Field("_onJobEnd", &SO_JobHandler::_onJobEnd)
+      .Field("length", &SO_JobHandler::length)
+      .Field("_isTasksHaveTimeLimit", &SO_JobHandler::_isTasksHaveTimeLimit)
+      .Field("_taskTimeout", &SO_JobHandler::_taskTimeout)
+      .ReadOnly("Tasks", &SO_JobHandler::Tasks)
       .ReadOnly("CurrentTaskIndex", &SO_JobHandler::CurrentTaskIndex)
       .ReadOnly("IsJobInvoked", &SO_JobHandler::IsJobInvoked)
       .ReadOnly("IsAllTasksCompleted", &SO_JobHandler::IsAllTasksCompleted)
@@ -23,7 +28,8 @@ void SO_JobHandler::Describe(TypeInfo<SO_JobHandler>& type) {
       .Operation("ResetJob", &SO_JobHandler::ResetJob)
       .Operation("RetryToDoJob", &SO_JobHandler::RetryToDoJob)
       .Operation("RetryToPassJob", &SO_JobHandler::RetryToPassJob)
-      .Operation("CurrentTaskCompleted", &SO_JobHandler::CurrentTaskCompleted);
+      .Operation("CurrentTaskCompleted", &SO_JobHandler::CurrentTaskCompleted)
+      .Operation("GetCurrentTask", &SO_JobHandler::GetCurrentTask);
 }
 
 void SO_JobHandler::FncStart() {
@@ -34,8 +40,9 @@ void SO_JobHandler::FncStart() {
 }
 
 void SO_JobHandler::ResetJob() {
+  length = _tasks.Count();
   _currentTaskIndex = 0;
-  _isJobInvoked = _isAllTasksCompleted = _isAllTasksPassed = m_Repeating = false;
+  _isJobInvoked = _isAllTasksCompleted = _isAllTasksPassed = false;
   for (ClsTask& task : _tasks) task.IsPassed = task.IsCompleted = false;
 }
 
@@ -43,17 +50,30 @@ void SO_JobHandler::RetryToDoJob() {
   ExtensionMethods::DebugLog(*this, fmt::format("RetryToDoJob() 0 _isJobInvoked: {}", _isJobInvoked),
                              Colors::Grey);
   if (!_isJobInvoked) return FncStart();
-  if (_isAllTasksCompleted && !_isAllTasksPassed && !m_Repeating) RetryToPassJob();
+  if (!_isAllTasksCompleted || _isAllTasksPassed) return;
+  // A repeat that is under way begins again, so that tasks which timed out while offline try once more.
+  if (MayRun()) AbandonCurrentTask();
+  RetryToPassJob();
 }
 
 void SO_JobHandler::RetryToPassJob() {
   _currentTaskIndex = 0;
-  m_Repeating = MayRun();
   PerformNextTask();
 }
 
-const ClsTask* SO_JobHandler::GetCurrentTask() const {
+std::optional<ClsTask> SO_JobHandler::GetCurrentTask() const {
+  const ClsTask* task = CurrentTask();
+  return task ? std::optional(*task) : std::nullopt;
+}
+
+const ClsTask* SO_JobHandler::CurrentTask() const {
   return _tasks.HasIndex(_currentTaskIndex) ? &_tasks[_currentTaskIndex] : nullptr;
+}
+
+void SO_JobHandler::AbandonCurrentTask() {
+  Delay::Kill_Tocsa_Method(m_DelayHandle);
+  Delay::Kill_Tocsa_Method(_performNextTaskOnTimeoutHandle);
+  if (const ClsTask* task = CurrentTask(); task && task->SoEvent) task->StopListening(this);
 }
 
 bool SO_JobHandler::MayRun() const {
@@ -63,12 +83,13 @@ bool SO_JobHandler::MayRun() const {
 void SO_JobHandler::PerformNextTask() {
   if (!MayRun()) return;
   if (_tasks.empty()) return AllTasksEnded();
-  if (const ClsTask* task = GetCurrentTask()) task->AfterDelay({this, &SO_JobHandler::PerformTask});
+  if (const ClsTask* task = CurrentTask())
+    task->AfterDelay({this, &SO_JobHandler::PerformTask}, m_DelayHandle);
 }
 
 void SO_JobHandler::PerformTask() {
   if (!MayRun()) return;
-  const ClsTask* task = GetCurrentTask();
+  const ClsTask* task = CurrentTask();
   if (!task) return AllTasksEnded();
 
   task->Listen({this, &SO_JobHandler::CurrentTaskCompleted});
@@ -131,9 +152,9 @@ void SO_JobHandler::CurrentTaskCompleted(Ref<SO_Event> soEvent, bool isTaskSucce
 }
 
 void SO_JobHandler::AllTasksEnded() {
+  length = _tasks.Count();
   _isAllTasksPassed |= AllPassed(_tasks);
   _isAllTasksCompleted = true;
-  m_Repeating = false;
   ExtensionMethods::DebugLog(*this, fmt::format("All tasks ended at index {}", _currentTaskIndex),
                              Colors::Grey);
   _onJobEnd.Invoke();

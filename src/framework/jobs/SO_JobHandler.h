@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/data/DataAsset.h"
 #include "engine/routines/Routine.h"
 #include "framework/jobs/ClsTask.h"
@@ -14,26 +16,38 @@ class SO_JobHandler : public DataAsset {
   /// Resets the job and runs it from its first task.
   void FncStart();
   void ResetJob();
-  /// Starts a job that has never run; repeats one that ended in failure, if all its tasks must pass.
+  /// Starts a job that has never run; repeats one that ended in failure, if all its tasks must pass, from
+  /// its first task, also while a repeat is under way.
   void RetryToDoJob();
   void RetryToPassJob();
   /// Reports on anything but the current task's event are ignored.
   void CurrentTaskCompleted(Ref<SO_Event> soEvent, bool isTaskSuccessful);
   void FncOnDestroy() { PassLastTask(_tasks, _currentTaskIndex); }
 
-  /// Null after the last.
-  const ClsTask* GetCurrentTask() const;
+  /// None after the last.
+  std::optional<ClsTask> GetCurrentTask() const;
+  const List<ClsTask>& Tasks() const { return _tasks; }
   int CurrentTaskIndex() const { return _currentTaskIndex; }
   bool IsJobInvoked() const { return _isJobInvoked; }
   bool IsAllTasksCompleted() const { return _isAllTasksCompleted; }
   bool IsAllTasksPassed() const { return _isAllTasksPassed; }
 
   bool _isAllTasksMustPass = false;
+  /// For designers; the job keeps whatever its outcome.
+  bool _isDestroyOnPass = true;
   List<ClsTask> _tasks;
   Event<> _onJobEnd;
+  /// The number of tasks, counted at reset and at the end.
+  int length = 0;
+  // For designers; each task has its own time limit.
+  bool _isTasksHaveTimeLimit = false;
+  float _taskTimeout = 10;
 
  private:
   bool MayRun() const;
+  const ClsTask* CurrentTask() const;
+  /// Leaves the current task unfinished: no report of it, nor its time limit, reaches the job.
+  void AbandonCurrentTask();
   void PerformNextTask();
   void PerformTask();
   void TimeOut(const ClsTask& task);
@@ -44,8 +58,8 @@ class SO_JobHandler : public DataAsset {
   /// Stays set during a repeat.
   bool _isAllTasksCompleted = false;
   bool _isAllTasksPassed = false;
-  bool m_Repeating = false;
   int m_CompletionCount = 0;
+  RoutineHandle m_DelayHandle;
   RoutineHandle _performNextTaskOnTimeoutHandle;
 };
 

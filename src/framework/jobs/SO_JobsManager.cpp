@@ -18,12 +18,15 @@ void SO_JobsManager::Describe(TypeInfo<SO_JobsManager>& type) {
   type.Field("_isAutoDoJob", &SO_JobsManager::_isAutoDoJob)
       .Field("_jobIndex", &SO_JobsManager::_jobIndex)
       .Field("_jobs", &SO_JobsManager::_jobs)
+      .Field("_mustDoJobs", &SO_JobsManager::_mustDoJobs)
       .Field("_mustDoJobsCls", &SO_JobsManager::_mustDoJobsCls)
+      .Field("length", &SO_JobsManager::length)
       .Operation("DoJob", &SO_JobsManager::DoJob)
-      .Operation("TryJob", &SO_JobsManager::TryJob)
+      .Operation("TryJob", static_cast<void (SO_JobsManager::*)(int)>(&SO_JobsManager::TryJob))
       .Operation("CurrentTaskCompleted", &SO_JobsManager::CurrentTaskCompleted)
       .Operation("CurrentTaskPassed", &SO_JobsManager::CurrentTaskPassed)
       .Operation("CurrentTaskFailed", &SO_JobsManager::CurrentTaskFailed)
+      .Operation("GetCurrentTask", &SO_JobsManager::GetCurrentTask)
       .Operation("DebugMessage", &SO_JobsManager::DebugMessage);
 }
 
@@ -58,6 +61,7 @@ void SO_JobsManager::DebugMessage(std::string_view text) const {
 void SO_JobsManager::TryToPerformJobsCallback(bool isNetOn) {
   DebugMessage(fmt::format("TryToPerformJobsCallback() isNetOn: {}", isNetOn));
   if (!isNetOn) return;
+  length = _mustDoJobsCls.Count();
   for (const auto& [initial, retry] : _mustDoJobsCls) {
     const bool failed =
         initial->IsJobInvoked() && initial->IsAllTasksCompleted() && !initial->IsAllTasksPassed();

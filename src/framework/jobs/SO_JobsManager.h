@@ -23,19 +23,26 @@ class SO_JobsManager : public DataAsset {
 
   void DoJob(Ref<SO_JobHandler> job);
   void TryJob(int jobIndex) { DoJob(_jobs[jobIndex]); }
+  void TryJob(Ref<SO_JobHandler> job) { DoJob(job); }
 
   // Reports to the job that was started last.
   void CurrentTaskCompleted(Ref<SO_Event> soEvent, bool isTaskSuccessful);
   void CurrentTaskPassed(Ref<SO_Event> soEvent) { CurrentTaskCompleted(soEvent, true); }
   void CurrentTaskFailed(Ref<SO_Event> soEvent) { CurrentTaskCompleted(soEvent, false); }
-  const ClsTask* GetCurrentTask() const { return _currentJob ? _currentJob->GetCurrentTask() : nullptr; }
+  std::optional<ClsTask> GetCurrentTask() const {
+    return _currentJob ? _currentJob->GetCurrentTask() : std::nullopt;
+  }
 
   void DebugMessage(std::string_view text) const;
 
   bool _isAutoDoJob = false;
   int _jobIndex = 0;
   List<Ref<SO_JobHandler>> _jobs;
+  /// For designers; the pairs below are what the catalogue retries.
+  List<Ref<SO_JobHandler>> _mustDoJobs;
   List<ClsMustDoJobs> _mustDoJobsCls;
+  /// The number of entries of the list walked last.
+  int length = 0;
 
  private:
   void TryToPerformJobsCallback(bool isNetOn);

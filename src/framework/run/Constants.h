@@ -39,6 +39,28 @@ inline constexpr char AdRewardFailed[] = "AdRewardFailed";
 inline constexpr char Received[] = "Received";
 }  // namespace Strings
 
+/// Placement keys of the older ad layer's remote values.
+namespace AdKeys {
+inline constexpr char InterstitialAdId_TutorialStart[] = "InterstitialAdId_TutorialStart";
+inline constexpr char interstitial[] = "interstitial";
+inline constexpr char splashinterstitial[] = "splashinterstitial";
+inline constexpr char largebanner[] = "largebanner";
+inline constexpr char largeBanner_loading[] = "largeBanner_loading";
+inline constexpr char smallBanner[] = "smallBanner";
+inline constexpr char rewarded[] = "rewarded";
+inline constexpr char appOpen[] = "appOpen";
+inline constexpr char native_campaign_levels[] = "native_campaign_levels";
+inline constexpr char native_seaOffensive_levels[] = "native_seaOffensive_levels";
+}  // namespace AdKeys
+
+/// Remote values that pick the in-house promotion of each slot.
+namespace InhouseAdKeys {
+inline constexpr char MainMenu[] = "InHouseAd_MainMenu_Id";
+inline constexpr char QuitPnl[] = "InHouseAd_QuitPnl_Id";
+inline constexpr char LvlPass[] = "InHouseAd_LvlPass_Id";
+inline constexpr char LvlFail[] = "InHouseAd_LvlFail_Id";
+}  // namespace InhouseAdKeys
+
 namespace Constants {
 inline constexpr int DefaultQualityLevel = 2;
 inline constexpr float DefaultRenderScale = 1.0f;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/RunWide.h"
 
 namespace zelmar {
@@ -21,6 +23,10 @@ struct Is {
   static bool CurrentSceneHangarScene();
   /// Whether the hangar is to guide the choice of a first jet: only before the first mission.
   static bool TutorialNotPlayedAndSelectJetForTutorial();
+
+  // Both ask whether the text is empty.
+  static bool StringNullOrEmpty(std::string_view text) { return text.empty(); }
+  static bool ArrayNullOrEmpty(std::string_view text) { return text.empty(); }
 };
 
 }  // namespace zelmar

@@ -1,85 +1,140 @@
 #include "framework/run/Names.h"
 
-#include <array>
+#include <span>
 
 namespace zelmar {
 namespace {
 
+template <std::size_t total, std::size_t... sizes>
+constexpr Names::Table<total> Joined(const Names::Table<sizes>&... lists) {
+  static_assert(total == (sizes + ...));
+  Names::Table<total> joined{};
+  std::size_t next = 0;
+  for (const std::span<const std::string_view> list : {std::span<const std::string_view>(lists)...}) {
+    for (const std::string_view name : list) joined[next++] = name;
+  }
+  return joined;
+}
+
+}  // namespace
+
 // clang-format off
-constexpr std::array<std::string_view, 10> GamingNames{
+const Names::Table<10> Names::GamingNames{
     "VIPER", "HAVOC", "SABRE", "REAPER", "TALON", "BLAZE", "NOMAD", "COMET", "JACKAL", "RONIN",
 };
-constexpr std::array<std::string_view, 49> MaleNames{
+const Names::Table<49> Names::MaleNames{
     "Aaron", "Adam", "Adrian", "Ahmed", "Alex", "Andre", "Anton", "Arjun", "Ben", "Bruno", "Carlos", "Chen",
     "Daniel", "David", "Diego", "Dmitri", "Elias", "Emeka", "Erik", "Ethan", "Felix", "Hassan", "Henry",
     "Hiro", "Hugo", "Ivan", "Jack", "James", "Jonas", "Kenji", "Leo", "Liam", "Lucas", "Marco", "Mateo",
     "Max", "Noah", "Omar", "Oscar", "Pablo", "Rafael", "Ravi", "Sam", "Stefan", "Tariq", "Theo", "Tomas",
     "Victor", "Yusuf",
 };
-constexpr std::array<std::string_view, 50> FemaleNames{
+const Names::Table<50> Names::FemaleNames{
     "Ada", "Aisha", "Alice", "Amara", "Amelia", "Ana", "Anya", "Astrid", "Bianca", "Camila", "Chloe", "Clara",
     "Diana", "Elena", "Emma", "Eva", "Farah", "Fatima", "Freya", "Grace", "Hana", "Ines", "Ingrid", "Iris",
     "Jade", "Julia", "Kira", "Layla", "Lena", "Lucia", "Maria", "Maya", "Mei", "Mila", "Nadia", "Naomi",
     "Nina", "Nora", "Olivia", "Priya", "Rosa", "Ruby", "Sara", "Sofia", "Tara", "Valeria", "Vera", "Yara",
     "Yuki", "Zoe",
 };
-constexpr std::array<std::string_view, 15> ClassicPilotNames{
+const Names::Table<10> Names::FuturisticBots{
+    "NeoVector", "QuantumByte", "CyberNova", "HyperDrone", "AstroLogic", "NanoPulse", "TechnoSpark",
+    "PlasmaCore", "Synth-9", "ChronoBot",
+};
+const Names::Table<10> Names::CombatBots{
+    "IronFist", "SteelFang", "BattleMech", "WarHammer", "TankBuster", "BlastCore", "StrikeUnit",
+    "RoboKnight", "Gunner-7", "ShieldBreaker",
+};
+const Names::Table<10> Names::TacticalBots{
+    "ReconUnit", "SpecOpsBot", "FieldMarshal", "CodeBreaker", "GridWalker", "ScoutDrone", "FlankMaster",
+    "SignalHawk", "Ops-3", "TargetLock",
+};
+const Names::Table<10> Names::HackerBots{
+    "ByteCrusher", "RootKit", "NullPointer", "DataGhost", "PacketStorm", "CryptoWorm", "FireWaller",
+    "BitFlipper", "Hex-4", "ZeroDay",
+};
+const Names::Table<10> Names::CosmicBots{
+    "StarForge", "NebulaDrift", "OrbitRunner", "GalaxyMind", "CometTail", "MoonWalker", "SolarFlare",
+    "VoidSeeker", "Astro-8", "MeteorMind",
+};
+const Names::Table<10> Names::ClassicBots{
+    "RoboMax", "TinCan", "GearHead", "BoltBoy", "CogWorth", "SprocketSam", "WireFrame", "RustyBolts",
+    "Robo-1", "ClockWork",
+};
+const Names::Table<10> Names::MysticalBots{
+    "RuneKeeper", "SpellForge", "MysticGear", "ShadowCircuit", "OracleCore", "WizardByte", "ArcaneUnit",
+    "PhantomCode", "Sage-5", "CrystalMind",
+};
+const Names::Table<10> Names::FriendlyBots{
+    "BuddyBot", "HelperUnit", "SunnyGear", "KindCircuit", "PalDroid", "CheeryByte", "SmileTron", "HappyCog",
+    "Pal-2", "FriendlyFox",
+};
+const Names::Table<10> Names::EliteBots{
+    "AlphaPrime", "OmegaCore", "ApexUnit", "TitanMind", "SupremeByte", "EliteForce", "VanguardX",
+    "ZenithBot", "Prime-6", "MasterMind",
+};
+const Names::Table<10> Names::FunnyBots{
+    "WobbleBot", "GiggleGear", "SillyCircuit", "BeepBoop", "NoodleDroid", "ZanyByte", "JollyJolt",
+    "QuirkyCog", "Goof-9", "TickleTron",
+};
+const Names::Table<15> Names::ClassicPilotNames{
     "Ace", "Baron", "Biplane", "Bomber", "Chief", "Clipper", "Deacon", "Duke", "Gunner", "Major", "Rudder",
     "Skipper", "Spinner", "Tailwind", "Wingman",
 };
-constexpr std::array<std::string_view, 15> ModernPilotNames{
+const Names::Table<15> Names::ModernPilotNames{
     "Afterburn", "Apex", "Bandit", "Bogey", "Datalink", "Delta", "Foxtrot", "Mach", "Radar", "Recon", "Sonic",
     "Stealth", "Tango", "Turbine", "Vector",
 };
-constexpr std::array<std::string_view, 15> AggressivePilotNames{
+const Names::Table<15> Names::AggressivePilotNames{
     "Blitz", "Brawler", "Carnage", "Crusher", "Fang", "Fury", "Hammer", "Inferno", "Mauler", "Rampage",
     "Razor", "Ripper", "Savage", "Shrapnel", "Wrath",
 };
-constexpr std::array<std::string_view, 15> FuturisticPilotNames{
+const Names::Table<15> Names::FuturisticPilotNames{
     "Cipher", "Cosmos", "Flux", "Helix", "Ion", "Nebula", "Neutron", "Nova", "Orbit", "Photon", "Plasma",
     "Pulsar", "Quantum", "Quasar", "Zenith",
 };
-constexpr std::array<std::string_view, 15> CoolPilotNames{
+const Names::Table<15> Names::CoolPilotNames{
     "Breeze", "Chrome", "Dash", "Drift", "Echo", "Frost", "Glacier", "Jazz", "Midnight", "Neon", "Onyx",
     "Shade", "Slick", "Smoke", "Velvet",
 };
-constexpr std::array<std::string_view, 15> AnimalPilotNames{
+const Names::Table<15> Names::AnimalPilotNames{
     "Badger", "Cobra", "Condor", "Coyote", "Eagle", "Falcon", "Hawk", "Kestrel", "Lynx", "Mamba", "Osprey",
     "Panther", "Raven", "Shark", "Wolf",
 };
-constexpr std::array<std::string_view, 15> RealisticPilotNames{
+const Names::Table<15> Names::RealisticPilotNames{
     "Boots", "Bucket", "Chalk", "Digger", "Doc", "Fuse", "Gauge", "Hatch", "Lucky", "Patch", "Rivet", "Rusty",
     "Sparks", "Stretch", "Tex",
 };
-constexpr std::array<std::string_view, 15> ElitePilotNames{
+const Names::Table<15> Names::ElitePilotNames{
     "Archon", "Centurion", "Champion", "Crown", "Emperor", "Legend", "Marshal", "Monarch", "Paladin",
     "Paragon", "Regent", "Sentinel", "Sovereign", "Titan", "Vanguard",
 };
-constexpr std::array<std::string_view, 15> RoguePilotNames{
+const Names::Table<15> Names::RoguePilotNames{
     "Corsair", "Drifter", "Exile", "Ghost", "Hustler", "Marauder", "Outlaw", "Phantom", "Pirate", "Raider",
     "Rebel", "Renegade", "Smuggler", "Vagabond", "Wraith",
 };
-constexpr std::array<std::string_view, 15> FunnyPilotNames{
+const Names::Table<15> Names::FunnyPilotNames{
     "Biscuit", "Bubbles", "Doodle", "Dumpling", "Giggles", "Hiccup", "Jellybean", "Muffin", "Noodle",
     "Pancake", "Pickle", "Sprinkles", "Turnip", "Waffles", "Wobble",
 };
 // clang-format on
 
-constexpr std::array AllPilotNames{
-    ClassicPilotNames, ModernPilotNames,    AggressivePilotNames, FuturisticPilotNames, CoolPilotNames,
-    AnimalPilotNames,  RealisticPilotNames, ElitePilotNames,      RoguePilotNames,      FunnyPilotNames};
+const Names::Table<100> Names::AllBotNames =
+    Joined<100>(FuturisticBots, CombatBots, TacticalBots, HackerBots, CosmicBots, ClassicBots, MysticalBots,
+                FriendlyBots, EliteBots, FunnyBots);
 
-}  // namespace
+const Names::Table<150> Names::AllPilotNames = Joined<150>(
+    ClassicPilotNames, ModernPilotNames, AggressivePilotNames, FuturisticPilotNames, CoolPilotNames,
+    AnimalPilotNames, RealisticPilotNames, ElitePilotNames, RoguePilotNames, FunnyPilotNames);
 
 List<std::string_view> Names::Opponents() {
   List<std::string_view> names;
   const auto append = [&names](const auto& more) {
-    std::copy(more.begin(), more.end(), std::back_inserter(names));
+    for (const std::string_view name : more) names.push_back(name);
   };
   append(GamingNames);
   append(MaleNames);
   append(FemaleNames);
-  for (const auto& callSigns : AllPilotNames) append(callSigns);
+  append(AllPilotNames);
   return names;
 }
 

@@ -40,6 +40,8 @@ struct Temp {
   static bool IsGameplayScene();
   /// Any scene in which the player flies.
   static bool IsPlayableScene();
+  /// No scene stages an attack on the hangar.
+  static bool CheckIfHangarIsUnderAttack() { return false; }
 };
 
 }  // namespace zelmar

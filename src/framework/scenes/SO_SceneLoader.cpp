@@ -11,10 +11,11 @@ namespace {
 
 constexpr float kFullBarSeconds = 0.2f;
 
-void Replace(Event<>& slot, Ref<SO_Event> event) {
-  if (!event) return;
-  slot = {};
-  slot += [event] { event->OnTrigger().Invoke(); };
+/// An event that does what the asset's `OnTrigger` does, and nothing of the rest of its trigger.
+Event<> RaiserOf(Ref<SO_Event> asset) {
+  Event<> raiser;
+  raiser += [asset] { asset->OnTrigger().Invoke(); };
+  return raiser;
 }
 
 }  // namespace
@@ -72,35 +73,47 @@ void SO_SceneLoader::FillProgressBarAndHideUI() {
 }
 
 void SO_SceneLoader::Register_AsyncLoading_StartEvent(Ref<SO_Event> event) {
-  Replace(_sceneLoader->_sceneLoadingEvents.OnStart, event);
+  if (event) _sceneLoader->Register_AsyncLoading_StartEvent(RaiserOf(event));
 }
 
 void SO_SceneLoader::Register_AsyncLoading_LoadedEvent(Ref<SO_Event> event) {
-  Replace(_sceneLoader->_sceneLoadingEvents.OnLoaded, event);
+  if (event) _sceneLoader->Register_AsyncLoading_LoadedEvent(RaiserOf(event));
 }
 
 void SO_SceneLoader::Register_AsyncLoading_ActivatedEvent(Ref<SO_Event> event) {
-  Replace(_sceneLoader->_sceneLoadingEvents.OnActivated, event);
+  if (event) _sceneLoader->Register_AsyncLoading_ActivatedEvent(RaiserOf(event));
 }
 
 void SO_SceneLoader::Register_DummyLoading_StartedEvent(Ref<SO_Event> event) {
-  Replace(_sceneLoader->_dummyLoadingEvents.OnStart, event);
+  if (event) _sceneLoader->Register_DummyLoading_StartedEvent(RaiserOf(event));
 }
 
 void SO_SceneLoader::Register_DummyLoading_EndedEvent(Ref<SO_Event> event) {
-  Replace(_sceneLoader->_dummyLoadingEvents.OnEnd, event);
+  if (event) _sceneLoader->Register_DummyLoading_EndedEvent(RaiserOf(event));
 }
 
-void SO_SceneLoader::UnRegister_AsyncLoading_StartEvent() { _sceneLoader->_sceneLoadingEvents.OnStart = {}; }
+void SO_SceneLoader::UnRegister_AsyncLoading_StartEvent() {
+  _sceneLoader->UnRegister_AsyncLoading_StartEvent();
+}
 void SO_SceneLoader::UnRegister_AsyncLoading_LoadedEvent() {
-  _sceneLoader->_sceneLoadingEvents.OnLoaded = {};
+  _sceneLoader->UnRegister_AsyncLoading_LoadedEvent();
 }
 void SO_SceneLoader::UnRegister_AsyncLoading_ActivatedEvent() {
-  _sceneLoader->_sceneLoadingEvents.OnActivated = {};
+  _sceneLoader->UnRegister_AsyncLoading_ActivatedEvent();
 }
 void SO_SceneLoader::UnRegister_DummyLoading_StartedEvent() {
-  _sceneLoader->_dummyLoadingEvents.OnStart = {};
+  _sceneLoader->UnRegister_DummyLoading_StartedEvent();
 }
-void SO_SceneLoader::UnRegister_DummyLoading_EndedEvent() { _sceneLoader->_dummyLoadingEvents.OnEnd = {}; }
+void SO_SceneLoader::UnRegister_DummyLoading_EndedEvent() {
+  _sceneLoader->UnRegister_DummyLoading_EndedEvent();
+}
+
+const SceneLoader::ClsSceneLoadingEvents& SO_SceneLoader::_sceneLoadingEvents() const {
+  return _sceneLoader->SceneLoadingEvents();
+}
+
+const SceneLoader::ClsDummyLoadingEvents& SO_SceneLoader::_dummyLoadingEvents() const {
+  return _sceneLoader->DummyLoadingEvents();
+}
 
 }  // namespace zelmar

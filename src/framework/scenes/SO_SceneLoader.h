@@ -1,11 +1,10 @@
 #pragma once
 
 #include "engine/data/DataAsset.h"
-#include "framework/scenes/SceneLoadOptions.h"
+#include "framework/scenes/SceneLoader.h"
 
 namespace zelmar {
 
-class SceneLoader;
 class SO_Event;
 
 /// Lets assets, and wiring in any scene, reach the scene loader. Without a loader the calls do nothing.
@@ -37,6 +36,9 @@ class SO_SceneLoader : public DataAsset {
   void UnRegister_AsyncLoading_ActivatedEvent();
   void UnRegister_DummyLoading_StartedEvent();
   void UnRegister_DummyLoading_EndedEvent();
+
+  const SceneLoader::ClsSceneLoadingEvents& _sceneLoadingEvents() const;
+  const SceneLoader::ClsDummyLoadingEvents& _dummyLoadingEvents() const;
 
  private:
   Ref<SceneLoader> _sceneLoader;

@@ -7,10 +7,20 @@
 namespace zelmar {
 
 void SO_Scene::Describe(TypeInfo<SO_Scene>& type) {
-  type.Field("_name", &SO_Scene::_name).Field("_sceneEnm", &SO_Scene::_sceneEnm);
+  type.Field("_name", &SO_Scene::_name)
+      .Field("_sceneEnm", &SO_Scene::_sceneEnm)
+      .ReadOnly("SceneEnm", &SO_Scene::SceneEnm)
+      .ReadOnly("BuildIndex", &SO_Scene::BuildIndex)
+      .Operation("GetSceneBuildIndex", &SO_Scene::GetSceneBuildIndex);
 }
 
 bool SO_Scene::IsActive() const { return SceneManager::Active().number == BuildIndex(); }
+
+// Scenes loaded on top of the active one join it, so the active scene is the one loaded scene.
+int SO_Scene::GetSceneBuildIndex() const {
+  const SceneId& active = SceneManager::Active();
+  return active.name == _name ? active.number : -1;
+}
 
 void SO_Scenes::Describe(TypeInfo<SO_Scenes>& type) {
   type.Field("Splash", &SO_Scenes::Splash)

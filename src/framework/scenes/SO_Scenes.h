@@ -21,10 +21,14 @@ class SO_Scene : public DataAsset {
  public:
   static void Describe(TypeInfo<SO_Scene>& type);
 
+  ScenesEnum SceneEnm() const { return _sceneEnm; }
   int BuildIndex() const { return static_cast<int>(_sceneEnm); }
   /// Whether this is the scene being played.
   bool IsActive() const;
+  /// The number of the loaded scene of this name, or -1 when none is loaded.
+  int GetSceneBuildIndex() const;
 
+  /// The scene's name, for loads by name. (`Name()` is the asset's own.)
   std::string _name;
   ScenesEnum _sceneEnm = ScenesEnum::Splash;
 };

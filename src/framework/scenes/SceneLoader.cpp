@@ -51,10 +51,22 @@ void SceneLoader::ClsDummyLoadingEvents::Describe(TypeInfo<ClsDummyLoadingEvents
   type.Field("OnStart", &ClsDummyLoadingEvents::OnStart).Field("OnEnd", &ClsDummyLoadingEvents::OnEnd);
 }
 
+void SceneLoader::ClsBannerAdSettings::ClsBannerAd::Describe(TypeInfo<ClsBannerAd>& type) {
+  type.Field("BannerAd", &ClsBannerAd::BannerAd)
+      .Field("Position", &ClsBannerAd::Position)
+      .Field("HideMethod", &ClsBannerAd::HideMethod);
+}
+
+void SceneLoader::ClsBannerAdSettings::Describe(TypeInfo<ClsBannerAdSettings>& type) {
+  type.Field("LoadingStart", &ClsBannerAdSettings::LoadingStart)
+      .Field("LoadingEnd", &ClsBannerAdSettings::LoadingEnd);
+}
+
 void SceneLoader::Describe(TypeInfo<SceneLoader>& type) {
   type.Field("_isCreateInstance", &SceneLoader::_isCreateInstance)
       .Field("_isDontDestroyOnLoad", &SceneLoader::_isDontDestroyOnLoad)
       .Field("_ads", &SceneLoader::_ads)
+      .Field("_bannerAdSettings", &SceneLoader::_bannerAdSettings)
       .Field("_sceneLoadingSoInterstitialAd", &SceneLoader::_sceneLoadingSoInterstitialAd)
       .Field("_loadInterstitialAd", &SceneLoader::_loadInterstitialAd)
       .Field("_interstitialAdLoadPoint", &SceneLoader::_interstitialAdLoadPoint)
@@ -65,6 +77,8 @@ void SceneLoader::Describe(TypeInfo<SceneLoader>& type) {
       .Field("_onStart", &SceneLoader::_onStart)
       .Field("_sceneLoadingEvents", &SceneLoader::_sceneLoadingEvents)
       .Field("_dummyLoadingEvents", &SceneLoader::_dummyLoadingEvents)
+      .ReadOnly("_asyncProgressPercentage", &SceneLoader::_asyncProgressPercentage)
+      .Operation("GetActiveSceneIndex", &SceneLoader::GetActiveSceneIndex)
       .Operation("LoadScene", &SceneLoader::LoadScene)
       .Operation("RestartScene", &SceneLoader::RestartScene)
       .Operation("LoadNextSceneFromSplash", &SceneLoader::LoadNextSceneFromSplash)
@@ -75,7 +89,13 @@ void SceneLoader::Describe(TypeInfo<SceneLoader>& type) {
       .Operation("ResetProgress", &SceneLoader::ResetProgress)
       .Operation("ToggleLoadingUi", &SceneLoader::ToggleLoadingUi)
       .Operation("ShowLoadingUi", &SceneLoader::ShowLoadingUi)
-      .Operation("HideLoadingUi", &SceneLoader::HideLoadingUi);
+      .Operation("HideLoadingUi", &SceneLoader::HideLoadingUi)
+      .Operation("UnRegister_AsyncLoading_StartEvent", &SceneLoader::UnRegister_AsyncLoading_StartEvent)
+      .Operation("UnRegister_AsyncLoading_LoadedEvent", &SceneLoader::UnRegister_AsyncLoading_LoadedEvent)
+      .Operation("UnRegister_AsyncLoading_ActivatedEvent",
+                 &SceneLoader::UnRegister_AsyncLoading_ActivatedEvent)
+      .Operation("UnRegister_DummyLoading_StartedEvent", &SceneLoader::UnRegister_DummyLoading_StartedEvent)
+      .Operation("UnRegister_DummyLoading_EndedEvent", &SceneLoader::UnRegister_DummyLoading_EndedEvent);
 }
 
 void SceneLoader::OnCreate() {

@@ -4,6 +4,7 @@
 #include "engine/reflection/Event.h"
 #include "engine/scene/SceneManager.h"
 #include "framework/scenes/SceneLoadOptions.h"
+#include "services/ads/AdEnums.h"
 
 namespace zelmar {
 
@@ -46,6 +47,22 @@ class SceneLoader : public Component {
     Event<> OnEnd;
   };
 
+  /// Banners for the loading screen as designers describe them; what the loader does is `_ads`.
+  struct ClsBannerAdSettings {
+    struct ClsBannerAd {
+      static void Describe(TypeInfo<ClsBannerAd>& type);
+
+      Ref<SO_Ad> BannerAd;
+      BannerAdPositions Position = BannerAdPositions::Top;
+      /// How the banner goes when it is no longer wanted.
+      EnmAdActions HideMethod = EnmAdActions::Hide;
+    };
+
+    static void Describe(TypeInfo<ClsBannerAdSettings>& type);
+
+    List<ClsBannerAd> LoadingStart, LoadingEnd;
+  };
+
   static void Describe(TypeInfo<SceneLoader>& type);
 
   /// Starts a new load even when one is under way.
@@ -65,12 +82,30 @@ class SceneLoader : public Component {
   void ShowLoadingUi() { ToggleLoadingUi(true); }
   void HideLoadingUi() { ToggleLoadingUi(false); }
 
+  /// From 0 to 1; 0 without a load under way.
+  float _asyncProgressPercentage() const;
+  const ClsSceneLoadingEvents& SceneLoadingEvents() const { return _sceneLoadingEvents; }
+  const ClsDummyLoadingEvents& DummyLoadingEvents() const { return _dummyLoadingEvents; }
+
+  // Each replaces all that one of the events does; the un-registering forms empty it.
+  void Register_AsyncLoading_StartEvent(const Event<>& event) { _sceneLoadingEvents.OnStart = event; }
+  void Register_AsyncLoading_LoadedEvent(const Event<>& event) { _sceneLoadingEvents.OnLoaded = event; }
+  void Register_AsyncLoading_ActivatedEvent(const Event<>& event) { _sceneLoadingEvents.OnActivated = event; }
+  void Register_DummyLoading_StartedEvent(const Event<>& event) { _dummyLoadingEvents.OnStart = event; }
+  void Register_DummyLoading_EndedEvent(const Event<>& event) { _dummyLoadingEvents.OnEnd = event; }
+  void UnRegister_AsyncLoading_StartEvent() { _sceneLoadingEvents.OnStart = {}; }
+  void UnRegister_AsyncLoading_LoadedEvent() { _sceneLoadingEvents.OnLoaded = {}; }
+  void UnRegister_AsyncLoading_ActivatedEvent() { _sceneLoadingEvents.OnActivated = {}; }
+  void UnRegister_DummyLoading_StartedEvent() { _dummyLoadingEvents.OnStart = {}; }
+  void UnRegister_DummyLoading_EndedEvent() { _dummyLoadingEvents.OnEnd = {}; }
+
   static inline Ref<SceneLoader> Instance;
   static inline RunWide<EnmSceneLoadStates> SceneLoadState;
 
   bool _isCreateInstance = true;
   bool _isDontDestroyOnLoad = true;
   List<Ref<SO_SceneLoaderAd>> _ads;
+  ClsBannerAdSettings _bannerAdSettings;
   Ref<SO_Ad> _sceneLoadingSoInterstitialAd;
   // The points are progress, from 0 to 1.
   bool _loadInterstitialAd = true;
@@ -101,7 +136,6 @@ class SceneLoader : public Component {
 
   Routine RunDummyLoading(SceneLoadOptions options);
   Routine RunDummyTimer(float seconds);
-  float _asyncProgressPercentage() const;
   void UpdateLoadingUi(float progress);
   void OfferInterstitial(float progress);
   void Trace(std::string_view message) const;

@@ -10,14 +10,17 @@
 namespace zelmar {
 
 void ScnSplashHandler::Describe(TypeInfo<ScnSplashHandler>& type) {
-  type.Field("_soJobToPerform", &ScnSplashHandler::_soJobToPerform);
+  type.Field("_soJobToPerform", &ScnSplashHandler::_soJobToPerform)
+      .Operation("InvokeJobManager", &ScnSplashHandler::InvokeJobManager);
 }
 
 void ScnSplashHandler::OnStart() {
   Analytics::LogEvent("Game_Launched");
   Analytics::LogEvent(Is::InternetReachable() ? "Internet_On" : "Internet_Off");
   Engine::Get().GetPlatform().GetDisplay().SetSleepAllowed(false);
-  SO_JobsManager::Instance()->DoJob(_soJobToPerform);
+  InvokeJobManager();
 }
+
+void ScnSplashHandler::InvokeJobManager() { SO_JobsManager::Instance()->TryJob(_soJobToPerform); }
 
 }  // namespace zelmar

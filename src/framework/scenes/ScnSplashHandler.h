@@ -11,6 +11,9 @@ class ScnSplashHandler : public Component {
  public:
   static void Describe(TypeInfo<ScnSplashHandler>& type);
 
+  /// Resets the job and runs it from its first task.
+  void InvokeJobManager();
+
   Ref<SO_JobHandler> _soJobToPerform;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "framework/run/Scripts.h"
 #include "missions/panels/UIManager.h"
 #include "services/ads/SO_AdGroup.h"
 #include "services/ads/placements/SO_BannerAd.h"
@@ -28,6 +29,12 @@ void PauseUiHandler::Describe(TypeInfo<PauseUiHandler>& type) {
 void PauseUiHandler::OnEnable() {
   _adGroup_BannerSmall->TryToHideAd();
   _soBannerAd_Large->TryToShowAd();
+}
+
+void PauseUiHandler::OnStart() { Scripts::PauseUiHandler = this; }
+
+void PauseUiHandler::OnDestroy() {
+  if (Scripts::PauseUiHandler == this) Scripts::PauseUiHandler = nullptr;
 }
 
 void PauseUiHandler::ResumeGame() {

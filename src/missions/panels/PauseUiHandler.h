@@ -32,6 +32,8 @@ class PauseUiHandler : public Component {
 
  private:
   void OnEnable() override;
+  void OnStart() override;
+  void OnDestroy() override;
 };
 
 }  // namespace zelmar

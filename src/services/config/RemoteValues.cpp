@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "framework/prefs/PrefKeys.h"
+#include "framework/run/Constants.h"
 #include "platform/services/RemoteConfigService.h"
 #include "services/ads/DB_InHouseAds.h"
 #include "services/ads/SO_Ads.h"
@@ -72,10 +73,10 @@ constexpr const char* kOlderLayerKeys[] = {
     FirebaseKeys::prefetch_rewarded_ad, FirebaseKeys::showLargeBanner, FirebaseKeys::fakeLoading};
 
 constexpr std::pair<std::string_view, int Indexes::*> kInHouseKeys[] = {
-    {"InHouseAd_MainMenu_Id", &Indexes::MainMenu},
-    {"InHouseAd_QuitPnl_Id", &Indexes::QuitPnl},
-    {"InHouseAd_LvlPass_Id", &Indexes::LvlPass},
-    {"InHouseAd_LvlFail_Id", &Indexes::LvlFail},
+    {InhouseAdKeys::MainMenu, &Indexes::MainMenu},
+    {InhouseAdKeys::QuitPnl, &Indexes::QuitPnl},
+    {InhouseAdKeys::LvlPass, &Indexes::LvlPass},
+    {InhouseAdKeys::LvlFail, &Indexes::LvlFail},
 };
 
 std::string KeyOf(const SO_Ad& ad, std::string_view suffix) { return ad.Name() + '_' + std::string(suffix); }

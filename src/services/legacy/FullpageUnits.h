@@ -5,6 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/RunWide.h"
 #include "engine/scene/Component.h"
+#include "framework/run/Constants.h"
 #include "platform/services/AdService.h"
 
 namespace zelmar {
@@ -105,7 +106,7 @@ class Interstitial_TutorialStart : public RepeatingFullpageUnit {
  public:
   static void Describe(TypeInfo<Interstitial_TutorialStart>& type);
 
-  Interstitial_TutorialStart() : RepeatingFullpageUnit("InterstitialAdId_TutorialStart", true) {}
+  Interstitial_TutorialStart() : RepeatingFullpageUnit(AdKeys::InterstitialAdId_TutorialStart, true) {}
 
   void Initialize();
   void LoadAd();

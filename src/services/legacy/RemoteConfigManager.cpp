@@ -7,6 +7,7 @@
 #include "framework/calls/StaticMethods.h"
 #include "framework/events/SO_Event.h"
 #include "framework/prefs/Prefs.h"
+#include "framework/run/Constants.h"
 #include "framework/run/Is.h"
 #include "platform/Log.h"
 #include "services/OnlineServices.h"
@@ -80,16 +81,16 @@ struct RecordText {
 
 constexpr RecordText kRecordTexts[] = {
     {kLevel2xKey, &Values::level2x},
-    {"InterstitialAdId_TutorialStart", &Values::InterstitialAdId_TutorialStart},
-    {"interstitial", &Values::interstitial},
-    {"splashinterstitial", &Values::splashinterstitial},
-    {"largebanner", &Values::largebanner},
-    {"largeBanner_loading", &Values::largeBanner_loading},
-    {"smallBanner", &Values::smallBanner},
-    {"rewarded", &Values::rewarded},
-    {"appOpen", &Values::appOpen},
-    {"native_campaign_levels", &Values::native_campaign_levels},
-    {"native_seaOffensive_levels", &Values::native_seaOffensive_levels},
+    {AdKeys::InterstitialAdId_TutorialStart, &Values::InterstitialAdId_TutorialStart},
+    {AdKeys::interstitial, &Values::interstitial},
+    {AdKeys::splashinterstitial, &Values::splashinterstitial},
+    {AdKeys::largebanner, &Values::largebanner},
+    {AdKeys::largeBanner_loading, &Values::largeBanner_loading},
+    {AdKeys::smallBanner, &Values::smallBanner},
+    {AdKeys::rewarded, &Values::rewarded},
+    {AdKeys::appOpen, &Values::appOpen},
+    {AdKeys::native_campaign_levels, &Values::native_campaign_levels},
+    {AdKeys::native_seaOffensive_levels, &Values::native_seaOffensive_levels},
 };
 
 struct UnitId {

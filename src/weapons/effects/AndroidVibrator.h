@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/List.h"
 #include "engine/scene/Component.h"
 
 namespace zelmar {
@@ -11,8 +12,14 @@ class AndroidVibrator : public Component {
 
   void VibrateForGivenDuration(int milliseconds);
   void StopVibrate() { VibrateForGivenDuration(0); }
+  /// A pattern of milliseconds, alternately of vibration and of rest, starting with vibration.
+  void CustomVibrate(List<int> arguments);
   /// Only if the player has left vibration on.
   void VibrateIfAllowed(int milliseconds);
+
+ private:
+  void OnDisable() override { StopAllRoutines(); }
+  Routine PlayPattern(List<int> pattern);
 };
 
 }  // namespace zelmar

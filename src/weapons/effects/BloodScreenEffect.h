@@ -12,11 +12,17 @@ class BloodScreenEffect : public ScreenPostEffectBase {
   bool IsVisible() const override { return bloodShader && bloodAmount > 0; }
   void Apply(const Texture& source, RenderTarget& destination) override;
 
+  /// Made from `bloodShader` on first use; unset when there is no shader or the driver cannot compile it.
+  Ref<zelmar::Material> Material();
+
   Ref<Shader> bloodShader;
   Ref<Texture> mainTexture;
   float edgeSharpness = 1;
   /// From 0 to 1.
   float bloodAmount = 0;
+
+ private:
+  Ref<zelmar::Material> m_BloodMaterial;
 };
 
 }  // namespace zelmar

@@ -13,6 +13,9 @@ class GaussianBlurScreenEffect : public ScreenPostEffectBase {
   bool IsVisible() const override { return bool(gaussianBlurShader); }
   void Apply(const Texture& source, RenderTarget& destination) override;
 
+  /// Made from `gaussianBlurShader` on first use; unset when there is none or the driver cannot compile it.
+  Ref<zelmar::Material> Material();
+
   Ref<Shader> gaussianBlurShader;
   int iterations = 3;
   float blurSpread = 0.6f;
@@ -20,6 +23,7 @@ class GaussianBlurScreenEffect : public ScreenPostEffectBase {
   int downSample = 2;
 
  private:
+  Ref<zelmar::Material> m_GaussianBlurMaterial;
   RenderTarget m_Blurred{{1, 1}, false};
   RenderTarget m_HalfBlurred{{1, 1}, false};
 };

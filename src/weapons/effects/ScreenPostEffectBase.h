@@ -7,16 +7,24 @@
 
 namespace zelmar {
 
-/// An image effect that draws through a material of its own.
+/// An image effect that draws through a material of its own, and switches itself off where pictures cannot go
+/// through effects.
 class ScreenPostEffectBase : public ImageEffect {
+ public:
+  static void Describe(TypeInfo<ScreenPostEffectBase>& type);
+
+  /// Switches the effect off when `CheckSupport` says no.
+  void CheckResources();
+  bool CheckSupport();
+  /// `material` when it already draws with `shader`, or else a new one that does. Unset without a shader,
+  /// and for one that the driver cannot compile.
+  Ref<Material> CheckShaderAndCreateMaterial(Ref<Shader> shader, Ref<Material> material);
+
  protected:
-  Material& MaterialFor(Ref<Shader> shader) {
-    if (!m_Material || m_Material->shader != shader) m_Material = std::make_unique<Material>(shader);
-    return *m_Material;
-  }
+  void OnStart() override { CheckResources(); }
 
  private:
-  std::unique_ptr<Material> m_Material;
+  std::unique_ptr<Material> m_Made;
 };
 
 }  // namespace zelmar

@@ -44,7 +44,12 @@ void FighterFlaresSystem::Describe(TypeInfo<FighterFlaresSystem>& type) {
       .Field("flaresLaunched", &FighterFlaresSystem::flaresLaunched)
       .Operation("LaunchFlares", &FighterFlaresSystem::LaunchFlares)
       .Operation("SetupFlares", &FighterFlaresSystem::SetupFlares)
-      .Operation("AddFlaresAmmo", &FighterFlaresSystem::AddFlaresAmmo);
+      .Operation("AddFlaresAmmo", &FighterFlaresSystem::AddFlaresAmmo)
+      .Operation("RefillAmmo", &FighterFlaresSystem::RefillAmmo)
+      .Operation("FlareUsed", &FighterFlaresSystem::FlareUsed)
+      .Operation("ShowWatchAdPnl", &FighterFlaresSystem::ShowWatchAdPnl)
+      .Operation("UpdateFlaresUiText", &FighterFlaresSystem::UpdateFlaresUiText)
+      .Operation("UpdateFlaresBGColor", &FighterFlaresSystem::UpdateFlaresBGColor);
 }
 
 void FighterFlaresSystem::OnCreate() {
@@ -69,7 +74,7 @@ void FighterFlaresSystem::ShowCount(std::string text) {
 }
 
 void FighterFlaresSystem::LaunchFlares() {
-  if (flaresLeftNum <= 0) return OfferRefill();
+  if (flaresLeftNum <= 0) return ShowWatchAdPnl(EnmAmmoTypes::Flares);
   if (flightSystem) flightSystem->FlareAction();
   FlareUsed();
   StartRoutine(Deploy());
@@ -142,8 +147,8 @@ void FighterFlaresSystem::PlaySuspense() {
   suspenseAudioSource->Play();
 }
 
-void FighterFlaresSystem::OfferRefill() {
-  Temp::AmmoType = EnmAmmoTypes::Flares;
+void FighterFlaresSystem::ShowWatchAdPnl(EnmAmmoTypes kind) {
+  Temp::AmmoType = kind;
   if (!_controlsHandler) return;
   _controlsHandler->_adsUI.Txt_WatchAd->SetText("Watch Ad for more flares");
   _controlsHandler->ShowWatchAdPnl();
@@ -157,13 +162,22 @@ void FighterFlaresSystem::RefillAmmo() {
   if (const Ref<SceneObject> sparkle = _controlsHandler->_flaresUI.GoAmmoRefilledVfx)
     sparkle->SetActive(true);
   _controlsHandler->_adsUI.Txt_RewardReceived->SetText(fmt::format("Congrats! {} Flares Added", count));
+  UpdateFlaresBGColor();
 }
 
 void FighterFlaresSystem::AddFlaresAmmo(int count) {
   flaresLeftNum = std::max(flaresLeftNum + count, 0);
   Prefs::SetInt(PrefKeys::FlaresLeft, flaresLeftNum);
-  if (_controlsHandler) _controlsHandler->_flaresUI.ChangeAmmoUiColor(flaresLeftNum == 0);
-  ShowCount(_isFlaresInfinite ? "∞" : flaresLeftNum == 0 ? "AD" : std::to_string(flaresLeftNum));
+  UpdateFlaresBGColor();
+  UpdateFlaresUiText();
+}
+
+void FighterFlaresSystem::UpdateFlaresUiText() {
+  ShowCount(_isFlaresInfinite ? "∞" : flaresLeftNum <= 0 ? "AD" : std::to_string(flaresLeftNum));
+}
+
+void FighterFlaresSystem::UpdateFlaresBGColor() {
+  if (_controlsHandler) _controlsHandler->_flaresUI.ChangeAmmoUiColor(flaresLeftNum <= 0);
 }
 
 }  // namespace zelmar

@@ -3,6 +3,7 @@
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
+#include "framework/run/Enums.h"
 
 namespace zelmar {
 
@@ -24,6 +25,13 @@ class FighterFlaresSystem : public Component {
   /// Grants the reward for an ad, if it was flares that were offered.
   void RefillAmmo();
   void AddFlaresAmmo(int count);
+  /// Spends one flare of the stock.
+  void FlareUsed();
+  /// Offers a refill for watching an ad.
+  void ShowWatchAdPnl(EnmAmmoTypes kind);
+  void UpdateFlaresUiText();
+  /// The button's background says whether any flares are left.
+  void UpdateFlaresBGColor();
 
   static inline Ref<FighterFlaresSystem> Instance;
 
@@ -57,8 +65,6 @@ class FighterFlaresSystem : public Component {
   void OnFrame() override;
   void OnDisable() override;
 
-  void OfferRefill();
-  void FlareUsed();
   void ShowCount(std::string text);
   Routine Deploy();
   Routine BurnOut(Ref<SceneObject> decoy);

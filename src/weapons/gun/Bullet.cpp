@@ -14,7 +14,8 @@ void Bullet::Describe(TypeInfo<Bullet>& type) {
       .Field("speed", &Bullet::speed)
       .Field("hitDamage", &Bullet::hitDamage)
       .Field("impactEffectInfoArray", &Bullet::impactEffectInfoArray)
-      .Operation("BulletDestroy", &Bullet::BulletDestroy);
+      .Operation("BulletDestroy", &Bullet::BulletDestroy)
+      .Operation("AutoDestroyUpdate", &Bullet::AutoDestroyUpdate);
 }
 
 void Bullet::OpenFire(Ref<SceneObject> owner, Vec3 baseVelocity) {
@@ -23,10 +24,14 @@ void Bullet::OpenFire(Ref<SceneObject> owner, Vec3 baseVelocity) {
   m_LaunchTime = Time::Now();
 }
 
-// The last stretch of a bullet's flight counts too.
+// A bullet given back already hits nothing: its mask again holds its shooter's layer.
 void Bullet::OnFrame() {
-  CollisionDetectUpdate();
-  if (IsTimeUp()) BulletDestroy();
+  AutoDestroyUpdate();
+  if (!m_DestroyLock) CollisionDetectUpdate();
+}
+
+void Bullet::AutoDestroyUpdate() {
+  if (!m_DestroyLock && IsTimeUp()) BulletDestroy();
 }
 
 void Bullet::CollisionDetectUpdate() {

@@ -16,6 +16,10 @@ class Bullet : public Projectile {
   /// Leaves along its own +z, at `speed` more than the shooter's velocity.
   void OpenFire(Ref<SceneObject> owner, Vec3 baseVelocity);
   void BulletDestroy();
+  /// Gives the bullet back once its time is up.
+  void AutoDestroyUpdate();
+  /// Tests the stretch flown since the last frame, and ends the flight at the first hit.
+  void CollisionDetectUpdate();
 
   CollisionDetectType collisionDetectType = CollisionDetectType::Raycast;
   float collisionDetectSphereCastRadius = 1;
@@ -25,8 +29,6 @@ class Bullet : public Projectile {
 
  private:
   void OnFrame() override;
-
-  void CollisionDetectUpdate();
 };
 
 }  // namespace zelmar

@@ -54,6 +54,9 @@ void FighterMachineGunSystem::Describe(TypeInfo<FighterMachineGunSystem>& type) 
       .ReadOnly("m_CurrentHeat", &FighterMachineGunSystem::Heat)
       .ReadOnly("m_IfOverHeat", &FighterMachineGunSystem::IsOverheated)
       .Operation("FireGun", &FighterMachineGunSystem::FireGun)
+      .Operation("ShowCrossHairUI", &FighterMachineGunSystem::ShowCrossHairUI)
+      .Operation("UpdateCurrentBulletNumUI", &FighterMachineGunSystem::UpdateCurrentBulletNumUI)
+      .Operation("CalculateFighterCurrentVelocity", &FighterMachineGunSystem::CalculateFighterCurrentVelocity)
       .Operation("disableAudioSource", &FighterMachineGunSystem::disableAudioSource)
       .Operation("ResetFnc", &FighterMachineGunSystem::ResetFnc);
 }
@@ -64,7 +67,9 @@ void FighterMachineGunSystem::OnStart() {
   PoolOf(openFireEffect);
   bulletMaxNum = std::max(bulletMaxNum, 0);
   m_BulletCurrentNum = bulletInfinite ? 1 : bulletMaxNum;
-  m_Fighter.Restart(Owner().Position());
+  m_FireTimeInterval = 1.0f / openFireFPS;
+  _playerStartPos = Owner().Position();
+  m_Fighter.Restart(_playerStartPos);
   ExtensionMethods::DebugLog(*this, "Start()", Colors::Yellow);
 }
 
@@ -84,13 +89,18 @@ void FighterMachineGunSystem::FireGun(bool fire) {
   } else if (m_AudioSource) {
     m_AudioSource->Stop();
   }
-  machineGunHUDInfo.fireGunPanel->SetActive(fire);
+  ShowCrossHairUI(fire);
+}
+
+void FighterMachineGunSystem::ShowCrossHairUI(bool value) {
+  const Ref<SceneObject>& panel = machineGunHUDInfo.fireGunPanel;
+  if (panel->IsActive() != value) panel->SetActive(value);
 }
 
 // An empty gun still turns, so it sounds, shakes and heats.
 void FighterMachineGunSystem::HoldTrigger() {
   if (m_aVibrator) m_aVibrator->VibrateIfAllowed(kVibrationMilliseconds);
-  if (Time::Now() - m_OpenFireTimer >= 1.0f / openFireFPS && m_BulletCurrentNum > 0) Shoot();
+  if (Time::Now() - m_OpenFireTimer >= m_FireTimeInterval && m_BulletCurrentNum > 0) Shoot();
   if (m_AudioSource && !m_AudioSource->IsPlaying()) m_AudioSource->Play();
   m_CurrentHeat += heatingSpeed * Time::Delta();
   m_IfOverHeat = m_CurrentHeat >= maxHeat;
@@ -111,12 +121,18 @@ void FighterMachineGunSystem::Shoot() {
   if (!bulletInfinite) --m_BulletCurrentNum;
 }
 
-void FighterMachineGunSystem::OnPhysicsStep() { m_Fighter.Measure(Owner().Position()); }
+void FighterMachineGunSystem::OnPhysicsStep() { CalculateFighterCurrentVelocity(); }
+
+void FighterMachineGunSystem::CalculateFighterCurrentVelocity() { m_Fighter.Measure(Owner().Position()); }
 
 void FighterMachineGunSystem::OnFrame() {
   UpdateCurrentHeatValue();
   UpdateCurrentHeatUI();
-  machineGunHUDInfo.bulletNumText->SetText(bulletInfinite ? "∞" : std::to_string(m_BulletCurrentNum));
+  UpdateCurrentBulletNumUI(bulletInfinite);
+}
+
+void FighterMachineGunSystem::UpdateCurrentBulletNumUI(bool isInfinite) {
+  machineGunHUDInfo.bulletNumText->SetText(isInfinite ? "∞" : std::to_string(m_BulletCurrentNum));
 }
 
 void FighterMachineGunSystem::UpdateCurrentHeatValue() {

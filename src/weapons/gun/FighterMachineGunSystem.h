@@ -40,6 +40,11 @@ class FighterMachineGunSystem : public Component {
 
   /// Once a frame, with the state of the trigger.
   void FireGun(bool fire);
+  /// The crosshair panel shows while the trigger is held.
+  void ShowCrossHairUI(bool value);
+  void UpdateCurrentBulletNumUI(bool isInfinite);
+  /// Once a physics step: the jet's velocity, which the bullets leave with.
+  void CalculateFighterCurrentVelocity();
   /// Switches the muzzle off for good.
   void disableAudioSource();
   void ResetFnc();
@@ -77,6 +82,9 @@ class FighterMachineGunSystem : public Component {
 
   int m_BulletCurrentNum = 0;
   float m_OpenFireTimer = 0;
+  /// Seconds between shots.
+  float m_FireTimeInterval = 0;
+  Vec3 _playerStartPos;
   float m_CurrentHeat = 0;
   bool m_IfOverHeat = false;
   VelocityMeter m_Fighter;

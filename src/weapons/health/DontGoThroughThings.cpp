@@ -8,7 +8,9 @@
 
 namespace zelmar {
 
-void DontGoThroughThings::Bounds::Describe(TypeInfo<Bounds>& type) { type.Field("size", &Bounds::size); }
+void DontGoThroughThings::Bounds::Describe(TypeInfo<Bounds>& type) {
+  type.Field("center", &Bounds::center).Field("size", &Bounds::size);
+}
 
 void DontGoThroughThings::Describe(TypeInfo<DontGoThroughThings>& type) {
   type.Field("bounds", &DontGoThroughThings::bounds)

@@ -13,6 +13,7 @@ class DontGoThroughThings : public Component {
   struct Bounds {
     static void Describe(TypeInfo<Bounds>& type);
 
+    Vec3 center{0};
     Vec3 size{1};
   };
 

@@ -23,6 +23,7 @@
 #include "progress/audio/AudioManager.h"
 #include "progress/audio/SO_AudioClips.h"
 #include "services/analytics/Analytics.h"
+#include "weapons/LayerMaskExtensions.h"
 #include "weapons/effects/AndroidVibrator.h"
 #include "weapons/effects/BloodScreenEffect.h"
 #include "weapons/pools/PoolItem.h"
@@ -60,6 +61,7 @@ void FighterLifeSystem::Describe(TypeInfo<FighterLifeSystem>& type) {
       .Field("m_LifeCurrent", &FighterLifeSystem::m_LifeCurrent)
       .Field("recoverDelta", &FighterLifeSystem::recoverDelta)
       .Field("recoverInterval", &FighterLifeSystem::recoverInterval)
+      .Transient("RecoverTimer", &FighterLifeSystem::RecoverTimer, &FighterLifeSystem::SetRecoverTimer)
       .Field("collideLossPercent", &FighterLifeSystem::collideLossPercent)
       .Field("collideLossLayerMask", &FighterLifeSystem::collideLossLayerMask)
       .Field("_enemyLayerMask", &FighterLifeSystem::_enemyLayerMask)
@@ -73,6 +75,7 @@ void FighterLifeSystem::Describe(TypeInfo<FighterLifeSystem>& type) {
       .Field("AndroidVibrator", &FighterLifeSystem::AndroidVibrator)
       .Field("_soUnderAttackAudioClips", &FighterLifeSystem::_soUnderAttackAudioClips)
       .Field("_underAttackWarningCooldownTime", &FighterLifeSystem::_underAttackWarningCooldownTime)
+      .Field("warningHealth", &FighterLifeSystem::warningHealth)
       .Field("deathEvent", &FighterLifeSystem::deathEvent)
       .Field("_levelEndEvent", &FighterLifeSystem::_levelEndEvent)
       .Field("_jetRespawnEvent", &FighterLifeSystem::_jetRespawnEvent)
@@ -84,6 +87,7 @@ void FighterLifeSystem::Describe(TypeInfo<FighterLifeSystem>& type) {
       .Operation("ResetHealth", &FighterLifeSystem::ResetHealth)
       .Operation("Revive", &FighterLifeSystem::Revive)
       .Operation("SetActive", &FighterLifeSystem::SetActive)
+      .Operation("ShowBloodScreenEffect", &FighterLifeSystem::ShowBloodScreenEffect)
       .Operation("PlayUnitDieEffect", &FighterLifeSystem::PlayUnitDieEffect)
       .Operation("PlayUnitDestroyEffect", &FighterLifeSystem::PlayUnitDestroyEffect)
       .Operation("ResetFnc", &FighterLifeSystem::ResetFnc);
@@ -91,7 +95,7 @@ void FighterLifeSystem::Describe(TypeInfo<FighterLifeSystem>& type) {
 
 void FighterLifeSystem::OnStart() {
   m_LifeCurrent = lifeMax;
-  m_WarningHealth = lifeMax / 4;
+  warningHealth = static_cast<float>(lifeMax / 4);
   lifeSlider->SetMaxValue(lifeMax);
   lifeSlider->SetValue(lifeMax);
   lifeHP_Max_txt->SetText(fmt::format("/{}", lifeMax));
@@ -155,11 +159,11 @@ void FighterLifeSystem::OnContactEnter(const Contact& contact) {
   LogInfo("OnContactEnter");
   const int loss = static_cast<int>(collideLossPercent * 0.01f * lifeMax);
   const int layer = contact.otherObject.Layer();
-  if (collideLossLayerMask.Contains(layer)) {
+  if (LayerMaskExtensions::Contains(collideLossLayerMask, layer)) {
     Analytics::LogEvent("lvl_fail_collide_ground");
     ReduceLife(EnmDeathCauses::Ground, loss);
   }
-  if (_enemyLayerMask.Contains(layer)) {
+  if (LayerMaskExtensions::Contains(_enemyLayerMask, layer)) {
     Analytics::LogEvent("lvl_fail_collide_enemy");
     ReduceLife(EnmDeathCauses::Other, loss);
   }
@@ -176,11 +180,15 @@ void FighterLifeSystem::OnFrame() {
 void FighterLifeSystem::ShowLife() {
   lifeSlider->SetValue(m_LifeCurrent);
   lifeHP_txt->SetText(std::to_string(m_LifeCurrent));
-  lifeHP_txt->SetColor(m_LifeCurrent < m_WarningHealth ? kWarningColor : kWhite);
-  if (m_BloodScreenEffect)
-    m_BloodScreenEffect->bloodAmount = kMostBlood * (lifeMax - m_LifeCurrent) / lifeMax;
+  lifeHP_txt->SetColor(warningHealth > m_LifeCurrent ? kWarningColor : kWhite);
+  ShowBloodScreenEffect();
   for (const DamageEffectInfo& stage : damageEffectInfos)
     stage.effect->SetActive(m_LifeCurrent <= stage.triggerLife);
+}
+
+void FighterLifeSystem::ShowBloodScreenEffect() {
+  if (m_BloodScreenEffect)
+    m_BloodScreenEffect->bloodAmount = kMostBlood * (lifeMax - m_LifeCurrent) / lifeMax;
 }
 
 void FighterLifeSystem::HandleDeath() {

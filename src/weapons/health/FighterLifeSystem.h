@@ -43,6 +43,8 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
   void Revive();
   /// Switched off, the jet takes no damage, recovers none and does not die.
   void SetActive(bool active) { m_IsActive = active; }
+  /// Reddens the main camera's view as life runs out.
+  void ShowBloodScreenEffect();
   void PlayUnitDieEffect();
   void PlayUnitDestroyEffect();
   void ResetFnc();
@@ -53,6 +55,9 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
   /// The points that come back after so many seconds without a hit.
   int recoverDelta = 50;
   float recoverInterval = 10;
+  /// When the jet was last hit or last recovered, in game time.
+  float RecoverTimer() const { return m_RecoverTimer; }
+  void SetRecoverTimer(float time) { m_RecoverTimer = time; }
   /// The share of `lifeMax` that a contact costs; twice for a layer that is in both masks.
   int collideLossPercent = 70;
   LayerMask collideLossLayerMask = LayerMask::Everything();
@@ -67,6 +72,8 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
   Ref<zelmar::AndroidVibrator> AndroidVibrator;
   Ref<SO_AudioClips> _soUnderAttackAudioClips;
   float _underAttackWarningCooldownTime = 5;
+  /// Below this the life text turns red; a quarter of `lifeMax` from the start.
+  float warningHealth = 0;
 
   /// At death, unless the level has a checkpoint.
   Event<> deathEvent;
@@ -96,10 +103,8 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
 
   bool m_IsActive = true;
   bool m_DeathEventLock = false;
-  /// When the jet was last hit or last recovered.
   float m_RecoverTimer = 0;
   float _lastUnderAttackWarningTime = 0;
-  int m_WarningHealth = 0;
   Ref<BloodScreenEffect> m_BloodScreenEffect;
 };
 

@@ -10,11 +10,12 @@
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Ui.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "weapons/pools/PoolItem.h"
+#include "weapons/pools/Pooled.h"
 
 namespace zelmar {
 namespace {
@@ -22,41 +23,6 @@ namespace {
 enum MarkerChild { kLabel = 0, kName = 1, kHealth = 2, kHealthBar = 3, kDistance = 5 };
 
 constexpr float kUnitsPerKilometre = 1000;
-
-constexpr float kLineHeight = 16;
-constexpr float kLineGap = 4;
-/// A marker whose box would lie over another's is drawn this much smaller, as a pip beside it.
-constexpr float kPipScale = 0.4f;
-
-float TextWidth(const SceneObject& marker, MarkerChild child) {
-  const Ref<SceneObject> line = marker.Child(child);
-  return line->IsActive() ? line->GetComponent<Text>()->PreferredSize().x : 0;
-}
-
-/// The space that a marker fills with its box, the label over it, the name under it and the readings on its
-/// right, in the panel's units.
-Rect TextArea(SceneObject& marker) {
-  const Vec2 middle = UiRect::Of(marker).AnchoredPosition();
-  const Vec2 box = UiRect::Of(marker).Size() * 0.5f;
-  const float across = std::max({box.x, TextWidth(marker, kLabel) * 0.5f, TextWidth(marker, kName) * 0.5f});
-  const float readings = std::max(TextWidth(marker, kHealth), TextWidth(marker, kDistance));
-  const float right = readings > 0 ? box.x + kLineGap + std::max(readings, box.x * 2) : across;
-  const float up = box.y + kLineGap + kLineHeight;
-  return {middle - Vec2(across, up), middle + Vec2(std::max(across, right), up)};
-}
-
-Rect BoxArea(SceneObject& marker, Vec2 size) {
-  const Vec2 middle = UiRect::Of(marker).AnchoredPosition();
-  return {middle - size * 0.5f, middle + size * 0.5f};
-}
-
-/// A unit named by its side ("Enemy", "Ally C17") is not called so on its marker, whose label and colour say
-/// it already.
-std::string NameBeside(const std::string& name, const std::string& side) {
-  if (name == side) return {};
-  if (name.starts_with(side + ' ')) return name.substr(side.size() + 1);
-  return name;
-}
 
 Text& Write(const SceneObject& marker, MarkerChild child, std::string text) {
   Text& widget = *marker.Child(child)->GetComponent<Text>();
@@ -122,113 +88,53 @@ void AimSystemHUDInfo::SetUp(int salvoSize) {
   ShowLocks(0);
 }
 
-void AimSystemHUDInfo::BeginPass() {
+int AimSystemHUDInfo::BeginPass() {
   m_UnitUIItemSize = Vec2(Length(UIPanel->Size()) * unitUIItemSizeScale);
   aimSingleTargetHUDInfo.aimCursor->SetSize(m_UnitUIItemSize);
   aimMultiTargetHUDInfo.aimCursor->SetSize(m_UnitUIItemSize);
-  markers.RemoveInvalid();
+  return markers.RemoveInvalid();
 }
 
-void AimSystemHUDInfo::DrawAlly(Ref<SceneObject> unit) {
-  DrawMarker(unit, allyUISpriteItem, allyUILabelName, allyUILabelColor, {})
-      .GetComponent<Animator>()
-      ->SetBool("flash", false);
+Ref<Pool> AimSystemHUDInfo::UIItemPool() const { return PoolOf(UIItemTemplate); }
+
+void AimSystemHUDInfo::DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object,
+                                                             const std::string& label,
+                                                             const std::string& name, Color labelColor,
+                                                             const UISpriteItem& spriteItem, bool flash,
+                                                             int health, int maxHealth, float distance) {
+  const Vec2 point = PanelPoint(*object);
+  SceneObject& marker = markers.For(object);
+  UpdateUIItem(spriteItem.sprite, label, name, spriteItem.color, labelColor, point, marker, distance, health,
+               maxHealth);
+  marker.GetComponent<Animator>()->SetBool("flash", flash);
 }
 
-void AimSystemHUDInfo::DrawTarget(Ref<SceneObject> unit, const UISpriteItem& look, bool flash,
-                                  const Readings& readings) {
-  DrawMarker(unit, look, targetUILabelName, targetUILabelColor, readings)
-      .GetComponent<Animator>()
-      ->SetBool("flash", flash);
-}
-
-SceneObject& AimSystemHUDInfo::DrawMarker(Ref<SceneObject> unit, const UISpriteItem& look,
-                                          const std::string& label, Color labelColor,
-                                          const Readings& readings) {
-  SceneObject& marker = markers.For(unit);
-  UiRect::Of(marker).SetAnchoredPosition(PanelPoint(*unit));
-  UiRect::Of(marker).SetSize(m_UnitUIItemSize);
+void AimSystemHUDInfo::UpdateUIItem(Ref<Texture> sprite, const std::string& label, const std::string& name,
+                                    Color spriteColor, Color labelColor, Vec2 panelPoint, SceneObject& marker,
+                                    float distance, int health, int maxHealth) const {
+  marker.SetParent(UIPanel->Owner(), KeepPose::Local);
+  marker.SetLocalScale(Vec3(1));
+  UiRect& rect = UiRect::Of(marker);
+  rect.SetAnchors({Vec2(0.5f), Vec2(0.5f)});
+  rect.SetAnchoredPosition(panelPoint);
+  rect.SetSize(m_UnitUIItemSize);
   Image& frame = *marker.GetComponent<Image>();
-  frame.SetPicture(look.sprite);
-  frame.SetColor(look.color);
+  frame.SetPicture(sprite);
+  frame.SetColor(spriteColor);
 
   Write(marker, kLabel, label).SetColor(labelColor);
-  Write(marker, kName, NameBeside(unit->Name(), unit->Tag())).SetColor(labelColor);
-  Write(marker, kDistance, ToText(readings.distance / kUnitsPerKilometre, 2) + "km").SetColor(labelColor);
-  Write(marker, kHealth, std::to_string(readings.health));
+  Write(marker, kName, name).SetColor(labelColor);
+  Write(marker, kDistance, ToText(distance / kUnitsPerKilometre, 2) + "km").SetColor(labelColor);
+  Write(marker, kHealth, std::to_string(health));
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
-  bar.SetMaxValue(readings.maxHealth);
-  bar.SetValue(readings.health);
-  for (const MarkerChild child : {kHealth, kHealthBar, kDistance})
-    marker.Child(child)->SetActive(readings.health != 0);
-  return marker;
+  bar.SetMaxValue(maxHealth);
+  bar.SetValue(health);
+  for (const MarkerChild child : {kHealthBar, kDistance}) marker.Child(child)->SetActive(health != 0);
 }
 
 void AimSystemHUDInfo::FollowUnits() const {
   for (const auto& [unit, marker] : markers.All()) {
     if (unit && marker) UiRect::Of(*marker).SetAnchoredPosition(PanelPoint(*unit));
-  }
-  Declutter();
-}
-
-// The selected target keeps its texts, then the nearest units; a marker whose texts would run into those of
-// one before it shows only its box, and one whose box would lie over another's shrinks to a pip.
-void AimSystemHUDInfo::Declutter() const {
-  const Ref<Camera> camera = Camera::Main();
-  std::vector<std::pair<float, SceneObject*>> order;
-  for (const auto& [unit, marker] : markers.All()) {
-    if (!unit || !marker) continue;
-    const bool selected = marker->Child(kHealth)->IsActive();
-    const float distance = camera ? Distance(camera->Owner().Position(), unit->Position()) : 0;
-    order.emplace_back(selected ? -1 : distance, marker.Get());
-  }
-  std::ranges::sort(order, {}, [](const auto& entry) { return entry.first; });
-
-  std::vector<Rect> taken;
-  const auto isClear = [&taken](const Rect& area) {
-    return std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(area); });
-  };
-  // The panel ends where the objective's strip begins: a marker high on the screen stops under it, label and
-  // all.
-  const float highest = UIPanel->Area().max.y - m_UnitUIItemSize.y * 0.5f - kLineGap - kLineHeight;
-  // Markers stop no touches, so the controls found once serve them all as they move.
-  std::optional<TouchCover> controls;
-  for (const auto& [distance, marker] : order) {
-    UiRect& rect = UiRect::Of(*marker);
-    rect.SetSize(m_UnitUIItemSize);
-    if (rect.AnchoredPosition().y > highest) rect.SetAnchoredPosition({rect.AnchoredPosition().x, highest});
-    for (const MarkerChild child : {kLabel, kName}) marker->Child(child)->SetActive(true);
-    const Rect area = TextArea(*marker);
-    const bool clear = isClear(area);
-    for (const MarkerChild child : {kLabel, kName}) marker->Child(child)->SetActive(clear);
-    if (clear) {
-      taken.push_back(area);
-      KeepNameClearOfControls(*marker, controls);
-      continue;
-    }
-    const Rect box = BoxArea(*marker, m_UnitUIItemSize);
-    if (isClear(box)) {
-      taken.push_back(box);
-    } else {
-      rect.SetSize(m_UnitUIItemSize * kPipScale);
-    }
-  }
-}
-
-// A name wider than its box that would run under a button at the side of the screen ends at the box's edge.
-void AimSystemHUDInfo::KeepNameClearOfControls(SceneObject& marker, std::optional<TouchCover>& controls) {
-  UiRect& line = UiRect::Of(*marker.Child(kName));
-  line.SetAnchoredPosition({0, line.AnchoredPosition().y});
-  const float halfText = TextWidth(marker, kName) * 0.5f;
-  const float overhang = halfText - UiRect::Of(marker).Size().x * 0.5f;
-  if (overhang <= 0) return;
-  const Vec2 middle = line.Area().Center();
-  if (!controls) controls = Ui::Get().FindCover();
-  const auto covered = [&](float x) { return controls->Covers(line.LocalToScreen(middle + Vec2(x, 0))); };
-  if (covered(halfText)) {
-    line.SetAnchoredPosition({-overhang, line.AnchoredPosition().y});
-  } else if (covered(-halfText)) {
-    line.SetAnchoredPosition({overhang, line.AnchoredPosition().y});
   }
 }
 

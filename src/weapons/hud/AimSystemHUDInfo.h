@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/List.h"
@@ -10,8 +9,8 @@
 namespace zelmar {
 
 class Image;
+class Pool;
 class Texture;
-class TouchCover;
 class UiRect;
 template <class T>
 class TypeInfo;
@@ -43,20 +42,19 @@ struct AimSystemHUDInfo {
     Vec2 AimCursorOriginalAnchoredPos;
   };
 
-  /// What only the selected target's marker shows.
-  struct Readings {
-    int health = 0;
-    int maxHealth = 0;
-    float distance = 0;
-  };
-
   static void Describe(TypeInfo<AimSystemHUDInfo>& type);
 
   void SetUp(int salvoSize);
-  /// Follows the size of the screen and drops the markers of units that have gone.
-  void BeginPass();
-  void DrawAlly(Ref<SceneObject> unit);
-  void DrawTarget(Ref<SceneObject> unit, const UISpriteItem& look, bool flash, const Readings& readings);
+  /// Follows the size of the screen. Returns how many markers of units that have gone it recycled.
+  int BeginPass();
+  /// One marker for each unit, over it on the screen. Only a marker with health shows its bar and distance.
+  void DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, const std::string& label,
+                                             const std::string& name, Color labelColor,
+                                             const UISpriteItem& spriteItem, bool flash, int health,
+                                             int maxHealth, float distance);
+  void UpdateUIItem(Ref<Texture> sprite, const std::string& label, const std::string& name, Color spriteColor,
+                    Color labelColor, Vec2 panelPoint, SceneObject& marker, float distance, int health,
+                    int maxHealth) const;
   /// Puts the markers back over their units after the camera has moved.
   void FollowUnits() const;
   void ShowLocks(int count) const;
@@ -80,15 +78,16 @@ struct AimSystemHUDInfo {
   Ref<SceneObject> missileAimUIPanel, missileAimUI;
   Color missileAimUIItemUnLockedColor, missileAimUIItemLockedColor;
 
+  Vec2 UnitUIItemSize() const { return m_UnitUIItemSize; }
+  Ref<Pool> UIItemPool() const;
+  /// Units and their markers.
+  const std::map<Ref<SceneObject>, Ref<SceneObject>>& AimSystemObject_UIItemDic() const {
+    return markers.All();
+  }
+
   UnitIcons markers;
 
  private:
-  /// Hides the texts of markers that would run into those of a nearer one.
-  void Declutter() const;
-  static void KeepNameClearOfControls(SceneObject& marker, std::optional<TouchCover>& controls);
-  SceneObject& DrawMarker(Ref<SceneObject> unit, const UISpriteItem& look, const std::string& label,
-                          Color labelColor, const Readings& readings);
-
   Vec2 m_UnitUIItemSize;
   List<Ref<Image>> m_MissileAimUIImageArray;
 };

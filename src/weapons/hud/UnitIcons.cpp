@@ -1,6 +1,5 @@
 #include "weapons/hud/UnitIcons.h"
 
-#include "ai/units/AIFighterLifeSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/run/Constants.h"
 #include "weapons/pools/PoolItem.h"
@@ -17,12 +16,6 @@ void Recycle(Ref<SceneObject> icon) {
 
 bool IsLiveUnit(Ref<SceneObject> unit) {
   return unit && unit->IsActiveInHierarchy() && !unit->HasTag(Tags::Destroyed);
-}
-
-bool IsShownUnit(Ref<SceneObject> unit) {
-  if (!IsLiveUnit(unit)) return false;
-  const Ref<AIFighterLifeSystem> life = unit->GetComponent<AIFighterLifeSystem>();
-  return !life || !life->IsDead();
 }
 
 void UnitIcons::SetUp(Ref<PoolItem> iconTemplate, Ref<SceneObject> panel) {
@@ -45,12 +38,12 @@ void UnitIcons::Remove(Ref<SceneObject> unit) {
   if (const auto entry = m_Icons.extract(unit)) Recycle(entry.mapped());
 }
 
-void UnitIcons::RemoveInvalid() {
-  std::erase_if(m_Icons, [](const auto& entry) {
-    if (IsShownUnit(entry.first)) return false;
+int UnitIcons::RemoveInvalid() {
+  return static_cast<int>(std::erase_if(m_Icons, [](const auto& entry) {
+    if (IsLiveUnit(entry.first)) return false;
     Recycle(entry.second);
     return true;
-  });
+  }));
 }
 
 void UnitIcons::Clear() {

@@ -11,8 +11,6 @@ class SceneObject;
 
 /// Exists, is active and is not a wreck.
 bool IsLiveUnit(Ref<SceneObject> unit);
-/// Live, and not shot down either: a sinking ship keeps its tag while it goes under, but displays leave it.
-bool IsShownUnit(Ref<SceneObject> unit);
 
 /// One pooled widget for each unit that a display shows.
 class UnitIcons {
@@ -24,8 +22,8 @@ class UnitIcons {
   /// Takes an icon from the pool if the unit has none.
   SceneObject& For(Ref<SceneObject> unit);
   void Remove(Ref<SceneObject> unit);
-  /// Removes the icons of the units that are no longer live.
-  void RemoveInvalid();
+  /// Removes the icons of the units that are no longer live, and returns how many.
+  int RemoveInvalid();
   void Clear();
 
   /// Units and their icons.

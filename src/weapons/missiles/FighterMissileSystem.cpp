@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
@@ -69,12 +70,52 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Operation("SwitchTarget", &FighterMissileSystem::SwitchTarget)
       .Operation("SwitchAimMode", &FighterMissileSystem::SwitchAimMode)
       .Operation("SwitchMissileType", &FighterMissileSystem::SwitchMissileType)
+      .Operation("SwitchMissileType_Animation", &FighterMissileSystem::SwitchMissileType_Animation)
+      .Operation("SwitchMissileType_AnimationEvent", &FighterMissileSystem::SwitchMissileType_AnimationEvent)
+      .Operation("UnlockSingleTarget", &FighterMissileSystem::UnlockSingleTarget)
+      .Operation("UnLockMultiTarget", &FighterMissileSystem::UnLockMultiTarget)
+      .Operation("UnlockSuperMissileTarget", &FighterMissileSystem::UnlockSuperMissileTarget)
+      .Operation("ShowAimMultiTargetUIPanel", &FighterMissileSystem::ShowAimMultiTargetUIPanel)
+      .Operation("ShowSpecialMissileInfoPanel", &FighterMissileSystem::ShowSpecialMissileInfoPanel)
+      .Operation("SwitchToUseSpecialMissile", &FighterMissileSystem::SwitchToUseSpecialMissile)
+      .Operation("PlayTargetLockedSound", &FighterMissileSystem::PlayTargetLockedSound)
+      .Operation("RadarSystemUIItemAnimationEvent", &FighterMissileSystem::RadarSystemUIItemAnimationEvent)
+      .Operation("DrawObjectCorrespondingUIItemOnScreen",
+                 &FighterMissileSystem::DrawObjectCorrespondingUIItemOnScreen)
+      .Operation("UpdateUIItem", &FighterMissileSystem::UpdateUIItem)
+      .Operation("ClearInvalidTargetAndUIItemInDictionary",
+                 &FighterMissileSystem::ClearInvalidTargetAndUIItemInDictionary)
+      .Operation("ClearObjectCorrespondingUIItem", &FighterMissileSystem::ClearObjectCorrespondingUIItem)
+      .Operation("SortByAnchoredPos_X", &FighterMissileSystem::SortByAnchoredPos_X)
       .Operation("LaunchMissile", &FighterMissileSystem::LaunchMissile)
+      .Operation("LaunchMissile_Animation", &FighterMissileSystem::LaunchMissile_Animation)
+      .Operation("LaunchGeneralMissileAnimationEvent",
+                 &FighterMissileSystem::LaunchGeneralMissileAnimationEvent)
+      .Operation("LaunchGeneralMissile", &FighterMissileSystem::LaunchGeneralMissile)
+      .Operation("LaunchSpecialMissile", &FighterMissileSystem::LaunchSpecialMissile)
+      .Operation("LaunchGeneralMissile_Animation", &FighterMissileSystem::LaunchGeneralMissile_Animation)
+      .Operation("LaunchSpecialMissile_Animation", &FighterMissileSystem::LaunchSpecialMissile_Animation)
       .Operation("LaunchSuperMissile", &FighterMissileSystem::LaunchSuperMissile)
+      .Operation("LaunchSuperMissile_Animation", &FighterMissileSystem::LaunchSuperMissile_Animation)
+      .Operation("LoadGeneralMissile", &FighterMissileSystem::LoadGeneralMissile)
+      .Operation("LoadSpecialMissile", &FighterMissileSystem::LoadSpecialMissile)
+      .Operation("LoadSuperMissile", &FighterMissileSystem::LoadSuperMissile)
+      .Operation("IfGeneralMissileHasBeenLoaded", &FighterMissileSystem::IfGeneralMissileHasBeenLoaded)
+      .Operation("IfSpecialMissileHasBeenLoaded", &FighterMissileSystem::IfSpecialMissileHasBeenLoaded)
+      .Operation("IsSuperMissileHasBeenLoaded", &FighterMissileSystem::IsSuperMissileHasBeenLoaded)
       .Operation("Restock", &FighterMissileSystem::Restock)
+      .Operation("ShowWatchAdPnl", &FighterMissileSystem::ShowWatchAdPnl)
       .Operation("AdRewardReceived", &FighterMissileSystem::AdRewardReceived)
+      .Operation("AddBasicMissiles", &FighterMissileSystem::AddBasicMissiles)
+      .Operation("AddMultiMissiles", &FighterMissileSystem::AddMultiMissiles)
+      .Operation("AddSuperMissiles", &FighterMissileSystem::AddSuperMissiles)
       .Operation("ResetBasicMissilesCount", &FighterMissileSystem::ResetBasicMissilesCount)
       .Operation("ResetMultiMissilesCount", &FighterMissileSystem::ResetMultiMissilesCount)
+      .Operation("UpdateBasicMissileBGColor", &FighterMissileSystem::UpdateBasicMissileBGColor)
+      .Operation("UpdateMultiMissileBGColor", &FighterMissileSystem::UpdateMultiMissileBGColor)
+      .Operation("UpdateSuperMissileBGColor", &FighterMissileSystem::UpdateSuperMissileBGColor)
+      .Operation("GetSRMName", &FighterMissileSystem::GetSRMName)
+      .Operation("GetLRMName", &FighterMissileSystem::GetLRMName)
       .Operation("ResetFnc", &FighterMissileSystem::ResetFnc);
 }
 

@@ -63,8 +63,33 @@ class FighterMissileSystem : public Component {
   void SwitchMissileType_AnimationEvent(int missileType);
   void UnlockSingleTarget();
   void UnLockMultiTarget();
+  void UnlockSuperMissileTarget();
+  /// The panel of the salvo's lamps.
+  void ShowAimMultiTargetUIPanel(bool show);
+  /// The panel of the chosen family: the long-range one when `multi`.
+  void ShowSpecialMissileInfoPanel(bool multi);
+  /// Only the chosen family's switch sound can play.
+  void SwitchToUseSpecialMissile(bool multi);
+  /// On while the aim is locked.
+  void PlayTargetLockedSound(bool play);
   /// Makes a unit's radar icon flash while the unit is aimed at.
   void RadarSystemUIItemAnimationEvent(Ref<SceneObject> unit, Ref<SceneObject> marker);
+  /// Every unit of those tags that is near enough for a super missile, wherever it is; the others lose their
+  /// markers.
+  void UpdateSuperMissileTargetList(List<Ref<SceneObject>>& list, const List<std::string>& tags);
+
+  // Markers
+  void DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, std::string label, std::string name,
+                                             Color labelColor, AimSystemHUDInfo::UISpriteItem spriteItem,
+                                             bool flash, int health, int maxHealth, float distance);
+  void UpdateUIItem(Ref<Texture> sprite, std::string label, std::string name, Color spriteColor,
+                    Color labelColor, Vec2 panelPoint, Ref<SceneObject> marker, float distance, int health,
+                    int maxHealth);
+  /// Recycles the markers of units that are missing, inactive or wrecked.
+  void ClearInvalidTargetAndUIItemInDictionary();
+  void ClearObjectCorrespondingUIItem(Ref<SceneObject> object);
+  /// Orders two units from left to right on the head-up display: negative, zero or positive.
+  int SortByAnchoredPos_X(Ref<SceneObject> a, Ref<SceneObject> b) const;
 
   // Launch
   /// One short-range missile or a salvo, as the aim has it.
@@ -72,7 +97,24 @@ class FighterMissileSystem : public Component {
   /// The same for a jet whose model animates its launches.
   void LaunchMissile_Animation();
   void LaunchGeneralMissileAnimationEvent(int mount);
+  /// Offers a refill when the stock is out.
+  void LaunchGeneralMissile(int mount, Ref<SceneObject> target);
+  /// One missile of a salvo.
+  void LaunchSpecialMissile(int mount, Ref<SceneObject> target);
+  void LaunchGeneralMissile_Animation();
+  /// The salvo leaves only through an open bay door.
+  void LaunchSpecialMissile_Animation();
   void LaunchSuperMissile();
+  /// One mount. Not an overload of the press, which callers bind by name.
+  void LaunchSuperMissileFromMount(int mount, Ref<SceneObject> target);
+  /// The salvo of a jet whose model animates its launches.
+  void LaunchSuperMissile_Animation();
+  void LoadGeneralMissile(int mount);
+  void LoadSpecialMissile(int mount);
+  void LoadSuperMissile(int mount);
+  bool IfGeneralMissileHasBeenLoaded(int mount) const;
+  bool IfSpecialMissileHasBeenLoaded(int mount) const;
+  bool IsSuperMissileHasBeenLoaded(int mount) const;
 
   // Ammunition. The count of an infinite family is not the player's stock and must never be stored.
   bool IsInfinite(EnmAmmoTypes kind) const;
@@ -88,6 +130,10 @@ class FighterMissileSystem : public Component {
   void AddSuperMissiles(int count);
   void ResetBasicMissilesCount();
   void ResetMultiMissilesCount();
+  /// A family's button shows whether any are left.
+  void UpdateBasicMissileBGColor();
+  void UpdateMultiMissileBGColor();
+  void UpdateSuperMissileBGColor();
   /// The names of the selected missiles; empty in a duel.
   static std::string GetSRMName();
   static std::string GetLRMName();
@@ -182,7 +228,6 @@ class FighterMissileSystem : public Component {
                   bool (FighterMissileSystem::*test)(const SceneObject&) const);
   void SetAimMode(AimMode mode);
   void ShowChosenFamily();
-  void PlayTargetLockedSound(bool play);
   void LookAround();
   void AimSingleTarget();
   void AimSuperMissileTarget();
@@ -191,6 +236,8 @@ class FighterMissileSystem : public Component {
   void DrawAllies();
   void DrawAimSingleTargetUI();
   void DrawAimSingleTargetProcessCursorUI();
+  void DrawTarget(Ref<SceneObject> unit, const AimSystemHUDInfo::UISpriteItem& look, bool flash = false,
+                  int health = 0, int maxHealth = 0, float distance = 0);
   void DrawSelectedTarget(int health, int maxHealth);
   void DrawAimMultiTargetUI();
   void DrawAimMultiTargetProcessCursorUI();
@@ -199,6 +246,7 @@ class FighterMissileSystem : public Component {
   void SetUpMounts(const Family& family);
   /// Leaves a loaded mount as it is.
   void Load(const Family& family, MissileInfo& mount);
+  void LoadMount(const Family& family, int mount);
   void Reload(const Family& family);
   static bool IsLoaded(const Family& family, int mount);
   /// As `IsLoaded`, for a tap: one that finds the family run out offers a refill.
@@ -208,14 +256,14 @@ class FighterMissileSystem : public Component {
   /// For the two families that are carried in pairs.
   void LaunchNextOfPair(const Family& family, int& nextMount, Ref<SceneObject> target);
   void LaunchOfPair(const Family& family, int mount, Ref<SceneObject> target);
-  void LaunchGeneralMissile_Animation();
   void OrderSalvo();
-  void LaunchSpecialMissile(int mount, Ref<SceneObject> target);
 
   // Ammunition
   void SetUpAmmo();
   void StoreSuperMissiles() const;
   void SetCount(const Family& family, int count);
+  /// The button's background says whether any are left.
+  static void ShowRunOut(const Family& family);
   void ShowCount(const Family& family) const;
   // These two return how many were added.
   int GrantReward(EnmAmmoTypes kind);

@@ -3,6 +3,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "flight/animation/FighterAnimationSystem.h"
+#include "framework/calls/Colors.h"
+#include "framework/calls/ExtensionMethods.h"
 #include "missions/controls/ControlsHandler.h"
 #include "weapons/GroundDistance.h"
 #include "weapons/health/LifeSystem.h"
@@ -66,13 +68,25 @@ void FighterMissileSystem::SetAimMode(AimMode mode) {
   UnlockSingleTarget();
   UnLockMultiTarget();
   m_AimMode = mode;
-  m_AimSystemHUDInfo.aimMultiTargetPanel->SetActive(mode == AimMode::MultiTarget);
+  ShowAimMultiTargetUIPanel(mode == AimMode::MultiTarget);
+}
+
+void FighterMissileSystem::ShowAimMultiTargetUIPanel(bool show) {
+  m_AimSystemHUDInfo.aimMultiTargetPanel->SetActive(show);
 }
 
 void FighterMissileSystem::ShowChosenFamily() {
   const bool multi = m_AimMode == AimMode::MultiTarget;
+  ShowSpecialMissileInfoPanel(multi);
+  SwitchToUseSpecialMissile(multi);
+}
+
+void FighterMissileSystem::ShowSpecialMissileInfoPanel(bool multi) {
   if (generalMissileUIPanel) generalMissileUIPanel->SetActive(!multi);
   if (specialMissileUIPanel) specialMissileUIPanel->SetActive(multi);
+}
+
+void FighterMissileSystem::SwitchToUseSpecialMissile(bool multi) {
   if (switchToGeneralMissle) switchToGeneralMissle->SetEnabled(!multi);
   if (switchToSpecialMissile) switchToSpecialMissile->SetEnabled(multi);
 }
@@ -86,6 +100,12 @@ void FighterMissileSystem::UnlockSingleTarget() {
 void FighterMissileSystem::UnLockMultiTarget() {
   multiTargetStateInfo.Unlock();
   PlayTargetLockedSound(false);
+}
+
+void FighterMissileSystem::UnlockSuperMissileTarget() {
+  SingleTargetStateInfo& aim = _superMissileTargetStateInfo;
+  aim.target = {};
+  aim.isSelectTarget = aim.isTargetInAttackRange = aim.isTargetLocked = false;
 }
 
 void FighterMissileSystem::PlayTargetLockedSound(bool play) {
@@ -128,7 +148,7 @@ FighterMissileSystem::Units FighterMissileSystem::FindUnits(
       if ((this->*test)(*unit)) {
         found.push_back(unit);
       } else {
-        m_AimSystemHUDInfo.markers.Remove(unit);
+        ClearObjectCorrespondingUIItem(unit);
       }
     }
   }
@@ -160,12 +180,18 @@ void FighterMissileSystem::AimSingleTarget() {
   AttackTargetEvent.Invoke(aim.target);
 }
 
+void FighterMissileSystem::UpdateSuperMissileTargetList(List<Ref<SceneObject>>& list,
+                                                        const List<std::string>& tags) {
+  list = FindUnits(tags, &FighterMissileSystem::IsInSuperSight);
+}
+
 // A super missile needs no lock, and finds a target that is behind the jet.
 void FighterMissileSystem::AimSuperMissileTarget() {
-  _superMissleTargetInSightViewList = FindUnits(targetTagArray, &FighterMissileSystem::IsInSuperSight);
+  UpdateSuperMissileTargetList(_superMissleTargetInSightViewList, targetTagArray);
   SingleTargetStateInfo& aim = _superMissileTargetStateInfo;
   if (_superMissleTargetInSightViewList.empty()) {
-    aim = {};
+    UnlockSuperMissileTarget();
+    aim.currentTargetIndex = 0;
     return;
   }
   aim.Select(_superMissleTargetInSightViewList);
@@ -182,7 +208,7 @@ void FighterMissileSystem::AimMultiTarget() {
   const Ref<SceneObject> furthest = Furthest(targets, Owner().Position());
   if (sortTargetList) {
     std::ranges::stable_sort(
-        targets, {}, [this](Ref<SceneObject> unit) { return m_AimSystemHUDInfo.PanelPoint(*unit).x; });
+        targets, [this](Ref<SceneObject> a, Ref<SceneObject> b) { return SortByAnchoredPos_X(a, b) < 0; });
   }
 
   MultiTargetStateInfo& aim = multiTargetStateInfo;
@@ -208,24 +234,65 @@ FighterMissileSystem::Units FighterMissileSystem::PickSalvoTargets() {
   return targets;
 }
 
-void FighterMissileSystem::DrawAllies() {
-  m_AimSystemHUDInfo.BeginPass();
-  for (const Ref<SceneObject>& ally : m_AllyInSightViewList) {
-    if (IsShownUnit(ally)) m_AimSystemHUDInfo.DrawAlly(ally);
+int FighterMissileSystem::SortByAnchoredPos_X(Ref<SceneObject> a, Ref<SceneObject> b) const {
+  const float left = m_AimSystemHUDInfo.PanelPoint(*a).x, right = m_AimSystemHUDInfo.PanelPoint(*b).x;
+  return left < right ? -1 : right < left ? 1 : 0;
+}
+
+void FighterMissileSystem::ClearInvalidTargetAndUIItemInDictionary() {
+  for (int recycled = m_AimSystemHUDInfo.BeginPass(); recycled > 0; --recycled) {
+    ExtensionMethods::DebugLog(*this, "ClearInvalidTargetAndUIItemInDictionary() Recycle", Colors::Grey);
   }
+}
+
+void FighterMissileSystem::ClearObjectCorrespondingUIItem(Ref<SceneObject> object) {
+  m_AimSystemHUDInfo.markers.Remove(object);
+}
+
+void FighterMissileSystem::DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, std::string label,
+                                                                 std::string name, Color labelColor,
+                                                                 AimSystemHUDInfo::UISpriteItem spriteItem,
+                                                                 bool flash, int health, int maxHealth,
+                                                                 float distance) {
+  m_AimSystemHUDInfo.DrawObjectCorrespondingUIItemOnScreen(object, label, name, labelColor, spriteItem, flash,
+                                                           health, maxHealth, distance);
+}
+
+void FighterMissileSystem::UpdateUIItem(Ref<Texture> sprite, std::string label, std::string name,
+                                        Color spriteColor, Color labelColor, Vec2 panelPoint,
+                                        Ref<SceneObject> marker, float distance, int health, int maxHealth) {
+  m_AimSystemHUDInfo.UpdateUIItem(sprite, label, name, spriteColor, labelColor, panelPoint, *marker, distance,
+                                  health, maxHealth);
+}
+
+void FighterMissileSystem::DrawAllies() {
+  ClearInvalidTargetAndUIItemInDictionary();
+  AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
+  for (const Ref<SceneObject>& ally : m_AllyInSightViewList) {
+    if (!IsLiveUnit(ally)) continue;
+    hud.DrawObjectCorrespondingUIItemOnScreen(ally, hud.allyUILabelName, ally->Name(), hud.allyUILabelColor,
+                                              hud.allyUISpriteItem, false, 0, 0, 0);
+  }
+}
+
+void FighterMissileSystem::DrawTarget(Ref<SceneObject> unit, const AimSystemHUDInfo::UISpriteItem& look,
+                                      bool flash, int health, int maxHealth, float distance) {
+  AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
+  hud.DrawObjectCorrespondingUIItemOnScreen(unit, hud.targetUILabelName, unit->Name(), hud.targetUILabelColor,
+                                            look, flash, health, maxHealth, distance);
 }
 
 void FighterMissileSystem::DrawAimSingleTargetUI() {
   DrawAllies();
   DrawAimSingleTargetProcessCursorUI();
   for (const Ref<SceneObject>& unit : m_TargetInSightViewList) {
-    if (!IsShownUnit(unit)) continue;
+    if (!IsLiveUnit(unit)) continue;
     const Ref<LifeSystem> life =
         unit == singleTargetStateInfo.target ? unit->GetComponent<LifeSystem>() : nullptr;
     if (life) {
       DrawSelectedTarget(life->LifeCurrent(), life->LifeMax());
     } else {
-      m_AimSystemHUDInfo.DrawTarget(unit, m_AimSystemHUDInfo.targetUISpriteItem, false, {});
+      DrawTarget(unit, m_AimSystemHUDInfo.targetUISpriteItem);
     }
   }
 }
@@ -234,9 +301,9 @@ void FighterMissileSystem::DrawSelectedTarget(int health, int maxHealth) {
   AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
   const SingleTargetStateInfo& aim = singleTargetStateInfo;
   const bool locked = aim.isTargetInAttackRange && aim.isTargetLocked;
-  hud.DrawTarget(aim.target,
-                 locked ? hud.aimSingleTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem,
-                 !locked, {health, maxHealth, Distance(Owner().Position(), aim.target->Position())});
+  DrawTarget(aim.target,
+             locked ? hud.aimSingleTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem, !locked,
+             health, maxHealth, Distance(Owner().Position(), aim.target->Position()));
 }
 
 void FighterMissileSystem::DrawAimSingleTargetProcessCursorUI() {
@@ -256,10 +323,9 @@ void FighterMissileSystem::DrawAimMultiTargetUI() {
   DrawAimMultiTargetProcessCursorUI();
   AimSystemHUDInfo& hud = m_AimSystemHUDInfo;
   for (const Ref<SceneObject>& unit : m_TargetInSightViewList) {
-    if (!IsShownUnit(unit)) continue;
+    if (!IsLiveUnit(unit)) continue;
     const bool locked = multiTargetStateInfo.HasLocked(unit);
-    hud.DrawTarget(unit, locked ? hud.aimMultiTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem,
-                   false, {});
+    DrawTarget(unit, locked ? hud.aimMultiTargetHUDInfo.targetLockedUISpriteItem : hud.targetUISpriteItem);
   }
   const int locks = SalvoLocks();
   PlayTargetLockedSound(locks > 0 && locks == multiTargetStateInfo.targetStateInfoArray.Count());

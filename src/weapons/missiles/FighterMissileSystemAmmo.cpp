@@ -70,7 +70,7 @@ void FighterMissileSystem::SetUpAmmo() {
 
 void FighterMissileSystem::SetCount(const Family& family, int count) {
   family.count = IsInfinite(family.kind) ? _infiniteAmmoCount : std::max(count, 0);
-  family.button.ChangeAmmoUiColor(family.count <= 0);
+  ShowRunOut(family);
   ShowCount(family);
 }
 
@@ -149,8 +149,18 @@ int FighterMissileSystem::AnnounceReward(const Family& family, int count, const 
 void FighterMissileSystem::LoadAtOnce(const Family& family, int mountCount) {
   for (int i = 0; i < std::min(mountCount, family.mounts.Count()); ++i) {
     family.mounts[i].CanReload = true;
-    Load(family, family.mounts[i]);
+    LoadMount(family, i);
   }
+}
+
+void FighterMissileSystem::UpdateBasicMissileBGColor() { ShowRunOut(General()); }
+
+void FighterMissileSystem::UpdateMultiMissileBGColor() { ShowRunOut(Multi()); }
+
+void FighterMissileSystem::UpdateSuperMissileBGColor() { ShowRunOut(Super()); }
+
+void FighterMissileSystem::ShowRunOut(const Family& family) {
+  family.button.ChangeAmmoUiColor(family.count <= 0);
 }
 
 void FighterMissileSystem::AddBasicMissiles(int count) {

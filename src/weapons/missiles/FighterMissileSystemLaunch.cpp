@@ -35,8 +35,38 @@ void FighterMissileSystem::SetUpMounts(const Family& family) {
   PoolOf(family.missile);
   for (int i = 0; i < family.mounts.Count(); ++i) {
     family.mounts[i].ShowState(0);
-    if (i < family.count) Load(family, family.mounts[i]);
+    if (i < family.count) LoadMount(family, i);
   }
+}
+
+void FighterMissileSystem::LoadMount(const Family& family, int mount) {
+  switch (family.kind) {
+    case EnmAmmoTypes::BasicMissile: return LoadGeneralMissile(mount);
+    case EnmAmmoTypes::MultiMissile: return LoadSpecialMissile(mount);
+    default: return LoadSuperMissile(mount);
+  }
+}
+
+void FighterMissileSystem::LoadGeneralMissile(int mount) { Load(General(), generalMissileInfoArray[mount]); }
+
+void FighterMissileSystem::LoadSpecialMissile(int mount) { Load(Multi(), specialMissileInfoArray[mount]); }
+
+void FighterMissileSystem::LoadSuperMissile(int mount) {
+  ExtensionMethods::DebugLog(*this, fmt::format("LoadSuperMissile() 1.  missileIndex:  {}", mount),
+                             Colors::Grey);
+  Load(Super(), _superMissileInfoArray[mount]);
+}
+
+bool FighterMissileSystem::IfGeneralMissileHasBeenLoaded(int mount) const {
+  return generalMissileInfoArray[mount].IsLoaded();
+}
+
+bool FighterMissileSystem::IfSpecialMissileHasBeenLoaded(int mount) const {
+  return specialMissileInfoArray[mount].IsLoaded();
+}
+
+bool FighterMissileSystem::IsSuperMissileHasBeenLoaded(int mount) const {
+  return _superMissileInfoArray[mount].IsLoaded();
 }
 
 void FighterMissileSystem::Load(const Family& family, MissileInfo& mount) {
@@ -52,7 +82,8 @@ void FighterMissileSystem::Load(const Family& family, MissileInfo& mount) {
 }
 
 void FighterMissileSystem::Reload(const Family& family) {
-  for (MissileInfo& mount : family.mounts) {
+  for (int i = 0; i < family.mounts.Count(); ++i) {
+    MissileInfo& mount = family.mounts[i];
     if (!mount.IsEmpty() || !mount.CanReload) continue;
     const bool waiting = mount.ReloadTimer > 0;
     // A super missile's button is never off for a reload, but the tutorial may have it off.
@@ -63,7 +94,7 @@ void FighterMissileSystem::Reload(const Family& family) {
       mount.ShowState(progress);
       ShowReload(family.button, progress);
     } else {
-      Load(family, mount);
+      LoadMount(family, i);
     }
   }
 }
@@ -85,9 +116,21 @@ void FighterMissileSystem::LaunchMissile() {
 }
 
 void FighterMissileSystem::LaunchSuperMissile() {
-  ExtensionMethods::DebugLog(*this, fmt::format("LaunchSuperMissile(,). Index is {}", _superMissileIndex),
-                             Colors::Grey);
-  LaunchNextOfPair(Super(), _superMissileIndex, _superMissileTargetStateInfo.LockedTarget());
+  const Family family = Super();
+  if (!IsReady(family, _superMissileIndex)) return;
+  LaunchSuperMissileFromMount(_superMissileIndex, _superMissileTargetStateInfo.LockedTarget());
+  _superMissileIndex = (_superMissileIndex + 1) % family.mounts.Count();
+}
+
+void FighterMissileSystem::LaunchSuperMissileFromMount(int mount, Ref<SceneObject> target) {
+  ExtensionMethods::DebugLog(*this, fmt::format("LaunchSuperMissile(,). Index is {}", mount), Colors::Grey);
+  if (_superMissileCurCount <= 0) return ShowWatchAdPnl(EnmAmmoTypes::SuperMissile);
+  LaunchOfPair(Super(), mount, target);
+}
+
+void FighterMissileSystem::LaunchGeneralMissile(int mount, Ref<SceneObject> target) {
+  if (m_GeneraMissileCurrentNum <= 0) ShowWatchAdPnl(EnmAmmoTypes::BasicMissile);
+  if (m_GeneraMissileCurrentNum > 0) LaunchOfPair(General(), mount, target);
 }
 
 bool FighterMissileSystem::IsLoaded(const Family& family, int mount) {
@@ -121,8 +164,15 @@ void FighterMissileSystem::LaunchOfPair(const Family& family, int mount, Ref<Sce
 
 void FighterMissileSystem::LaunchMissile_Animation() {
   if (m_AimMode == AimMode::SingleTarget) return LaunchGeneralMissile_Animation();
+  LaunchSpecialMissile_Animation();
+}
+
+void FighterMissileSystem::LaunchSpecialMissile_Animation() {
   if (m_FighterAnimationSystem->GetSpecialMissileDoor_State()) OrderSalvo();
 }
+
+// Nothing in the game fires super missiles as a salvo; designers may.
+void FighterMissileSystem::LaunchSuperMissile_Animation() { LaunchSpecialMissile_Animation(); }
 
 void FighterMissileSystem::LaunchGeneralMissile_Animation() {
   if (!IsReady(General(), m_GeneralMissileIndex)) return;
@@ -131,9 +181,8 @@ void FighterMissileSystem::LaunchGeneralMissile_Animation() {
   m_GeneralMissileIndex = (m_GeneralMissileIndex + 1) % generalMissileInfoArray.Count();
 }
 
-// The animation's moment is no tap, so an empty stock offers nothing here.
 void FighterMissileSystem::LaunchGeneralMissileAnimationEvent(int mount) {
-  if (IsLoaded(General(), mount)) LaunchOfPair(General(), mount, singleTargetStateInfo.LockedTarget());
+  LaunchGeneralMissile(mount, singleTargetStateInfo.LockedTarget());
 }
 
 // The targets are settled now. The missiles leave by the real clock, even if the game is paused meanwhile.

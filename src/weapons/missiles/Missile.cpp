@@ -83,6 +83,7 @@ void Missile::Describe(TypeInfo<Missile>& type) {
       .ReadOnly("AttackTarget", &Missile::AttackTarget)
       .ReadOnly("AttackTargetTracking", &Missile::AttackTargetTracking)
       .ReadOnly("isFired", &Missile::IsFired)
+      .ReadOnly("IsFlareSystemAllowed", &Missile::IsFlareSystemAllowed)
       .Operation("Launch", &Missile::Launch)
       .Operation("ShakeMissile", &Missile::ShakeMissile)
       .Operation("DetachChild", &Missile::DetachChild);

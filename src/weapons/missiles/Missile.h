@@ -46,6 +46,8 @@ class Missile : public Projectile {
   Ref<SceneObject> AttackTarget() const { return m_AttackTarget; }
   /// Whether it is steering for its target now.
   bool AttackTargetTracking() const { return m_AttackTargetTracking; }
+  /// Flares draw missiles in the campaign, the sea offensive and survival only.
+  bool IsFlareSystemAllowed() const;
   bool IsFired() const { return m_IsLaunched; }
 
   // For the two events.

@@ -40,9 +40,11 @@ void Missile::MissileGuidance() {
 // A flare draws every guided missile, the player's own too, but none in a duel or in the tutorial.
 void Missile::TakeDecoy() {
   const Ref<FighterFlaresSystem> flares = FighterFlaresSystem::Instance;
-  if (flares && flares->flaresLaunched && flares->flare && Temp::IsGameplayScene())
+  if (flares && flares->flaresLaunched && flares->flare && IsFlareSystemAllowed())
     m_AttackTarget = flares->flare;
 }
+
+bool Missile::IsFlareSystemAllowed() const { return Temp::IsGameplayScene(); }
 
 Vec3 Missile::LeadDirection(Vec3 direction, float distance) {
   const Vec3 target = m_AttackTarget->Position();

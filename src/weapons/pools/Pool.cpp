@@ -1,10 +1,17 @@
 #include "weapons/pools/Pool.h"
 
+#include "engine/reflection/TypeInfo.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
 #include "weapons/pools/PoolItem.h"
 
 namespace zelmar {
+
+void Pool::Describe(TypeInfo<Pool>& type) {
+  type.Operation("Initialize", &Pool::Initialize)
+      .Operation("SpawnPoolItem", &Pool::SpawnPoolItem)
+      .Operation("PoolOnDestroy", &Pool::PoolOnDestroy);
+}
 
 void Pool::Initialize(Ref<SceneObject> original, int preloadAmount) {
   if (m_IsInitialized) return LogError("{} has already been initialized", Name());

@@ -12,6 +12,8 @@ class PoolItem;
 /// The parked copies of one template. It makes another whenever all are in use.
 class Pool : public Component {
  public:
+  static void Describe(TypeInfo<Pool>& type);
+
   /// The template's top object must carry a `PoolItem`.
   void Initialize(Ref<SceneObject> original, int preloadAmount);
   /// Takes the copy that has been parked longest and puts it in the scene, active and without a parent.

@@ -29,6 +29,12 @@ void PoolManager::PoolItemInfo::Describe(TypeInfo<PoolItemInfo>& type) {
 void PoolManager::Describe(TypeInfo<PoolManager>& type) {
   type.Field("poolItemInfoList", &PoolManager::poolItemInfoList)
       .Field("autoPreloadNum", &PoolManager::autoPreloadNum)
+      .Operation("InitializePoolManager", &PoolManager::InitializePoolManager)
+      .Operation("HasPool", &PoolManager::HasPool)
+      .Operation("RegistPoolToPoolsDictionary", &PoolManager::RegistPoolToPoolsDictionary)
+      .Operation("UnRegistPoolFromPoolsDictionary", &PoolManager::UnRegistPoolFromPoolsDictionary)
+      .Operation("GetPool", &PoolManager::GetPool)
+      .Operation("GetPool_AutoCreate", &PoolManager::GetPool_AutoCreate)
       .Operation("DestroyPool", &PoolManager::DestroyPool)
       .Operation("DestroyAllPools", &PoolManager::DestroyAllPools);
 }
@@ -40,6 +46,10 @@ Ref<PoolManager> PoolManager::GetInstance() {
 
 void PoolManager::OnCreate() {
   ms_Instance = this;
+  InitializePoolManager();
+}
+
+void PoolManager::InitializePoolManager() {
   for (const PoolItemInfo& entry : poolItemInfoList) {
     if (HasPool(entry.poolItem)) {
       LogError("PoolManager has already created the Pool which name is : {}", PoolName(entry.poolItem));
@@ -59,6 +69,16 @@ Ref<Pool> PoolManager::GetPool_AutoCreate(Ref<PoolItem> original, int poolCount)
   return own ? own : GetPool(original);
 }
 
+void PoolManager::RegistPoolToPoolsDictionary(Ref<PoolItem> original, Ref<Pool> pool) {
+  m_PoolsDictionary.emplace(original, pool);
+}
+
+void PoolManager::UnRegistPoolFromPoolsDictionary(Ref<PoolItem> original) {
+  if (m_PoolsDictionary.erase(original) == 0) {
+    LogError("UnRegist():There is no named {} in m_PoolsDictionary", PoolName(original));
+  }
+}
+
 Ref<Pool> PoolManager::GetPool(Ref<PoolItem> original) const {
   if (HasPool(original)) return m_PoolsDictionary.at(original);
   LogError("GetPool():There is no named {} in m_PoolsDictionary", PoolName(original));
@@ -69,7 +89,7 @@ void PoolManager::DestroyPool(Ref<PoolItem> original) {
   const Ref<Pool> pool = GetPool(original);
   if (!pool) return LogError("The Pool has already been destroy which name is : {}", PoolName(original));
   Dismantle(pool);
-  m_PoolsDictionary.erase(original);
+  UnRegistPoolFromPoolsDictionary(original);
 }
 
 void PoolManager::DestroyAllPools() {
@@ -78,7 +98,7 @@ void PoolManager::DestroyAllPools() {
 
 Ref<Pool> PoolManager::CreatePool(Ref<PoolItem> original, int count) {
   const Ref<Pool> pool = Spawn(PoolName(original), Owner())->AddComponent<Pool>();
-  m_PoolsDictionary[original] = pool;
+  RegistPoolToPoolsDictionary(original, pool);
   pool->Initialize(original->Owner(), count);
   return pool;
 }

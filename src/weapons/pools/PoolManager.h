@@ -29,6 +29,11 @@ class PoolManager : public Component {
   bool HasPool(Ref<PoolItem> original) const { return m_PoolsDictionary.contains(original); }
   Ref<Pool> GetPool(Ref<PoolItem> original) const;
 
+  /// Preloads every entry of `poolItemInfoList`; runs at creation.
+  void InitializePoolManager();
+  void RegistPoolToPoolsDictionary(Ref<PoolItem> original, Ref<Pool> pool);
+  void UnRegistPoolFromPoolsDictionary(Ref<PoolItem> original);
+
   /// These call in the live copies and destroy them along with the parked ones.
   void DestroyPool(Ref<PoolItem> original);
   void DestroyAllPools();

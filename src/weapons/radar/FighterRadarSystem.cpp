@@ -53,7 +53,9 @@ void FighterRadarSystem::Describe(TypeInfo<FighterRadarSystem>& type) {
       .Field("missileTag", &FighterRadarSystem::missileTag)
       .Field("missileAlertUI", &FighterRadarSystem::missileAlertUI)
       .Field("missileAlertAudio", &FighterRadarSystem::missileAlertAudio)
-      .ReadOnly("m_CurrentCircleScale", &FighterRadarSystem::Zoom);
+      .Field("RadarUIItemAnimationEvent", &FighterRadarSystem::RadarUIItemAnimationEvent)
+      .ReadOnly("m_CurrentCircleScale", &FighterRadarSystem::Zoom)
+      .Operation("FadeScaleEvent", &FighterRadarSystem::FadeScaleEvent);
 }
 
 FighterRadarSystem::FighterRadarSystem() {
@@ -91,8 +93,13 @@ void FighterRadarSystem::UpdateScope() {
     ring.circleTransform->SetSize(Vec2(side * ring.radius / Range() * m_CurrentCircleScale));
   }
   const float yaw = Owner().EulerAngles().y;
-  directionPanel->SetLocalEulerAngles({0, 0, yaw});
-  for (const Ref<SceneObject>& label : directionPanel->Children()) label->SetLocalEulerAngles({0, 0, -yaw});
+  const auto turnTo = [](SceneObject& object, float angle) {
+    Vec3 angles = object.LocalEulerAngles();
+    angles.z = angle;
+    object.SetLocalEulerAngles(angles);
+  };
+  turnTo(*directionPanel, yaw);
+  for (const Ref<SceneObject>& label : directionPanel->Children()) turnTo(*label, -yaw);
 }
 
 Vec3 FighterRadarSystem::Offset(const SceneObject& unit) const {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Action.h"
 #include "engine/core/List.h"
+#include "engine/reflection/Event.h"
 #include "weapons/radar/UnitMap.h"
 
 namespace zelmar {
@@ -62,7 +62,7 @@ class FighterRadarSystem : public UnitMap {
   /// Never stopped, so it must not loop.
   Ref<AudioSource> missileAlertAudio;
   /// A unit and its icon, in every frame after the icon's first.
-  Action<Ref<SceneObject>, Ref<SceneObject>> RadarUIItemAnimationEvent;
+  Event<Ref<SceneObject>, Ref<SceneObject>> RadarUIItemAnimationEvent;
 
  private:
   void OnLateFrame() override;

@@ -44,9 +44,9 @@ void UnitMap::OnStart() {
 }
 
 void UnitMap::ShowUIMapOnScreen(bool show) {
-  m_IsShowUIMap = show;
   rootPanel_WorldSpace->SetActive(show);
-  rootPanel->Owner().SetActive(show);
+  if (rootPanel) rootPanel->Owner().SetActive(show);
+  m_IsShowUIMap = show;
   if (!show) return;
   m_Icons.Clear();
   Draw();

@@ -65,11 +65,7 @@ local function letter(text, position, tint)
 end
 
 local function ring(name, opacity)
-  return ui.image(name) {
-    size = 100, shape = {
-      round = true, paint = color.clear, outline = 1.4, outlineColor = faded(color.hud, opacity),
-    },
-  }
+  return ui.group(name) { size = 100, UICircle { thickness = 1.4, color = faded(color.hud, opacity) } }
 end
 
 local function radar()
