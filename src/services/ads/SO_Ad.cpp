@@ -322,9 +322,9 @@ void SO_Ad::EndFullScreenContent() {
 }
 
 // Guarded inside, because a listener that fails must not keep the others from hearing.
-void SO_Ad::RaiseFullpageAction(RunWide<Action<>>& action) const {
+void SO_Ad::RaiseFullpageAction(RunWide<Action<>>& action) {
   if (!action->HasListeners()) return;
-  StaticMethods::InvokeAction([&action] { action->InvokeGuarded(); }, *this);
+  StaticMethods::InvokeAction({this, [&action] { action->InvokeGuarded(); }}, *this);
 }
 
 RoutineHandle SO_Ad::StartGlobalCooldown() {

@@ -172,7 +172,7 @@ class SO_Ad : public SO_AdBase {
   void SetState(EnmAdStates state);
   void Enter(EnmAdStates state, const Event<>& event);
   /// Raises a full-page action, if anything listens, as the placement's own call.
-  void RaiseFullpageAction(RunWide<Action<>>& action) const;
+  void RaiseFullpageAction(RunWide<Action<>>& action);
   void AdCooldownComplete();
   void FullpageAdCooldownCompleted();
   void LeaveScreen();
