@@ -1,13 +1,14 @@
 -- The ad placements. Those that would come between the player and a mission are off unless the remote
 -- values switch them on.
 local assets = {}
-local catalogue = { AllAds = {}, BannerAds = {}, FullpageAds = {} }
+local catalogue = { AllAds = {}, BannerAds = {}, NativeAds = {}, NativeOverlayAds = {}, InterstitialAds = {},
+                    FullpageAds = {} }
 
 local function add(kind, name, list, on, fields)
   local data = { AdUnitId = "placeholder/" .. name, IsOn = on }
   table.insert(assets, kind(name)(merge(fields, { _data = data })))
   table.insert(catalogue.AllAds, name)
-  if list then table.insert(catalogue[list], name) end
+  for _, each in ipairs(type(list) == "table" and list or { list }) do table.insert(catalogue[each], name) end
   catalogue[name] = name
 end
 
@@ -18,8 +19,8 @@ end
 local launch_events = { OnLoadAd = reports_to "Task_LaunchAdLoad", OnShowAd = reports_to "Task_LaunchAdShow" }
 
 local function interstitial(name, on, fields)
-  add(SO_InterstitialAd, name, "FullpageAds", on, merge({
-    AdTypeSE = "Interstitial",
+  add(SO_InterstitialAd, name, { "InterstitialAds", "FullpageAds" }, on, merge({
+    AdType = "Interstitial", AdTypeSE = "Interstitial",
     _properties = { AdShowDelayForLoadingUi = 0.5 },
     _events = { OnShowAd = { Pass = call(asset "SO_AdsManager", "TryToShowAppOpenAd") } },
   }, fields))
@@ -27,19 +28,19 @@ end
 
 local function banner(name, on, size, position, fields)
   add(SO_BannerAd, name, "BannerAds", on, merge({
-    AdTypeSE = "Banner", _soAdSize = size, _adPosition = position,
+    AdType = "Banner", AdTypeSE = "Banner", _soAdSize = size, _adPosition = position,
     _properties = { IsFullPageAd = false, IsShowLoadingUi = position == "Bottom" },
   }, fields))
 end
 
-local function native(kind, name)
-  add(kind, name, nil, true, { AdTypeSE = "Native", _properties = { IsFullPageAd = false } })
+local function native(kind, name, list, type)
+  add(kind, name, list, true, { AdType = type, AdTypeSE = "Native", _properties = { IsFullPageAd = false } })
 end
 
 add(SO_AppOpenAd, "AppOpen", "FullpageAds", true, {
-  AdTypeSE = "Splash", _events = launch_events, _properties = { AdShowDelayForLoadingUi = 0.3 },
+  AdType = "AppOpen", AdTypeSE = "Splash", _events = launch_events, _properties = { AdShowDelayForLoadingUi = 0.3 },
 })
-add(SO_RewardedAd, "Rewarded", "FullpageAds", true, { AdTypeSE = "Rewarded" })
+add(SO_RewardedAd, "Rewarded", "FullpageAds", true, { AdType = "Rewarded", AdTypeSE = "Rewarded" })
 
 interstitial("Interstitial", true)
 interstitial("Interstitial_Splash", true, {
@@ -59,11 +60,11 @@ banner("Banner_Large_Loading", true, large, "TopRight")
 banner("Banner_Large_LvlEnd", true, large, "TopRight")
 
 for _, name in ipairs { "FakeLoading", "Loading", "LvlEnd" } do
-  native(SO_NativeAd, "Native_" .. name)
-  native(SO_NativeOverlayAd, "NativeOverlay_" .. name)
+  native(SO_NativeAd, "Native_" .. name, "NativeAds")
+  native(SO_NativeOverlayAd, "NativeOverlay_" .. name, "NativeOverlayAds", "NativeOverlay")
 end
-native(SO_NativeAd, "Native_Campaign_Levels")
-native(SO_NativeAd, "Native_SeaOffensive_Levels")
+native(SO_NativeAd, "Native_Campaign_Levels", "NativeAds")
+native(SO_NativeAd, "Native_SeaOffensive_Levels", "NativeAds")
 
 return {
   assets,

@@ -28,6 +28,7 @@ constexpr NamedFact kFacts[] = {
     {"applicationId", &DeviceFacts::applicationId},
     {"systemVersion", &DeviceFacts::systemVersion},
     {"model", &DeviceFacts::model},
+    {"absoluteUrl", &DeviceFacts::absoluteUrl},
 };
 
 template <class T>

@@ -18,6 +18,8 @@ struct DeviceFacts {
   std::string applicationId = "com.zelmar.game";
   int systemVersion = 34;
   std::string model = "Desktop";
+  /// The address that opened the game; empty when it was started from its icon.
+  std::string absoluteUrl;
 };
 
 /// The machine in the player's hands.

@@ -4,15 +4,19 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/events/SO_Event.h"
+#include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
 #include "framework/run/Temp.h"
 #include "platform/services/AdService.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AdsTemp.h"
 #include "services/ads/SO_AdGroup.h"
 #include "services/ads/SO_Ads.h"
+#include "services/ads/SO_AdsConsent.h"
 #include "services/ads/SO_AdsManager.h"
 #include "services/ads/SO_SplashAdChooser.h"
 #include "services/ads/placements/SO_NativeAd.h"
+#include "services/ads/views/Ad.h"
 #include "services/ads/views/AnimationEvents.h"
 #include "services/ads/views/PlayableAdHandler.h"
 #include "services/config/DB_Firebase.h"
@@ -100,9 +104,9 @@ TEST_F(Ads, EachFullPageFormatShowsHoldsTheGameCoolsDownAndReloads) {
     RunSeconds(kCooldownSeconds - 0.1f);
     EXPECT_FALSE(IsCovered());
     EXPECT_TRUE(placement->IsAdLoaded());
-    EXPECT_FALSE(AdsManager::CanShowFullpageAds());
+    EXPECT_FALSE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
     RunSeconds(0.2f);
-    EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+    EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
   }
 }
 
@@ -142,7 +146,7 @@ TEST_F(Ads, NoTroubleLeavesACoverUpAGateShutOrTheGameHeld) {
       RunSeconds(9);
       CloseAndCoolDown();
       EXPECT_FALSE(IsCovered());
-      EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+      EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
       EXPECT_GT(Time::Delta(), 0);
 
       SetOnline(true);
@@ -236,6 +240,35 @@ TEST_F(Ads, RemoteValuesSwitchPlacementsAndPlaceBanners) {
   EXPECT_EQ(Screen().Banners()[0].offset, glm::ivec2((1280 - 320) / 2, 720 - 50));
 }
 
+TEST_F(Ads, ABannerTakesItsRemotePositionBySizeAndRemembersWhereItWent) {
+  SO_BannerAd& banner = *ads->Banner_Small;
+  banner.TryToShowAd();
+  RunFrames(3);
+  banner._getPositionFromRemoteConfig = true;
+  DB_Firebase::ClsData& remote = DB_Firebase::Instance()->Data;
+  struct Case {
+    EnmBannerAdSizes size;
+    int position, rectanglePosition;
+    BannerAdPositions placed;
+  };
+  const Case cases[] = {
+      {EnmBannerAdSizes::Banner_Small, 3, 5, BannerAdPositions::TopRight},
+      {EnmBannerAdSizes::Banner_MediumRect, 3, 5, BannerAdPositions::BottomRight},
+      {EnmBannerAdSizes::Banner_Small, -1, 5, BannerAdPositions::Top},
+      {EnmBannerAdSizes::Banner_Small, 9, 5, BannerAdPositions::Custom},
+  };
+  for (const Case& c : cases) {
+    banner._soAdSize->BannerAdSize = c.size;
+    remote.BannerAdPosition = c.position;
+    remote.BannerRectAdPosition = c.rectanglePosition;
+    banner.SetPosition(BannerAdPositions::Bottom);
+    EXPECT_EQ(*AdsTemp::CurrentBannerAdPosition, c.placed) << c.position;
+    ASSERT_EQ(Screen().Banners().size(), 1u);
+    EXPECT_EQ(static_cast<int>(Screen().Banners()[0].place), static_cast<int>(c.placed)) << c.position;
+  }
+  banner._soAdSize->BannerAdSize = EnmBannerAdSizes::Banner_Small;
+}
+
 TEST_F(Ads, PriorityPlacementsAndOwnCooldownsHoldAnInterstitialBack) {
   SO_InterstitialAd& lesser = *ads->Interstitial_Splash;
   lesser._priorityAds = {ads->Interstitial};
@@ -266,7 +299,7 @@ TEST_F(Ads, EveryThirdInterstitialIsFollowedByAnAppOpenAdWhenAskedFor) {
     RunSeconds(kCooldownSeconds);
   }
   // The sixth found no app-open ad, and so left every gate open.
-  EXPECT_TRUE(AdsManager::CanShowFullpageAds());
+  EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
   EXPECT_FALSE(IsCovered());
 }
 
@@ -361,6 +394,175 @@ TEST_F(Ads, OnlyAStoreInstallShowsAdsAndOnlyADebugBuildPassesThemUnseen) {
   RunSeconds(1);
   EXPECT_THAT(answers, ElementsAre(false, true));
   EXPECT_FALSE(IsCovered());
+}
+
+TEST_F(Ads, TheLoadingOverlayTurnsItsIconWithTheManagerSwitchedOffAndSpellsItsDotsWithItOn) {
+  AdsManager& manager = *AdsManager::Instance;
+  const Ref<SceneObject> icon = manager._ui.TrnLoadingIcon;
+  const Text& text = *manager._ui.TxtAdLoading;
+  struct Case {
+    bool active, useUpdate;
+    const char* textAfterASecond;
+  };
+  for (const Case& c : {Case{false, false, "Loading Ad"}, Case{true, false, "Loading Ad..."},
+                        Case{true, true, "Loading Ad..."}}) {
+    SCOPED_TRACE(testing::Message() << c.active << c.useUpdate);
+    manager.Owner().SetActive(c.active);
+    manager._ui.UseUpdateForAnimation = c.useUpdate;
+    const Quat before = icon->LocalRotation();
+    manager.ShowAdLoadingUi();
+    RunSeconds(1);
+    EXPECT_EQ(text.GetText(), c.textAfterASecond);
+    EXPECT_NE(icon->LocalRotation(), before) << "the icon stood still";
+
+    manager.HideAdLoadingUi();
+    const Quat hidden = icon->LocalRotation();
+    RunSeconds(0.5f);
+    EXPECT_EQ(icon->LocalRotation(), hidden) << "the icon turned on after the overlay was hidden";
+  }
+}
+
+TEST_F(Ads, GatesSkipAMissingPlacementAndFullPageActionsAreRaisedOnlyWhenHeard) {
+  ads->FullpageAds.insert(ads->FullpageAds.begin(), Ref<SO_Ad>());
+  EXPECT_FALSE(AdsManager::IsFullpageAdShowing());
+  EXPECT_TRUE(AdsManager::CanShowFullpageAds(*ads->Interstitial));
+
+  int opened = 0;
+  *AdsManager::FullpageAdOpen += [&opened] { ++opened; };
+  Offer(ads->Interstitial);
+  RunSeconds(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(AdsManager::CanShowFullpageAds(*ads->Rewarded));
+  CloseAndCoolDown();
+}
+
+TEST_F(Ads, APlacementsNameMustHoldTheNamesOfItsKinds) {
+  struct Case {
+    const char* name;
+    EnmAdTypes type;
+    EnmAdTypesSE typeSE;
+    bool typeWrong, typeSEWrong;
+  };
+  const Case cases[] = {
+      {"Interstitial_Splash", EnmAdTypes::Interstitial, EnmAdTypesSE::Interstitial, false, false},
+      {"AppOpen", EnmAdTypes::AppOpen, EnmAdTypesSE::Splash, false, true},
+      {"Banner_Small", EnmAdTypes::Rewarded, EnmAdTypesSE::Banner, true, false},
+  };
+  for (const Case& c : cases) {
+    const Ref<SO_Ad> ad = Assets::Load<SO_Ad>(c.name);
+    ad->AdType = c.type;
+    ad->AdTypeSE = c.typeSE;
+    EXPECT_EQ(ad->IsTypeNotCorrect(), c.typeWrong) << c.name;
+    EXPECT_EQ(ad->IsSETypeNotCorrect(), c.typeSEWrong) << c.name;
+  }
+}
+
+class AdsScene : public EngineTest {};
+
+TEST_F(AdsScene, ViewsAreLinkedByNameAndAMissingPairStopsNothingElse) {
+  SO_Ads::Instance()->Native_Loading = {};
+  LoadScene(R"(return {
+    object "App" { MainThreadRunner },
+    object "Level End View" { NativeAdHandler {} },
+    object "Loading View" { NativeAdHandler {} },
+    instance "app/AdsManager" {
+      AdsManager { _ads = { Native_LvlEnd = "/Level End View", Native_Loading = "/Loading View" } },
+    },
+  })");
+  RunFrames(2);
+  EXPECT_EQ(SO_Ads::Instance()->Native_LvlEnd->_linkedAd, Find<NativeAdHandler>("Level End View"));
+  EXPECT_FALSE(SO_Ads::Instance()->NativeOverlay_LvlEnd->_linkedAd);
+  EXPECT_TRUE(Prefs::Store().Has(AdsManager::kBannerLeftKey)) << "the banner's place was not stored";
+  EXPECT_TRUE(AdsManager::AppStateChanged->HasListeners())
+      << "the app-open ad hears nothing of the foreground";
+  EXPECT_EQ(AdsManager::Instance->_soAdsManager, SO_AdsManager::Instance());
+}
+
+TEST_F(AdsScene, ANativeOverlayViewReportsThroughItsPlacementAndOnlyHidesAnImmortalOne) {
+  LoadScene(
+      R"(return object "Panel" { NativeOverlayAdHandler { _linkedSoAd = asset "NativeOverlay_LvlEnd" } })");
+  NativeOverlayAdHandler& view = *Find<NativeOverlayAdHandler>("Panel");
+  SO_Ad& placement = *view._linkedSoAd;
+  int fails = 0;
+  view._events.OnLoadAd.Fail += [&fails] { ++fails; };
+
+  placement._data.IsOn = false;
+  view.LoadAd();
+  EXPECT_EQ(fails, 0) << "a switched-off placement was asked";
+  placement._data.IsOn = true;
+  view.LoadAd();  // the plug-in has not started, so the gate is shut
+  EXPECT_EQ(fails, 1);
+  EXPECT_EQ(placement.AdState(), EnmAdStates::None);
+
+  view.LoadAdCalled();
+  placement._data.IsImmortal = true;
+  view.DestroyAd();
+  EXPECT_EQ(placement.AdState(), EnmAdStates::Loading);
+  placement._data.IsImmortal = false;
+  view.DestroyAd();
+  EXPECT_EQ(placement.AdState(), EnmAdStates::Loading) << "an overlay's destroy keeps a state off the screen";
+  EXPECT_FALSE(view.IsAdShowing());
+}
+
+TEST_F(Ads, TheAdsPluginNamesItsTestDevicesAndAdaptersAndADebugBuildTracesTheConsentSteps) {
+  platform.GetDevice().Facts().debugBuild = true;
+  std::vector<std::string> lines;
+  const LogListener listener{[&lines](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+  SO_AdsManager::Instance()->Initialize();
+  RunFrames(5);
+  EXPECT_EQ(Screen().TestDeviceIds(), *SO_AdsManager::TestDeviceIds);
+  EXPECT_THAT(lines, testing::Contains("Adapter Placeholder is Ready"));
+  std::vector<std::string> steps;
+  for (const std::string& line : lines) {
+    if (line.starts_with("GatherConsent() ")) steps.push_back(line.substr(16, 2));
+  }
+  EXPECT_THAT(steps, ElementsAre("01", "03", "04", "06"));
+
+  lines.clear();
+  LoadScene(R"(return object "Consent" { AdsConsentHandler {} })");
+  Find<AdsConsentHandler>("Consent")->GatherConsent();
+  RunFrames(3);
+  EXPECT_THAT(lines, testing::Contains("Gathering consent."));
+  EXPECT_THAT(lines, testing::Not(testing::Contains(testing::StartsWith("GatherConsent() "))));
+}
+
+TEST_F(AdsScene, TheOlderConsentCheckShowsTheFormOnlyWhileConsentIsRequired) {
+  LoadScene(R"(return { object "App" { MainThreadRunner }, object "Check" { GDPRScript {} } })");
+  RunFrames(5);
+  AdSurface& screen = *platform.GetServices().Ads().Surface();
+  ASSERT_TRUE(screen.IsAskingConsent());
+  screen.AnswerConsent(true);
+  RunFrames(5);
+  EXPECT_FALSE(screen.IsAskingConsent()) << "the fresh form was shown again";
+  EXPECT_TRUE(SO_AdsConsent::CanRequestAds());
+}
+
+TEST_F(Ads, TheCatalogueRebuildsItsFullListKindByKindLeavingTheInterstitialsOwnListOut) {
+  std::vector<Ref<SO_Ad>> expected;
+  for (const auto& ad : ads->BannerAds) expected.push_back(ad);
+  for (const auto& ad : ads->NativeAds) expected.push_back(ad);
+  for (const auto& ad : ads->NativeOverlayAds) expected.push_back(ad);
+  for (const auto& ad : ads->FullpageAds) expected.push_back(ad);
+  ASSERT_FALSE(ads->InterstitialAds.empty());
+  ads->ReflectedType().FindOperation("FillAllAdsFromGroupAds", 0)->Invoke(*ads);
+  EXPECT_EQ(std::vector<Ref<SO_Ad>>(ads->AllAds.begin(), ads->AllAds.end()), expected);
+}
+
+TEST_F(Ads, TheLaunchAdMarksOnlyItsChoiceLoadingAndShowing) {
+  const Ref<SO_SplashAdChooser> chooser = Assets::Load<SO_SplashAdChooser>("LaunchAd");
+  chooser->InitializeAd();
+  const bool interstitial = DB_Firebase::Instance()->Data.IsSplashInterstitialAdOn;
+  SO_Ad& chosen = interstitial ? static_cast<SO_Ad&>(*ads->Interstitial_Splash) : *ads->AppOpen;
+  SO_Ad& other = interstitial ? static_cast<SO_Ad&>(*ads->AppOpen) : *ads->Interstitial_Splash;
+  const EnmAdStates otherState = other.AdState();
+  const auto call = [&](const char* operation) {
+    chooser->ReflectedType().FindOperation(operation, 0)->Invoke(*chooser);
+  };
+  call("LoadAd");
+  EXPECT_TRUE(chosen.IsAdLoading());
+  call("ShowAd");
+  EXPECT_TRUE(chosen.IsAdShowing());
+  EXPECT_EQ(other.AdState(), otherState);
 }
 
 class PlayableEndCard : public EngineTest {};

@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "framework/prefs/Prefs.h"
 #include "platform/services/GamesService.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "services/games/CloudPayload.h"
 #include "services/games/SO_GPGSManager.h"
+#include "services/games/ScoreReporter.h"
 #include "support/EngineTest.h"
 #include "support/TestHangar.h"
 
@@ -193,6 +196,49 @@ TEST_F(Games, BoardsRankWhatWasReportedInEachSpanAndAchievementsOnlyRise) {
   plugin->JetForceCommanderAchievement(7);
   plugin->JetForceCommanderAchievement(2);
   EXPECT_EQ(Service().Surface()->AchievementProgress(GPGSIds::achievement_jet_force_commander), 46);
+}
+
+// The account is read once a run, so each case starts from a profile that holds it already.
+class GamesAccountFile : public EngineTest {
+ protected:
+  std::string SignInWith(const std::string& account) {
+    const std::filesystem::path path = platform.GetProfile().PathOf("games-service/account.json");
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << account;
+    LoadScene(R"(return object "App" { MainThreadRunner })");
+    SO_GPGSManager::Instance()->Initialize();
+    RunFrames(3);
+    return SO_GPGSManager::Instance()->gamertag;
+  }
+
+  std::vector<std::string> lines;
+  LogListener listener{[this](LogLevel, std::string_view line) {
+    if (line.starts_with("GamerTag")) lines.emplace_back(line);
+  }};
+};
+
+TEST_F(GamesAccountFile, AnEmptyDisplayNameFallsBackToTheAccountsOwnName) {
+  EXPECT_EQ(SignInWith(R"({"player": {"name": "Nova", "displayName": ""}})"), "Nova");
+  EXPECT_THAT(lines,
+              ElementsAre("GamerTag from GetUserDisplayName", "GamerTag from from social platformNova"));
+}
+
+TEST_F(GamesAccountFile, AGivenDisplayNameIsShownInCapitals) {
+  EXPECT_EQ(SignInWith(R"({"player": {"name": "Nova", "displayName": "Ace of Spades"}})"), "ACE OF SPADES");
+}
+
+TEST_F(Games, AScoreReportTellsItsCallerWhetherTheServiceTookIt) {
+  SignInAs("Nova");
+  std::vector<bool> answers;
+  const auto report = [&] {
+    ScoreReporter::ReportScore(4200, GPGSIds::leaderboard_top_survivors,
+                               [&answers](bool taken) { answers.push_back(taken); });
+    RunFrames(2);
+  };
+  report();
+  SetTrouble("games/score", Trouble::Fail);
+  report();
+  EXPECT_THAT(answers, ElementsAre(true, false));
 }
 
 }  // namespace

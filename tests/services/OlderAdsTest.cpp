@@ -11,6 +11,7 @@
 #include "services/legacy/LargeBanner.h"
 #include "services/legacy/Rewarded.h"
 #include "support/EngineTest.h"
+#include "support/LoggedEvents.h"
 
 namespace zelmar {
 namespace {
@@ -177,6 +178,29 @@ TEST_F(OlderAds, TheAppOpenAdWaitsWhileAnotherOlderAdIsOnTheScreen) {
   RunFrames(3);
   ASSERT_TRUE(PageShown());
   EXPECT_EQ(Screen().CurrentPage()->format, AdFormat::AppOpen);
+}
+
+class OlderSplashAd : public EngineTest {};
+
+TEST_F(OlderSplashAd, AFailedLoadIsReportedWithTheServicesErrorCode) {
+  platform.GetProfile().Save("ad-consent.json", Json::Object{{"allowed", true}});
+  Restart();
+  LoadScene(R"(return {
+    object "App" { MainThreadRunner },
+    object "Older Ads" { AdsEngineManager { splashInterstitial = "Splash" }, object "Splash" { SplashInterstitial {} } },
+  })",
+            "Splash");
+  const Ref<AdsEngineManager> manager = Find<AdsEngineManager>("Older Ads");
+  manager->Initialize();
+  RunFrames(5);
+  ASSERT_TRUE(AdsEngineManager::CanShowAds());
+
+  LoggedEvents events;
+  platform.GetServices().Link().SetTrouble("ads/load", Trouble::Fail);
+  manager->InitSplashInterstitialAd();
+  RunFrames(3);
+  EXPECT_THAT(events.Take(), testing::Contains("splashAd_failedToLoad_EC_2"));
+  TakeErrors();
 }
 
 }  // namespace

@@ -108,6 +108,30 @@ TEST_F(OlderRemoteValues, AnOfflineFirstRunMirrorsItsOwnValuesUntilAFetchHasBeen
   TakeErrors();
 }
 
+TEST_F(OlderRemoteValues, AnActivationFillsTheUnitIdsAndALiveUpdateLeavesTheLevelSelectionSwitch) {
+  WriteRemoteValues(platform, {{"show_level_selection_ad", true},
+                               {"showLargeBanner", true},
+                               {"level2x", "4"},
+                               {"rewarded", "older/Rewarded"},
+                               {"splashinterstitial", "older/Splash"},
+                               {"native_seaOffensive_levels", "older/Native"}});
+  Start();
+  const Ref<RemoteConfigManager> manager = Find<RemoteConfigManager>("Older Services");
+  EXPECT_EQ(manager->show_level_selection_ad, 1);
+  EXPECT_EQ(manager->showLargeBanner, 1);
+  EXPECT_EQ(manager->playBtnAd, 0);
+  EXPECT_EQ(manager->levels, "4");
+  EXPECT_EQ(manager->_rewarded, "older/Rewarded");
+  EXPECT_EQ(manager->_splashInterstitial, "older/Splash");
+  EXPECT_EQ(*RemoteConfigManager::native_seaOffensive_levels, "older/Native");
+
+  WriteRemoteValues(platform, {{"show_level_selection_ad", false}, {"rewarded", "older/Other"}});
+  RunSeconds(2);
+  EXPECT_EQ(manager->_rewarded, "older/Other");
+  EXPECT_EQ(manager->showLargeBanner, 0);
+  EXPECT_EQ(manager->show_level_selection_ad, 1) << "a live update read the level selection switch again";
+}
+
 TEST_F(OlderRemoteValues, TheNetworksReturnStartsAFailedFetchAgain) {
   Restart();
   LoadScene(R"(return object "Older Services" {

@@ -9,6 +9,7 @@
 #include "services/analytics/SolarEngineEventLogger.h"
 #include "services/config/DB_Firebase.h"
 #include "services/config/SO_FirebaseRemoteConfig.h"
+#include "services/plugins/SO_Firebase.h"
 #include "services/plugins/SO_FirebaseManager.h"
 #include "services/plugins/SO_SolarEngineManager.h"
 #include "support/EngineTest.h"
@@ -88,6 +89,93 @@ TEST_F(OnlineServicesTest, EachBackEndTakesVersionedEventsOnlyOnceItIsReady) {
               ElementsAre("SolarEngine_Initialized", "v1_Between", "v1_Firebase_Initialized",
                           "v1_Firebase_Initialized", cut));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Length:  45, v1_xxx")));
+}
+
+TEST_F(OnlineServicesTest, DataCanReportAPluginsOutcomeAndAskWhetherItIsReady) {
+  const Ref<SO_Plugin> plugin = SO_SolarEngineManager::Instance();
+  const auto call = [&](const std::string& operation) {
+    return plugin->ReflectedType().FindOperation(operation, 0)->Invoke(*plugin);
+  };
+  struct Case {
+    const char* operation;
+    bool ready;
+  };
+  for (const Case& step :
+       {Case{"Initialize", false}, Case{"InitializePassed", true}, Case{"InitializeFailed", false},
+        Case{"InitializePassed", true}, Case{"Terminate", false}}) {
+    call(step.operation);
+    EXPECT_EQ(FromValue<bool>(call("IsPluginInitialized")), step.ready) << step.operation;
+  }
+}
+
+TEST_F(OnlineServicesTest, AFinishedMessagingRequestIsThePluginsOutcome) {
+  using Task = SO_FirebaseMessaging::ClsTask;
+  const Ref<SO_FirebaseMessaging> messaging = Assets::Load<SO_FirebaseMessaging>("SO_FirebaseMessaging");
+  EXPECT_EQ(messaging->topic, "/topics/Vantorix");
+  int passes = 0, fails = 0;
+  messaging->_events.OnInitializePass += [&] { ++passes; };
+  messaging->_events.OnInitializeFail += [&] { ++fails; };
+  struct Case {
+    Task task;
+    bool result;
+    int passes, fails;
+  };
+  const Case cases[] = {
+      {{}, false, 0, 0},
+      {{.IsCompleted = true, .IsCanceled = true}, false, 0, 1},
+      {{.IsCompleted = true, .IsFaulted = true, .Errors = {"quota", "timeout"}}, false, 0, 2},
+      {{.IsCompleted = true}, true, 1, 2},
+  };
+  const OperationInfo* log = messaging->ReflectedType().FindOperation("LogTaskCompletion", 2);
+  for (const Case& c : cases) {
+    const Value arguments[] = {ToValue(c.task), Value(std::string("Subscribe"))};
+    EXPECT_EQ(FromValue<bool>(log->Invoke(*messaging, arguments)), c.result);
+    EXPECT_EQ(passes, c.passes);
+    EXPECT_EQ(fails, c.fails);
+  }
+  EXPECT_EQ(messaging->IsPluginInitialized(), true);
+
+  const Ref<SO_FirebaseCrashlytics> crashlytics =
+      Assets::Load<SO_FirebaseCrashlytics>("SO_FirebaseCrashlytics");
+  EXPECT_THROW(
+      {
+        try {
+          crashlytics->ReflectedType().FindOperation("ThrowExceptionForTest", 0)->Invoke(*crashlytics);
+        } catch (const std::exception& error) {
+          EXPECT_STREQ(error.what(), "test exception please ignore");
+          throw;
+        }
+      },
+      std::exception);
+}
+
+TEST_F(OnlineServicesTest, TheAttributionSamplesSendWhatTheyNameAndThePlainStartNeedsNoAttribution) {
+  const Ref<SO_SolarEngineManager> plugin = SO_SolarEngineManager::Instance();
+  const auto call = [&](const std::string& operation, std::vector<Value> arguments = {}) {
+    return plugin->ReflectedType()
+        .FindOperation(operation, static_cast<int>(arguments.size()))
+        ->Invoke(*plugin, arguments);
+  };
+  call("handleSchemeUrl", {Value("zelmar://hangar")});
+  call("initRemoteConfig");
+  call("setRemoteDefaultConfig");
+  EXPECT_THAT(Column("attribution", "event"),
+              ElementsAre("deep_link", "remote_config_event_properties", "remote_config_user_properties",
+                          "remote_config_defaults"));
+  EXPECT_THAT(Column("attribution", "parameters"),
+              ElementsAre(R"({"url":"zelmar://hangar"})", R"({"event":"value1","k2":2})",
+                          R"({"user":"value1","k2":2})",
+                          R"({"test":"test","testjson":{"name":"test","age":1,"t":{"user_data":"test",)"
+                          R"("account_id":"test2"},"list":[1,2,3]},"testbool":true,"testint":1})"));
+  const Table properties = call("getCustomProperties").AsTable();
+  ASSERT_EQ(properties.fields.size(), 3u);
+  EXPECT_EQ(properties.fields[2].first, "K3");
+  EXPECT_EQ(FromValue<int>(properties.fields[2].second), 2);
+
+  call("InitSDK");
+  RunFrames(4);
+  EXPECT_TRUE(plugin->IsPluginInitialized());
+  EXPECT_EQ(Column("attribution", "parameters").back(), R"({"result":true})");
 }
 
 TEST_F(OnlineServicesTest, AnalyticsTakesOnlyTextsAndNumbersAsParameters) {

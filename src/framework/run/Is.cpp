@@ -4,8 +4,9 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/scenes/SO_Scenes.h"
 #include "platform/Platform.h"
-#include "services/ads/AdsManager.h"
+#include "services/ads/SO_AdsManager.h"
 #include "services/config/DB_Firebase.h"
+#include "services/config/SO_FirebaseRemoteConfig.h"
 
 namespace zelmar {
 
@@ -15,7 +16,10 @@ bool Is::PlaystoreVersion() {
   return DebugBuild() || Engine::Get().GetPlatform().GetDevice().Facts().installer == "com.android.vending";
 }
 
-bool Is::CanShowAds() { return AdsManager::IsAdsAllowed(); }
+bool Is::CanShowAds() {
+  const Ref<SO_AdsManager> ads = SO_AdsManager::Instance();
+  return PlaystoreVersion() && SO_FirebaseRemoteConfig::Instance() && ads && ads->IsPluginInitialized();
+}
 
 bool Is::InternetReachable() { return Engine::Get().GetPlatform().GetDevice().Facts().reachable; }
 

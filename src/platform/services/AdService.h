@@ -21,7 +21,12 @@ struct AdEvent {
   std::string text;
   /// Millionths of the currency's unit, or the size of the reward.
   std::int64_t amount = 0;
+  /// Why a load or a show failed, by the service's numbering (`AdErrorCode`).
+  int code = 0;
 };
+
+/// The service's numbers for the failures it reports.
+enum class AdErrorCode { Internal, InvalidRequest, NetworkError, NoFill, AlreadyShown, NotReady };
 
 /// Where a banner is and how large, in density-independent pixels.
 struct BannerLayout {
@@ -65,6 +70,7 @@ class AdSurface {
   virtual bool IsAskingConsent() const = 0;
   virtual std::optional<Page> CurrentPage() const = 0;
   virtual std::vector<BannerLayout> Banners() const = 0;
+  virtual std::vector<std::string> TestDeviceIds() const = 0;
 
   virtual void AnswerConsent(bool allowed) = 0;
   virtual void ClickPage() = 0;
@@ -75,6 +81,22 @@ class AdSurface {
 };
 
 enum class ConsentStatus { Unknown, Required, Obtained };
+
+/// The consent form, loaded before it is shown. Showing it again after an answer shows nothing.
+class ConsentForm {
+ public:
+  virtual ~ConsentForm() = default;
+  /// Answers when the player has dismissed the form.
+  virtual void Show(Reply<ServiceError> reply) = 0;
+};
+
+/// One source of advertisements inside the service, and whether it has started.
+struct AdapterStatus {
+  enum class State { NotReady, Ready };
+
+  std::string name;
+  State state = State::NotReady;
+};
 
 /// The moments that the runtime of a playable advertisement is told of.
 enum class PlayableMoment { EndCardShown, GameEnded, InstallFullGame };
@@ -89,8 +111,16 @@ class AdService {
   virtual bool CanRequestAds() const = 0;
   virtual void UpdateConsent(Reply<ServiceError> reply) = 0;
   virtual void ShowConsentFormIfRequired(Reply<ServiceError> reply) = 0;
+  /// Whether the latest update found a form to show.
+  virtual bool IsConsentFormAvailable() const = 0;
+  virtual void LoadConsentForm(Reply<ServiceError, std::shared_ptr<ConsentForm>> reply) = 0;
 
-  virtual void Start(Reply<ServiceError> reply) = 0;
+  /// Whether the player can reach the privacy options from the game; the answer of the latest update.
+  virtual bool IsPrivacyOptionsRequired() const = 0;
+  /// Devices that are always served test advertisements.
+  virtual void SetRequestConfiguration(const std::vector<std::string>& testDeviceIds) = 0;
+  /// Answers once, with each adapter's state when the service has started.
+  virtual void Start(Reply<ServiceError, std::vector<AdapterStatus>> reply) = 0;
   virtual std::unique_ptr<AdObject> CreateAd(AdFormat format, const std::string& unitId,
                                              Reply<AdEvent> listener) = 0;
 

@@ -35,6 +35,14 @@ class AttributionService {
   virtual void Track(std::string_view name, const Json::Object& attributes) = 0;
   virtual void TrackAdImpression(const AdReport& report) = 0;
   virtual void TrackAdClick(const AdReport& report) = 0;
+
+  /// An address that opened the game, for the campaign that carried it.
+  virtual void HandleDeepLink(const std::string& url) = 0;
+  /// Properties sent with the service's own remote-configuration requests.
+  virtual void SetRemoteConfigEventProperties(const Json::Object& properties) = 0;
+  virtual void SetRemoteConfigUserProperties(const Json::Object& properties) = 0;
+  /// What the service's remote configuration answers until it has fetched; each value's kind is its type.
+  virtual void SetRemoteDefaultConfig(const Json::Object& defaults) = 0;
 };
 
 }  // namespace zelmar

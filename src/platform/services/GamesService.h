@@ -58,6 +58,8 @@ class GamesService {
   virtual GamesPlayer LocalPlayer() const = 0;
   /// The picture of whoever signed in last; empty while there is none to give.
   virtual PlayerPicture LocalPlayerPicture() const { return {}; }
+  /// The name that the service shows for the signed-in player, which an account may leave empty.
+  virtual std::string UserDisplayName() const { return LocalPlayer().name; }
 
   /// A saved game that does not exist reads as empty.
   virtual void ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) = 0;

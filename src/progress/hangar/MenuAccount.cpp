@@ -141,8 +141,16 @@ void MenuManager::InitGameForNewUser() {
   xpSystem->UpdateXpSystem();
 }
 
+// The restore's own order; the sound settings follow from the cloud save, hangar or not.
 void MenuManager::OnCloudRestored() {
-  ShowStoredProgress();
+  JetHandlers(ActiveJet());
+  LRMissilePanelUpdate();
+  SRMissilePanelUpdate();
+  Update_Cash();
+  updateModePanel();
+  UpdateLevelPanel();
+  UpdateSeaOffensiveLevelPanel();
+  MissileData();
   xpSystem->UpdateXpSystem();
 }
 

@@ -17,9 +17,13 @@ enum class EnmAdTypesSE {
   MREC
 };
 
+/// The kinds of placement. A placement asset's name holds the name of its kind.
+enum class EnmAdTypes { None, AppOpen, Banner, Interstitial, NativeOverlay, Rewarded, RewardedInterstitial };
+
 enum class BannerAdPositions { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center, Custom };
 
-enum class EnmAdStates { None, Loading, Loaded, Showing, Shown, Destroyed = 6 };
+/// Hidden and Closed are named for data and never entered.
+enum class EnmAdStates { None, Loading, Loaded, Showing, Shown, Hidden, Destroyed, Closed };
 
 enum class EnmAdActions { None, Load, Show, Hide, Destroy };
 

@@ -2,20 +2,30 @@
 
 #include <fmt/core.h>
 
+#include "engine/Engine.h"
+#include "engine/core/Names.h"
 #include "engine/data/RecordFile.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/routines/Scheduler.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/calls/ExtensionMethods.h"
+#include "framework/calls/StaticMethods.h"
 #include "framework/run/Is.h"
+#include "platform/Platform.h"
 #include "platform/services/AdService.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AdsManagerFacade.h"
 #include "services/ads/views/Ad.h"
 #include "services/analytics/SolarEngineEventLogger.h"
 #include "services/config/DB_Firebase.h"
 
 namespace zelmar {
 namespace {
+
+/// The rule under the close lines.
+constexpr std::size_t kRuleLength = 106;
+
+const char* Capitalised(bool flag) { return flag ? "True" : "False"; }
 
 std::string HexOf(Color color) {
   const auto byte = [](float share) { return RoundToInt(Clamp01(share) * 255); };
@@ -39,8 +49,12 @@ void ClsAdProperties::Describe(TypeInfo<ClsAdProperties>& type) {
       .Field("IsAutoLoadAdAfterShow", &ClsAdProperties::IsAutoLoadAdAfterShow)
       .Field("IsShowLoadingUi", &ClsAdProperties::IsShowLoadingUi)
       .Field("AdShowDelayForLoadingUi", &ClsAdProperties::AdShowDelayForLoadingUi)
-      .Field("_debugColor", &ClsAdProperties::_debugColor);
+      .Field("_debugColor", &ClsAdProperties::_debugColor)
+      .Field("TestAdUnitId", &ClsAdProperties::TestAdUnitId)
+      .Field("IsRewardedAd", &ClsAdProperties::IsRewardedAd);
 }
+
+std::string ClsAdProperties::DebugColorCode() const { return HexOf(_debugColor); }
 
 void ClsAdEvents::ClsAdState::Describe(TypeInfo<ClsAdState>& type) {
   type.Field("Call", &ClsAdState::Call).Field("Fail", &ClsAdState::Fail).Field("Pass", &ClsAdState::Pass);
@@ -50,11 +64,14 @@ void ClsAdEvents::Describe(TypeInfo<ClsAdEvents>& type) {
   type.Field("OnLoadAd", &ClsAdEvents::OnLoadAd)
       .Field("OnShowAd", &ClsAdEvents::OnShowAd)
       .Field("OnHideAd", &ClsAdEvents::OnHideAd)
-      .Field("OnDestroyAd", &ClsAdEvents::OnDestroyAd);
+      .Field("OnDestroyAd", &ClsAdEvents::OnDestroyAd)
+      .Field("OnCloseAd", &ClsAdEvents::OnCloseAd);
 }
 
 void SO_Ad::Describe(TypeInfo<SO_Ad>& type) {
   type.Base<SO_AdBase>()
+      .Field("_description", &SO_Ad::_description)
+      .Field("AdType", &SO_Ad::AdType)
       .Field("_data", &SO_Ad::_data)
       .Field("_properties", &SO_Ad::_properties)
       .Field("_events", &SO_Ad::_events)
@@ -63,10 +80,47 @@ void SO_Ad::Describe(TypeInfo<SO_Ad>& type) {
       .Field("_canUseAlternateSoAdIfOff", &SO_Ad::_canUseAlternateSoAdIfOff)
       .Field("AdLoadedStatus", &SO_Ad::AdLoadedStatus)
       .ReadOnly("AdState", &SO_Ad::AdState)
+      .ReadOnly("IsAdShown", &SO_Ad::IsAdShown)
+      .ReadOnly("_isAdAllowed", &SO_Ad::_isAdAllowed)
+      .Property("IsAdAlreadyShowing", &SO_Ad::IsAdAlreadyShowing, &SO_Ad::SetIsAdAlreadyShowing)
+      .Operation("IsTypeNotCorrect", &SO_Ad::IsTypeNotCorrect)
+      .Operation("IsSETypeNotCorrect", &SO_Ad::IsSETypeNotCorrect)
       .Operation("SetupLinkedAd", &SO_Ad::SetupLinkedAd)
+      .Operation("SetupAd", &SO_Ad::SetupAd)
       .Operation("SetupAdId", &SO_Ad::SetupAdId)
-      .Operation("SaveData", &SO_Ad::SaveData);
+      .Operation("ShowSystemUI", &SO_Ad::ShowSystemUI)
+      .Operation("ReapplyImmersiveUI", &SO_Ad::ReapplyImmersiveUI)
+      .Operation("SaveData", &SO_Ad::SaveData)
+      .Operation("LogResponseInfo", &SO_Ad::LogResponseInfo);
 }
+
+EnmAdStates SO_Ad::AdState() const {
+  _currentAdState = EnumName(__adState);
+  TraceGrey("get.__adState:  " + _currentAdState);
+  return __adState;
+}
+
+bool SO_Ad::IsAdLoadingOrLoaded() const {
+  const EnmAdStates state = AdState();
+  return state == EnmAdStates::Loading || state == EnmAdStates::Loaded;
+}
+
+bool SO_Ad::IsAdShowingOrShown() const {
+  const EnmAdStates state = AdState();
+  return state == EnmAdStates::Showing || state == EnmAdStates::Shown;
+}
+
+bool SO_Ad::_isAdAllowed() const {
+  return AdsManager::IsAdsAllowed(*this) && _data.IsOn && !_data.AdUnitId.empty();
+}
+
+bool SO_Ad::IsTypeNotCorrect() const { return Name().find(EnumName(AdType)) == std::string::npos; }
+
+bool SO_Ad::IsSETypeNotCorrect() const { return Name().find(EnumName(AdTypeSE)) == std::string::npos; }
+
+void SO_Ad::ShowSystemUI() { Engine::Get().GetPlatform().GetDevice().SetImmersive(false); }
+
+void SO_Ad::ReapplyImmersiveUI() { Engine::Get().GetPlatform().GetDevice().SetImmersive(true); }
 
 void SO_Ad::InitializeAd() {
   Trace("InitializeAd()");
@@ -86,11 +140,18 @@ Ref<SO_Ad> SO_Ad::Alternate() const {
   return standsIn ? _alternateSoAd : nullptr;
 }
 
+void SO_Ad::LoadAndShow(bool holdsAd) {
+  if (holdsAd) return TryToShowAd();
+  if (AdsManagerFacade::Instance) AdsManagerFacade::Instance->ShowAdLoadingUi();
+  TryToLoadAd();
+  ShowAdAction = {this, [this] { TryToShowAd(); }};
+}
+
 void SO_Ad::InitializeAdCalled() {
   Trace("InitializeAdCalled()");
   _isInitialized = true;
   _isThisAdCooldownActive = false;
-  m_State = EnmAdStates::None;
+  SetState(EnmAdStates::None);
 }
 
 void SO_Ad::LoadAdCalled() {
@@ -122,7 +183,7 @@ void SO_Ad::ShowAdCalled() {
 
 void SO_Ad::ShowAdPassed() {
   Trace("ShowAdPassed()");
-  if (m_State != EnmAdStates::Shown) Enter(EnmAdStates::Shown, _events.OnShowAd.Pass);
+  if (!IsAdShown()) Enter(EnmAdStates::Shown, _events.OnShowAd.Pass);
 }
 
 void SO_Ad::ShowAdFailed() {
@@ -142,14 +203,21 @@ void SO_Ad::HideAdCalled() {
   if (IsFullPage() || IsAdLoaded()) return;
   LeaveScreen();
   _events.OnHideAd.InvokeGuarded();
+  Trace("HideAdCalled() 1");
 }
 
 void SO_Ad::DestroyAdCalled() {
   Trace("DestroyAdCalled()");
   if (IsAdLoaded()) return;
-  if (!IsFullPage()) LeaveScreen();
-  Enter(IsFullPage() ? EnmAdStates::Destroyed : m_State, _events.OnDestroyAd);
+  Trace("DestroyAdCalled() 1");
+  if (IsFullPage()) return Enter(EnmAdStates::Destroyed, _events.OnDestroyAd);
+  LeaveScreen();
+  _events.OnDestroyAd.InvokeGuarded();
 }
+
+void SO_Ad::ShowAdViaFullpageAdCalled() { Trace("ShowAdViaFullpageAdCalled()"); }
+
+void SO_Ad::HideAdViaFullpageAdCalled() { Trace("HideAdViaFullpageAdCalled()"); }
 
 void SO_Ad::ReloadAd() {
   Trace("ReloadAd()");
@@ -157,15 +225,22 @@ void SO_Ad::ReloadAd() {
 }
 
 void SO_Ad::AdFullScreenContentClosed() {
+  const std::string rule(kRuleLength, '-');
   Trace("AdFullScreenContentClosed()");
+  Trace("AdFullScreenContentClosed() 1 " + rule);
   m_GlobalCooldown.Stop();
   m_GlobalCooldown = StartGlobalCooldown();
+  Trace("AdFullScreenContentClosed() 2 " + rule);
+  Trace(
+      fmt::format("AdFullScreenContentClosed()._properties.IsFullPageAd {} && _properties.IsShowLoadingUi {}",
+                  Capitalised(_properties.IsFullPageAd), Capitalised(_properties.IsShowLoadingUi)));
   ShowAdPassed();
   EndFullScreenContent();
 }
 
 void SO_Ad::AdFullScreenContentFailed() {
   Trace("AdFullScreenContentFailed()");
+  Trace("AdFullScreenContentFailed() 1");
   StartGlobalCooldown();
   ShowAdFailed();
   EndFullScreenContent();
@@ -178,10 +253,14 @@ void SO_Ad::NoteEvent(std::string_view subject, const AdEvent& event) const {
     case AdEvent::Kind::Clicked: return Trace(fmt::format("{} was clicked.", subject));
     case AdEvent::Kind::Paid:
       Trace(fmt::format("{} paid {} {}.", subject, event.amount, event.text));
-      return SolarEngineEventLogger::TrackAdImpressionAdmob({event.amount, event.text}, {_responseInfo},
-                                                            _data.AdUnitId, AdTypeSE);
+      return AdPaid(event);
     default: return;
   }
+}
+
+void SO_Ad::AdPaid(const AdEvent& paid) const {
+  SolarEngineEventLogger::TrackAdImpressionAdmob({paid.amount, paid.text}, {_responseInfo}, _data.AdUnitId,
+                                                 AdTypeSE);
 }
 
 void SO_Ad::ChangeAdStatus(bool loaded) const {
@@ -189,22 +268,32 @@ void SO_Ad::ChangeAdStatus(bool loaded) const {
 }
 
 void SO_Ad::Trace(std::string_view message) const {
-  if (Is::DebugBuild()) ExtensionMethods::DebugLog(*this, message, HexOf(_properties._debugColor));
+  if (Is::DebugBuild()) ExtensionMethods::DebugLog(*this, message, _properties.DebugColorCode());
 }
 
 void SO_Ad::TraceError(std::string_view message) const {
-  if (Is::DebugBuild()) ExtensionMethods::DebugLogError(*this, message, HexOf(_properties._debugColor));
+  if (Is::DebugBuild()) ExtensionMethods::DebugLogError(*this, message, _properties.DebugColorCode());
+}
+
+void SO_Ad::TraceGrey(std::string_view message) const {
+  if (Is::DebugBuild()) ExtensionMethods::DebugLog(*this, message, Colors::Grey);
+}
+
+void SO_Ad::SetState(EnmAdStates state) {
+  _currentAdState = EnumName(state);
+  TraceGrey("set.__adState value:  " + _currentAdState);
+  __adState = state;
 }
 
 // Guarded, because a listener that fails must not keep the gates from opening again.
 void SO_Ad::Enter(EnmAdStates state, const Event<>& event) {
-  m_State = state;
+  SetState(state);
   event.InvokeGuarded();
 }
 
 void SO_Ad::LeaveScreen() {
   _isAdAlreadyShowing = false;
-  if (IsAdShowingOrShown()) m_State = EnmAdStates::Loaded;
+  if (IsAdShowingOrShown()) SetState(EnmAdStates::Loaded);
   IgnoreFullpageAdEvents();
 }
 
@@ -212,11 +301,15 @@ void SO_Ad::BeginFullPage() {
   if (!_isThisAdCooldownActive && _data.CooldownTime > 0) {
     _isThisAdCooldownActive = true;
     _adCooldownHandle.Stop();
-    _adCooldownHandle = Scheduler::After(RealSeconds(_data.CooldownTime),
-                                         {this, [this] { _isThisAdCooldownActive = false; }});
+    _adCooldownHandle = Scheduler::After(RealSeconds(_data.CooldownTime), {this, &SO_Ad::AdCooldownComplete});
   }
   AdsManager::IsFullpageAdCooldownCompleted = false;
-  AdsManager::FullpageAdOpen->InvokeGuarded();
+  RaiseFullpageAction(AdsManager::FullpageAdOpen);
+}
+
+void SO_Ad::AdCooldownComplete() {
+  _isThisAdCooldownActive = false;
+  TraceGrey("AdCooldownComplete()");
 }
 
 void SO_Ad::EndFullScreenContent() {
@@ -224,31 +317,52 @@ void SO_Ad::EndFullScreenContent() {
     if (!_isAdAlreadyShowing) IgnoreFullpageAdEvents();
     return;
   }
-  AdsManager::FullpageAdClose->InvokeGuarded();
+  RaiseFullpageAction(AdsManager::FullpageAdClose);
   if (_properties.IsShowLoadingUi && AdsManager::Instance) AdsManager::Instance->HideAdLoadingUi();
 }
 
+// Guarded inside, because a listener that fails must not keep the others from hearing.
+void SO_Ad::RaiseFullpageAction(RunWide<Action<>>& action) {
+  if (!action->HasListeners()) return;
+  StaticMethods::InvokeAction({this, [&action] { action->InvokeGuarded(); }}, *this);
+}
+
 RoutineHandle SO_Ad::StartGlobalCooldown() {
-  if (!IsFullPage()) return {};
   return Scheduler::After(RealSeconds(DB_Firebase::Instance()->Data.FullpageAdCooldownTime),
-                          [] { AdsManager::IsFullpageAdCooldownCompleted = true; });
+                          {this, &SO_Ad::FullpageAdCooldownCompleted});
+}
+
+// An overlay's own full-screen content waits too, but its end opens nothing.
+void SO_Ad::FullpageAdCooldownCompleted() {
+  TraceGrey("FullpageAdCooldownCompleted()");
+  if (IsFullPage()) AdsManager::IsFullpageAdCooldownCompleted = true;
 }
 
 void SO_Ad::ListenFullpageAdEvents() {
+  if (IsFullPage()) return Trace("ListenFullpageAdEvents()");
+  Trace("ListenFullpageAdEvents() 1. Callback Action added.");
   const Callback<> onOpen{this, &SO_Ad::HideAdOnFullpageAdOpen};
-  if (AdsManager::FullpageAdOpen->Contains(onOpen)) return;
-  *AdsManager::FullpageAdOpen += onOpen;
-  *AdsManager::FullpageAdClose += {this, &SO_Ad::ShowAdOnFullpageAdClose};
+  if (!AdsManager::IsMethodRegistered(*AdsManager::FullpageAdOpen, onOpen)) {
+    Trace("ListenFullpageAdEvents() 2. Callback Action added. AdsManager.FullpageAdOpen()");
+    *AdsManager::FullpageAdOpen += onOpen;
+  }
+  const Callback<> onClose{this, &SO_Ad::ShowAdOnFullpageAdClose};
+  if (!AdsManager::IsMethodRegistered(*AdsManager::FullpageAdClose, onClose)) {
+    Trace("ListenFullpageAdEvents() 3. Callback Action added. AdsManager.FullpageAdClose()");
+    *AdsManager::FullpageAdClose += onClose;
+  }
 }
 
 void SO_Ad::IgnoreFullpageAdEvents() {
+  if (IsFullPage()) return Trace("IgnoreFullpageAdEvents()");
+  Trace("IgnoreFullpageAdEvents(). Callback Action removed.");
   AdsManager::FullpageAdOpen->RemoveListenersOf(this);
   AdsManager::FullpageAdClose->RemoveListenersOf(this);
 }
 
 void SO_Ad::HideAdOnFullpageAdOpen() {
   Trace("HideAdOnFullpageAdOpen()");
-  _isAdAlreadyShowing = IsAdShowingOrShown();
+  if (!IsFullPage()) _isAdAlreadyShowing = IsAdShowingOrShown();
   HideAdViaFullpageAd();
 }
 

@@ -13,13 +13,14 @@ void SO_AdBase::Describe(TypeInfo<SO_AdBase>& type) {
       .Operation("TryToLoadAd", &SO_AdBase::TryToLoadAd)
       .Operation("TryToShowAd", &SO_AdBase::TryToShowAd)
       .Operation("HideAd", &SO_AdBase::HideAd)
-      .Operation("DestroyAd", &SO_AdBase::DestroyAd);
+      .Operation("DestroyAd", &SO_AdBase::DestroyAd)
+      .Operation("TryToLoadAndShowAd", &SO_AdBase::TryToLoadAndShowAd);
 }
 
-bool SO_AdBase::IsAutoPass(bool SO_AdsManager::*formatSwitch) const {
+bool SO_AdBase::IsAutoPass(bool (SO_AdsManager::*formatSwitch)() const) const {
   if (!Is::DebugBuild()) return false;
   const Ref<SO_AdsManager> plugin = SO_AdsManager::Instance();
-  return _dontShowInDebugMode || (plugin && (plugin->_dontShowAdsForTest || (*plugin).*formatSwitch));
+  return _dontShowInDebugMode || (plugin && (plugin->DontShowAdsForTest() || ((*plugin).*formatSwitch)()));
 }
 
 }  // namespace zelmar

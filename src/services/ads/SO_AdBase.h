@@ -24,8 +24,12 @@ class SO_AdBase : public DataAsset {
   bool _dontShowInDebugMode = false;
 
  protected:
+  /// Shows the ad held, or loads one and leaves the show waiting for it. A kind that shows nothing by
+  /// itself leaves this as it is.
+  virtual void TryToLoadAndShowAd() {}
+
   /// Whether that rule applies now, by this asset's switch or by the plug-in's for the format.
-  bool IsAutoPass(bool SO_AdsManager::*formatSwitch) const;
+  bool IsAutoPass(bool (SO_AdsManager::*formatSwitch)() const) const;
 };
 
 }  // namespace zelmar

@@ -8,6 +8,9 @@ namespace zelmar {
 void SO_Ads::Describe(TypeInfo<SO_Ads>& type) {
   type.Field("AllAds", &SO_Ads::AllAds)
       .Field("BannerAds", &SO_Ads::BannerAds)
+      .Field("NativeAds", &SO_Ads::NativeAds)
+      .Field("NativeOverlayAds", &SO_Ads::NativeOverlayAds)
+      .Field("InterstitialAds", &SO_Ads::InterstitialAds)
       .Field("FullpageAds", &SO_Ads::FullpageAds)
       .Field("AppOpen", &SO_Ads::AppOpen)
       .Field("Rewarded", &SO_Ads::Rewarded)
@@ -29,7 +32,16 @@ void SO_Ads::Describe(TypeInfo<SO_Ads>& type) {
       .Field("Native_SeaOffensive_Levels", &SO_Ads::Native_SeaOffensive_Levels)
       .Field("NativeOverlay_FakeLoading", &SO_Ads::NativeOverlay_FakeLoading)
       .Field("NativeOverlay_Loading", &SO_Ads::NativeOverlay_Loading)
-      .Field("NativeOverlay_LvlEnd", &SO_Ads::NativeOverlay_LvlEnd);
+      .Field("NativeOverlay_LvlEnd", &SO_Ads::NativeOverlay_LvlEnd)
+      .Operation("FillAllAdsFromGroupAds", &SO_Ads::FillAllAdsFromGroupAds);
+}
+
+void SO_Ads::FillAllAdsFromGroupAds() {
+  AllAds.clear();
+  AllAds.insert(AllAds.end(), BannerAds.begin(), BannerAds.end());
+  AllAds.insert(AllAds.end(), NativeAds.begin(), NativeAds.end());
+  AllAds.insert(AllAds.end(), NativeOverlayAds.begin(), NativeOverlayAds.end());
+  AllAds.insert(AllAds.end(), FullpageAds.begin(), FullpageAds.end());
 }
 
 Ref<SO_Ads> SO_Ads::Instance() { return Assets::Singleton<SO_Ads>(); }

@@ -3,6 +3,7 @@
 #include "services/ads/placements/SO_AppOpenAd.h"
 #include "services/ads/placements/SO_BannerAd.h"
 #include "services/ads/placements/SO_InterstitialAd.h"
+#include "services/ads/placements/SO_NativeAd.h"
 #include "services/ads/placements/SO_RewardedAd.h"
 
 namespace zelmar {
@@ -16,6 +17,9 @@ class SO_Ads : public DataAsset {
   /// Each of these has remote keys of its own.
   List<Ref<SO_Ad>> AllAds;
   List<Ref<SO_BannerAd>> BannerAds;
+  List<Ref<SO_NativeAd>> NativeAds;
+  List<Ref<SO_NativeOverlayAd>> NativeOverlayAds;
+  List<Ref<SO_InterstitialAd>> InterstitialAds;
   /// Only one of these shows at a time.
   List<Ref<SO_Ad>> FullpageAds;
 
@@ -40,6 +44,10 @@ class SO_Ads : public DataAsset {
   Ref<SO_Ad> NativeOverlay_FakeLoading;
   Ref<SO_Ad> NativeOverlay_Loading;
   Ref<SO_Ad> NativeOverlay_LvlEnd;
+
+ private:
+  /// Banners, native ads, native overlays and then full-page ads; the interstitials' own list is left out.
+  void FillAllAdsFromGroupAds();
 };
 
 }  // namespace zelmar

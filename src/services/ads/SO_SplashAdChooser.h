@@ -16,13 +16,21 @@ class SO_SplashAdChooser : public SO_AdBase {
   void TryToShowAd() override;
   void HideAd() override;
   void DestroyAd() override;
+  /// Only says it was asked.
+  void TryToLoadAndShowAd() override;
+  bool IsInitialized() const { return _isInitialized; }
 
   Ref<SO_Ad> _appOpenAd;
   Ref<SO_Ad> _interstitialSplashAd;
 
  private:
   bool IsAutoPass() const;
+  /// Mark the chosen placement Loading or Showing.
+  void LoadAd();
+  void ShowAd();
+  void Trace(std::string_view message) const;
 
+  bool _isInitialized = false;
   Ref<SO_Ad> _fullpageSplashAd;
 };
 

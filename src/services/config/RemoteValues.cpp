@@ -9,6 +9,7 @@
 #include "services/ads/DB_InHouseAds.h"
 #include "services/ads/SO_Ads.h"
 #include "services/config/DB_Firebase.h"
+#include "services/config/FirebaseKeys.h"
 
 namespace zelmar {
 namespace {
@@ -25,50 +26,51 @@ struct GameKey {
 
 const std::vector<GameKey>& GameKeys() {
   static const std::vector<GameKey> keys = {
-      {"IsSuperMissileShowAdPopupOn", &Data::IsSuperMissileShowAdPopupOn, true},
-      {"IsAutoShowGraphicSettingsAtStart", &Data::IsAutoShowGraphicSettingsAtStart, true},
-      {"IsGraphicsSettingsOn", &Data::IsGraphicsSettingsOn, true},
-      {"RCAnalyticsPrefix2025", &Data::RCAnalyticsPrefix, ""},
-      {"IsPreloadAds", &Data::IsPreloadAds, true},
-      {"IsSplashInterstitialAdOn", &Data::IsSplashInterstitialAdOn, true},
-      {"IsAdaptiveBnrAdOn", &Data::IsAdaptiveBnrAdOn, true},
-      {"IsShowAppOpenAfterInterstitial", &Data::IsShowAppOpenAfterInterstitial, false},
-      {"IsTutorialSceneOn", &Data::IsTutorialSceneOn, true},
-      {"IsSelectJetForTutorial", &Data::IsSelectJetForTutorial, true},
-      {"IsMustPassTutorial", &Data::IsMustPassTutorial, true},
-      {"CanGotoGameplayFromTutorial", &Data::CanGotoGameplayFromTutorial, false},
-      {"PauseAdCooldownTime", &Data::PauseAdCooldownTime},
-      {"FullpageAdCooldownTime", &Data::FullpageAdCooldownTime},
-      {"BuildVersionName", &Data::BuildVersionName, "3.5.4"},
-      {"BundleVersionCode", &Data::BundleVersionCode, 354},
-      {"SuperMissilesCount", &Data::SuperMissilesCount},
-      {"FlaresCount", &Data::FlaresCount},
-      {"ShieldsCount", &Data::ShieldsCount},
-      {"BannerAdPosition", &Data::BannerAdPosition},
-      {"BannerRectAdPosition", &Data::BannerRectAdPosition},
-      {"IsInternetWarningOn", &Data::IsInternetWarningOn, false},
-      {"IsForceUpdateMsgOn", &Data::IsForceUpdateMsgOn, false},
-      {"IsShowAllLevels", &Data::IsShowAllLevels, true},
-      {"IsShowAllLevelEnemies", &Data::IsShowAllLevelEnemies, false},
-      {"IsLvlResetAdOn_2025", &Data::IsLvlResetAdOn, true},
-      {"IncreasePlayerAttackDistanceBy", &Data::IncreasePlayerAttackDistanceBy},
-      {"play_btn_ad", &Data::play_btn_ad, false},
-      {"level2x", &Data::level2x, ""},
-      {"showReviewPanel", &Data::showReviewPanel, false},
-      {"showCampaignLevelNative", &Data::showCampaignLevelNative, false},
-      {"showSeaOffensiveLevelNative", &Data::showSeaOffensiveLevelNative, false},
-      {"showSmallBannerInGamePlay", &Data::showSmallBannerInGamePlay, false},
-      {"showAdsInTutorialMode", &Data::showAdsInTutorialMode, false},
-      {"ShowAdAfterLvl1IsON", &Data::ShowAdAfterLvl1IsON, true},
-      {"ShowAdAfterLvlGapOF", &Data::ShowAdAfterLvlGapOF, 0},
-      {"IsInhouseAdsOn", &Data::IsInhouseAdsOn, true},
+      {FirebaseKeys::IsSuperMissileShowAdPopupOn, &Data::IsSuperMissileShowAdPopupOn, true},
+      {FirebaseKeys::IsAutoShowGraphicSettingsAtStart, &Data::IsAutoShowGraphicSettingsAtStart, true},
+      {FirebaseKeys::IsGraphicsSettingsOn, &Data::IsGraphicsSettingsOn, true},
+      {FirebaseKeys::RCAnalyticsPrefix2025, &Data::RCAnalyticsPrefix, ""},
+      {FirebaseKeys::IsPreloadAds, &Data::IsPreloadAds, true},
+      {FirebaseKeys::IsSplashInterstitialAdOn, &Data::IsSplashInterstitialAdOn, true},
+      {FirebaseKeys::IsAdaptiveBnrAdOn, &Data::IsAdaptiveBnrAdOn, true},
+      {FirebaseKeys::IsShowAppOpenAfterInterstitial, &Data::IsShowAppOpenAfterInterstitial, false},
+      {FirebaseKeys::IsTutorialSceneOn, &Data::IsTutorialSceneOn, true},
+      {FirebaseKeys::IsSelectJetForTutorial, &Data::IsSelectJetForTutorial, true},
+      {FirebaseKeys::IsMustPassTutorial, &Data::IsMustPassTutorial, true},
+      {FirebaseKeys::CanGotoGameplayFromTutorial, &Data::CanGotoGameplayFromTutorial, false},
+      {FirebaseKeys::PauseAdCooldownTime, &Data::PauseAdCooldownTime},
+      {FirebaseKeys::FullpageAdCooldownTime, &Data::FullpageAdCooldownTime},
+      {FirebaseKeys::BuildVersionName, &Data::BuildVersionName, "3.5.4"},
+      {FirebaseKeys::BundleVersionCode, &Data::BundleVersionCode, 354},
+      {FirebaseKeys::SuperMissilesCount, &Data::SuperMissilesCount},
+      {FirebaseKeys::FlaresCount, &Data::FlaresCount},
+      {FirebaseKeys::ShieldsCount, &Data::ShieldsCount},
+      {FirebaseKeys::BannerAdPosition, &Data::BannerAdPosition},
+      {FirebaseKeys::BannerRectAdPosition, &Data::BannerRectAdPosition},
+      {FirebaseKeys::IsInternetWarningOn, &Data::IsInternetWarningOn, false},
+      {FirebaseKeys::IsForceUpdateMsgOn, &Data::IsForceUpdateMsgOn, false},
+      {FirebaseKeys::IsShowAllLevels, &Data::IsShowAllLevels, true},
+      {FirebaseKeys::IsShowAllLevelEnemies, &Data::IsShowAllLevelEnemies, false},
+      {FirebaseKeys::IsLvlResetAdOn_2025, &Data::IsLvlResetAdOn, true},
+      {FirebaseKeys::IncreasePlayerAttackDistanceBy, &Data::IncreasePlayerAttackDistanceBy},
+      {FirebaseKeys::play_btn_ad, &Data::play_btn_ad, false},
+      {FirebaseKeys::level2x, &Data::level2x, ""},
+      {FirebaseKeys::showReviewPanel, &Data::showReviewPanel, false},
+      {FirebaseKeys::showCampaignLevelNative, &Data::showCampaignLevelNative, false},
+      {FirebaseKeys::showSeaOffensiveLevelNative, &Data::showSeaOffensiveLevelNative, false},
+      {FirebaseKeys::showSmallBannerInGamePlay, &Data::showSmallBannerInGamePlay, false},
+      {FirebaseKeys::showAdsInTutorialMode, &Data::showAdsInTutorialMode, false},
+      {FirebaseKeys::ShowAdAfterLvl1IsON, &Data::ShowAdAfterLvl1IsON, true},
+      {FirebaseKeys::ShowAdAfterLvlGapOF, &Data::ShowAdAfterLvlGapOF, 0},
+      {FirebaseKeys::IsInhouseAdsOn, &Data::IsInhouseAdsOn, true},
   };
   return keys;
 }
 
 /// Registered as false here, but read only by the older layer.
-constexpr const char* kOlderLayerKeys[] = {"show_level_selection_ad", "prefetch_large_banner",
-                                           "prefetch_rewarded_ad", "showLargeBanner", "fakeLoading"};
+constexpr const char* kOlderLayerKeys[] = {
+    FirebaseKeys::show_level_selection_ad, FirebaseKeys::prefetch_large_banner,
+    FirebaseKeys::prefetch_rewarded_ad, FirebaseKeys::showLargeBanner, FirebaseKeys::fakeLoading};
 
 constexpr std::pair<std::string_view, int Indexes::*> kInHouseKeys[] = {
     {InhouseAdKeys::MainMenu, &Indexes::MainMenu},

@@ -8,6 +8,7 @@
 #include "framework/run/Is.h"
 #include "platform/Log.h"
 #include "platform/services/GamesService.h"
+#include "progress/audio/SoundManager.h"
 #include "services/OnlineServices.h"
 #include "services/games/CloudPayload.h"
 
@@ -71,6 +72,7 @@ void CloudSave::OnRead(ServiceError error, const std::string& payload) {
     if (m_RestoresInDebugBuilds) TraceFirstRunFlag();
     if (restored) {
       onRestored->InvokeGuarded();
+      if (SoundManager::instance) SoundManager::instance->UserSettings();
       LogInfo("Game Started");
     }
   }

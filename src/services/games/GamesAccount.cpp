@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/services/GamesService.h"
 #include "services/OnlineServices.h"
+#include "services/games/CloudPayload.h"
 
 namespace zelmar {
 namespace {
@@ -35,7 +36,15 @@ void GamesAccount::SignOut() {
 }
 
 void GamesAccount::SaveAndLoad(bool saving) {
-  if (connectedToGooglePlay) m_CloudSave.Request(saving);
+  if (!connectedToGooglePlay) return;
+  isSaving = saving;
+  m_CloudSave.Request(saving);
+}
+
+std::string GamesAccount::GetString() const { return CloudPayload::GetString(); }
+
+void GamesAccount::TraverseArray(List<std::string> data) const {
+  for (const std::string& entry : data) LogInfo("{}", entry);
 }
 
 void GamesAccount::ReportLeaderboards() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/List.h"
 #include "services/games/CloudSave.h"
 #include "services/games/GPGSIds.h"
 
@@ -19,6 +20,10 @@ class GamesAccount {
   void SaveAndLoad(bool saving);
   void SaveToCloud() { SaveAndLoad(true); }
   void LoadFromCloud() { SaveAndLoad(false); }
+  /// The text that a save sends: what the device holds now.
+  std::string GetString() const;
+  /// Writes each entry to the log on a line of its own.
+  void TraverseArray(List<std::string> data) const;
   /// Reports the stored experience, cash and kills, and logs how each report went.
   void ReportLeaderboards();
 
@@ -80,6 +85,8 @@ class GamesAccount {
 
   bool connectedToGooglePlay = false;
   std::string gamertag = kGuestTag;
+  /// Whether the latest request writes the saved game or reads it.
+  bool isSaving = false;
 
  protected:
   explicit GamesAccount(bool restoresInDebugBuilds) : m_CloudSave{restoresInDebugBuilds} {}

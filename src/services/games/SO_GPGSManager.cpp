@@ -3,20 +3,22 @@
 #include "engine/data/Assets.h"
 #include "engine/reflection/TypeInfo.h"
 #include "framework/app/MainThreadRunner.h"
+#include "framework/events/SO_Event.h"
+#include "platform/Log.h"
 #include "platform/services/GamesService.h"
 #include "progress/audio/SoundManager.h"
 #include "services/OnlineServices.h"
+#include "services/games/GamesAccountOperations.h"
 
 namespace zelmar {
 
 void SO_GPGSManager::Describe(TypeInfo<SO_GPGSManager>& type) {
   type.Base<SO_Plugin>()
+      .Field("_soEvent", &SO_GPGSManager::_soEvent)
       .Field("connectedToGooglePlay", &SO_GPGSManager::connectedToGooglePlay)
       .Field("gamertag", &SO_GPGSManager::gamertag)
-      .Operation("PromptSignIn", &SO_GPGSManager::PromptSignIn)
-      .Operation("SignOut", &SO_GPGSManager::SignOut)
-      .Operation("SaveToCloud", &SO_GPGSManager::SaveToCloud)
-      .Operation("LoadFromCloud", &SO_GPGSManager::LoadFromCloud);
+      .Operation("PromptSignIn", &SO_GPGSManager::PromptSignIn);
+  DescribeGamesAccount(type);
 }
 
 Ref<SO_GPGSManager> SO_GPGSManager::Instance() { return Assets::Singleton<SO_GPGSManager>(); }
@@ -52,9 +54,13 @@ void SO_GPGSManager::OnSignedIn(ServiceError error) {
 }
 
 void SO_GPGSManager::TakeServicePlayer() {
-  std::string tag = OnlineServices().Games().LocalPlayer().name;
+  const GamesService& games = OnlineServices().Games();
+  std::string tag = games.UserDisplayName();
   for (char& letter : tag) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-  SetPlayer(true, std::move(tag));
+  const std::string localUser = games.LocalPlayer().name;
+  LogInfo("GamerTag from GetUserDisplayName{}", tag);
+  LogInfo("GamerTag from from social platform{}", localUser);
+  SetPlayer(true, tag.empty() ? localUser : std::move(tag));
 }
 
 }  // namespace zelmar

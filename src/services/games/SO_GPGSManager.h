@@ -5,6 +5,8 @@
 
 namespace zelmar {
 
+class SO_Event;
+
 /// The games service: who is signed in, their achievements and scores, and their cloud save.
 class SO_GPGSManager : public SO_Plugin, public GamesAccount {
  public:
@@ -19,6 +21,8 @@ class SO_GPGSManager : public SO_Plugin, public GamesAccount {
   /// Asks the player. A refusal leaves nobody signed in; neither outcome touches the stored progress.
   void SignIn(Callback<bool> onAnswered);
   void PlayAsGuest() { SetPlayer(false, kGuestTag); }
+
+  Ref<SO_Event> _soEvent;
 
  private:
   void OnSignedIn(ServiceError error);

@@ -9,6 +9,7 @@
 #include "framework/events/SO_Event.h"
 #include "framework/run/Is.h"
 #include "platform/Log.h"
+#include "platform/services/AdService.h"
 #include "services/OnlineServices.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/SO_AdsConsent.h"
@@ -37,6 +38,14 @@ void AdsEngineManager::Describe(TypeInfo<AdsEngineManager>& type) {
       .Field("AllowSceneActivation", &AdsEngineManager::AllowSceneActivation)
       .ReadOnly("IsAdmobInitialized", &AdsEngineManager::IsAdmobInitialized)
       .Operation("Initialize", &AdsEngineManager::Initialize)
+      .Operation("DisplayConsentForm", &AdsEngineManager::DisplayConsentForm)
+      .Operation("Init", &AdsEngineManager::Init)
+      .Operation("StartAdsManager", &AdsEngineManager::StartAdsManager)
+      .Operation("CanShowAds", &AdsEngineManager::CanShowAds)
+      .Operation("SplashAdLoaded", &AdsEngineManager::SplashAdLoaded)
+      .Operation("IsInterstitialAdReady", &AdsEngineManager::IsInterstitialAdReady)
+      .Operation("IsRewardedAdAvailable", &AdsEngineManager::IsRewardedAdAvailable)
+      .Operation("isLargeBannerReady", &AdsEngineManager::isLargeBannerReady)
       .Operation("InitSplashInterstitialAd", &AdsEngineManager::InitSplashInterstitialAd)
       .Operation("InitTutorialInterstitialAd", &AdsEngineManager::InitTutorialInterstitialAd)
       .Operation("InitAppOpenAd", &AdsEngineManager::InitAppOpenAd)
@@ -124,18 +133,23 @@ void AdsEngineManager::Init() {
     _isInitialized = std::optional(false);
     Debug("AdsManager.Init() 2 b");
     admobInitialized = true;
-    OnlineServices().Ads().Start(OnMainThread<ServiceError>({this, &AdsEngineManager::OnAdsStarted}));
+    OnlineServices().Ads().Start(
+        OnMainThread<ServiceError, std::vector<AdapterStatus>>({this, &AdsEngineManager::OnAdsStarted}));
   }
   Debug("AdsManager.Init() end");
 }
 
-void AdsEngineManager::OnAdsStarted(ServiceError error) {
+void AdsEngineManager::OnAdsStarted(ServiceError error, const std::vector<AdapterStatus>& adapters) {
   Debug("AdsManager.Init() 3");
   if (error) {
     LogError("Google Mobile Ads initialization failed.");
     _isInitialized = std::optional<bool>();
     if (_soEvent) _soEvent->Failed();
     return;
+  }
+  for (const AdapterStatus& adapter : adapters) {
+    const bool ready = adapter.state == AdapterStatus::State::Ready;
+    LogInfo("Adapter: {}{}", adapter.name, ready ? " is initialized." : " not ready.");
   }
   _isAdmobInitialized = true;
   if (const Callback<> initialized = std::exchange(_onAdmobInitialized, {})) initialized();

@@ -15,6 +15,7 @@
 namespace zelmar {
 
 class AppOpenAdController;
+struct AdapterStatus;
 class Interstitial;
 class Interstitial_TutorialStart;
 class Rewarded;
@@ -98,7 +99,7 @@ class AdsEngineManager : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnConsentGathered(ServiceError error);
-  void OnAdsStarted(ServiceError error);
+  void OnAdsStarted(ServiceError error, const std::vector<AdapterStatus>& adapters);
   void InitializeUnits();
   /// Whether the large banner of that type is kept loaded between its shows.
   static bool KeepsAlive(LargeBanner::Type type);

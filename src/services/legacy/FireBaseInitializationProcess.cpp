@@ -60,6 +60,7 @@ void FireBaseInitializationProcess::Describe(TypeInfo<FireBaseInitializationProc
       .Field("_soEvent", &FireBaseInitializationProcess::_soEvent)
       .Field("_isFbPluginsInitializationAttempted",
              &FireBaseInitializationProcess::_isFbPluginsInitializationAttempted)
+      .Field("_isDependOnInternet", &FireBaseInitializationProcess::_isDependOnInternet)
       .Operation("OnInit", &FireBaseInitializationProcess::OnInit)
       .Operation("InitializeFirebasePlugins", &FireBaseInitializationProcess::InitializeFirebasePlugins)
       .Operation("InternectConnectionStateChanged",

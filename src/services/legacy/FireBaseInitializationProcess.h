@@ -44,6 +44,8 @@ class FireBaseInitializationProcess : public Component {
   Ref<SO_Event> _soEvent;
   /// Designers' switch: the plug-ins start only when it is set.
   bool _isFbPluginsInitializationAttempted = false;
+  /// Set in data; nothing reads it.
+  bool _isDependOnInternet = false;
 
  private:
   void OnCreate() override;

@@ -60,13 +60,13 @@ Routine FullpageUnit::ShowAdAfterDelay(Ref<SceneObject> adBreak, bool logs) {
 void FullpageUnit::OnAdEvent(AdEvent event) {
   switch (event.kind) {
     case AdEvent::Kind::Loaded: return OnLoaded();
-    case AdEvent::Kind::LoadFailed: return OnLoadFailed(event.text);
+    case AdEvent::Kind::LoadFailed: m_ErrorCode = event.code; return OnLoadFailed(event.text);
     case AdEvent::Kind::Paid: return Log(fmt::format("{} ad paid {} {}.", Title(), event.amount, event.text));
     case AdEvent::Kind::Impression: return OnImpression();
     case AdEvent::Kind::Clicked: return Log(Title() + " ad was clicked.");
     case AdEvent::Kind::Opened: return OnOpened();
     case AdEvent::Kind::Closed: return OnClosed();
-    case AdEvent::Kind::ShowFailed: return OnShowFailed(event.text);
+    case AdEvent::Kind::ShowFailed: m_ErrorCode = event.code; return OnShowFailed(event.text);
     default: return;
   }
 }
@@ -116,6 +116,7 @@ void Interstitial::Describe(TypeInfo<Interstitial>& type) {
   type.Field("adBreak", &Interstitial::adBreak)
       .Field("isShowing", &Interstitial::isShowing)
       .ReadOnly("IsReady", &Interstitial::IsReady)
+      .Operation("IsReady", &Interstitial::IsReady)
       .Operation("Initialize", &Interstitial::Initialize)
       .Operation("StopInvokeRepeating", &Interstitial::StopInvokeRepeating)
       .Operation("LoadInterstitialAd", &Interstitial::LoadInterstitialAd)
@@ -215,6 +216,7 @@ void SplashInterstitial::Describe(TypeInfo<SplashInterstitial>& type) {
       .Field("_adBreak", &SplashInterstitial::_adBreak)
       .Field("isShowing", &SplashInterstitial::isShowing)
       .ReadOnly("IsReady", &SplashInterstitial::IsReady)
+      .Operation("IsReady", &SplashInterstitial::IsReady)
       .Operation("Initialize", &SplashInterstitial::Initialize)
       .Operation("ShowAdAtSplash", &SplashInterstitial::ShowAdAtSplash)
       .Operation("DestroyInterstitial", &SplashInterstitial::DestroyInterstitial);
@@ -247,7 +249,7 @@ void SplashInterstitial::OnLoadFailed(const std::string& error) {
   HideAdBreak(_adBreak);
   LogError("interstitial ad failed to load an ad with error : {}", error);
   interstitialAd.reset();
-  Analytics::LogEvent(fmt::format("splashAd_failedToLoad_EC_{}", 0));
+  Analytics::LogEvent(fmt::format("splashAd_failedToLoad_EC_{}", m_ErrorCode));
   Fire(_soEventInit, false);
 }
 
@@ -271,7 +273,7 @@ void SplashInterstitial::OnShowFailed(const std::string& error) {
   HideAdBreak(_adBreak);
   Fire(_soEventAdDisplay, false);
   AdsEngineManager::FullpageAdClose->InvokeGuarded();
-  Analytics::LogEvent(fmt::format("SplashAd_FailedToDisplay_EC_{}", 0));
+  Analytics::LogEvent(fmt::format("SplashAd_FailedToDisplay_EC_{}", m_ErrorCode));
   actionOnAdShown->InvokeGuarded();
   DestroyAd();
   isShowing = false;

@@ -40,6 +40,9 @@ class FullpageUnit : public Component {
   virtual void OnShowFailed(const std::string& error) = 0;
   std::string Title() const { return m_Title; }
 
+  /// The service's code for the latest failure.
+  int m_ErrorCode = 0;
+
   std::unique_ptr<AdObject> interstitialAd;
 
  private:

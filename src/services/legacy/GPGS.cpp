@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "framework/calls/StaticMethods.h"
 #include "framework/events/SO_Event.h"
+#include "services/games/GamesAccountOperations.h"
 
 namespace zelmar {
 
@@ -14,10 +15,9 @@ void GPGS::Describe(TypeInfo<GPGS>& type) {
       .Field("gamertag", &GPGS::gamertag)
       .Operation("FncAwake", &GPGS::FncAwake)
       .Operation("FncStart", &GPGS::FncStart)
-      .Operation("SignOut", &GPGS::SignOut)
-      .Operation("SaveAndLoad", &GPGS::SaveAndLoad)
-      .Operation("SaveToCloud", &GPGS::SaveToCloud)
-      .Operation("LoadFromCloud", &GPGS::LoadFromCloud);
+      .Operation("PromptSignIn", &GPGS::PromptSignIn)
+      .Operation("ConfigureGPGS", &GPGS::ConfigureGPGS);
+  DescribeGamesAccount(type);
 }
 
 void GPGS::FncAwake() {

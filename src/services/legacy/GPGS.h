@@ -17,6 +17,9 @@ class GPGS : public Component, public GamesAccount {
 
   void FncAwake();
   void FncStart();
+  /// This form never signs in by itself; these are here for the wiring that calls them.
+  void PromptSignIn() {}
+  void ConfigureGPGS() {}
 
   bool IsConnectedToGooglePlay() const { return connectedToGooglePlay; }
   /// A change of player: the saved game must be read again before anything is saved over it.

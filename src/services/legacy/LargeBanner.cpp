@@ -86,6 +86,8 @@ void LargeBanner::Describe(TypeInfo<LargeBanner>& type) {
       .ReadOnly("isReady", &LargeBanner::IsReady)
       .ReadOnly("IsAdShowing", &LargeBanner::IsAdShowing)
       .ReadOnly("currentPos", &LargeBanner::currentPos)
+      .Field("sizee", &LargeBanner::sizee)
+      .Operation("DisplayBanner", &LargeBanner::DisplayBanner)
       .Operation("Initialize", &LargeBanner::Initialize)
       .Operation("LoadAd", &LargeBanner::LoadAd)
       .Operation("Show", &LargeBanner::Show)
@@ -126,12 +128,22 @@ void LargeBanner::Show(BannerPos position) {
       break;
     default: _bannerView->Hide(); break;
   }
-  StopShowWait();
-  m_ShowWait = StartRoutine(DisplayBanner(kShowWaitSeconds));
+  DisplayBanner(kShowWaitSeconds);
   if (canvas) canvas->SetActive(true);
 }
 
-Routine LargeBanner::DisplayBanner(float maxCheckTime) {
+void LargeBanner::DisplayBanner(float maxCheckTime) {
+  StopShowWait();
+  m_ShowWait = StartRoutine(WaitToDisplay(maxCheckTime));
+}
+
+float LargeBanner::convertPixelsToDp(float px) { return AdsManager::convertPixelsToDp(px); }
+
+Rect LargeBanner::RectTransformToScreenSpace(const UiRect& rect) {
+  return AdsManager::RectTransformToScreenSpace(rect);
+}
+
+Routine LargeBanner::WaitToDisplay(float maxCheckTime) {
   for (float waited = 0; waited <= maxCheckTime; waited += Time::Delta()) {
     if (isReady && _bannerView) {
       _isAdShowing = true;
@@ -165,9 +177,10 @@ void LargeBanner::Destroy() {
 void LargeBanner::OnStart() {
   if (canvas) canvas->SetActive(true);
   if (container) {
-    const glm::ivec2 corner = AdsManager::BannerCorner(*container);
-    x = corner.x;
-    y = corner.y;
+    const Rect area = RectTransformToScreenSpace(*container);
+    sizee = area.Size();
+    x = static_cast<int>(convertPixelsToDp(area.min.x));
+    y = static_cast<int>(convertPixelsToDp(area.min.y));
     Prefs::SetInt(AdsManager::kBannerLeftKey, x);
     Prefs::SetInt(AdsManager::kBannerTopKey, y);
   }

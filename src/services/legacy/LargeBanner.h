@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/math/Shapes.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "platform/services/AdService.h"
@@ -61,19 +62,27 @@ class LargeBanner : public LegacyBanner {
   void Show(BannerPos position);
   void Hide();
   void Destroy();
+  /// Shows the banner once it is ready, for up to `maxCheckTime` game seconds; a later call replaces the
+  /// wait.
+  void DisplayBanner(float maxCheckTime);
   BannerPos currentPos() const { return _currentPos; }
+  // As the scene ads manager measures.
+  static float convertPixelsToDp(float px);
+  static Rect RectTransformToScreenSpace(const UiRect& rect);
 
   Ref<UiRect> container;
   Ref<SceneObject> canvas;
   Type type = Type::Loading;
   /// The placeholder's top left corner, in density-independent pixels from the top left of the screen.
   int x = 0, y = 0;
+  /// The placeholder's size in pixels, as last measured.
+  Vec2 sizee{0};
 
  private:
   void OnStart() override;
   void HideForFullpageAd() override;
   void ShowAfterFullpageAd() override;
-  Routine DisplayBanner(float maxCheckTime);
+  Routine WaitToDisplay(float maxCheckTime);
   void StopShowWait();
 
   BannerPos _currentPos = BannerPos::bottomRight;

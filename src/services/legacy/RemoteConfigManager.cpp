@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "services/OnlineServices.h"
 #include "services/analytics/Analytics.h"
+#include "services/config/FirebaseKeys.h"
 #include "services/legacy/AdsEngineManager.h"
 
 namespace zelmar {
@@ -34,9 +35,9 @@ struct Mirror {
 constexpr Mirror kMirrors[] = {
     {"IsMustPassTutorial", true, 1},
     {"IsSelectJetForTutorial", true, 1},
-    {"IsShow_LrgBnrAd_Loading", true, 1},
-    {"IsShow_LrgBnrAd_LvlEnd", true, 1},
-    {"IsImmortal_LrgBnrAd_Loading", true, 1},
+    {FirebaseKeys::IsShow_LrgBnrAd_Loading, true, 1},
+    {FirebaseKeys::IsShow_LrgBnrAd_LvlEnd, true, 1},
+    {FirebaseKeys::IsImmortal_LrgBnrAd_Loading, true, 1},
     {"IsShowAllLevels", true, 1},
     {"IsShowAllLevelEnemies", false, 0},
     {"show_level_selection_ad", false, 0},
@@ -92,6 +93,23 @@ constexpr RecordText kRecordTexts[] = {
     {AdKeys::native_seaOffensive_levels, &Values::native_seaOffensive_levels},
 };
 
+struct UnitId {
+  const char* key;
+  RunWide<std::string>* id;
+};
+
+const UnitId kUnitIds[] = {
+    {"interstitial", &RemoteConfigManager::interstitial},
+    {"splashinterstitial", &RemoteConfigManager::splashInterstitial},
+    {"largebanner", &RemoteConfigManager::largeBanner},
+    {"largeBanner_loading", &RemoteConfigManager::largeBanner_loading},
+    {"smallBanner", &RemoteConfigManager::smallBanner},
+    {"rewarded", &RemoteConfigManager::rewarded},
+    {"appOpen", &RemoteConfigManager::appOpen},
+    {"native_campaign_levels", &RemoteConfigManager::native_campaign_levels},
+    {"native_seaOffensive_levels", &RemoteConfigManager::native_seaOffensive_levels},
+};
+
 RemoteConfigService& Service() { return OnlineServices().RemoteConfig(); }
 
 void Debug(std::string_view line) { StaticMethods::DebugLog(line, Colors::Grey); }
@@ -106,7 +124,20 @@ void RemoteConfigManager::ClsRemoteConfigValues::Describe(TypeInfo<ClsRemoteConf
 }
 
 void RemoteConfigManager::Describe(TypeInfo<RemoteConfigManager>& type) {
-  type.Field("_soEvent", &RemoteConfigManager::_soEvent)
+  type.Field("showLargeBanner", &RemoteConfigManager::showLargeBanner)
+      .Field("reviewPanel", &RemoteConfigManager::reviewPanel)
+      .Field("playBtnAd", &RemoteConfigManager::playBtnAd)
+      .Field("show_level_selection_ad", &RemoteConfigManager::show_level_selection_ad)
+      .Field("prefetch_large_banner", &RemoteConfigManager::prefetch_large_banner)
+      .Field("levels", &RemoteConfigManager::levels)
+      .Field("_interstitial", &RemoteConfigManager::_interstitial)
+      .Field("_splashInterstitial", &RemoteConfigManager::_splashInterstitial)
+      .Field("_largeBanner", &RemoteConfigManager::_largeBanner)
+      .Field("_largeBanner_loading", &RemoteConfigManager::_largeBanner_loading)
+      .Field("_smallBanner", &RemoteConfigManager::_smallBanner)
+      .Field("_rewarded", &RemoteConfigManager::_rewarded)
+      .Field("_appOpen", &RemoteConfigManager::_appOpen)
+      .Field("_soEvent", &RemoteConfigManager::_soEvent)
       .ReadOnly("Values", &RemoteConfigManager::Values)
       .ReadOnly("IsInitialized", &RemoteConfigManager::HasActivated)
       .Operation("StartRemoteConfig", &RemoteConfigManager::StartRemoteConfig)
@@ -168,7 +199,7 @@ void RemoteConfigManager::OnFetched(FetchStatus status) {
 void RemoteConfigManager::OnActivated() {
   LogInfo("Remote data loaded and ready for use. Last fetch time {}.",
           DateTime::FromTicks(Service().LastFetchTime()).Text());
-  ReadValues();
+  ReadValues(false);
   LogInfo("Fetch Compelete Main");
   _isInitialized = true;
   if (AdsEngineManager::Instance) AdsEngineManager::Instance->StartAdsManager();
@@ -179,19 +210,34 @@ void RemoteConfigManager::OnLiveUpdate(const std::vector<std::string>& keys, con
   if (error) return LogError("Error occurred while listening: {}", *error);
   LogInfo("Updated keys: {}", fmt::join(keys, ", "));
   Service().Activate(OnMainThread<>({this, [this] {
-                                       ReadValues();
+                                       ReadValues(true);
                                        LogInfo("Fetch Compelete");
                                      }}));
 }
 
-void RemoteConfigManager::ReadValues() {
+void RemoteConfigManager::ReadValues(bool isLiveUpdate) {
   Prefs::SetInt(kRemoteValuesKey, 1);
   for (const Mirror& mirror : kMirrors) Prefs::SetBool(mirror.key, Service().GetBool(mirror.key));
   Prefs::SetString(kLevel2xKey, Service().GetText(kLevel2xKey));
 
+  const auto stored = [](const char* key, int fallback) { return Prefs::GetInt(key, fallback); };
+  playBtnAd = stored("play_btn_ad", 1);
+  levels = Prefs::Store().GetString(kLevel2xKey, "");
+  reviewPanel = stored("showReviewPanel", 0);
+  showLargeBanner = stored("showLargeBanner", 0);
+  if (!isLiveUpdate) show_level_selection_ad = stored("show_level_selection_ad", 0);
+  for (const UnitId& unit : kUnitIds) *unit.id = Service().GetText(unit.key);
+  prefetch_large_banner = stored("prefetch_large_banner", 1);
+  _interstitial = interstitial;
+  _splashInterstitial = splashInterstitial;
+  _largeBanner = largeBanner;
+  _largeBanner_loading = largeBanner_loading;
+  _smallBanner = smallBanner;
+  _rewarded = rewarded;
+  _appOpen = appOpen;
+
   for (const RecordFlag& flag : kRecordFlags) _remoteConfigValues.*flag.field = Service().GetBool(flag.key);
   for (const RecordText& text : kRecordTexts) _remoteConfigValues.*text.field = Service().GetText(text.key);
-  interstitial = _remoteConfigValues.interstitial;
 }
 
 bool RemoteConfigManager::LevelSelectionAd() { return StoredFlag("show_level_selection_ad"); }
@@ -205,10 +251,14 @@ bool RemoteConfigManager::ShowSeaOffensiveNativeAd() { return StoredFlag("showSe
 bool RemoteConfigManager::IsPreFetchLargeBanner() { return StoredFlag("prefetch_large_banner"); }
 bool RemoteConfigManager::IsPreFetchRewardedAd() { return StoredFlag("prefetch_rewarded_ad"); }
 std::string RemoteConfigManager::levelsFor2x() { return Prefs::Store().GetString(kLevel2xKey, ""); }
-bool RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd() { return Prefs::GetBool("IsShow_LrgBnrAd_LvlEnd"); }
-bool RemoteConfigManager::IsShow_LrgBnrAd_Loading() { return Prefs::GetBool("IsShow_LrgBnrAd_Loading"); }
+bool RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd() {
+  return Prefs::GetBool(FirebaseKeys::IsShow_LrgBnrAd_LvlEnd);
+}
+bool RemoteConfigManager::IsShow_LrgBnrAd_Loading() {
+  return Prefs::GetBool(FirebaseKeys::IsShow_LrgBnrAd_Loading);
+}
 bool RemoteConfigManager::IsImmortal_LrgBnrAd_Loading() {
-  return Prefs::GetBool("IsImmortal_LrgBnrAd_Loading");
+  return Prefs::GetBool(FirebaseKeys::IsImmortal_LrgBnrAd_Loading);
 }
 
 void RemoteConfigManager::ReportLevelFailed(int levelNumber) {

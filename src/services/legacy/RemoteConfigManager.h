@@ -57,9 +57,17 @@ class RemoteConfigManager : public Component {
   static void ReportLevelComplete(int levelNumber);
 
   static inline Ref<RemoteConfigManager> Instance;
-  /// The older plain interstitial's ad unit id, from the key "interstitial".
-  static inline RunWide<std::string> interstitial;
+  // The older ad layer's unit ids, each from the remote key of the same name (in lower case where it
+  // differs).
+  static inline RunWide<std::string> interstitial, splashInterstitial, largeBanner, largeBanner_loading,
+      smallBanner, rewarded, appOpen, native_campaign_levels, native_seaOffensive_levels;
 
+  // What the latest activation left, for designers to see: mirrors as 0 or 1, and the unit ids.
+  int showLargeBanner = 0, reviewPanel = 0, playBtnAd = 0, show_level_selection_ad = 0,
+      prefetch_large_banner = 0;
+  std::string levels;
+  std::string _interstitial, _splashInterstitial, _largeBanner, _largeBanner_loading, _smallBanner, _rewarded,
+      _appOpen;
   Ref<SO_Event> _soEvent;
 
  private:
@@ -69,8 +77,9 @@ class RemoteConfigManager : public Component {
   void OnFetched(FetchStatus status);
   void OnActivated();
   void OnLiveUpdate(const std::vector<std::string>& keys, const ServiceError& error);
-  /// Copies the active values into the mirrors, the unit ids and the record.
-  void ReadValues();
+  /// Copies the active values into the mirrors, the unit ids and the record. A live update leaves
+  /// `show_level_selection_ad` as the start found it.
+  void ReadValues(bool isLiveUpdate);
 
   std::optional<bool> _isInitialized;
   ClsRemoteConfigValues _remoteConfigValues;

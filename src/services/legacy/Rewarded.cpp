@@ -29,6 +29,7 @@ void Rewarded::Describe(TypeInfo<Rewarded>& type) {
       .Field("_soEventInit", &Rewarded::_soEventInit)
       .Field("isShowing", &Rewarded::isShowing)
       .ReadOnly("IsReady", &Rewarded::IsReady)
+      .Operation("IsReady", &Rewarded::IsReady)
       .Operation("Initialize", &Rewarded::Initialize)
       .Operation("LoadRewardedAd", &Rewarded::LoadRewardedAd)
       .Operation("DestroyRewarded", &Rewarded::DestroyRewarded);

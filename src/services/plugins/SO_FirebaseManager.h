@@ -26,6 +26,11 @@ class SO_FirebaseManager : public SO_Plugin {
   void ReportLevel(std::string_view outcome, int levelNumber) const;
 
   static inline RunWide<bool> IsAppOpenFirstTime{true};
+
+ public:
+  /// Kept for screens that may want a first-visit event; nothing reads them yet.
+  static inline RunWide<bool> IsHomeFirstTime{true};
+  static inline RunWide<bool> IsGamePlayFirstTime{true};
 };
 
 }  // namespace zelmar

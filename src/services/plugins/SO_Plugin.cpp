@@ -16,6 +16,9 @@ void SO_Plugin::Describe(TypeInfo<SO_Plugin>& type) {
   type.Field("_events", &SO_Plugin::_events)
       .ReadOnly("IsPluginInitialized", &SO_Plugin::IsPluginInitialized)
       .Operation("Initialize", &SO_Plugin::Initialize)
+      .Operation("InitializeFailed", &SO_Plugin::InitializeFailed)
+      .Operation("InitializePassed", &SO_Plugin::InitializePassed)
+      .Operation("IsPluginInitialized", &SO_Plugin::IsPluginInitialized)
       .Operation("Terminate", &SO_Plugin::Terminate);
 }
 

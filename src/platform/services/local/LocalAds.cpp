@@ -83,6 +83,23 @@ void LocalAds::ShowConsentFormIfRequired(Reply<ServiceError> reply) {
   });
 }
 
+/// The same screen as the form shown when required, shown whenever asked.
+class LocalAds::Form final : public ConsentForm {
+ public:
+  explicit Form(LocalAds& ads) : m_Ads(ads) {}
+  void Show(Reply<ServiceError> reply) override { m_Ads.m_FormReplies.push_back(std::move(reply)); }
+
+ private:
+  LocalAds& m_Ads;
+};
+
+void LocalAds::LoadConsentForm(Reply<ServiceError, std::shared_ptr<ConsentForm>> reply) {
+  m_Context.link.Request("consent/form", Route::Network, [this, reply](ServiceError error) {
+    if (!error && !IsConsentFormAvailable()) error = "no consent form is available";
+    reply(error, error ? nullptr : std::make_shared<Form>(*this));
+  });
+}
+
 void LocalAds::AnswerConsent(bool allowed) {
   if (!IsAskingConsent()) return;
   m_Allowed = allowed;
@@ -92,8 +109,11 @@ void LocalAds::AnswerConsent(bool allowed) {
   }
 }
 
-void LocalAds::Start(Reply<ServiceError> reply) {
-  m_Context.link.Request("ads/start", Route::OnDevice, std::move(reply));
+void LocalAds::Start(Reply<ServiceError, std::vector<AdapterStatus>> reply) {
+  m_Context.link.Request("ads/start", Route::OnDevice, [reply](ServiceError error) {
+    reply(error, error ? std::vector<AdapterStatus>{}
+                       : std::vector<AdapterStatus>{{"Placeholder", AdapterStatus::State::Ready}});
+  });
 }
 
 std::unique_ptr<AdObject> LocalAds::CreateAd(AdFormat format, const std::string& unitId,
@@ -135,19 +155,22 @@ void LocalAds::Load(const std::shared_ptr<State>& ad) {
   m_Context.link.Request("ads/load", Route::Network, [wanted = std::weak_ptr(ad)](ServiceError error) {
     const std::shared_ptr<State> state = wanted.lock();
     if (!state) return;
+    const AdErrorCode code = error ? AdErrorCode::NetworkError : AdErrorCode::InvalidRequest;
     if (!error && state->unitId.empty()) error = "the ad unit id is empty";
     state->loaded = !error;
     state->counted = false;
-    state->listener({error ? Kind::LoadFailed : Kind::Loaded, error.value_or("")});
+    if (error) return state->listener({Kind::LoadFailed, *error, 0, static_cast<int>(code)});
+    state->listener({Kind::Loaded});
   });
 }
 
 void LocalAds::Open(const std::shared_ptr<State>& ad) {
   const bool wasLoaded = std::exchange(ad->loaded, false);
   m_Context.link.Request("ads/show", Route::OnDevice, [this, ad, wasLoaded](ServiceError error) {
-    if (!error && !wasLoaded) error = "the ad is not loaded";
-    if (!error && m_OnScreen) error = "another ad is on the screen";
-    if (error) return ad->listener({Kind::ShowFailed, *error});
+    AdErrorCode code = AdErrorCode::Internal;
+    if (!error && !wasLoaded) error = "the ad is not loaded", code = AdErrorCode::NotReady;
+    if (!error && m_OnScreen) error = "another ad is on the screen", code = AdErrorCode::AlreadyShown;
+    if (error) return ad->listener({Kind::ShowFailed, *error, 0, static_cast<int>(code)});
 
     m_OnScreen = ad;
     m_SecondsToReward = OffersReward(ad->format) ? kRewardSeconds : 0;

@@ -17,7 +17,15 @@ class LocalAds final : public AdService, private AdSurface {
   bool CanRequestAds() const override { return m_Allowed.value_or(false); }
   void UpdateConsent(Reply<ServiceError> reply) override;
   void ShowConsentFormIfRequired(Reply<ServiceError> reply) override;
-  void Start(Reply<ServiceError> reply) override;
+  bool IsConsentFormAvailable() const override { return m_ConsentUpdated; }
+  void LoadConsentForm(Reply<ServiceError, std::shared_ptr<ConsentForm>> reply) override;
+  /// The placeholders have no privacy options to offer.
+  bool IsPrivacyOptionsRequired() const override { return false; }
+  void SetRequestConfiguration(const std::vector<std::string>& testDeviceIds) override {
+    m_TestDeviceIds = testDeviceIds;
+  }
+  /// One adapter, the placeholders'.
+  void Start(Reply<ServiceError, std::vector<AdapterStatus>> reply) override;
   std::unique_ptr<AdObject> CreateAd(AdFormat format, const std::string& unitId,
                                      Reply<AdEvent> listener) override;
   void ReportPlayable(PlayableMoment moment) override;
@@ -30,6 +38,7 @@ class LocalAds final : public AdService, private AdSurface {
   bool IsAskingConsent() const override { return !m_FormReplies.empty(); }
   std::optional<Page> CurrentPage() const override;
   std::vector<BannerLayout> Banners() const override;
+  std::vector<std::string> TestDeviceIds() const override { return m_TestDeviceIds; }
   void AnswerConsent(bool allowed) override;
   void ClickPage() override;
   void ClosePage() override;
@@ -40,7 +49,10 @@ class LocalAds final : public AdService, private AdSurface {
   void Tell(const State& ad, AdEvent event);
 
   const ServiceContext& m_Context;
+  class Form;
+
   std::optional<bool> m_Allowed;
+  std::vector<std::string> m_TestDeviceIds;
   bool m_ConsentUpdated = false;
   std::vector<Reply<ServiceError>> m_FormReplies;
 

@@ -29,7 +29,8 @@ void LocalAttribution::Initialize(AttributionConfig config) {
   m_Context.link.Request("attribution/initialize", Route::Network, [config](const ServiceError& error) {
     const int code = error ? kFailureCode : kSuccessCode;
     config.onInitialized(code);
-    config.onAttribution(code, error ? Json::Object{} : Json::Object{{"channel", "organic"}});
+    if (config.onAttribution)
+      config.onAttribution(code, error ? Json::Object{} : Json::Object{{"channel", "organic"}});
   });
 }
 
@@ -40,5 +41,19 @@ void LocalAttribution::Track(std::string_view name, const Json::Object& attribut
 void LocalAttribution::TrackAdImpression(const AdReport& report) { Track("ad_impression", Fields(report)); }
 
 void LocalAttribution::TrackAdClick(const AdReport& report) { Track("ad_click", Fields(report)); }
+
+void LocalAttribution::HandleDeepLink(const std::string& url) { Track("deep_link", {{"url", url}}); }
+
+void LocalAttribution::SetRemoteConfigEventProperties(const Json::Object& properties) {
+  Track("remote_config_event_properties", properties);
+}
+
+void LocalAttribution::SetRemoteConfigUserProperties(const Json::Object& properties) {
+  Track("remote_config_user_properties", properties);
+}
+
+void LocalAttribution::SetRemoteDefaultConfig(const Json::Object& defaults) {
+  Track("remote_config_defaults", defaults);
+}
 
 }  // namespace zelmar

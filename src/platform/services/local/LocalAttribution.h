@@ -16,6 +16,11 @@ class LocalAttribution final : public AttributionService {
   void Track(std::string_view name, const Json::Object& attributes) override;
   void TrackAdImpression(const AdReport& report) override;
   void TrackAdClick(const AdReport& report) override;
+  // Written to the same file, as events of their own.
+  void HandleDeepLink(const std::string& url) override;
+  void SetRemoteConfigEventProperties(const Json::Object& properties) override;
+  void SetRemoteConfigUserProperties(const Json::Object& properties) override;
+  void SetRemoteDefaultConfig(const Json::Object& defaults) override;
 
  private:
   ServiceContext m_Context;

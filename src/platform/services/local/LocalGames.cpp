@@ -71,6 +71,11 @@ PlayerPicture LocalGames::LocalPlayerPicture() const {
   return picture;
 }
 
+std::string LocalGames::UserDisplayName() const {
+  const Json player = Contents(kAccountFile)["player"];
+  return player["displayName"].As<std::string>().value_or(player["name"].As<std::string>().value_or(""));
+}
+
 void LocalGames::ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) {
   m_Context.link.Request(
       "games/read", Route::Network, [this, player = LocalPlayer().id, name, reply](ServiceError error) {

@@ -15,6 +15,8 @@ class LocalGames final : public GamesService, private GamesSurface {
   GamesPlayer LocalPlayer() const override;
   /// Drawn from the player's name: a pilot's head and shoulders on a colour of its own.
   PlayerPicture LocalPlayerPicture() const override;
+  /// The account's "displayName", or its name when it gives none.
+  std::string UserDisplayName() const override;
   void ReadSavedGame(const std::string& name, Reply<ServiceError, std::string> reply) override;
   void WriteSavedGame(const std::string& name, const std::string& data, const std::string& description,
                       Reply<ServiceError> reply) override;

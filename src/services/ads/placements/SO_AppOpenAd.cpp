@@ -1,5 +1,7 @@
 #include "services/ads/placements/SO_AppOpenAd.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Time.h"
 #include "engine/routines/Scheduler.h"
 #include "framework/database/DB.h"
@@ -11,8 +13,6 @@
 namespace zelmar {
 namespace {
 
-constexpr Ticks kLifetime = 4 * kTicksPerHour;
-constexpr Ticks kFreshTime = 2 * kTicksPerSecond;
 constexpr float kShowDelaySeconds = 0.2f;
 constexpr float kRetrySeconds = 0.2f;
 constexpr float kLongestCoverSeconds = 8;
@@ -27,7 +27,7 @@ void ToggleCover(bool on) {
 
 SO_AppOpenAd::SO_AppOpenAd()
     : SO_FullpageAd(
-          {AdFormat::AppOpen, "App open", "app open", &SO_AdsManager::_dontShowAppOpenAdsForTest, true}) {}
+          {AdFormat::AppOpen, "App open", "app open", &SO_AdsManager::DontShowAppOpenAdsForTest, true}) {}
 
 void SO_AppOpenAd::PreloadAd() {
   if (_properties.IsAutoLoadAdAfterShow) SO_Ad::PreloadAd();
@@ -45,11 +45,14 @@ void SO_AppOpenAd::TryToShowAd() {
     return ReloadAd();
   }
 
-  m_ShowWhenLoaded = false;
+  ShowAdAction = nullptr;
   ChangeAdStatus(false);
+  TraceGrey(
+      fmt::format("_isAdLoaded: {}, _ad != null: {}, _ad.CanShowAd() {}, DateTime.Now < _expireTime: {}",
+                  _isAdAllowed(), IsAdAvailable(), CanHeldAdShow(), Now() < _expireTime));
   if (IsReadyToShow() && Now() < _expireTime) return ShowAd();
   // The second test is for a clock that has been set back.
-  if (Now() > _minFreshAdCooldownTime || Now() < _minFreshAdCooldownTime - kFreshTime) {
+  if (Now() > _minFreshAdCooldownTime || Now() < _minFreshAdCooldownTime - SHOW_AD_TIMEOUT) {
     ToggleCover(false);
     return FailAsNotReady();
   }
@@ -61,7 +64,7 @@ void SO_AppOpenAd::TryToShowAd() {
 }
 
 void SO_AppOpenAd::TryToShowAdAfterInterstitial() {
-  if (_data.IsOn && AdsManager::IsAdsAllowed() && IsAdLoaded() && IsAdAvailable()) ShowAd();
+  if (_data.IsOn && AdsManager::IsAdsAllowed(*this) && IsAdLoaded() && IsAdAvailable()) ShowAd();
 }
 
 void SO_AppOpenAd::FncAwake() { *AdsManager::AppStateChanged += {this, &SO_AppOpenAd::OnAppStateChanged}; }
@@ -73,13 +76,22 @@ void SO_AppOpenAd::FncOnDestroy() {
 void SO_AppOpenAd::OnAppStateChanged(bool inBackground) {
   Trace(inBackground ? "App State changed to : Background" : "App State changed to : Foreground");
   if (inBackground) return DB::Instance()->SaveData();
-  Scheduler::Start(TryToLoadAndShowAd());
+  TryToLoadAndShowAd();
 }
 
-Routine SO_AppOpenAd::TryToLoadAndShowAd() {
+void SO_AppOpenAd::TryToLoadAndShowAd() {
   Trace("TryToLoadAndShowAd()");
+  Scheduler::Start(LoadAndShowNextFrame());
+}
+
+Routine SO_AppOpenAd::LoadAndShowNextFrame() {
   co_await NextFrame();
-  if (Temp::GetActiveSceneIndex() == 0) co_return;
+  Trace("OnFrameDelayed.TryToLoadAndShowAd()");
+  if (Temp::GetActiveSceneIndex() == 0) {
+    _isGameLaunched = true;
+    Trace("TryToLoadAndShowAd()._isGameLaunched == false");
+    co_return;
+  }
   if (!CanShowAd()) {
     TryShowAdFailed();
     ReloadAd();
@@ -94,11 +106,10 @@ Routine SO_AppOpenAd::TryToLoadAndShowAd() {
   }
 
   TryToLoadAd();
-  m_ShowWhenLoaded = true;
+  ShowAdAction = {this, [this] { TryToShowAd(); }};
+  // The show stays pending until a load succeeds; the cover waits only so long.
   const float giveUpAt = Time::RealNow() + kLongestCoverSeconds;
   while (IsAdLoading() && Time::RealNow() < giveUpAt) co_await NextFrame();
-  // An answer this late would put an ad in the middle of play.
-  if (IsAdLoading()) m_ShowWhenLoaded = false;
   if (!IsAdAvailable()) ToggleCover(false);
 }
 
@@ -113,9 +124,9 @@ void SO_AppOpenAd::ShowAd() {
 
 // The waiting show finds the placement still loading, and succeeds at its first retry.
 void SO_AppOpenAd::OnArrived() {
-  _minFreshAdCooldownTime = Now() + kFreshTime;
-  if (m_ShowWhenLoaded) TryToShowAd();
-  _expireTime = Now() + kLifetime;
+  _minFreshAdCooldownTime = Now() + SHOW_AD_TIMEOUT;
+  if (ShowAdAction) ShowAdAction();
+  _expireTime = Now() + TIMEOUT;
 }
 
 }  // namespace zelmar

@@ -23,14 +23,19 @@ class SO_AppOpenAd : public SO_FullpageAd {
 
  private:
   void OnAppStateChanged(bool inBackground);
-  Routine TryToLoadAndShowAd();
+  void TryToLoadAndShowAd() override;
+  Routine LoadAndShowNextFrame();
   void ShowAd() override;
   void OnArrived() override;
 
+  /// How long a loaded ad keeps, and how long after its load one that cannot show yet is tried again.
+  static constexpr Ticks TIMEOUT = 4 * kTicksPerHour;
+  static constexpr Ticks SHOW_AD_TIMEOUT = 2 * kTicksPerSecond;
+
   Ticks _expireTime = 0;
-  /// Until then, an ad that cannot be shown yet is tried again.
   Ticks _minFreshAdCooldownTime = 0;
-  bool m_ShowWhenLoaded = false;
+  /// A return to the game came while the splash scene was still up; nothing reads it.
+  bool _isGameLaunched = false;
 };
 
 }  // namespace zelmar

@@ -6,6 +6,7 @@
 #include "services/OnlineServices.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsManagerFacade.h"
+#include "services/ads/AdsTemp.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/SO_AdsManager.h"
 #include "services/config/DB_Firebase.h"
@@ -27,7 +28,7 @@ void SO_AdSize::Describe(TypeInfo<SO_AdSize>& type) {
 }
 
 void SO_BannerAd::Describe(TypeInfo<SO_BannerAd>& type) {
-  type.Base<SO_Ad>()
+  type.Base<SO_OverlayAd>()
       .Field("_soAdSize", &SO_BannerAd::_soAdSize)
       .Field("_getPositionFromRemoteConfig", &SO_BannerAd::_getPositionFromRemoteConfig)
       .Field("_adPosition", &SO_BannerAd::_adPosition)
@@ -36,28 +37,46 @@ void SO_BannerAd::Describe(TypeInfo<SO_BannerAd>& type) {
       .Field("_isHideBannerAtLoad", &SO_BannerAd::_isHideBannerAtLoad)
       .Field("_isHideOtherBannerAdsOnShow", &SO_BannerAd::_isHideOtherBannerAdsOnShow)
       .Field("_otherBannerAds", &SO_BannerAd::_otherBannerAds)
+      .Field("_isAdaptiveAdOn", &SO_BannerAd::_isAdaptiveAdOn)
       .Operation("TryToShowAd", &SO_BannerAd::TryToShowForLoadingScreen)
-      .Operation("SetPosition", &SO_BannerAd::SetPosition);
+      .Operation("SetPosition", &SO_BannerAd::SetPosition)
+      .Operation("TryToLoadAdAgain", &SO_BannerAd::TryToLoadAdAgain)
+      .Operation("TryToShowAdAgain", &SO_BannerAd::TryToShowAdAgain);
+}
+
+void SO_BannerAd::InitializeAd() {
+  Trace("InitializeAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->InitializeAd();
+  if (!_data.IsOn || IsInitialized()) return;
+  ReadAdaptiveSwitch();
+  InitializeAdCalled();
+}
+
+void SO_BannerAd::ReadAdaptiveSwitch() { _isAdaptiveAdOn = DB_Firebase::Instance()->Data.IsAdaptiveBnrAdOn; }
+
+void SO_BannerAd::LogResponseInfo() const {
+  if (_ad) Trace(_responseInfo);
 }
 
 void SO_BannerAd::TryToLoadAd() {
-  if (IsAutoPass(&SO_AdsManager::_dontShowBannerAdsForTest)) return LoadAdPassed();
+  if (IsAutoPass(&SO_AdsManager::DontShowBannerAdsForTest)) return LoadAdPassed();
   Trace("TryToLoadAd()");
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToLoadAd();
   if (!_data.IsOn) return;
   if (!IsInitialized()) InitializeAd();
-  if (!AdsManager::CanLoadAds()) return TryLoadAdFailed();
+  if (!AdsManager::CanLoadAds(*this)) return TryLoadAdFailed();
 
   if (_ad) {
     if (IsAdLoadingOrLoaded()) return;
     Trace(Name() + ": Ad already loaded.");
     if (_data.IsImmortal && IsAdShowingOrShown()) return;
   }
+  ReadAdaptiveSwitch();
   LoadAd();
 }
 
 void SO_BannerAd::TryToShowAd() {
-  if (IsAutoPass(&SO_AdsManager::_dontShowBannerAdsForTest)) return ShowAdPassed();
+  if (IsAutoPass(&SO_AdsManager::DontShowBannerAdsForTest)) return ShowAdPassed();
   Trace("TryToShowAd()");
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToShowAd();
   if (!_data.IsOn) return;
@@ -65,12 +84,19 @@ void SO_BannerAd::TryToShowAd() {
   if ((!IsAdLoaded() && AdState() != EnmAdStates::Shown) || AdsManager::IsFullpageAdShowing()) return;
 
   HideOtherBannerAds();
-  if (!AdsManager::CanShowAds()) return TryShowAdFailed();
+  if (!AdsManager::CanShowAds(*this)) return TryShowAdFailed();
+  ShowAd();
+}
+
+void SO_BannerAd::ShowAd() {
   ShowAdCalled();
-  ToggleView(true);
+  TogglePlaceholder(true);
+  Trace("Showing banner view.");
+  _ad->Show();
 }
 
 void SO_BannerAd::TryToShowAd(BannerAdPositions adPosition) {
+  ReadAdaptiveSwitch();
   Trace("TryToShowAd(BannerAdPositions adPosition): " + EnumName(adPosition));
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToShowAd();
   if (!_data.IsOn) return;
@@ -82,7 +108,10 @@ void SO_BannerAd::HideAd() {
   Trace("HideAd()");
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->HideAd();
   HideAdCalled();
-  if (_ad) ToggleView(false);
+  if (!_ad) return;
+  Trace("Hiding banner view.");
+  TogglePlaceholder(false);
+  _ad->Hide();
 }
 
 void SO_BannerAd::DestroyAd() {
@@ -92,8 +121,8 @@ void SO_BannerAd::DestroyAd() {
 
   DestroyAdCalled();
   if (_ad) {
-    ToggleView(false);
     Trace("Destroying banner view.");
+    TogglePlaceholder(false);
     _ad.reset();
   } else {
     TraceError("DestroyAd(). Banner ad is not ready yet.");
@@ -102,18 +131,17 @@ void SO_BannerAd::DestroyAd() {
 }
 
 void SO_BannerAd::SetPosition(BannerAdPositions position) {
-  if (!_ad) return;
   if (IsAdaptive()) position = _adaptiveAdPosition;
+  if (!_ad) return;
   if (_getPositionFromRemoteConfig) position = RemotePosition();
+  AdsTemp::CurrentBannerAdPosition = position;
   m_Layout.place = PlaceOf(position);
   m_Layout.offset = {Prefs::Store().GetInt(AdsManager::kBannerLeftKey),
                      Prefs::Store().GetInt(AdsManager::kBannerTopKey)};
   _ad->SetLayout(m_Layout);
 }
 
-bool SO_BannerAd::IsAdaptive() const {
-  return _isAdaptiveAd && DB_Firebase::Instance()->Data.IsAdaptiveBnrAdOn;
-}
+bool SO_BannerAd::IsAdaptive() const { return _isAdaptiveAd && _isAdaptiveAdOn; }
 
 BannerAdPositions SO_BannerAd::RemotePosition() const {
   if (!_soAdSize) return BannerAdPositions::Top;
@@ -126,9 +154,9 @@ BannerAdPositions SO_BannerAd::RemotePosition() const {
 // A view shows as soon as it has loaded, so the load counts as a show.
 void SO_BannerAd::LoadAd() {
   if (!_ad) CreateBannerView();
+  LoadAdCalled();
   Trace("Loading banner ad.");
   _ad->Load();
-  LoadAdCalled();
   ShowAdCalled();
   if (_isHideBannerAtLoad) HideAd();
 }
@@ -137,7 +165,7 @@ void SO_BannerAd::CreateBannerView() {
   Trace("Creating banner view.");
   const bool isCustom = _adPosition == BannerAdPositions::Custom;
   if (IsAdaptive()) {
-    m_Layout = {{BannerLayout::kFullWidth, kAdaptiveHeight}, PlaceOf(_adaptiveAdPosition)};
+    m_Layout = {{SO_AdSize::FullWidth, kAdaptiveHeight}, PlaceOf(_adaptiveAdPosition)};
   } else {
     // Without a size of its own, a banner takes the standard one.
     const glm::ivec2 size = _soAdSize ? glm::ivec2(_soAdSize->Width, _soAdSize->Height) : BannerLayout().size;
@@ -159,12 +187,10 @@ void SO_BannerAd::HideOtherBannerAds() {
   }
 }
 
-void SO_BannerAd::ToggleView(bool shown) {
-  Trace(shown ? "Showing banner view." : "Hiding banner view.");
+void SO_BannerAd::TogglePlaceholder(bool shown) const {
   const Ref<AdsManagerFacade> facade = AdsManagerFacade::Instance;
   if (_properties.IsShowLoadingUi && facade)
     shown ? facade->ShowBannerPlaceHolderUi() : facade->HideBannerPlaceHolderUi();
-  shown ? _ad->Show() : _ad->Hide();
 }
 
 void SO_BannerAd::OnAdEvent(AdEvent event) {
@@ -185,14 +211,20 @@ void SO_BannerAd::OnAdEvent(AdEvent event) {
 }
 
 void SO_BannerAd::HideAdViaFullpageAd() {
+  HideAdViaFullpageAdCalled();
   if (!_ad) return TraceError("HideAdViaFullpageAd(). Banner ad is not ready yet.");
-  ToggleView(false);
+  Trace("HideAdViaFullpageAd(). Hiding banner view.");
+  TogglePlaceholder(false);
+  _ad->Hide();
 }
 
 void SO_BannerAd::ShowAdViaFullpageAd() {
+  ShowAdViaFullpageAdCalled();
   if (AdsManager::IsFullpageAdShowing()) return;
   if (!_ad) return TraceError("ShowAdViaFullpageAd(). Banner ad is not ready yet.");
-  ToggleView(true);
+  TogglePlaceholder(true);
+  Trace("ShowAdViaFullpageAd(). Showing banner view.");
+  _ad->Show();
 }
 
 }  // namespace zelmar

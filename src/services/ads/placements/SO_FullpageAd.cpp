@@ -16,7 +16,7 @@ void SO_FullpageAd::TryToLoadAd() {
       return Trace("Priority ad is loading or loaded, not loading this ad.");
   }
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->TryToLoadAd();
-  if (!_data.IsOn || !_properties.IsOn || !AdsManager::CanLoadAds()) return TryLoadAdFailed();
+  if (!_canLoadAd()) return TryLoadAdFailed();
 
   if (!IsInitialized()) InitializeAd();
   if (IsAdLoadingOrLoaded()) return;
@@ -55,6 +55,7 @@ void SO_FullpageAd::TryToShowAd() {
 void SO_FullpageAd::HideAd() {
   Trace("HideAd()");
   if (const Ref<SO_Ad> alternate = Alternate()) return alternate->HideAd();
+  HideAdCalled();
   throw std::logic_error("hiding a full-page ad is not implemented");
 }
 
@@ -64,15 +65,41 @@ void SO_FullpageAd::DestroyAd() {
   Release();
 }
 
-bool SO_FullpageAd::CanShowAd() const {
-  return _data.IsOn && !(m_Kind.heedsOwnCooldown && _isThisAdCooldownActive) &&
-         AdsManager::CanShowFullpageAds();
+void SO_FullpageAd::LogResponseInfo() const {
+  if (_ad) Trace(_ad->Source());
 }
 
-// Whatever is still held is of no use, and an immortal placement would keep it in place of a new one.
+bool SO_FullpageAd::_canLoadAd() const {
+  const bool propertyOn = _properties.IsOn;
+  const bool free = !IsAdLoadingOrLoaded();
+  const bool canLoadAds = AdsManager::CanLoadAds(*this);
+  const bool result = _data.IsOn && propertyOn && canLoadAds;
+  TraceGrey(
+      fmt::format("{} _canLoadAd: {} | IsOn: {} | IsAdOn: {} | !_isAdLoadingOrLoaded: {} | "
+                  "AdsManager.CanLoadAds(this): {}",
+                  Name(), result, _data.IsOn, propertyOn, free, canLoadAds));
+  return result;
+}
+
+bool SO_FullpageAd::_canShowAd() const {
+  return _data.IsOn && !_isThisAdCooldownActive && AdsManager::CanShowFullpageAds(*this);
+}
+
+bool SO_FullpageAd::_canShowRewardedAd() const { return _data.IsOn && AdsManager::CanShowFullpageAds(*this); }
+
+bool SO_FullpageAd::_canLoadAppOpenAd() const {
+  return _data.IsOn && _properties.IsOn && AdsManager::CanLoadAds(*this);
+}
+
+bool SO_FullpageAd::_canShowAppOpenAd() const { return _data.IsOn && AdsManager::CanShowFullpageAds(*this); }
+
+bool SO_FullpageAd::CanShowAd() const {
+  return m_Kind.heedsOwnCooldown ? _canShowAd() : _canShowRewardedAd();
+}
+
+// What is still held stays: the reload destroys it unless the placement is immortal.
 void SO_FullpageAd::FailAsNotReady() {
   TraceError(fmt::format("{} ad is not ready yet.", m_Kind.title));
-  _ad.reset();
   ShowAdFailed();
   OnShowOver();
   ReloadAd();

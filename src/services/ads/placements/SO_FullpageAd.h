@@ -14,8 +14,20 @@ class SO_FullpageAd : public SO_Ad {
   void TryToShowAd() override;
   void HideAd() override;
   void DestroyAd() override;
+  void TryToLoadAndShowAd() override { LoadAndShow(_ad != nullptr); }
+  void LogResponseInfo() const override;
 
   bool IsAdAvailable() const { return _ad != nullptr; }
+
+  // The gates, by the kinds of placement that ask them.
+  /// Traced at each asking.
+  bool _canLoadAd() const;
+  bool _canShowAd() const;
+  /// Rewards are not held back by a placement's own cooldown.
+  bool _canShowRewardedAd() const;
+  bool _canLoadRewardedAd() const { return _canLoadAd(); }
+  bool _canLoadAppOpenAd() const;
+  bool _canShowAppOpenAd() const;
 
  protected:
   /// What sets one kind of full-page ad apart.
@@ -23,7 +35,7 @@ class SO_FullpageAd : public SO_Ad {
     AdFormat format;
     /// As in "Interstitial ad was clicked." and "Loading interstitial ad."
     std::string_view title, name;
-    bool SO_AdsManager::*testSwitch;
+    bool (SO_AdsManager::*testSwitch)() const;
     bool heedsOwnCooldown;
   };
 
@@ -31,7 +43,9 @@ class SO_FullpageAd : public SO_Ad {
 
   bool IsAutoPass() const { return SO_AdBase::IsAutoPass(m_Kind.testSwitch); }
   bool CanShowAd() const;
-  bool IsReadyToShow() const { return IsAdLoaded() && _ad && _ad->CanShow(); }
+  bool IsReadyToShow() const { return IsAdLoaded() && CanHeldAdShow(); }
+  /// False when no ad is held.
+  bool CanHeldAdShow() const { return _ad && _ad->CanShow(); }
   /// Fails a show for want of an ad, and loads another.
   void FailAsNotReady();
   /// Hands over to the ad service, or fails the show if the ad has been destroyed meanwhile.

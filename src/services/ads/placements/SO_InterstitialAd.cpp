@@ -13,7 +13,7 @@ void SO_InterstitialAd::Describe(TypeInfo<SO_InterstitialAd>& type) {
 
 SO_InterstitialAd::SO_InterstitialAd()
     : SO_FullpageAd({AdFormat::Interstitial, "Interstitial", "interstitial",
-                     &SO_AdsManager::_dontShowInterstitialAdsForTest, true}) {}
+                     &SO_AdsManager::DontShowInterstitialAdsForTest, true}) {}
 
 void SO_InterstitialAd::ShowAd() {
   if (!_properties.IsShowLoadingUi) return SO_FullpageAd::ShowAd();

@@ -1,6 +1,8 @@
 #include "services/ads/placements/SO_NativeAd.h"
 
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/resources/Texture.h"
+#include "engine/ui/UiRect.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/SO_AdsManager.h"
 #include "services/ads/placements/SO_BannerAd.h"
@@ -16,7 +18,61 @@ void NativePlacement::HideAd() {
 }
 
 bool NativePlacement::IsAutoPass() const {
-  return SO_AdBase::IsAutoPass(&SO_AdsManager::_dontShowNativeAdsForTest);
+  return SO_AdBase::IsAutoPass(&SO_AdsManager::DontShowNativeAdsForTest);
+}
+
+void SO_NativeAd::ClsUi::ClsImages::Describe(TypeInfo<ClsImages>& type) {
+  type.Field("StarRating", &ClsImages::StarRating)
+      .Field("Icon", &ClsImages::Icon)
+      .Field("Body", &ClsImages::Body)
+      .Field("AdChoices", &ClsImages::AdChoices);
+}
+
+void SO_NativeAd::ClsUi::ClsTexts::Describe(TypeInfo<ClsTexts>& type) {
+  type.Field("Headline", &ClsTexts::Headline)
+      .Field("Advertiser", &ClsTexts::Advertiser)
+      .Field("Body", &ClsTexts::Body)
+      .Field("CallToAction", &ClsTexts::CallToAction);
+}
+
+void SO_NativeAd::ClsUi::Describe(TypeInfo<ClsUi>& type) {
+  type.Field("Images", &ClsUi::Images).Field("Texts", &ClsUi::Texts);
+}
+
+void SO_NativeAd::Describe(TypeInfo<SO_NativeAd>& type) {
+  type.Base<SO_OverlayAd>()
+      .Field("_isHideBannerAds", &SO_NativeAd::_isHideBannerAds)
+      .Field("_affectedBannerAds", &SO_NativeAd::_affectedBannerAds)
+      .Field("_ui", &SO_NativeAd::_ui)
+      .Operation("RemoveDummyUI", &SO_NativeAd::RemoveDummyUI);
+}
+
+void SO_NativeAd::HideAd() {
+  Trace("HideAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->HideAd();
+  if (const Ref<Ad> view = LinkedView()) return view->HideAd();
+  HideAdCalled();
+  Trace("Native ad hidden");
+}
+
+void SO_NativeAd::ShowAdViaFullpageAd() {
+  ShowAdViaFullpageAdCalled();
+  if (const Ref<Ad> view = LinkedView()) view->ShowAdViaFullpageAd();
+}
+
+void SO_NativeAd::HideAdViaFullpageAd() {
+  HideAdViaFullpageAdCalled();
+  Trace("HideAdViaFullpageAd() 1");
+  if (const Ref<Ad> view = LinkedView()) return view->HideAdViaFullpageAd();
+  Trace("HideAdViaFullpageAd(). Native ad hidden");
+}
+
+void SO_NativeAd::RemoveDummyUI() {
+  ClsUi::ClsImages& images = _ui.Images;
+  for (Ref<Texture>* picture : {&images.Icon, &images.Body, &images.AdChoices}) {
+    if (*picture) *picture = nullptr;
+  }
+  _ui.Texts = {};
 }
 
 void SO_NativeAd::InitializeAd() {
@@ -34,9 +90,10 @@ void SO_NativeAd::TryToShowAd() {
 }
 
 void SO_NativeOverlayAd::Describe(TypeInfo<SO_NativeOverlayAd>& type) {
-  type.Base<SO_Ad>()
+  type.Base<SO_OverlayAd>()
       .Field("_isHideBannerAds", &SO_NativeOverlayAd::_isHideBannerAds)
-      .Field("_affectedBannerAds", &SO_NativeOverlayAd::_affectedBannerAds);
+      .Field("_affectedBannerAds", &SO_NativeOverlayAd::_affectedBannerAds)
+      .Field("AdPlacmentTarget", &SO_NativeOverlayAd::AdPlacmentTarget);
 }
 
 void SO_NativeOverlayAd::InitializeAd() {
@@ -52,7 +109,7 @@ void SO_NativeOverlayAd::TryToLoadAd() {
   if (const Ref<Ad> view = LinkedView()) return view->LoadAd();
 
   if (!IsInitialized()) InitializeAd();
-  if (!AdsManager::CanLoadAds()) return TryLoadAdFailed();
+  if (!AdsManager::CanLoadAds(*this)) return TryLoadAdFailed();
   if (IsAdLoadingOrLoaded()) return;
   Trace("Loading native overlay ad.");
   LoadAdCalled();
@@ -68,7 +125,7 @@ void SO_NativeOverlayAd::TryToShowAd() {
     for (const Ref<SO_BannerAd>& banner : _affectedBannerAds) banner->HideAd();
   }
   if (const Ref<Ad> view = LinkedView()) return view->ShowAd();
-  if (!AdsManager::CanShowAds()) TryShowAdFailed();
+  if (!AdsManager::CanShowAds(*this)) TryShowAdFailed();
 }
 
 void SO_NativeOverlayAd::DestroyAd() {

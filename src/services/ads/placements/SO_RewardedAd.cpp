@@ -11,7 +11,7 @@ namespace zelmar {
 
 SO_RewardedAd::SO_RewardedAd()
     : SO_FullpageAd(
-          {AdFormat::Rewarded, "Rewarded", "rewarded", &SO_AdsManager::_dontShowRewardedAdsForTest, false}) {}
+          {AdFormat::Rewarded, "Rewarded", "rewarded", &SO_AdsManager::DontShowRewardedAdsForTest, false}) {}
 
 void SO_RewardedAd::TryToShowAd() {
   const Ref<SO_Ad> alternate = IsAutoPass() ? nullptr : Alternate();
@@ -23,12 +23,21 @@ void SO_RewardedAd::TryToShowAd() {
 }
 
 void SO_RewardedAd::TryToShowAd(std::string rewardName, Callback<bool> rewardCallback) {
-  Analytics::LogEvent(fmt::format("{}_{}", Strings::RequestAdReward, rewardName));
-  Take({std::move(rewardName), std::move(rewardCallback)});
+  const Object* owner = rewardCallback.Owner().Find();
+  Ask(std::move(rewardName), rewardCallback,
+      fmt::format("TryToShowAd(Action<bool> rewardCallback) {}", owner ? owner->Name() : std::string()));
 }
 
 void SO_RewardedAd::TryToShowAd(std::string rewardName, Callback<> passAction, Callback<> failAction) {
-  TryToShowAd(std::move(rewardName), [=](bool isReceived) { isReceived ? passAction() : failAction(); });
+  Ask(
+      std::move(rewardName), [=](bool isReceived) { isReceived ? passAction() : failAction(); },
+      "TryToShowAd(Action passAction, Action failAction = null)");
+}
+
+void SO_RewardedAd::Ask(std::string rewardName, Callback<bool> answer, std::string_view line) {
+  Analytics::LogEvent(fmt::format("{}_{}", Strings::RequestAdReward, rewardName));
+  Trace(line);
+  Take({std::move(rewardName), std::move(answer)});
 }
 
 void SO_RewardedAd::Take(Request request) {
@@ -55,7 +64,13 @@ void SO_RewardedAd::OnRewardEarned(const AdEvent& reward) {
 
 SO_RewardedInterstitialAd::SO_RewardedInterstitialAd()
     : SO_FullpageAd({AdFormat::RewardedInterstitial, "Rewarded interstitial", "rewarded interstitial",
-                     &SO_AdsManager::_dontShowRewardedInterstitialAdsForTest, false}) {}
+                     &SO_AdsManager::DontShowRewardedInterstitialAdsForTest, false}) {}
+
+void SO_RewardedInterstitialAd::ShowAd() {
+  ShowAdCalled();
+  Trace("Showing Rewarded Interstitial ad.");
+  ShowHeldAd();
+}
 
 void SO_RewardedInterstitialAd::OnRewardEarned(const AdEvent& reward) {
   Trace(fmt::format("Rewarded interstitial ad rewarded : {}", reward.amount));

@@ -22,6 +22,7 @@ class SO_RewardedAd : public SO_FullpageAd {
     Callback<bool> answer;
   };
 
+  void Ask(std::string rewardName, Callback<bool> answer, std::string_view line);
   void Take(Request request);
   void RewardReceived(bool isReceived);
   void Answer(bool isReceived);
@@ -40,6 +41,7 @@ class SO_RewardedInterstitialAd : public SO_FullpageAd {
   SO_RewardedInterstitialAd();
 
  private:
+  void ShowAd() override;
   void OnRewardEarned(const AdEvent& reward) override;
 };
 

@@ -10,9 +10,8 @@
 namespace zelmar {
 namespace {
 
-void Style(Image& image, Ref<Texture> texture, Color tint) {
+void SetPicture(Image& image, Ref<Texture> texture) {
   if (texture) image.SetPicture(texture);
-  image.SetColor(tint);
 }
 
 }  // namespace
@@ -31,6 +30,14 @@ void PlayableAdHandler::Describe(TypeInfo<PlayableAdHandler>& type) {
       .Field("_CTAButtonImage", &PlayableAdHandler::_CTAButtonImage)
       .Field("_CTAButtonText", &PlayableAdHandler::_CTAButtonText)
       .Field("_endCardDescriptionText", &PlayableAdHandler::_endCardDescriptionText)
+      .Field("_downloadBtnText", &PlayableAdHandler::_downloadBtnText)
+      .Operation("SetBackgroundImage", &PlayableAdHandler::SetBackgroundImage)
+      .Operation("SetBackgroundColor", &PlayableAdHandler::SetBackgroundColor)
+      .Operation("SetText", &PlayableAdHandler::SetText)
+      .Operation("SetIconImage", &PlayableAdHandler::SetIconImage)
+      .Operation("SetIconColor", &PlayableAdHandler::SetIconColor)
+      .Operation("SetCTAButtonImage", &PlayableAdHandler::SetCTAButtonImage)
+      .Operation("SetCTAButtonColor", &PlayableAdHandler::SetCTAButtonColor)
       .Operation("OpenEndCard", &PlayableAdHandler::OpenEndCard)
       .Operation("EndGame", &PlayableAdHandler::EndGame)
       .Operation("ClickCTA", &PlayableAdHandler::ClickCTA);
@@ -46,11 +53,26 @@ void PlayableAdHandler::EndGame() { OnlineServices().Ads().ReportPlayable(Playab
 void PlayableAdHandler::ClickCTA() { OnlineServices().Ads().ReportPlayable(PlayableMoment::InstallFullGame); }
 
 void PlayableAdHandler::OnStart() {
-  Style(*_backgroundImage, _backgroundTexture, _backgroundColor);
+  SetBackgroundImage();
+  SetBackgroundColor();
   SetText();
-  Style(*_iconImage, _iconTexture, _iconColor);
-  Style(*_CTAButtonImage, _buttonTexture, _buttonColor);
+  SetIconImage();
+  SetIconColor();
+  SetCTAButtonImage();
+  SetCTAButtonColor();
 }
+
+void PlayableAdHandler::SetBackgroundImage() { SetPicture(*_backgroundImage, _backgroundTexture); }
+
+void PlayableAdHandler::SetBackgroundColor() { _backgroundImage->SetColor(_backgroundColor); }
+
+void PlayableAdHandler::SetIconImage() { SetPicture(*_iconImage, _iconTexture); }
+
+void PlayableAdHandler::SetIconColor() { _iconImage->SetColor(_iconColor); }
+
+void PlayableAdHandler::SetCTAButtonImage() { SetPicture(*_CTAButtonImage, _buttonTexture); }
+
+void PlayableAdHandler::SetCTAButtonColor() { _CTAButtonImage->SetColor(_buttonColor); }
 
 void PlayableAdHandler::SetText() {
   if (_CTAButtonString.empty()) return;
