@@ -35,10 +35,6 @@ void ExtensionMethods::SafeInvoke(Ref<Object> caller, const Callback<>& action) 
   action();
 }
 
-bool ExtensionMethods::IsPlaystoreVersion(const Object& /*object*/) { return Is::PlaystoreVersion(); }
-
-bool ExtensionMethods::CanShowAds(const Object& /*object*/) { return Is::CanShowAds(); }
-
 void ExtensionMethods::SafeInvoke(Ref<Object> caller, const Event<>& event) {
   if (!caller || event.IsEmpty()) return;
   try {

@@ -111,10 +111,6 @@ class ExtensionMethods {
     return AdsAllowed();
   }
 
-  // The store rule, asked of any object: `Is::PlaystoreVersion` and `Is::CanShowAds`.
-  static bool IsPlaystoreVersion(const Object& object);
-  static bool CanShowAds(const Object& object);
-
  private:
   static void ReportSkipped(const std::type_info& type, std::string_view why = "instance was null");
   static void ReportCaught(const std::type_info& type, const std::exception& error);
