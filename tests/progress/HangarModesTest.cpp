@@ -471,8 +471,8 @@ TEST_F(Hangar, OlderProgressGetsTheJetsThatCameWithItsOwnAndNewProgressNone) {
        false},
       {"older, without the J20", 1, {"F35"}, {"F35"}, false},
       {"never restored", 0, {"J20"}, {"J20"}, false},
-      // The hangar always owns its first jet.
-      {"started here, bought the J20", 1, {"J20", "F35"}, {"Mirage2000", "J20", "F35"}, true},
+      // Every login wipes what is here before older progress comes back from the cloud.
+      {"older, restored after a login", 1, {"J20", "F35"}, kAll, true},
   };
   for (const Case& test : kCases) {
     Prefs::Store().DeleteAll();

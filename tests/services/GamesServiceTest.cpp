@@ -1,5 +1,6 @@
 #include "framework/prefs/Prefs.h"
 #include "platform/services/GamesService.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "services/games/CloudPayload.h"
 #include "services/games/SO_GPGSManager.h"
@@ -193,6 +194,25 @@ TEST_F(Games, BoardsRankWhatWasReportedInEachSpanAndAchievementsOnlyRise) {
   plugin->JetForceCommanderAchievement(7);
   plugin->JetForceCommanderAchievement(2);
   EXPECT_EQ(Service().Surface()->AchievementProgress(GPGSIds::achievement_jet_force_commander), 46);
+}
+
+// An empty saved game marks a new pilot's progress as restored; the jets of the older hangar still go
+// only to progress that came back from a saved game.
+TEST_F(Games, TheOlderHangarsJetsGoOnlyToProgressRestoredFromTheCloud) {
+  SignInAs("Nova");
+  ASSERT_EQ(Stored("game_Init"), 1);
+  Prefs::SetInt("unlock_JetsJ20", 1);
+  NewJets::Migrate();
+  EXPECT_EQ(Stored("unlock_JetsF5"), 0) << "a new pilot who bought the J20";
+
+  plugin->SaveToCloud();
+  RunFrames(3);
+  SignInAs("Nova");
+  ASSERT_EQ(Stored("game_Init"), 1);
+  // The saved game counts jets rather than naming them: say the J20 was among those it gave back.
+  Prefs::SetInt("unlock_JetsJ20", 1);
+  NewJets::Migrate();
+  EXPECT_EQ(Stored("unlock_JetsF5"), 1) << "progress holding the J20 came back";
 }
 
 // A board is read a page at a time, and the profiles behind it by their ids.
