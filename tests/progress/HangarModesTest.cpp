@@ -325,7 +325,7 @@ TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
   menu->lb->OnClickedTopCharts_Xp();
   RunFrames(3);
   EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3"));
-  EXPECT_FLOAT_EQ(AllTime(0)->GetComponent<UiRect>()->Size().y, 657.6f)
+  EXPECT_EQ(AllTime(0)->GetComponent<UiRect>()->Size(), Vec2(1179.5f, 657.6f))
       << "a short board keeps a screen's height";
   const SceneObject& first = *AllTime(0)->Child(0);
   EXPECT_EQ(first.Child(4)->GetComponent<Text>()->GetText(), "191750");

@@ -28,7 +28,9 @@ constexpr int kMedals = 3;
 constexpr float kLongestSpinSeconds = 10;
 constexpr const char* kKillsKey = "Kills";
 
-// A short list keeps the height of a full screen; a longer one grows by a row's height each.
+// The list's width; a short list keeps the height of a full screen, a longer one grows by a row's height
+// each.
+constexpr float kListWidth = 1179.5f;
 constexpr int kShortList = 5;
 constexpr float kShortListHeight = 657.6f;
 constexpr float kRowHeight = 85;
@@ -357,7 +359,7 @@ void LeaderBoard::FillLeaderBoardData(const Rows& container, Ref<SceneObject> co
                                       bool showUserLevel, const List<LeaderBoardPlayerData>& playerData) {
   for (int i = std::max(dataEntries, 0); i < container.Count(); ++i) container[i]->SetActive(false);
   const Ref<UiRect> area = content->GetComponent<UiRect>();
-  area->SetHeight(dataEntries <= kShortList ? kShortListHeight : dataEntries * kRowHeight);
+  area->SetSize({kListWidth, dataEntries <= kShortList ? kShortListHeight : dataEntries * kRowHeight});
   if (dataEntries <= 0) return;
 
   try {
