@@ -372,14 +372,22 @@ void LeaderBoard::FillLeaderBoardData(const Rows& container, Ref<SceneObject> co
       if (i >= kMedals) Write(row, kNumber, fmt::format("{:02}", i + 1));
       Write(row, kName, data.playerName);
       if (showUserLevel) {
-        HideBadges(*row.Child(kScoreOrBadges));
-        ShowBadge(*row.Child(kScoreOrBadges), data.playerScore);
+        DisableUserRanks(i, container);
+        GetPlayerLevel(i, data.playerScore, container);
       }
       Write(row, showUserLevel ? kXpScore : kScoreOrBadges, std::to_string(data.playerScore));
     }
   } catch (const std::exception& error) {
     LogError("The leaderboard's rows could not be filled: {}", error.what());
   }
+}
+
+void LeaderBoard::DisableUserRanks(int i, const Rows& container) {
+  HideBadges(*container[i]->Child(kScoreOrBadges));
+}
+
+void LeaderBoard::GetPlayerLevel(int i, std::int64_t xp, const Rows& container) {
+  ShowBadge(*container[i]->Child(kScoreOrBadges), xp);
 }
 
 void LeaderBoard::UserScore() {

@@ -125,6 +125,9 @@ class LeaderBoard : public Component {
   void OnProfilesLoaded(const ScorePage& scoreData, const Rows& container, Ref<SceneObject> content,
                         bool showUserLevels, const List<GamesPlayer>& profiles);
   static void AddUnnamedRows(const ScorePage& page, PagedRows& rows);
+  /// The rank badges of row `i` of an experience board: all hidden, or the one that `xp` earns shown.
+  static void DisableUserRanks(int i, const Rows& container);
+  static void GetPlayerLevel(int i, std::int64_t xp, const Rows& container);
   void LoadPagedProfiles(PagedRows rows, const ScorePage& lastPage, int answer);
 
   /// Seconds the spinner has shown, over every load since it last timed out.
