@@ -1,6 +1,10 @@
 #include <array>
 #include <fstream>
+#include <map>
+#include <ranges>
 #include <sstream>
+
+#include <fmt/ranges.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
@@ -278,9 +282,10 @@ class HangarBoards : public Hangar {
       entries += fmt::format(R"({}"p{}": {{"name": "Pilot {}", "best": {}, "days": []}})", i > 1 ? ", " : "",
                              i, i, best - i);
     }
-    m_Boards += fmt::format(R"({}"{}": {{{}}})", m_Boards.empty() ? "" : ", ", board, entries);
+    m_Boards[board] = fmt::format(R"("{}": {{{}}})", board, entries);
     std::filesystem::create_directories(platform.GetProfile().PathOf("games-service"));
-    std::ofstream(platform.GetProfile().PathOf("games-service/leaderboards.json")) << "{" << m_Boards << "}";
+    std::ofstream(platform.GetProfile().PathOf("games-service/leaderboards.json"))
+        << "{" << fmt::format("{}", fmt::join(std::views::values(m_Boards), ", ")) << "}";
     std::ofstream(platform.GetProfile().PathOf("games-service/account.json"))
         << R"({"player": {"name": "Dee"}})";
   }
@@ -311,7 +316,7 @@ class HangarBoards : public Hangar {
   }
 
  private:
-  std::string m_Boards;
+  std::map<std::string, std::string> m_Boards;
 };
 
 TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
@@ -320,7 +325,7 @@ TEST_F(HangarBoards, RowsFollowEveryLoadAndNumberFromTheFourth) {
   menu->lb->OnClickedTopCharts_Xp();
   RunFrames(3);
   EXPECT_THAT(Rows(0), ElementsAre("medal Pilot 1", "medal Pilot 2", "medal Pilot 3"));
-  EXPECT_FLOAT_EQ(AllTime(0)->GetComponent<UiRect>()->Size().y, 657.6f)
+  EXPECT_EQ(AllTime(0)->GetComponent<UiRect>()->Size(), Vec2(1179.5f, 657.6f))
       << "a short board keeps a screen's height";
   const SceneObject& first = *AllTime(0)->Child(0);
   EXPECT_EQ(first.Child(4)->GetComponent<Text>()->GetText(), "191750");
@@ -386,6 +391,48 @@ TEST_F(HangarBoards, ScoresWithoutAProfileAreLeftOut) {
   EXPECT_THAT(Rows(1), ElementsAre("medal Pilot 1", "medal Pilot 2"));
 }
 
+// A paged load takes the scores after the page it is given, one page more while there is one, and names
+// every row it added, whichever page brought it.
+TEST_F(HangarBoards, APagedLoadAddsTheNextPagesAndNamesTheirRows) {
+  struct Case {
+    int board;
+    int scores;
+    const char* answer;
+    const char* pages;
+    const char* last;
+    int rows;
+  };
+  const Case cases[] = {
+      {1, 20, "In social load users 1", "", "15 Pilot 20", 15},
+      {2, 40, "In social load users 2", "UserIDs - 25 || playerData - 25", "25 Pilot 30", 35}};
+  const char* ids[] = {"", GPGSIds::leaderboard_top_pilots_by_cash, GPGSIds::leaderboard_top_survivors};
+  for (const Case& test : cases) Post(ids[test.board], test.scores, 1000);
+  LeaderBoard& lb = *menu->lb;
+  const LeaderBoard::Rows containers[] = {
+      {}, lb.leaderBoardDataContainer_Cash_AllTime, lb.leaderBoardDataContainer_Kills_AllTime};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.scores);
+    ScorePage first;
+    OnlineServices().Games().LoadTopScores(ids[test.board], TimeSpan::AllTime, 5,
+                                           [&first](ScorePage page) { first = page; });
+    RunFrames(2);
+    std::vector<std::string> lines;
+    const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    lb.NextPage(first, {}, {}, containers[test.board], AllTime(test.board), false);
+    RunFrames(6);
+
+    const std::vector<std::string> rows = Rows(test.board);
+    ASSERT_EQ(rows.size(), std::min(test.rows, 25)) << "the list holds no more rows than it has";
+    EXPECT_EQ(rows.front(), "medal Pilot 6");
+    EXPECT_EQ(rows.back(), test.last);
+    EXPECT_FLOAT_EQ(AllTime(test.board)->GetComponent<UiRect>()->Size().y, test.rows * 85.0f);
+    EXPECT_THAT(lines, Contains(test.answer));
+    EXPECT_THAT(lines, Contains("6 - Pilot 6 - 994"));
+    EXPECT_EQ(std::ranges::count(lines, std::string(test.pages)), *test.pages ? 1 : 0);
+    EXPECT_THAT(lines, Contains(fmt::format("userIds.Count {} Approx count is {}", test.rows, test.scores)));
+  }
+}
+
 TEST_F(HangarBoards, TheKillsReportAddsToThePlayersRunningCount) {
   Prefs::SetInt("Kills", 4);
   menu->lb->UpdateKillsLeaderBoard(3);
@@ -424,8 +471,8 @@ TEST_F(Hangar, OlderProgressGetsTheJetsThatCameWithItsOwnAndNewProgressNone) {
        false},
       {"older, without the J20", 1, {"F35"}, {"F35"}, false},
       {"never restored", 0, {"J20"}, {"J20"}, false},
-      // The hangar always owns its first jet.
-      {"started here, bought the J20", 1, {"J20", "F35"}, {"Mirage2000", "J20", "F35"}, true},
+      // Every login wipes what is here before older progress comes back from the cloud.
+      {"older, restored after a login", 1, {"J20", "F35"}, kAll, true},
   };
   for (const Case& test : kCases) {
     Prefs::Store().DeleteAll();

@@ -2,6 +2,7 @@
 
 #include "framework/prefs/Prefs.h"
 #include "platform/services/GamesService.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "progress/missiles/Missiles_Data.h"
 #include "services/games/CloudPayload.h"
 #include "services/games/SO_GPGSManager.h"
@@ -184,9 +185,9 @@ TEST_F(Games, BoardsRankWhatWasReportedInEachSpanAndAchievementsOnlyRise) {
   }
   std::vector<std::string> boards;
   for (const TimeSpan span : {TimeSpan::Daily, TimeSpan::Weekly, TimeSpan::AllTime}) {
-    Service().LoadTopScores(GPGSIds::leaderboard_top_pilots_by_experience, span, 25, [&boards](auto scores) {
+    Service().LoadTopScores(GPGSIds::leaderboard_top_pilots_by_experience, span, 25, [&boards](auto page) {
       std::string& line = boards.emplace_back();
-      for (const BoardScore& score : scores)
+      for (const BoardScore& score : page.scores)
         line += fmt::format("{} {} {};", score.rank, score.player.name, score.value);
     });
   }
@@ -239,6 +240,58 @@ TEST_F(Games, AScoreReportTellsItsCallerWhetherTheServiceTookIt) {
   SetTrouble("games/score", Trouble::Fail);
   report();
   EXPECT_THAT(answers, ElementsAre(true, false));
+}
+
+// An empty saved game marks a new pilot's progress as restored; the jets of the older hangar still go
+// only to progress that came back from a saved game.
+TEST_F(Games, TheOlderHangarsJetsGoOnlyToProgressRestoredFromTheCloud) {
+  SignInAs("Nova");
+  ASSERT_EQ(Stored("game_Init"), 1);
+  Prefs::SetInt("unlock_JetsJ20", 1);
+  NewJets::Migrate();
+  EXPECT_EQ(Stored("unlock_JetsF5"), 0) << "a new pilot who bought the J20";
+
+  plugin->SaveToCloud();
+  RunFrames(3);
+  SignInAs("Nova");
+  ASSERT_EQ(Stored("game_Init"), 1);
+  // The saved game counts jets rather than naming them: say the J20 was among those it gave back.
+  Prefs::SetInt("unlock_JetsJ20", 1);
+  NewJets::Migrate();
+  EXPECT_EQ(Stored("unlock_JetsF5"), 1) << "progress holding the J20 came back";
+}
+
+// A board is read a page at a time, and the profiles behind it by their ids.
+TEST_F(Games, BoardsComeInPagesAndProfilesByTheirIds) {
+  for (const auto& [name, xp] : {std::pair{"Ada", 900}, {"Ben", 400}, {"Cy", 100}}) {
+    SignInAs(name);
+    Prefs::SetInt("XP", xp);
+    plugin->ReportLeaderboards();
+    RunFrames(2);
+  }
+  const std::string board = GPGSIds::leaderboard_top_pilots_by_experience;
+  std::vector<std::string> pages;
+  const auto describe = [&pages](const ScorePage& page) {
+    std::string& line =
+        pages.emplace_back(fmt::format("of {}{}:", page.approximateCount, page.hasNextPage ? ", more" : ""));
+    for (const BoardScore& score : page.scores) line += fmt::format(" {} {}", score.rank, score.player.name);
+  };
+  ScorePage first;
+  Service().LoadTopScores(board, TimeSpan::AllTime, 2, [&](ScorePage page) { describe(first = page); });
+  RunFrames(2);
+  Service().LoadNextScores(first, 2, describe);
+  RunFrames(2);
+  SetTrouble("games/scores", Trouble::Fail);
+  Service().LoadNextScores(first, 2, describe);
+  RunFrames(2);
+  EXPECT_THAT(pages, ElementsAre("of 3, more: 1 Ada 2 Ben", "of 3: 3 Cy", "of 0:"));
+
+  std::vector<std::string> names;
+  Service().LoadPlayers({"cy", "nobody", "", "ada"}, [&names](auto players) {
+    for (const GamesPlayer& player : players) names.push_back(player.id + " " + player.name);
+  });
+  RunFrames(2);
+  EXPECT_THAT(names, ElementsAre("cy Cy", "ada Ada"));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@ local SCREEN = "Leaderboard Screen"
 local ROWS = 25
 -- With the spacing, the board's own measure of a row: it sizes the list to its rows.
 local ROW_HEIGHT, ROW_SPACING = 77, 8
+-- The board sizes its list this wide; the list's view is made to match, with its scroll bar beside it.
+local LIST_WIDTH, SCROLL_BAR = 1179.5, 12
 local MEDALS = { "#FBD040", "#D4DEEA", "#E09A58" }
 local BOARDS = {
   { key = "XP", field = "Xp", container = "XP", own = "XP", title = "EXPERIENCE", caption = "YOUR EXPERIENCE", symbol = "military_tech", builtIn = "BuiltInXPLeaderBoard",
@@ -56,20 +58,20 @@ end
 
 local function own_score(board)
   return ui.image(board.key .. " Own Score") {
-    active = false, shape = page.card, anchor = "top-left", position = { 60, -108 }, size = { 340, 190 },
+    active = false, shape = page.card, anchor = "top-left", position = { 0, -64 }, size = { 540, 72 },
     ui.label "Caption" { text = board.caption, style = "caption", align = "left", anchor = "top-left",
-                         position = { 22, -20 }, size = { 300, 22 } },
-    ui.label "Name" { text = "", style = "heading", align = "left", anchor = "top-left", position = { 22, -50 },
-                      size = { 220, 30 } },
-    ui.label "Value" { text = "0", style = "number", fontSize = 44, align = "left", anchor = "bottom-left",
-                       position = { 22, 22 }, size = { 230, 56 } },
-    board.badges and ranks.badges("Badges", { size = 96, anchor = "right", position = { -16, 0 } }) or false,
+                         position = { 20, -10 }, size = { 260, 20 } },
+    ui.label "Name" { text = "", style = "heading", align = "left", anchor = "bottom-left", position = { 20, 8 },
+                      size = { 260, 30 } },
+    ui.label "Value" { text = "0", style = "number", fontSize = 36, align = "right", anchor = "right",
+                       position = { board.badges and -92 or -22, 0 }, size = { 220, 48 } },
+    board.badges and ranks.badges("Badges", { size = 60, anchor = "right", position = { -16, 0 } }) or false,
   }
 end
 
 local function board_tab(board)
   return ui.button(board.key .. " Board") {
-    text = board.title, symbol = board.symbol, width = 340, height = 58, fontSize = 20,
+    text = board.title, symbol = board.symbol, width = 196, height = 52, fontSize = 18,
     onClick = { board_call(board.pick), menu.call "playBtnSound" },
     ui.image "Selected" { active = false, margin = -3,
                           shape = merge(ui.shape.selected, { paint = "#FFFFFF00", paintTo = "#FBE25D20" }) },
@@ -78,7 +80,7 @@ end
 
 local function span_tab(span)
   return ui.button(span[1] .. " Span") {
-    text = span[2], width = 200, height = 50, fontSize = 18,
+    text = span[2], width = 164, height = 52, fontSize = 18,
     onClick = { board_call(span[3]), menu.call "playBtnSound" },
     ui.image "Selected" { active = false, margin = -3,
                           shape = merge(ui.shape.selected, { paint = "#FFFFFF00", paintTo = "#FBE25D20" }) },
@@ -87,7 +89,7 @@ end
 
 local function title(board)
   return ui.group(board.key .. " Title") {
-    active = false, anchor = "top-right", position = { -60, -108 }, size = { 760, 50 },
+    active = false, anchor = "top-right", position = { 0, -64 }, size = { 620, 72 },
     ui.label "Text" { text = "TOP PILOTS BY " .. board.title, style = "heading", align = "left", anchor = "stretch",
                       margin = { 4, 0, 70, 0 } },
     ui.icon_button "Service Board" { symbol = "open_in_new", anchor = "right", size = 48,
@@ -132,26 +134,31 @@ local function screen()
   })
   local spans = { spacing = 10 }
   for s, span in ipairs(SPANS) do spans[s] = span_tab(span) end
+  -- Tabs above, the player's own figure and the board's title under them, and the list the full width below.
+  local top = { anchor = "top", position = { 0, -100 }, size = { LIST_WIDTH + SCROLL_BAR, 136 } }
   return ui.group(SCREEN) {
     active = false,
     page.shade(),
     LeaderBoard(board_fields()),
     page.back("Back", menu.switch(SCREEN, "Main Panel")),
     page.title("LEADERBOARDS", "TOP PILOTS"),
-    ui.column "Boards" (merge(tabs, { anchor = "top-left", position = { 60, -318 }, size = { 340, 194 } })),
-    owns,
+    ui.group "Top" (merge(top, {
+      ui.row "Boards" (merge(tabs, { anchor = "top-left", size = { 608, 52 } })),
+      ui.row "Spans" (merge(spans, { anchor = "top-right", size = { 512, 52 } })),
+      owns,
+      titles,
+    })),
+    ui.group "Lists" (merge(pages, { anchor = "stretch-y", width = LIST_WIDTH + SCROLL_BAR,
+                                     margin = { 0, 74, 0, 248 } })),
     ui.row "Extras" {
-      anchor = "bottom-left", position = { 60, 70 }, size = { 340, 56 }, spacing = 12,
-      ui.button "Ranks" { text = "RANKS", symbol = "military_tech", width = 164, height = 56, fontSize = 18,
+      anchor = "bottom-left", position = { 50, 12 }, size = { 340, 52 }, spacing = 12,
+      ui.button "Ranks" { text = "RANKS", symbol = "military_tech", width = 164, height = 52, fontSize = 18,
                           onClick = board_call "OnClickedRanks" },
-      ui.button "Achievements" { text = "AWARDS", symbol = "emoji_events", width = 164, height = 56, fontSize = 18,
+      ui.button "Achievements" { text = "AWARDS", symbol = "emoji_events", width = 164, height = 52, fontSize = 18,
                                  onClick = board_call "ShowAchievementsUI" },
     },
-    titles,
-    ui.row "Spans" (merge(spans, { anchor = "top-right", position = { -60, -166 }, size = { 620, 50 } })),
-    ui.group "Lists" (merge(pages, { anchor = "stretch", margin = { 460, 70, 60, 236 } })),
     ui.group "Loading" {
-      active = false, anchor = "center", position = { 290, -80 }, size = 64,
+      active = false, anchor = "center", position = { 0, -80 }, size = 64,
       ui.icon "Spinner" { symbol = "autorenew", color = color.accent, size = 56,
                           AnimationSequence { realTime = true, clip = { loop = true, tracks = {
                             { ".", "rotation.z", { { 0, 0 }, { 1, -360 } } } } } } },

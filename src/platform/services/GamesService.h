@@ -28,6 +28,17 @@ struct BoardScore {
   std::int64_t value = 0;
 };
 
+/// A stretch of one board as the service hands it over; the next stretch is asked for with it.
+struct ScorePage {
+  std::string board;
+  TimeSpan span = TimeSpan::AllTime;
+  /// Highest first.
+  std::vector<BoardScore> scores;
+  bool hasNextPage = false;
+  /// About how many players the board holds for the span.
+  int approximateCount = 0;
+};
+
 /// What a games service without screens of its own wants the game to draw, and the player's answers to it.
 class GamesSurface {
  public:
@@ -69,9 +80,12 @@ class GamesService {
   /// Progress never falls, and counts up to 100.
   virtual void ReportProgress(const std::string& achievement, double percent) = 0;
   virtual void ReportScore(const std::string& board, std::int64_t score, Reply<ServiceError> reply) = 0;
-  /// Each player's best in the span, highest first; none when the request fails.
-  virtual void LoadTopScores(const std::string& board, TimeSpan span, int count,
-                             Reply<std::vector<BoardScore>> reply) = 0;
+  /// Each player's best in the span, highest first; no scores when the request fails.
+  virtual void LoadTopScores(const std::string& board, TimeSpan span, int count, Reply<ScorePage> reply) = 0;
+  /// The `count` scores that follow `page` on its board; no scores and no next page when the request fails.
+  virtual void LoadNextScores(const ScorePage& page, int count, Reply<ScorePage> reply) = 0;
+  /// The profiles of those of `ids` that the service knows, in the order asked; none when the request fails.
+  virtual void LoadPlayers(const std::vector<std::string>& ids, Reply<std::vector<GamesPlayer>> reply) = 0;
 
   virtual void ShowAchievements() = 0;
   virtual void ShowLeaderboard(const std::string& board) = 0;

@@ -213,7 +213,7 @@ Routine SoundManager::ShowGamerImage() {
 
 void SoundManager::SignIn() {
   playBtnSound();
-  MenuManager::instance->SignIntoGPGS();
+  MenuManager::instance->PromptLogin();
 }
 
 void SoundManager::SignOut() {

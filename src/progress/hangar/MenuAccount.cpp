@@ -8,7 +8,6 @@
 #include "platform/Log.h"
 #include "progress/audio/SoundManager.h"
 #include "progress/hangar/MenuManager.h"
-#include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/ranks/XpSystem.h"
 #include "services/analytics/Analytics.h"
@@ -131,7 +130,6 @@ void MenuManager::GameInit() {
 
 void MenuManager::InitGameForNewUser() {
   WipeAllButTheControlScheme();
-  NewJets::MarkSettled();
   xpSystem->ResetRewards();
   GameInit();
   gamertag->SetText(SO_GPGSManager::Instance()->gamertag);

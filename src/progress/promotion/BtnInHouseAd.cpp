@@ -32,7 +32,8 @@ void BtnInHouseAd::Describe(TypeInfo<BtnInHouseAd>& type) {
       .Field("_adPoint", &BtnInHouseAd::_adPoint)
       .Field("_selectedSoInHouseAd", &BtnInHouseAd::_selectedSoInHouseAd)
       .Operation("SetupAd", &BtnInHouseAd::SetupAd)
-      .Operation("SetToPersonalAd", &BtnInHouseAd::SetToPersonalAd);
+      .Operation("SetToPersonalAd", &BtnInHouseAd::SetToPersonalAd)
+      .Operation("GetAdLinkByPnl", &BtnInHouseAd::GetAdLinkByPnl);
 }
 
 void BtnInHouseAd::OnStart() {

@@ -1,5 +1,7 @@
 #include "progress/ranks/LeaderBoard.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/Time.h"
@@ -20,11 +22,15 @@ namespace zelmar {
 namespace {
 
 constexpr int kRows = 25;
+// A paged load may show more than a page, yet no more than this.
+constexpr int kPagedRows = 100;
 constexpr int kMedals = 3;
 constexpr float kLongestSpinSeconds = 10;
 constexpr const char* kKillsKey = "Kills";
 
-// A short list keeps the height of a full screen; a longer one grows by a row's height each.
+// The list's width; a short list keeps the height of a full screen, a longer one grows by a row's height
+// each.
+constexpr float kListWidth = 1179.5f;
 constexpr int kShortList = 5;
 constexpr float kShortListHeight = 657.6f;
 constexpr float kRowHeight = 85;
@@ -254,39 +260,92 @@ void LeaderBoard::Load_KILLS_LeaderboardScores(int timeScope) { LoadScores(kKill
 
 void LeaderBoard::LoadScores(BoardIndex board, int timeScope) {
   if (!IsTimeScope(timeScope)) return;
-  const TimeSpan span = kSpans[timeScope - 1];
-  using Scores = std::vector<BoardScore>;
-  const auto loaded = [this, board, span](const Scores& scores) { OnScoresLoaded(board, span, scores); };
-  OnlineServices().Games().LoadTopScores(this->*Parts(board).id, span, kRows,
-                                         OnMainThread<Scores>({this, loaded}));
+  const auto loaded = [this, board](const ScorePage& scores) { OnScoresLoaded(board, scores); };
+  OnlineServices().Games().LoadTopScores(this->*Parts(board).id, kSpans[timeScope - 1], kRows,
+                                         OnMainThread<ScorePage>({this, loaded}));
 }
 
-void LeaderBoard::OnScoresLoaded(BoardIndex board, TimeSpan span, const List<BoardScore>& scores) {
+void LeaderBoard::OnScoresLoaded(BoardIndex board, const ScorePage& scoreData) {
   const BoardParts& parts = Parts(board);
-  const int page = IndexOf(span);
-  if (span == TimeSpan::AllTime && !scores.empty() &&
+  const std::vector<BoardScore>& scores = scoreData.scores;
+  const int page = IndexOf(scoreData.span);
+  if (scoreData.span == TimeSpan::AllTime && !scores.empty() &&
       scores[0].player.id == OnlineServices().Games().LocalPlayer().id) {
     if (const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance()) games->GlobalDominance();
   }
-  UpdatePlayerDataList(scores, this->*parts.containers[page], this->*parts.contents[page], parts.showsLevels);
+  UpdatePlayerDataList(scoreData, this->*parts.containers[page], this->*parts.contents[page],
+                       parts.showsLevels);
 }
 
-// The service hands each score over with its player's profile, so the rows can be built at once.
-void LeaderBoard::UpdatePlayerDataList(const List<BoardScore>& scoreData, const Rows& container,
+void LeaderBoard::UpdatePlayerDataList(const ScorePage& scoreData, const Rows& container,
                                        Ref<SceneObject> content, bool showUserLevels) {
-  List<GamesPlayer> profiles;
-  for (const BoardScore& score : scoreData) {
-    if (!score.player.id.empty()) profiles.push_back(score.player);
-  }
+  List<std::string> userIds;
+  for (const BoardScore& score : scoreData.scores) userIds.push_back(score.player.id);
+  const auto loaded = [this, scoreData, container, content,
+                       showUserLevels](const List<GamesPlayer>& profiles) {
+    OnProfilesLoaded(scoreData, container, content, showUserLevels, profiles);
+  };
+  OnlineServices().Games().LoadPlayers(userIds, OnMainThread<std::vector<GamesPlayer>>({this, loaded}));
+}
+
+void LeaderBoard::OnProfilesLoaded(const ScorePage& scoreData, const Rows& container,
+                                   Ref<SceneObject> content, bool showUserLevels,
+                                   const List<GamesPlayer>& profiles) {
   loading->SetActive(true);
   List<LeaderBoardPlayerData> playerData;
-  for (const BoardScore& score : scoreData) {
+  for (const BoardScore& score : scoreData.scores) {
     const GamesPlayer* profile = FindUser(profiles, score.player.id);
     if (!profile) continue;
     playerData.push_back({score.rank, score.player.id, profile->name, score.value});
   }
   FillLeaderBoardData(container, content, std::min(playerData.Count(), kRows), showUserLevels, playerData);
   loading->SetActive(false);
+}
+
+void LeaderBoard::NextPage(const ScorePage& scoreData, List<LeaderBoardPlayerData> playerData,
+                           List<std::string> userIds, Rows container, Ref<SceneObject> content,
+                           bool showUserLevels) {
+  PagedRows rows{std::move(playerData), std::move(userIds), std::move(container), content, showUserLevels};
+  const auto lastPage = [this](PagedRows rows, const ScorePage& page) {
+    AddUnnamedRows(page, rows);
+    LoadPagedProfiles(std::move(rows), page, 2);
+  };
+  const auto firstPage = [this, rows, lastPage](const ScorePage& page) {
+    PagedRows more = rows;
+    AddUnnamedRows(page, more);
+    if (!page.hasNextPage) return LoadPagedProfiles(std::move(more), page, 1);
+    LogInfo("UserIDs - {} || playerData - {}", more.userIds.Count(), more.playerData.Count());
+    const auto last = [lastPage, more](const ScorePage& next) { lastPage(more, next); };
+    OnlineServices().Games().LoadNextScores(page, kRows, OnMainThread<ScorePage>({this, last}));
+  };
+  OnlineServices().Games().LoadNextScores(scoreData, kRows, OnMainThread<ScorePage>({this, firstPage}));
+}
+
+void LeaderBoard::AddUnnamedRows(const ScorePage& page, PagedRows& rows) {
+  for (const BoardScore& score : page.scores) {
+    if (std::find(rows.userIds.begin(), rows.userIds.end(), score.player.id) != rows.userIds.end()) continue;
+    rows.userIds.push_back(score.player.id);
+    rows.playerData.push_back({score.rank, score.player.id, "", score.value});
+  }
+}
+
+// Every row still without a name takes its profile's, whichever page brought it.
+void LeaderBoard::LoadPagedProfiles(PagedRows rows, const ScorePage& lastPage, int answer) {
+  const int approximateCount = lastPage.approximateCount;
+  const auto loaded = [this, rows, answer, approximateCount](const List<GamesPlayer>& profiles) {
+    LogInfo("In social load users {}", answer);
+    PagedRows named = rows;
+    for (LeaderBoardPlayerData& row : named.playerData) {
+      const GamesPlayer* profile = row.playerName.empty() ? FindUser(profiles, row.playerId) : nullptr;
+      if (!profile) continue;
+      row.playerName = profile->name;
+      LogInfo("{} - {} - {}", row.playerRank, row.playerName, row.playerScore);
+    }
+    LogInfo("userIds.Count {} Approx count is {}", named.userIds.Count(), approximateCount);
+    FillLeaderBoardData(named.container, named.content, std::min(named.userIds.Count(), kPagedRows),
+                        named.showUserLevels, named.playerData);
+  };
+  OnlineServices().Games().LoadPlayers(rows.userIds, OnMainThread<std::vector<GamesPlayer>>({this, loaded}));
 }
 
 const GamesPlayer* LeaderBoard::FindUser(const List<GamesPlayer>& profiles, const std::string& userId) {
@@ -300,7 +359,7 @@ void LeaderBoard::FillLeaderBoardData(const Rows& container, Ref<SceneObject> co
                                       bool showUserLevel, const List<LeaderBoardPlayerData>& playerData) {
   for (int i = std::max(dataEntries, 0); i < container.Count(); ++i) container[i]->SetActive(false);
   const Ref<UiRect> area = content->GetComponent<UiRect>();
-  area->SetHeight(dataEntries <= kShortList ? kShortListHeight : dataEntries * kRowHeight);
+  area->SetSize({kListWidth, dataEntries <= kShortList ? kShortListHeight : dataEntries * kRowHeight});
   if (dataEntries <= 0) return;
 
   try {
@@ -313,14 +372,22 @@ void LeaderBoard::FillLeaderBoardData(const Rows& container, Ref<SceneObject> co
       if (i >= kMedals) Write(row, kNumber, fmt::format("{:02}", i + 1));
       Write(row, kName, data.playerName);
       if (showUserLevel) {
-        HideBadges(*row.Child(kScoreOrBadges));
-        ShowBadge(*row.Child(kScoreOrBadges), data.playerScore);
+        DisableUserRanks(i, container);
+        GetPlayerLevel(i, data.playerScore, container);
       }
       Write(row, showUserLevel ? kXpScore : kScoreOrBadges, std::to_string(data.playerScore));
     }
   } catch (const std::exception& error) {
     LogError("The leaderboard's rows could not be filled: {}", error.what());
   }
+}
+
+void LeaderBoard::DisableUserRanks(int i, const Rows& container) {
+  HideBadges(*container[i]->Child(kScoreOrBadges));
+}
+
+void LeaderBoard::GetPlayerLevel(int i, std::int64_t xp, const Rows& container) {
+  ShowBadge(*container[i]->Child(kScoreOrBadges), xp);
 }
 
 void LeaderBoard::UserScore() {

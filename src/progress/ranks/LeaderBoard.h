@@ -58,6 +58,11 @@ class LeaderBoard : public Component {
   void FillLeaderBoardData(const Rows& container, Ref<SceneObject> content, int dataEntries,
                            bool showUserLevel, const List<LeaderBoardPlayerData>& playerData);
 
+  /// Adds the scores after `scoreData` to the rows, one more page when there is one after that, names them
+  /// and shows up to 100.
+  void NextPage(const ScorePage& scoreData, List<LeaderBoardPlayerData> playerData, List<std::string> userIds,
+                Rows container, Ref<SceneObject> content, bool showUserLevels);
+
   // The games service's own screens.
   void BuiltInXPLeaderBoard();
   void BuiltInCashLeaderBoard();
@@ -98,6 +103,14 @@ class LeaderBoard : public Component {
  private:
   enum BoardIndex { kXp, kCash, kKills };
   struct BoardParts;
+  /// What a paged load carries from one answer to the next.
+  struct PagedRows {
+    List<LeaderBoardPlayerData> playerData;
+    List<std::string> userIds;
+    Rows container;
+    Ref<SceneObject> content;
+    bool showUserLevels = false;
+  };
 
   void OnFrame() override;
   const BoardParts& Parts(BoardIndex board) const;
@@ -106,9 +119,16 @@ class LeaderBoard : public Component {
   void ShowBoard(BoardIndex board, int timeScope);
   void LoadScores(BoardIndex board, int timeScope);
   void DisableAllLeaderBoards();
-  void OnScoresLoaded(BoardIndex board, TimeSpan span, const List<BoardScore>& scores);
-  void UpdatePlayerDataList(const List<BoardScore>& scoreData, const Rows& container,
-                            Ref<SceneObject> content, bool showUserLevels);
+  void OnScoresLoaded(BoardIndex board, const ScorePage& scoreData);
+  void UpdatePlayerDataList(const ScorePage& scoreData, const Rows& container, Ref<SceneObject> content,
+                            bool showUserLevels);
+  void OnProfilesLoaded(const ScorePage& scoreData, const Rows& container, Ref<SceneObject> content,
+                        bool showUserLevels, const List<GamesPlayer>& profiles);
+  static void AddUnnamedRows(const ScorePage& page, PagedRows& rows);
+  /// The rank badges of row `i` of an experience board: all hidden, or the one that `xp` earns shown.
+  static void DisableUserRanks(int i, const Rows& container);
+  static void GetPlayerLevel(int i, std::int64_t xp, const Rows& container);
+  void LoadPagedProfiles(PagedRows rows, const ScorePage& lastPage, int answer);
 
   /// Seconds the spinner has shown, over every load since it last timed out.
   float timeActive = 0;

@@ -42,7 +42,7 @@ void RewardsManager::AddCoins(int awardCoins) {
   ExtensionMethods::DebugLog(*this, fmt::format("Adding {} coins to the player's inventory.", awardCoins),
                              Colors::Grey);
   Rewards::StoreCoins(awardCoins);
-  MenuManager::instance->Update_Cash();
+  MenuManager::instance->UpdateCashOnPurchase();
   PlayCashSound();
 }
 

@@ -164,7 +164,7 @@ void FortuneWheelManager::ShowPrize(const Ref<SceneObject>& picture, int amount)
 
 void FortuneWheelManager::RewardCoins(int awardCoins) {
   Prefs::SetInt(PrefKeys::cash, Prefs::Store().GetInt(PrefKeys::cash) + awardCoins);
-  if (MenuManager::instance) MenuManager::instance->Update_Cash();
+  if (MenuManager::instance) MenuManager::instance->UpdateCashOnPurchase();
   ShowPrize(CashRcvd, awardCoins);
 }
 

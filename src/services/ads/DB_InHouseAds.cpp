@@ -20,7 +20,8 @@ void DB_InHouseAds::Describe(TypeInfo<DB_InHouseAds>& type) {
       .Field("AdUrls", &DB_InHouseAds::AdUrls)
       .Field("InhouseAdsData", &DB_InHouseAds::InhouseAdsData)
       .Field("SoInhouseAds", &DB_InHouseAds::SoInhouseAds)
-      .Operation("SetupAdUrls", &DB_InHouseAds::SetupAdUrls);
+      .Operation("SetupAdUrls", &DB_InHouseAds::SetupAdUrls)
+      .Operation("GetValidAdIndex", &DB_InHouseAds::GetValidAdIndex);
 }
 
 Ref<DB_InHouseAds> DB_InHouseAds::Instance() { return Assets::Singleton<DB_InHouseAds>(); }

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/services/GamesService.h"
 #include "progress/audio/SoundManager.h"
+#include "progress/hangar/jets/NewJets.h"
 #include "services/OnlineServices.h"
 #include "services/games/CloudPayload.h"
 
@@ -63,8 +64,9 @@ void CloudSave::OnRead(ServiceError error, const std::string& payload) {
   if (Is::DebugBuild() && !m_RestoresInDebugBuilds) return;
 
   if (payload.empty()) {
-    // There is nothing to restore, now or at any later start.
+    // There is nothing to restore, now or at any later start, nor any older progress to move over.
     Prefs::SetInt(PrefKeys::GameInit, 1);
+    NewJets::MarkSettled();
   } else {
     // The older layer shows the first-run flag on either side of the restore that overwrites it.
     if (m_RestoresInDebugBuilds) TraceFirstRunFlag();

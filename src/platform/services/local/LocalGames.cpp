@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <limits>
 
 namespace zelmar {
 namespace {
@@ -119,12 +120,27 @@ void LocalGames::ReportScore(const std::string& board, std::int64_t score, Reply
       });
 }
 
-void LocalGames::LoadTopScores(const std::string& board, TimeSpan span, int count,
-                               Reply<std::vector<BoardScore>> reply) {
+void LocalGames::LoadTopScores(const std::string& board, TimeSpan span, int count, Reply<ScorePage> reply) {
+  m_Context.link.Request(
+      "games/scores", Route::Network,
+      [this, board, span, count, reply](ServiceError error) { reply(Page(board, span, 0, count, error)); });
+}
+
+void LocalGames::LoadNextScores(const ScorePage& page, int count, Reply<ScorePage> reply) {
+  const int after = page.scores.empty() ? 0 : page.scores.back().rank;
   m_Context.link.Request("games/scores", Route::Network,
-                         [this, board, span, count, reply](ServiceError error) {
-                           reply(TopScores(board, span, error ? 0 : count));
-                         });
+                         [this, board = page.board, span = page.span, after, count,
+                          reply](ServiceError error) { reply(Page(board, span, after, count, error)); });
+}
+
+void LocalGames::LoadPlayers(const std::vector<std::string>& ids, Reply<std::vector<GamesPlayer>> reply) {
+  m_Context.link.Request("games/players", Route::Network, [this, ids, reply](ServiceError error) {
+    std::vector<GamesPlayer> players;
+    for (const std::string& id : error ? std::vector<std::string>() : ids) {
+      if (const auto player = FindPlayer(id)) players.push_back(*player);
+    }
+    reply(players);
+  });
 }
 
 void LocalGames::ShowLeaderboard(const std::string& board) {
@@ -170,6 +186,30 @@ bool LocalGames::Store(const std::string& file, const std::string& outer, const 
   if (!m_Context.profile.Save(file, contents)) return false;
   m_Files[file] = std::move(contents);
   return true;
+}
+
+ScorePage LocalGames::Page(const std::string& board, TimeSpan span, int after, int count,
+                           ServiceError error) const {
+  ScorePage page{board, span};
+  if (error) return page;
+  std::vector<BoardScore> all = TopScores(board, span, std::numeric_limits<int>::max());
+  page.approximateCount = static_cast<int>(all.size());
+  const std::size_t first = std::min<std::size_t>(std::max(after, 0), all.size());
+  const std::size_t last = first + std::min<std::size_t>(std::max(count, 0), all.size() - first);
+  page.scores.assign(all.begin() + static_cast<std::ptrdiff_t>(first),
+                     all.begin() + static_cast<std::ptrdiff_t>(last));
+  page.hasNextPage = last < all.size();
+  return page;
+}
+
+std::optional<GamesPlayer> LocalGames::FindPlayer(const std::string& id) const {
+  if (id.empty()) return std::nullopt;
+  if (const GamesPlayer local = LocalPlayer(); local.id == id) return local;
+  for (const auto& [board, entries] : Contents(kBoardsFile).Members()) {
+    const Json& entry = entries[id];
+    if (entry.IsObject()) return GamesPlayer{id, entry["name"].As<std::string>().value_or(id)};
+  }
+  return std::nullopt;
 }
 
 std::vector<BoardScore> LocalGames::TopScores(const std::string& board, TimeSpan span, int count) const {

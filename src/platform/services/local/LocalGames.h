@@ -22,8 +22,10 @@ class LocalGames final : public GamesService, private GamesSurface {
                       Reply<ServiceError> reply) override;
   void ReportProgress(const std::string& achievement, double percent) override;
   void ReportScore(const std::string& board, std::int64_t score, Reply<ServiceError> reply) override;
-  void LoadTopScores(const std::string& board, TimeSpan span, int count,
-                     Reply<std::vector<BoardScore>> reply) override;
+  void LoadTopScores(const std::string& board, TimeSpan span, int count, Reply<ScorePage> reply) override;
+  void LoadNextScores(const ScorePage& page, int count, Reply<ScorePage> reply) override;
+  /// Anyone who has signed in here or reported a score.
+  void LoadPlayers(const std::vector<std::string>& ids, Reply<std::vector<GamesPlayer>> reply) override;
   void ShowAchievements() override { m_Screen = Screen::Achievements; }
   void ShowLeaderboard(const std::string& board) override;
   GamesSurface* Surface() override { return this; }
@@ -40,6 +42,9 @@ class LocalGames final : public GamesService, private GamesSurface {
   /// Sets `file`[`outer`][`inner`] and saves the file.
   bool Store(const std::string& file, const std::string& outer, const std::string& inner, Json value);
   std::vector<BoardScore> TopScores(const std::string& board, TimeSpan span, int count) const;
+  /// The `count` scores ranked after `after`; a failed request gets an empty page.
+  ScorePage Page(const std::string& board, TimeSpan span, int after, int count, ServiceError error) const;
+  std::optional<GamesPlayer> FindPlayer(const std::string& id) const;
   std::int64_t Today() const { return m_Context.calendar.UtcTicks() / kTicksPerDay; }
   void AnswerPrompt(ServiceError outcome);
 

@@ -7,8 +7,8 @@
 namespace zelmar {
 namespace {
 
-/// Set once the older progress has been moved over, and by every fresh start. The first run flag alone
-/// cannot tell the two apart: a player whose cloud save was empty has it too.
+/// Set when the first-run flag came from an empty saved game rather than from restored progress, which
+/// the flag alone cannot tell apart.
 constexpr const char* kSettledKey = "NewJetsSettled";
 
 /// Owning the first jet of a row also gives the ones after it.
@@ -40,7 +40,6 @@ void NewJets::Migrate() {
     if (store.GetInt(Owned(grant.owned)) != 1) continue;
     for (const char* jet : grant.given) Prefs::SetInt(Owned(jet), 1);
   }
-  MarkSettled();
 }
 
 void NewJets::MarkSettled() { Prefs::SetInt(kSettledKey, 1); }

@@ -10,9 +10,9 @@ class NewJets : public Component {
  public:
   static void Describe(TypeInfo<NewJets>& type);
 
-  /// Does its work once, and only on progress kept from the older hangar.
+  /// Works on progress that came back from a saved game and holds the J20.
   static void Migrate();
-  /// Progress started afresh in this hangar, which has nothing to move over.
+  /// An empty saved game marks the progress as restored, yet leaves nothing of the older hangar to move over.
   static void MarkSettled();
 
  private:

@@ -5,7 +5,7 @@
 namespace zelmar {
 
 /// The list of jet buttons, which settles on one of three pages. The buttons for the previous and the next
-/// page are children 1 and 2 of its parent.
+/// page are children 1 and 2 of its parent; it finds them at start.
 class Pagination : public ScrollView {
  public:
   static void Describe(TypeInfo<Pagination>& type);
@@ -20,13 +20,15 @@ class Pagination : public ScrollView {
 
  private:
   void OnEnable() override;
+  void OnStart() override;
   void OnFrame() override;
   void TurnPage(int step);
-  void GoToPage(int page, float heldSeconds);
+  void HoldPage(float heldSeconds);
   void ShowPageButtons();
 
   /// The page to settle on.
-  int x = 0;
+  float x = 0;
+  Ref<SceneObject> nextButton, prevButton;
   bool isDraging = false;
   bool autoPaging = true;
 };
