@@ -51,10 +51,18 @@ function world.terrain_materials(name)
   return { name .. " Ground", name .. " Shore", "Water Bed" }
 end
 
+-- The textures of the chop and the swell: the sea's animator moves them, and the shore takes them from the sea.
+local RIPPLES = { "_Ripples", "_Swell" }
+
 local function water(material, body)
   return object "Water" {
     layer = "Ground", rotation = { 90, 0, 0 }, scale = { SEA_SIZE, SEA_SIZE, 1 },
     MeshRenderer { mesh = "quad", material = material },
+    ShaderAnimator {
+      _mainTextureOffsetPropertyName = RIPPLES[1], _mainTextureOffsetSpeed = { 0.011, 0.023 },
+      _animateNormalTexture = false, _normalTexture2OffsetPropertyName = RIPPLES[2],
+      _animateNormalStrength = false, _animateNormal2Strength = false,
+    },
     FoamController {},
     body,
   }
@@ -67,6 +75,7 @@ function world.surface(map)
       MeshRenderer { materials = map and world.terrain_materials(map) },
       MeshCollider {},
       VerdexTangent {},
+      ShoreRipples { sea = "Water", textures = RIPPLES },
       VerdexTerrainGenerator {
         _autoGenerateOnStart = map ~= nil, values = map and world.generator_values(map),
       },

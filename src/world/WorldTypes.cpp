@@ -22,6 +22,7 @@
 #include "world/water/FoamController.h"
 #include "world/water/FollowScript.h"
 #include "world/water/ScreenRain.h"
+#include "world/water/ShoreRipples.h"
 
 namespace zelmar {
 
@@ -49,6 +50,7 @@ void RegisterWorldTypes() {
   RegisterType<FollowScript>();
   RegisterType<RainDrops>();
   RegisterType<ScreenEffects>();
+  RegisterType<ShoreRipples>();
 
   RegisterType<MergeMesh>();
   RegisterType<VerdexBaseLocation>();

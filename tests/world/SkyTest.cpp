@@ -91,14 +91,30 @@ TEST_F(SkyTest, RainComesInTwoBurstsAndThenStaysAway) {
   EXPECT_THAT(FindObject("Rain")->Position(), IsNear({0, 900, 0}));
 }
 
+// The sea's ripples scroll in the material it is drawn with, which its foam must reach too.
 TEST_F(SkyTest, FoamSwingsAndRestsWithoutAPeriod) {
   LoadSky(R"(world.seascape("noon", -20))");
-  const Ref<Material> water = Find<MeshRenderer>("Water")->SharedMaterial();
+  const Ref<Material> water = Find<MeshRenderer>("Water")->ShownMaterial();
+  EXPECT_NE(water, Find<MeshRenderer>("Water")->SharedMaterial());
   RunSeconds(3);
   EXPECT_NEAR(water->GetFloat("_FoamDir"), -1, 0.01f);
   Find<FoamController>("Water")->oscillationPeriod = 0;
   RunFrames();
   EXPECT_EQ(water->GetFloat("_FoamDir"), 0);
+}
+
+// The shore draws the sea where its relief has water: its chop and swell go with the open sea's.
+TEST_F(SkyTest, TheShoreRipplesMoveWithTheSea) {
+  LoadSky(R"(world.surface "Africa", world.weather "desert")");
+  RunSeconds(3);
+  const Ref<Material> sea = Find<MeshRenderer>("Water")->ShownMaterial();
+  const Ref<Material> shore = Find<MeshRenderer>("Terrain")->ShownMaterial(1);
+  EXPECT_EQ(shore->shader->Name(), "world/shore");
+  EXPECT_THAT(Vec3(sea->GetTextureOffset("_Ripples"), 0), IsNear({3 * 0.011f, 3 * 0.023f, 0}, 0.002f));
+  EXPECT_THAT(Vec3(sea->GetTextureOffset("_Swell"), 0), IsNear({3 * -0.002f, 3 * -0.002f, 0}, 0.001f));
+  for (const char* texture : {"_Ripples", "_Swell"})
+    EXPECT_EQ(shore->GetTextureOffset(texture), sea->GetTextureOffset(texture)) << texture;
+  EXPECT_NEAR(sea->GetFloat("_FoamDir"), -1, 0.01f);
 }
 
 TEST_F(SkyTest, TheSecondSkyBoxBringsItsOwnLight) {

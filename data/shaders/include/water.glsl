@@ -7,6 +7,9 @@ uniform float _RippleSize = 520.0;
 uniform float _ShallowsWidth = 500.0;
 uniform float _Whitecaps = 0.55;
 uniform float _FoamDir;
+// Where the sea's animator has moved the chop and the swell, in texture units.
+uniform vec2 _RipplesOffset;
+uniform vec2 _SwellOffset;
 uniform samplerCube _SkyCube;
 
 flat VARYING vec3 vOverhead;
@@ -20,8 +23,8 @@ void lookOverhead() {
 #else
 vec3 waterColor(vec2 place, vec3 view, vec3 horizon, float coast) {
   vec2 uv = place / _RippleSize;
-  vec4 chop = texture(_Ripples, uv + _Time * vec2(0.011, 0.023));
-  vec4 swell = texture(_Ripples, mat2(0.131, 0.083, -0.083, 0.131) * uv + 0.02 * chop.a - _Time * 0.002);
+  vec4 chop = texture(_Ripples, uv + _RipplesOffset);
+  vec4 swell = texture(_Ripples, mat2(0.131, 0.083, -0.083, 0.131) * uv + 0.02 * chop.a + _SwellOffset);
   vec2 tilt = (chop.xy - 0.5) * (0.25 + 0.7 * swell.a) + (swell.xy - 0.5) * 0.3;
 
   float shallow = ramp(-_ShallowsWidth, 0.0, coast * (0.4 + 1.3 * swell.a));

@@ -29,7 +29,11 @@ void ShaderAnimator::Describe(TypeInfo<ShaderAnimator>& type) {
       .Field("_normal2StrengthLerpSpeed", &ShaderAnimator::_normal2StrengthLerpSpeed);
 }
 
-void ShaderAnimator::OnCreate() { m_Renderer = Owner().GetComponent<MeshRenderer>(); }
+// The copy is made now, so that what starts on the object later writes the material that is drawn.
+void ShaderAnimator::OnCreate() {
+  m_Renderer = Owner().GetComponent<MeshRenderer>();
+  if (m_Renderer && m_Renderer->SharedMaterial()) m_Renderer->OwnMaterial();
+}
 
 void ShaderAnimator::OnFrame() {
   if (!_canAnimateShader) return;

@@ -17,7 +17,7 @@ void FoamController::Describe(TypeInfo<FoamController>& type) {
 
 void FoamController::OnStart() {
   if (const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>())
-    material = renderer->SharedMaterial();
+    material = renderer->ShownMaterial();
 }
 
 void FoamController::OnFrame() {

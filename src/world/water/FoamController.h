@@ -7,7 +7,8 @@ namespace zelmar {
 
 class Material;
 
-/// Swings "_FoamDir" of the shared material that its object's renderer has at the start.
+/// Swings "_FoamDir" of the material that its object's renderer draws with at the start: the shared one, or
+/// the renderer's own copy when it has one by then.
 class FoamController : public Component {
  public:
   static void Describe(TypeInfo<FoamController>& type);
