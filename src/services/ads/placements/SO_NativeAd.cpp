@@ -97,8 +97,11 @@ void SO_NativeOverlayAd::Describe(TypeInfo<SO_NativeOverlayAd>& type) {
 }
 
 void SO_NativeOverlayAd::InitializeAd() {
-  if (_data.IsOn && LinkedView()) return LinkedView()->InitializeAd();
-  SO_Ad::InitializeAd();
+  Trace("InitializeAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->InitializeAd();
+  if (!_data.IsOn) return;
+  if (const Ref<Ad> view = LinkedView()) return view->InitializeAd();
+  if (!IsInitialized()) InitializeAdCalled();
 }
 
 void SO_NativeOverlayAd::TryToLoadAd() {
