@@ -554,6 +554,24 @@ TEST_F(AdsScene, ANativeOverlayViewReportsThroughItsPlacementAndOnlyHidesAnImmor
   EXPECT_FALSE(view.IsAdShowing());
 }
 
+TEST_F(Ads, ANativeOverlayShownFromDataHearsOfFullPageAdsUntilHidden) {
+  SO_Ad& overlay = *ads->NativeOverlay_LvlEnd;
+  overlay.ReflectedType().FindOperation("ShowAd", 0)->Invoke(overlay);
+  EXPECT_TRUE(overlay.IsAdShowing());
+  Offer(ads->Interstitial);
+  RunSeconds(1);
+  EXPECT_TRUE(overlay.IsAdAlreadyShowing()) << "the overlay did not hear the full-page ad open";
+  CloseAndCoolDown();
+  EXPECT_FALSE(overlay.IsAdAlreadyShowing());
+
+  overlay.HideAd();
+  EXPECT_TRUE(overlay.IsAdLoaded());
+  Offer(ads->Interstitial);
+  RunSeconds(1);
+  EXPECT_FALSE(overlay.IsAdAlreadyShowing()) << "a hidden overlay still listens";
+  CloseAndCoolDown();
+}
+
 TEST_F(Ads, TheAdsPluginNamesItsTestDevicesAndAdaptersAndADebugBuildTracesTheConsentSteps) {
   platform.GetDevice().Facts().debugBuild = true;
   std::vector<std::string> lines;
