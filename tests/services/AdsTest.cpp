@@ -333,6 +333,56 @@ TEST_F(Ads, AReturnToTheGameThatShowsNoAppOpenAdTakesItsCoverDown) {
   }
 }
 
+TEST_F(Ads, AReturnToTheGameWaitsForTheNextGoodLoadButNeverShowsDuringTheSplash) {
+  platform.GetDevice().Facts().debugBuild = true;
+  std::vector<std::string> lines;
+  const LogListener listener{[&lines](LogLevel, std::string_view line) { lines.emplace_back(line); }};
+  const auto returnToGame = [this] {
+    platform.Post(BackgroundEvent{true});
+    platform.Post(BackgroundEvent{false});
+    RunFrames(3);
+  };
+
+  LoadScene("return {}", "Splash");
+  returnToGame();
+  RunSeconds(2);
+  EXPECT_FALSE(FindObject("Ad Page"));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("TryToLoadAndShowAd()._isGameLaunched == false")));
+
+  LoadScene("return {}");
+  SetTrouble("ads/load", Trouble::Fail);
+  ads->AppOpen->DestroyAd();
+  ads->AppOpen->TryToShowAd();  // fails as not ready, and its reload fails too
+  RunFrames(3);
+  ASSERT_FALSE(ads->AppOpen->IsAdAvailable());
+  returnToGame();
+  RunSeconds(2);
+  EXPECT_FALSE(FindObject("Ad Page"));
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("OnFrameDelayed.TryToLoadAndShowAd()")));
+  SetTrouble("ads/load", Trouble::None);
+  ads->AppOpen->TryToLoadAd();
+  RunSeconds(1);
+  EXPECT_TRUE(FindObject("Ad Page")) << "the show waiting for a load was dropped when the load failed";
+  EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("_isAdLoaded: true, _ad != null: true")));
+  CloseAndCoolDown();
+  platform.GetDevice().Facts().debugBuild = false;
+  TakeErrors();  // A debug build traces the refusals as errors.
+}
+
+TEST_F(Ads, AnAdThatCannotShowIsKeptOnlyByAnImmortalPlacement) {
+  for (const bool immortal : {true, false}) {
+    SCOPED_TRACE(immortal ? "immortal" : "mortal");
+    Begin();
+    SO_FullpageAd& appOpen = *ads->AppOpen;
+    appOpen._data.IsImmortal = immortal;
+    ASSERT_TRUE(appOpen.IsAdLoaded());
+    platform.GetCalendar().Advance(5 * 3600);  // past the ad's life
+    appOpen.TryToShowAd();
+    EXPECT_EQ(appOpen.IsAdAvailable(), immortal);
+    EXPECT_EQ(appOpen.AdState(), immortal ? EnmAdStates::None : EnmAdStates::Loading);
+  }
+}
+
 TEST_F(Ads, TheLaunchAdIsChosenOnceAndIgnoresRequestsUntilThen) {
   const Ref<SO_SplashAdChooser> launch = Assets::Load<SO_SplashAdChooser>("LaunchAd");
   launch->HideAd();
@@ -502,6 +552,24 @@ TEST_F(AdsScene, ANativeOverlayViewReportsThroughItsPlacementAndOnlyHidesAnImmor
   view.DestroyAd();
   EXPECT_EQ(placement.AdState(), EnmAdStates::Loading) << "an overlay's destroy keeps a state off the screen";
   EXPECT_FALSE(view.IsAdShowing());
+}
+
+TEST_F(Ads, ANativeOverlayShownFromDataHearsOfFullPageAdsUntilHidden) {
+  SO_Ad& overlay = *ads->NativeOverlay_LvlEnd;
+  overlay.ReflectedType().FindOperation("ShowAd", 0)->Invoke(overlay);
+  EXPECT_TRUE(overlay.IsAdShowing());
+  Offer(ads->Interstitial);
+  RunSeconds(1);
+  EXPECT_TRUE(overlay.IsAdAlreadyShowing()) << "the overlay did not hear the full-page ad open";
+  CloseAndCoolDown();
+  EXPECT_FALSE(overlay.IsAdAlreadyShowing());
+
+  overlay.HideAd();
+  EXPECT_TRUE(overlay.IsAdLoaded());
+  Offer(ads->Interstitial);
+  RunSeconds(1);
+  EXPECT_FALSE(overlay.IsAdAlreadyShowing()) << "a hidden overlay still listens";
+  CloseAndCoolDown();
 }
 
 TEST_F(Ads, TheAdsPluginNamesItsTestDevicesAndAdaptersAndADebugBuildTracesTheConsentSteps) {

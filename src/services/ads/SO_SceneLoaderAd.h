@@ -11,6 +11,11 @@ class SO_SceneLoaderAd : public DataAsset {
 
   void OnLoadingScreenToggled(bool opened) const;
 
+  Ref<SO_Ad> SoAd() const { return _soAd; }
+  EnmAdActions AdLoadingStartAction() const { return _adLoadingStartAction; }
+  EnmAdActions AdLoadingEndAction() const { return _adLoadingEndAction; }
+  BannerAdPositions AdPosition() const { return _adPosition; }
+
   Ref<SO_Ad> _soAd;
   EnmAdActions _adLoadingStartAction = EnmAdActions::None;
   EnmAdActions _adLoadingEndAction = EnmAdActions::None;

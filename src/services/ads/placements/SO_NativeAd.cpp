@@ -44,6 +44,7 @@ void SO_NativeAd::Describe(TypeInfo<SO_NativeAd>& type) {
       .Field("_isHideBannerAds", &SO_NativeAd::_isHideBannerAds)
       .Field("_affectedBannerAds", &SO_NativeAd::_affectedBannerAds)
       .Field("_ui", &SO_NativeAd::_ui)
+      .Operation("ShowAd", &SO_NativeAd::ShowAd)
       .Operation("RemoveDummyUI", &SO_NativeAd::RemoveDummyUI);
 }
 
@@ -66,6 +67,8 @@ void SO_NativeAd::HideAdViaFullpageAd() {
   if (const Ref<Ad> view = LinkedView()) return view->HideAdViaFullpageAd();
   Trace("HideAdViaFullpageAd(). Native ad hidden");
 }
+
+void SO_NativeAd::ShowAd() const { Trace("Showing Native Overlay ad."); }
 
 void SO_NativeAd::RemoveDummyUI() {
   ClsUi::ClsImages& images = _ui.Images;
@@ -93,12 +96,16 @@ void SO_NativeOverlayAd::Describe(TypeInfo<SO_NativeOverlayAd>& type) {
   type.Base<SO_OverlayAd>()
       .Field("_isHideBannerAds", &SO_NativeOverlayAd::_isHideBannerAds)
       .Field("_affectedBannerAds", &SO_NativeOverlayAd::_affectedBannerAds)
-      .Field("AdPlacmentTarget", &SO_NativeOverlayAd::AdPlacmentTarget);
+      .Field("AdPlacmentTarget", &SO_NativeOverlayAd::AdPlacmentTarget)
+      .Operation("ShowAd", &SO_NativeOverlayAd::ShowAd);
 }
 
 void SO_NativeOverlayAd::InitializeAd() {
-  if (_data.IsOn && LinkedView()) return LinkedView()->InitializeAd();
-  SO_Ad::InitializeAd();
+  Trace("InitializeAd()");
+  if (const Ref<SO_Ad> alternate = Alternate()) return alternate->InitializeAd();
+  if (!_data.IsOn) return;
+  if (const Ref<Ad> view = LinkedView()) return view->InitializeAd();
+  if (!IsInitialized()) InitializeAdCalled();
 }
 
 void SO_NativeOverlayAd::TryToLoadAd() {
@@ -111,8 +118,18 @@ void SO_NativeOverlayAd::TryToLoadAd() {
   if (!IsInitialized()) InitializeAd();
   if (!AdsManager::CanLoadAds(*this)) return TryLoadAdFailed();
   if (IsAdLoadingOrLoaded()) return;
+  LoadAd();
+}
+
+// There is nothing to fetch: the placement waits in Loading for its view.
+void SO_NativeOverlayAd::LoadAd() {
   Trace("Loading native overlay ad.");
   LoadAdCalled();
+}
+
+void SO_NativeOverlayAd::ShowAd() {
+  ShowAdCalled();
+  Trace("Showing Native Overlay ad.");
 }
 
 void SO_NativeOverlayAd::TryToShowAd() {

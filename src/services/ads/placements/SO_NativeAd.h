@@ -50,6 +50,8 @@ class SO_NativeAd : public NativePlacement {
   void TryToShowAd() override;
   void HideAd() override;
   void DestroyAd() override {}
+  /// Only says so: the panel is the scene's to show.
+  void ShowAd() const;
   /// Empties the pictures and texts of `_ui`.
   void RemoveDummyUI();
 
@@ -73,6 +75,8 @@ class SO_NativeOverlayAd : public NativePlacement {
   void TryToLoadAd() override;
   void TryToShowAd() override;
   void DestroyAd() override;
+  /// Marks the placement on screen; the panel itself is the scene's to show.
+  void ShowAd();
 
   bool _isHideBannerAds = false;
   List<Ref<SO_BannerAd>> _affectedBannerAds;
@@ -80,6 +84,7 @@ class SO_NativeOverlayAd : public NativePlacement {
   Ref<UiRect> AdPlacmentTarget;
 
  private:
+  void LoadAd();
   void ShowAdViaFullpageAd() override { ShowAdViaFullpageAdCalled(); }
   void HideAdViaFullpageAd() override { HideAdViaFullpageAdCalled(); }
 };

@@ -14,6 +14,7 @@ constexpr float kDeactivateSeconds = 1;
 
 void AnimationEvents::Describe(TypeInfo<AnimationEvents>& type) {
   type.Field("isTutorialScene", &AnimationEvents::isTutorialScene)
+      .Field("hasRequested", &AnimationEvents::hasRequested)
       .Field("_isResetMissionAnimation", &AnimationEvents::_isResetMissionAnimation)
       .Field("_soEventAdLoad", &AnimationEvents::_soEventAdLoad)
       .Field("_soEventAdShow", &AnimationEvents::_soEventAdShow)
