@@ -1,4 +1,5 @@
 #include "framework/prefs/Prefs.h"
+#include "platform/services/GamesService.h"
 #include "services/legacy/FireBaseInitializationProcess.h"
 #include "services/legacy/GPGS.h"
 #include "services/legacy/RemoteConfigManager.h"
@@ -58,6 +59,33 @@ TEST_F(OlderGames, ProgressSavedUnderOneStartComesBackInTheNextEvenInADebugBuild
   RunFrames(4);
   EXPECT_EQ(Prefs::Store().GetInt("cash"), 700) << "a blank device saved over the cloud before reading it";
   EXPECT_EQ(Prefs::Store().GetInt("Level2Unlocked"), 1);
+}
+
+TEST_F(OlderGames, ADebugBuildShowsTheFirstRunFlagOnEitherSideOfItsOwnField) {
+  platform.GetDevice().Facts().debugBuild = true;
+  games->SetConnectedToGooglePlay(true);
+  struct Case {
+    const char* payload;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"7|5|x", {"flag", "flag", "error"}},
+      {"x|5", {"flag", "error"}},
+  };
+  for (const Case& c : cases) {
+    platform.GetServices().Games().WriteSavedGame("MyFile", c.payload, "", [](ServiceError) {});
+    RunFrames(3);
+    std::vector<std::string> lines;
+    const LogListener listener{[&lines](LogLevel level, std::string_view line) {
+      if (line.find("game_Init :") != std::string_view::npos) lines.emplace_back("flag");
+      if (level == LogLevel::Error) lines.emplace_back("error");
+    }};
+    games->LoadFromCloud();
+    RunFrames(4);
+    EXPECT_EQ(lines, c.lines) << c.payload;
+    TakeErrors();
+  }
+  EXPECT_EQ(Prefs::Store().GetInt("game_Init"), 7);
 }
 
 TEST_F(OlderGames, ASecondComponentGivesWayToTheFirst) {
