@@ -184,10 +184,31 @@ TEST_F(OlderRemoteValues, TheNetworksReturnStartsAFailedFetchAgain) {
   EXPECT_EQ(values->IsInitialized(), true);
 }
 
-TEST_F(OlderRemoteValues, ALevelEndBannerSwitchReadBeforeAnyWriteIsStoredAsOff) {
+TEST_F(OlderRemoteValues, AMirrorReadBeforeAnyWriteIsOnAndStaysUnstoredButALargeBannerSwitchIsStoredAsOff) {
   Restart();
-  EXPECT_FALSE(RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd());
-  EXPECT_EQ(Prefs::Store().GetInt("IsShow_LrgBnrAd_LvlEnd", -1), 0);
+  LoadScene(R"(return object "Older Services" { RemoteConfigManager {} })");
+  const Ref<RemoteConfigManager> manager = Find<RemoteConfigManager>("Older Services");
+  struct Case {
+    const char* getter;
+    const char* key;
+    bool read;
+    int stored;
+  };
+  constexpr int kAbsent = -1;
+  const Case cases[] = {
+      {"LevelSelectionAd", "show_level_selection_ad", true, kAbsent},
+      {"ShowSmallBannerOnGamePlay", "showSmallBannerInGamePlay", true, kAbsent},
+      {"IsPreFetchRewardedAd", "prefetch_rewarded_ad", true, kAbsent},
+      {"IsShow_LrgBnrAd_LvlEnd", "IsShow_LrgBnrAd_LvlEnd", false, 0},
+      {"IsImmortal_LrgBnrAd_Loading", "IsImmortal_LrgBnrAd_Loading", false, 0},
+  };
+  for (const Case& c : cases) {
+    const Value read = manager->ReflectedType().FindOperation(c.getter, 0)->Invoke(*manager);
+    EXPECT_EQ(FromValue<bool>(read), c.read) << c.getter;
+    EXPECT_EQ(Prefs::Store().GetInt(c.key, kAbsent), c.stored) << c.getter;
+  }
+  EXPECT_EQ(
+      FromValue<std::string>(manager->ReflectedType().FindOperation("levelsFor2x", 0)->Invoke(*manager)), "");
 }
 
 TEST_F(OlderRemoteValues, ASceneFirebaseManagerKeepsItsDefaultsWhenTheFetchFails) {

@@ -137,7 +137,7 @@ void AdsEngineManager::Init() {
     return;
   }
   Debug("AdsManager.Init() 1");
-  Debug(fmt::format("AdsManager.Init() 1 : {}", admobInitialized));
+  Debug(fmt::format("AdsManager.Init() 1 : {}", admobInitialized ? "True" : "False"));
   if (!admobInitialized) {
     Debug("AdsManager.Init() 2");
     if (_isInitialized->has_value()) return Debug("AdsManager.Init() 2 a");
