@@ -218,6 +218,20 @@ TEST_F(OlderSplashAd, AFailedLoadIsReportedWithTheServicesErrorCode) {
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("failed to open full screen content")));
 }
 
+TEST_F(OlderSplashAd, TheStartOfTheAdServiceNamesEachAdaptersState) {
+  platform.GetProfile().Save("ad-consent.json", Json::Object{{"allowed", true}});
+  Restart();
+  LoadScene(R"(return { object "App" { MainThreadRunner }, object "Older Ads" { AdsEngineManager {} } })",
+            "Splash");
+  std::vector<std::string> lines;
+  const LogListener listener{[&lines](LogLevel, std::string_view line) {
+    if (line.starts_with("Adapter")) lines.emplace_back(line);
+  }};
+  Find<AdsEngineManager>("Older Ads")->Initialize();
+  RunFrames(5);
+  EXPECT_THAT(lines, testing::ElementsAre("Adapter: Placeholder is initialized."));
+}
+
 TEST_F(OlderSplashAd, AConsentErrorNeverHoldsTheSplashBack) {
   for (const char* step : {"consent/update", "consent/form"}) {
     Restart();
