@@ -201,6 +201,54 @@ TEST_F(OlderSplashAd, AFailedLoadIsReportedWithTheServicesErrorCode) {
   RunFrames(3);
   EXPECT_THAT(events.Take(), testing::Contains("splashAd_failedToLoad_EC_2"));
   TakeErrors();
+
+  platform.GetServices().Link().SetTrouble("ads/load", Trouble::None);
+  manager->InitSplashInterstitialAd();
+  const std::unique_ptr<AdObject> other =
+      platform.GetServices().Ads().CreateAd(AdFormat::Interstitial, "other", [](AdEvent) {});
+  other->Load();
+  RunFrames(3);
+  other->Show();
+  RunFrames(3);
+  ASSERT_TRUE(manager->SplashAdLoaded());
+  manager->ShowSplashInterstitial();
+  RunSeconds(1.5f);
+  EXPECT_THAT(events.Take(), testing::Contains("SplashAd_FailedToDisplay_EC_" +
+                                               std::to_string(static_cast<int>(AdErrorCode::AlreadyShown))));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("failed to open full screen content")));
+}
+
+TEST_F(OlderSplashAd, TheStartOfTheAdServiceNamesEachAdaptersState) {
+  platform.GetProfile().Save("ad-consent.json", Json::Object{{"allowed", true}});
+  Restart();
+  LoadScene(R"(return { object "App" { MainThreadRunner }, object "Older Ads" { AdsEngineManager {} } })",
+            "Splash");
+  std::vector<std::string> lines;
+  const LogListener listener{[&lines](LogLevel, std::string_view line) {
+    if (line.starts_with("Adapter")) lines.emplace_back(line);
+  }};
+  Find<AdsEngineManager>("Older Ads")->Initialize();
+  RunFrames(5);
+  EXPECT_THAT(lines, testing::ElementsAre("Adapter: Placeholder is initialized."));
+}
+
+TEST_F(OlderSplashAd, AConsentErrorNeverHoldsTheSplashBack) {
+  for (const char* step : {"consent/update", "consent/form"}) {
+    Restart();
+    LoadScene(R"(return {
+      object "App" { MainThreadRunner },
+      object "Older Ads" { AdsEngineManager {} },
+    })",
+              "Splash");
+    const Ref<AdsEngineManager> manager = Find<AdsEngineManager>("Older Ads");
+    platform.GetServices().Link().SetTrouble(step, Trouble::Fail);
+    manager->Initialize();
+    RunFrames(5);
+    EXPECT_TRUE(manager->AllowSceneActivation) << step;
+    EXPECT_FALSE(manager->IsAdmobInitialized()) << step;
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << step;
+    platform.GetServices().Link().SetTrouble(step, Trouble::None);
+  }
 }
 
 }  // namespace

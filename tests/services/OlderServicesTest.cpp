@@ -1,4 +1,5 @@
 #include "framework/prefs/Prefs.h"
+#include "platform/services/GamesService.h"
 #include "services/legacy/FireBaseInitializationProcess.h"
 #include "services/legacy/GPGS.h"
 #include "services/legacy/RemoteConfigManager.h"
@@ -58,6 +59,33 @@ TEST_F(OlderGames, ProgressSavedUnderOneStartComesBackInTheNextEvenInADebugBuild
   RunFrames(4);
   EXPECT_EQ(Prefs::Store().GetInt("cash"), 700) << "a blank device saved over the cloud before reading it";
   EXPECT_EQ(Prefs::Store().GetInt("Level2Unlocked"), 1);
+}
+
+TEST_F(OlderGames, ADebugBuildShowsTheFirstRunFlagOnEitherSideOfItsOwnField) {
+  platform.GetDevice().Facts().debugBuild = true;
+  games->SetConnectedToGooglePlay(true);
+  struct Case {
+    const char* payload;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"7|5|x", {"flag", "flag", "error"}},
+      {"x|5", {"flag", "error"}},
+  };
+  for (const Case& c : cases) {
+    platform.GetServices().Games().WriteSavedGame("MyFile", c.payload, "", [](ServiceError) {});
+    RunFrames(3);
+    std::vector<std::string> lines;
+    const LogListener listener{[&lines](LogLevel level, std::string_view line) {
+      if (line.find("game_Init :") != std::string_view::npos) lines.emplace_back("flag");
+      if (level == LogLevel::Error) lines.emplace_back("error");
+    }};
+    games->LoadFromCloud();
+    RunFrames(4);
+    EXPECT_EQ(lines, c.lines) << c.payload;
+    TakeErrors();
+  }
+  EXPECT_EQ(Prefs::Store().GetInt("game_Init"), 7);
 }
 
 TEST_F(OlderGames, ASecondComponentGivesWayToTheFirst) {
@@ -156,10 +184,31 @@ TEST_F(OlderRemoteValues, TheNetworksReturnStartsAFailedFetchAgain) {
   EXPECT_EQ(values->IsInitialized(), true);
 }
 
-TEST_F(OlderRemoteValues, ALevelEndBannerSwitchReadBeforeAnyWriteIsStoredAsOff) {
+TEST_F(OlderRemoteValues, AMirrorReadBeforeAnyWriteIsOnAndStaysUnstoredButALargeBannerSwitchIsStoredAsOff) {
   Restart();
-  EXPECT_FALSE(RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd());
-  EXPECT_EQ(Prefs::Store().GetInt("IsShow_LrgBnrAd_LvlEnd", -1), 0);
+  LoadScene(R"(return object "Older Services" { RemoteConfigManager {} })");
+  const Ref<RemoteConfigManager> manager = Find<RemoteConfigManager>("Older Services");
+  struct Case {
+    const char* getter;
+    const char* key;
+    bool read;
+    int stored;
+  };
+  constexpr int kAbsent = -1;
+  const Case cases[] = {
+      {"LevelSelectionAd", "show_level_selection_ad", true, kAbsent},
+      {"ShowSmallBannerOnGamePlay", "showSmallBannerInGamePlay", true, kAbsent},
+      {"IsPreFetchRewardedAd", "prefetch_rewarded_ad", true, kAbsent},
+      {"IsShow_LrgBnrAd_LvlEnd", "IsShow_LrgBnrAd_LvlEnd", false, 0},
+      {"IsImmortal_LrgBnrAd_Loading", "IsImmortal_LrgBnrAd_Loading", false, 0},
+  };
+  for (const Case& c : cases) {
+    const Value read = manager->ReflectedType().FindOperation(c.getter, 0)->Invoke(*manager);
+    EXPECT_EQ(FromValue<bool>(read), c.read) << c.getter;
+    EXPECT_EQ(Prefs::Store().GetInt(c.key, kAbsent), c.stored) << c.getter;
+  }
+  EXPECT_EQ(
+      FromValue<std::string>(manager->ReflectedType().FindOperation("levelsFor2x", 0)->Invoke(*manager)), "");
 }
 
 TEST_F(OlderRemoteValues, ASceneFirebaseManagerKeepsItsDefaultsWhenTheFetchFails) {

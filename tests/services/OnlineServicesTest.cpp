@@ -86,8 +86,8 @@ TEST_F(OnlineServicesTest, EachBackEndTakesVersionedEventsOnlyOnceItIsReady) {
   EXPECT_THAT(Column("analytics", "event"),
               ElementsAre("v1_Firebase_Initialized", "AppOpenWithNetwork", "v1_Firebase_Initialized", cut));
   EXPECT_THAT(Column("attribution", "event"),
-              ElementsAre("SolarEngine_Initialized", "v1_Between", "v1_Firebase_Initialized",
-                          "v1_Firebase_Initialized", cut));
+              ElementsAre("pre_initialize", "SolarEngine_Initialized", "v1_Between",
+                          "v1_Firebase_Initialized", "v1_Firebase_Initialized", cut));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Length:  45, v1_xxx")));
 }
 
@@ -175,7 +175,26 @@ TEST_F(OnlineServicesTest, TheAttributionSamplesSendWhatTheyNameAndThePlainStart
   call("InitSDK");
   RunFrames(4);
   EXPECT_TRUE(plugin->IsPluginInitialized());
+  const std::vector<std::string> events = Column("attribution", "event");
+  EXPECT_THAT(std::vector(events.end() - 2, events.end()),
+              ElementsAre("pre_initialize", "SolarEngine_Initialized"));
   EXPECT_EQ(Column("attribution", "parameters").back(), R"({"result":true})");
+}
+
+TEST_F(OnlineServicesTest, ALevelReportGoesOutOnlyFromAReadyStartUpWhileOnline) {
+  WriteData("assets/test_firebase", R"(return SO_FirebaseManager "Second Firebase" {})");
+  const Ref<SO_FirebaseManager> ready = SO_FirebaseManager::Instance();
+  const Ref<SO_FirebaseManager> unstarted = Assets::Load<SO_FirebaseManager>("Second Firebase");
+  Start(ready);
+  unstarted->ReportLevelComplete(2);
+  ready->ReportLevelComplete(3);
+  platform.GetDevice().Facts().reachable = false;
+  ready->ReportLevelFailed(4);
+  platform.GetDevice().Facts().reachable = true;
+  ready->ReportLevelFailed(5);
+  const std::vector<std::string> events = Column("analytics", "event");
+  EXPECT_THAT(std::vector(events.begin() + 2, events.end()),
+              ElementsAre("level_completed_3", "level_failed_5"));
 }
 
 TEST_F(OnlineServicesTest, AnalyticsTakesOnlyTextsAndNumbersAsParameters) {
@@ -196,7 +215,7 @@ TEST_F(OnlineServicesTest, AdRevenueIsReportedEvenAfterAFailedStart) {
                                                  EnmAdTypesSE::Banner);
   EXPECT_THAT(
       Column("attribution", "parameters"),
-      ElementsAre(R"({"result":false})",
+      ElementsAre("{}", R"({"result":false})",
                   HasSubstr(R"("ad_type":5,"ad_ecpm":1234.0,"currency_type":"unknown_currency_type")")));
 }
 

@@ -29,6 +29,8 @@ class AttributionService {
  public:
   virtual ~AttributionService() = default;
 
+  /// Makes the service known to the device under the game's key, before it is started.
+  virtual void PreInitialize(const std::string& appKey) = 0;
   virtual void Initialize(AttributionConfig config) = 0;
   virtual std::string DistinctId() const = 0;
 

@@ -113,7 +113,7 @@ std::string CloudPayload::GetString() {
   return payload;
 }
 
-bool CloudPayload::Apply(const std::string& payload) {
+bool CloudPayload::Apply(const std::string& payload, const std::function<void()>& afterFirstField) {
   const std::vector<Field> fields = Fields();
   const std::vector<std::string> texts = Split(payload, '|');
   for (std::size_t i = 0; i < std::min(fields.size(), texts.size()); ++i) {
@@ -124,6 +124,7 @@ bool CloudPayload::Apply(const std::string& payload) {
       return false;
     }
     fields[i].restore(*value);
+    if (i == 0 && afterFirstField) afterFirstField();
   }
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,8 +34,9 @@ struct HangarCatalogue {
 namespace CloudPayload {
 
 std::string GetString();
-/// Stores the fields in order. At one that is not a number it logs an error, stops and returns false.
-bool Apply(const std::string& payload);
+/// Stores the fields in order, and calls `afterFirstField` once the first-run flag has been stored. At a
+/// field that is not a number it logs an error, stops and returns false.
+bool Apply(const std::string& payload, const std::function<void()>& afterFirstField = {});
 
 }  // namespace CloudPayload
 

@@ -68,11 +68,13 @@ void CloudSave::OnRead(ServiceError error, const std::string& payload) {
     Prefs::SetInt(PrefKeys::GameInit, 1);
     NewJets::MarkSettled();
   } else {
-    // The older layer shows the first-run flag on either side of the restore that overwrites it.
-    if (m_RestoresInDebugBuilds) TraceFirstRunFlag();
-    const bool restored = CloudPayload::Apply(payload);
-    if (m_RestoresInDebugBuilds) TraceFirstRunFlag();
-    if (restored) {
+    // The older layer shows the first-run flag on either side of the field that overwrites it.
+    std::function<void()> afterFirstField;
+    if (m_RestoresInDebugBuilds) {
+      TraceFirstRunFlag();
+      afterFirstField = [this] { TraceFirstRunFlag(); };
+    }
+    if (CloudPayload::Apply(payload, afterFirstField)) {
       onRestored->InvokeGuarded();
       if (SoundManager::instance) SoundManager::instance->UserSettings();
       LogInfo("Game Started");

@@ -25,12 +25,14 @@ Ref<SO_GPGSManager> SO_GPGSManager::Instance() { return Assets::Singleton<SO_GPG
 
 void SO_GPGSManager::Initialize() {
   SO_Plugin::Initialize();
-  Trace("GPGS.SignIntoGPGS()");
-  OnlineServices().Games().SignIn(false, OnMainThread<ServiceError>({this, &SO_GPGSManager::OnSignedIn}));
+  SignIntoGPGS(false);
 }
 
-void SO_GPGSManager::PromptSignIn() {
-  OnlineServices().Games().SignIn(true, OnMainThread<ServiceError>({this, &SO_GPGSManager::OnSignedIn}));
+void SO_GPGSManager::PromptSignIn() { SignIntoGPGS(true); }
+
+void SO_GPGSManager::SignIntoGPGS(bool prompt) {
+  Trace("GPGS.SignIntoGPGS()");
+  OnlineServices().Games().SignIn(prompt, OnMainThread<ServiceError>({this, &SO_GPGSManager::OnSignedIn}));
 }
 
 void SO_GPGSManager::SignIn(Callback<bool> onAnswered) {

@@ -25,6 +25,8 @@ class SO_GPGSManager : public SO_Plugin, public GamesAccount {
   Ref<SO_Event> _soEvent;
 
  private:
+  /// The sign-in that reports as the plug-in's outcome; `prompt` asks the player if need be.
+  void SignIntoGPGS(bool prompt);
   void OnSignedIn(ServiceError error);
   void TakeServicePlayer();
 };

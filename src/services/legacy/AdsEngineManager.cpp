@@ -12,7 +12,6 @@
 #include "platform/services/AdService.h"
 #include "services/OnlineServices.h"
 #include "services/ads/SO_Ads.h"
-#include "services/ads/SO_AdsConsent.h"
 #include "services/config/SO_FirebaseRemoteConfig.h"
 #include "services/legacy/AppOpenAdController.h"
 #include "services/legacy/FullpageUnits.h"
@@ -103,19 +102,31 @@ void AdsEngineManager::Initialize() {
   } catch (const std::exception& error) {
     LogError("DisplayConsentForm Error {}", error.what());
   }
-  if (!SO_AdsConsent::CanRequestAds()) return;
+  if (!OnlineServices().Ads().CanRequestAds()) return;
   AllowSceneActivation = true;
   Init();
 }
 
 void AdsEngineManager::DisplayConsentForm() {
-  SO_AdsConsent::GatherConsent({this, &AdsEngineManager::OnConsentGathered});
+  OnlineServices().Ads().UpdateConsent(
+      OnMainThread<ServiceError>({this, &AdsEngineManager::OnConsentUpdated}));
 }
 
-void AdsEngineManager::OnConsentGathered(ServiceError error) {
+// A consent error never keeps the game waiting on the splash screen.
+void AdsEngineManager::OnConsentUpdated(ServiceError error) {
+  if (error) {
+    LogError("{}", *error);
+    AllowSceneActivation = true;
+    return;
+  }
+  OnlineServices().Ads().ShowConsentFormIfRequired(
+      OnMainThread<ServiceError>({this, &AdsEngineManager::OnConsentFormDismissed}));
+}
+
+void AdsEngineManager::OnConsentFormDismissed(ServiceError error) {
   if (error) LogError("{}", *error);
   AllowSceneActivation = true;
-  if (!error && SO_AdsConsent::CanRequestAds()) Init();
+  if (!error && OnlineServices().Ads().CanRequestAds()) Init();
 }
 
 void AdsEngineManager::Init() {
@@ -126,7 +137,7 @@ void AdsEngineManager::Init() {
     return;
   }
   Debug("AdsManager.Init() 1");
-  Debug(fmt::format("AdsManager.Init() 1 : {}", admobInitialized));
+  Debug(fmt::format("AdsManager.Init() 1 : {}", admobInitialized ? "True" : "False"));
   if (!admobInitialized) {
     Debug("AdsManager.Init() 2");
     if (_isInitialized->has_value()) return Debug("AdsManager.Init() 2 a");
@@ -171,31 +182,31 @@ void AdsEngineManager::InitializeUnits() {
 }
 
 void AdsEngineManager::InitSplashInterstitialAd() {
-  if (CanShowAds()) splashInterstitial->Initialize();
+  if (_isAdsAllowed()) splashInterstitial->Initialize();
 }
 
 void AdsEngineManager::InitTutorialInterstitialAd() {
-  if (CanShowAds()) InterstitialAd_TutorialStart->Initialize();
+  if (_isAdsAllowed()) InterstitialAd_TutorialStart->Initialize();
 }
 
 void AdsEngineManager::InitAppOpenAd() {
-  if (CanShowAds()) openAdController->Initialize();
+  if (_isAdsAllowed()) openAdController->Initialize();
 }
 
 void AdsEngineManager::InitLargeBannerAd() {
-  if (CanShowAds()) largeBanner->Initialize();
+  if (_isAdsAllowed()) largeBanner->Initialize();
 }
 
 void AdsEngineManager::InitLargeBannerAd_Loading() {
-  if (CanShowAds()) largeBanner_loading->Initialize();
+  if (_isAdsAllowed()) largeBanner_loading->Initialize();
 }
 
 void AdsEngineManager::InitSmallBannerAd() {
-  if (CanShowAds()) smallBanner->Initialize();
+  if (_isAdsAllowed()) smallBanner->Initialize();
 }
 
 void AdsEngineManager::InitRewardedAd() {
-  if (CanShowAds() && SO_Ads::Instance()->Rewarded->_data.IsPreload) rewarded->Initialize();
+  if (_isAdsAllowed() && SO_Ads::Instance()->Rewarded->_data.IsPreload) rewarded->Initialize();
 }
 
 bool AdsEngineManager::SplashAdLoaded() const { return splashInterstitial->IsReady(); }
@@ -210,12 +221,12 @@ void AdsEngineManager::DestroySplashInterstital() { splashInterstitial->DestroyI
 bool AdsEngineManager::IsInterstitialAdReady() const { return interstitial->IsReady(); }
 
 void AdsEngineManager::ShowInterstitial() {
-  if (CanShowAds()) interstitial->ShowAd();
+  if (_isAdsAllowed()) interstitial->ShowAd();
 }
 
 void AdsEngineManager::ShowInterstitialAd() {
   Debug("ShowInterstitialAd()");
-  if (CanShowAds()) interstitial->ShowAd();
+  if (_isAdsAllowed()) interstitial->ShowAd();
 }
 
 void AdsEngineManager::ShowRewardedAD(Callback<> callback) {
@@ -250,7 +261,7 @@ void AdsEngineManager::ShowLargeBanner(LargeBanner::BannerPos position, LargeBan
 }
 
 void AdsEngineManager::ShowLargeBannerIfOn(LargeBanner::BannerPos position, LargeBanner::Type type) {
-  if (!CanShowAds() || !KeepsAlive(type)) return;
+  if (!_isAdsAllowed() || !KeepsAlive(type)) return;
   smallBanner->Hide();
   LargeBannerOf(type)->Show(position);
 }
@@ -267,12 +278,12 @@ void AdsEngineManager::ShowLargeBannerAd_Loading(LargeBanner::BannerPos position
 
 void AdsEngineManager::LoadLargeBannerAd_Loading() {
   Debug("LoadLargeBannerAd_Loading()");
-  if (CanShowAds() && KeepsAlive(LargeBanner::Type::Loading)) largeBanner_loading->Initialize();
+  if (_isAdsAllowed() && KeepsAlive(LargeBanner::Type::Loading)) largeBanner_loading->Initialize();
 }
 
 void AdsEngineManager::LoadLargeBannerAd_LevelComplete() {
   Debug("LoadLargeBannerAd_LevelComplete()");
-  if (CanShowAds() && KeepsAlive(LargeBanner::Type::LevelComplete))
+  if (_isAdsAllowed() && KeepsAlive(LargeBanner::Type::LevelComplete))
     RequestLargeBanner(LargeBanner::Type::LevelComplete);
 }
 

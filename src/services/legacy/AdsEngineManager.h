@@ -98,7 +98,10 @@ class AdsEngineManager : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
-  void OnConsentGathered(ServiceError error);
+  /// The older gate, as the manager's own routing asks it.
+  static bool _isAdsAllowed() { return CanShowAds(); }
+  void OnConsentUpdated(ServiceError error);
+  void OnConsentFormDismissed(ServiceError error);
   void OnAdsStarted(ServiceError error, const std::vector<AdapterStatus>& adapters);
   void InitializeUnits();
   /// Whether the large banner of that type is kept loaded between its shows.

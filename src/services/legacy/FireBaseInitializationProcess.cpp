@@ -44,7 +44,7 @@ void FirebaseNotificationMessaging::FCM() {
   OnlineServices().Push().Listen(
       OnMainThread<std::string>({this, [](const std::string&) { LogInfo("Token Received"); }}),
       OnMainThread<std::string>(
-          {this, [](const std::string& message) { LogInfo("Notification Received {}", message); }}));
+          {this, [](const std::string& message) { LogInfo("Notification Received{}", message); }}));
   Subscribe();
 }
 

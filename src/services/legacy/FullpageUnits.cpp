@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kFirstLoadSeconds = 1;
 constexpr float kLoadIntervalSeconds = 3;
-constexpr float kPreAdShowDelay = 1;
 constexpr int kSplashScene = 0;
 // Where the first jet is chosen, and the tutorial waits to come in.
 constexpr int kHangarScene = 2;
@@ -53,7 +52,7 @@ Routine FullpageUnit::ShowAdAfterDelay(Ref<SceneObject> adBreak, bool logs) {
   if (logs && Is::DebugBuild()) LogInfo("{}.ShowAdAfterDelay()", Title());
   if (adBreak && !adBreak->IsActive()) adBreak->SetActive(true);
   AdsEngineManager::FullpageAdOpen->InvokeGuarded();
-  co_await RealSeconds(kPreAdShowDelay);
+  co_await RealSeconds(_preAdShowDelay);
   if (interstitialAd) interstitialAd->Show();
 }
 
@@ -158,6 +157,7 @@ void Interstitial::OnClosed() {
 void Interstitial_TutorialStart::Describe(TypeInfo<Interstitial_TutorialStart>& type) {
   type.Field("_isActivateNextSceneAsap", &Interstitial_TutorialStart::_isActivateNextSceneAsap)
       .Field("adBreak", &Interstitial_TutorialStart::adBreak)
+      .Field("_isShowing", &Interstitial_TutorialStart::isShowing)
       .Field("_soEventInit", &Interstitial_TutorialStart::_soEventInit)
       .ReadOnly("IsLoading", &Interstitial_TutorialStart::IsLoading)
       .Field("IsLoaded", &Interstitial_TutorialStart::IsLoaded)

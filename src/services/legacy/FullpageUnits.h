@@ -40,6 +40,9 @@ class FullpageUnit : public Component {
   virtual void OnShowFailed(const std::string& error) = 0;
   std::string Title() const { return m_Title; }
 
+  /// Real seconds between the ad break going up and the ad.
+  static constexpr float _preAdShowDelay = 1;
+
   /// The service's code for the latest failure.
   int m_ErrorCode = 0;
 

@@ -86,6 +86,8 @@ void LargeBanner::Describe(TypeInfo<LargeBanner>& type) {
       .ReadOnly("isReady", &LargeBanner::IsReady)
       .ReadOnly("IsAdShowing", &LargeBanner::IsAdShowing)
       .ReadOnly("currentPos", &LargeBanner::currentPos)
+      .Field("x", &LargeBanner::x)
+      .Field("y", &LargeBanner::y)
       .Field("sizee", &LargeBanner::sizee)
       .Operation("DisplayBanner", &LargeBanner::DisplayBanner)
       .Operation("Initialize", &LargeBanner::Initialize)

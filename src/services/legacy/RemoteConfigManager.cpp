@@ -114,6 +114,8 @@ RemoteConfigService& Service() { return OnlineServices().RemoteConfig(); }
 
 void Debug(std::string_view line) { StaticMethods::DebugLog(line, Colors::Grey); }
 
+const char* Words(bool flag) { return flag ? "True" : "False"; }
+
 bool StoredFlag(const char* key, int fallback = 1) { return Prefs::Store().GetInt(key, fallback) != 0; }
 
 }  // namespace
@@ -141,6 +143,20 @@ void RemoteConfigManager::Describe(TypeInfo<RemoteConfigManager>& type) {
       .ReadOnly("Values", &RemoteConfigManager::Values)
       .ReadOnly("IsInitialized", &RemoteConfigManager::HasActivated)
       .Operation("StartRemoteConfig", &RemoteConfigManager::StartRemoteConfig)
+      .Operation("LevelSelectionAd", &RemoteConfigManager::LevelSelectionAd)
+      .Operation("ShowLargeBanner", &RemoteConfigManager::ShowLargeBanner)
+      .Operation("ShowSmallBannerOnGamePlay", &RemoteConfigManager::ShowSmallBannerOnGamePlay)
+      .Operation("ShowReviewPanel", &RemoteConfigManager::ShowReviewPanel)
+      .Operation("PlayBtnAd", &RemoteConfigManager::PlayBtnAd)
+      .Operation("ShowCampaignNativeAd", &RemoteConfigManager::ShowCampaignNativeAd)
+      .Operation("ShowAdsInTutorialMode", &RemoteConfigManager::ShowAdsInTutorialMode)
+      .Operation("ShowSeaOffensiveNativeAd", &RemoteConfigManager::ShowSeaOffensiveNativeAd)
+      .Operation("IsPreFetchLargeBanner", &RemoteConfigManager::IsPreFetchLargeBanner)
+      .Operation("IsPreFetchRewardedAd", &RemoteConfigManager::IsPreFetchRewardedAd)
+      .Operation("levelsFor2x", &RemoteConfigManager::levelsFor2x)
+      .Operation("IsShow_LrgBnrAd_LvlEnd", &RemoteConfigManager::IsShow_LrgBnrAd_LvlEnd)
+      .Operation("IsShow_LrgBnrAd_Loading", &RemoteConfigManager::IsShow_LrgBnrAd_Loading)
+      .Operation("IsImmortal_LrgBnrAd_Loading", &RemoteConfigManager::IsImmortal_LrgBnrAd_Loading)
       .Operation("ReportLevelFailed", &RemoteConfigManager::ReportLevelFailed)
       .Operation("ReportLevelComplete", &RemoteConfigManager::ReportLevelComplete);
 }
@@ -180,10 +196,10 @@ void RemoteConfigManager::StartRemoteConfig() {
 
 void RemoteConfigManager::OnFetched(FetchStatus status) {
   const bool completed = status != FetchStatus::Pending;
-  Debug(fmt::format("FetchComplete().fetchTask.IsCompleted:  {}", completed));
-  Debug(fmt::format("FetchComplete().fetchTask.IsFaulted:  {}", status == FetchStatus::Failure));
-  Debug(
-      fmt::format("FetchComplete().fetchTask.IsCompletedSuccessfully:  {}", status == FetchStatus::Success));
+  Debug(fmt::format("FetchComplete().fetchTask.IsCompleted:  {}", Words(completed)));
+  Debug(fmt::format("FetchComplete().fetchTask.IsFaulted:  {}", Words(status == FetchStatus::Failure)));
+  Debug(fmt::format("FetchComplete().fetchTask.IsCompletedSuccessfully:  {}",
+                    Words(status == FetchStatus::Success)));
   if (status == FetchStatus::Success)
     return Service().Activate(OnMainThread<>({this, &RemoteConfigManager::OnActivated}));
 

@@ -48,7 +48,7 @@ void SO_FirebaseManager::ReportLevelFailed(int levelNumber) const { ReportLevel(
 void SO_FirebaseManager::ReportLevelComplete(int levelNumber) const { ReportLevel("completed", levelNumber); }
 
 void SO_FirebaseManager::ReportLevel(std::string_view outcome, int levelNumber) const {
-  if (Is::InternetReachable())
+  if (IsPluginInitialized() && Is::InternetReachable())
     FirebaseEventLogger::LogEvent(fmt::format("level_{}_{}", outcome, levelNumber));
 }
 

@@ -40,6 +40,7 @@ Ref<SO_SolarEngineManager> SO_SolarEngineManager::Instance() {
 void SO_SolarEngineManager::Initialize() {
   SO_Plugin::Initialize();
   Trace("InitSDKComplex()");
+  OnlineServices().Attribution().PreInitialize(_appKey);
   OnlineServices().Attribution().Initialize({
       .appKey = _appKey,
       .logEnabled = _isLogEnabled,
@@ -62,6 +63,7 @@ void SO_SolarEngineManager::initSuccessCallback(int code) {
 
 void SO_SolarEngineManager::InitSDK() {
   Trace("InitSDK()");
+  OnlineServices().Attribution().PreInitialize(_appKey);
   OnlineServices().Attribution().Initialize({
       .appKey = _appKey,
       .logEnabled = _isLogEnabled,

@@ -25,6 +25,8 @@ Json::Object Fields(const AdReport& report) {
 
 }  // namespace
 
+void LocalAttribution::PreInitialize(const std::string& /*appKey*/) { Track("pre_initialize", {}); }
+
 void LocalAttribution::Initialize(AttributionConfig config) {
   m_Context.link.Request("attribution/initialize", Route::Network, [config](const ServiceError& error) {
     const int code = error ? kFailureCode : kSuccessCode;

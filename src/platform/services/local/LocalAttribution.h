@@ -10,6 +10,7 @@ class LocalAttribution final : public AttributionService {
  public:
   explicit LocalAttribution(const ServiceContext& context) : m_Context(context) {}
 
+  void PreInitialize(const std::string& appKey) override;
   void Initialize(AttributionConfig config) override;
   std::string DistinctId() const override { return "local"; }
 
