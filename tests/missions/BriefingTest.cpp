@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
 #include "missions/flow/MissionManager.h"
@@ -11,7 +12,7 @@ namespace {
 /// made the mission's manager the scene's.
 class Briefing : public EngineTest {
  protected:
-  void Load(bool hasGameManager, bool waypointLevel) {
+  void Load(bool hasGameManager, bool waypointLevel, const std::string& sentence = "Go") {
     LoadScene(R"(return {
       object "Show" { Animator { states = { { "Idle" } } } },
       object "Typed" { Text {} },
@@ -22,7 +23,7 @@ class Briefing : public EngineTest {
           active = false,
           MissionManager {
             describeMission = true, figherAnimator = "/Show", BG = "/Backdrop", typeText = "/Typed",
-            sentenceArray = { "Go" },
+            typeAudio = "ui/typing", sentenceArray = { ")" + sentence + R"(" },
           },
         },
       },
@@ -56,6 +57,22 @@ TEST_F(Briefing, TheFirstSentenceWaitsOutWhatTheStartAddsToTheInterval) {
     RunSeconds(0.6f);
     EXPECT_EQ(Typed(), "Go") << c.hasGameManager << c.waypointLevel;
   }
+}
+
+// The pause screen silences every sound; the typing, which stands still behind it, does not start its sound again.
+TEST_F(Briefing, TheTypingSoundStaysSilentBehindThePauseScreen) {
+  Load(true, false, "Going on and on");
+  RunSeconds(0.3f);
+  const Ref<AudioSource> typing = Find<AudioSource>("MissionManager");
+  ASSERT_TRUE(typing->IsPlaying());
+  const std::string typed = Typed();
+  MissionManager::PauseGame();
+  RunFrames(3);
+  EXPECT_FALSE(typing->IsPlaying());
+  EXPECT_EQ(Typed(), typed);
+  MissionManager::UnPauseGame();
+  RunFrames(2);
+  EXPECT_TRUE(typing->IsPlaying());
 }
 
 }  // namespace
