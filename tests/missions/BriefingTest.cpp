@@ -13,7 +13,7 @@ namespace {
 class Briefing : public EngineTest {
  protected:
   void Load(bool hasGameManager, bool waypointLevel, const std::string& sentence = "Go") {
-    LoadScene(R"(return {
+    std::string scene = R"(return {
       object "Show" { Animator { states = { { "Idle" } } } },
       object "Typed" { Text {} },
       object "Backdrop" { Image {} },
@@ -23,11 +23,12 @@ class Briefing : public EngineTest {
           active = false,
           MissionManager {
             describeMission = true, figherAnimator = "/Show", BG = "/Backdrop", typeText = "/Typed",
-            typeAudio = "ui/typing", sentenceArray = { ")" + sentence + R"(" },
+            typeAudio = "ui/typing", sentenceArray = { "SENTENCE" },
           },
         },
       },
-    })");
+    })";
+    LoadScene(scene.replace(scene.find("SENTENCE"), 8, sentence));
     const Ref<SceneObject> holder = FindObject("Holder");
     GameManager::Instance = {};
     if (hasGameManager) {
@@ -59,7 +60,8 @@ TEST_F(Briefing, TheFirstSentenceWaitsOutWhatTheStartAddsToTheInterval) {
   }
 }
 
-// The pause screen silences every sound; the typing, which stands still behind it, does not start its sound again.
+// The pause screen silences every sound; the typing, which stands still behind it, does not start its sound
+// again.
 TEST_F(Briefing, TheTypingSoundStaysSilentBehindThePauseScreen) {
   Load(true, false, "Going on and on");
   RunSeconds(0.3f);

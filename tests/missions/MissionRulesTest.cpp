@@ -2,8 +2,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/calls/StaticMethods.h"
 #include "framework/run/Temp.h"
-#include "missions/managers/GameManager.h"
 #include "missions/SpawnerLinks.h"
+#include "missions/managers/GameManager.h"
 #include "missions/managers/TimeEasing.h"
 #include "progress/ranks/RankBands.h"
 #include "services/config/DB_Firebase.h"
@@ -62,12 +62,12 @@ TEST_F(MissionRules, ASidesFightersWaitForAllItsSpawnersUntilBothSidesHaveBeenCo
     std::vector<bool> launched;
     bool isEnemy, passes, enemyDone, allyDone;
   } steps[] = {
-      {{true, false}, true, false, false, false},
-      {{}, true, true, true, false},
-      {{false}, true, false, true, false},
+      {{true, false}, true, false, false, false},  // one spawner still to launch holds its side back
+      {{}, true, true, true, false},               // a side without spawners is complete
+      {{false}, true, false, true, false},         // checked again while the other side is not
       {{true, false}, false, false, true, false},
-      {{true, true}, false, true, true, true},
-      {{false, false}, true, true, true, true},
+      {{true, true}, false, true, true, true},   // both sides have been complete
+      {{false, false}, true, true, true, true},  // and nothing is checked any more
       {{false}, false, true, true, true},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {

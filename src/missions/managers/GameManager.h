@@ -44,8 +44,8 @@ class GameManager : public CombatMode {
   /// Offers the chest of the campaign level just passed, if it has one that is not yet collected.
   void ToggleCardRevealSystem(bool isOn);
   static int LevelIndexAfterGap();
-  /// Whether every spawner of the side has a fighter, and so the side's values may be written. Once both sides
-  /// have been complete, nothing more is checked.
+  /// Whether every spawner of the side has a fighter, and so the side's values may be written. Once both
+  /// sides have been complete, nothing more is checked.
   bool SpawnerNullChecks(const List<Ref<AIFighterSpawner>>& spawners, bool isEnemy);
 
   void onClickNext() override;
