@@ -96,6 +96,9 @@ class GameManager : public CombatMode {
   bool perfectRound = true;
   /// Every spawner of that side has launched a fighter, and the level's values go to the newest of each.
   bool isEnemySpawnerDoneSpawning = false, isAllySpawnerDoneSpawning = false;
+  /// Found under the level's first and second child, except on the waypoint level, which keeps what the scene
+  /// gives.
+  List<Ref<AIFighterSpawner>> enemyFighterSpawner, allyFighterSpawner;
 
  protected:
   void OnCreate() override;
@@ -132,7 +135,6 @@ class GameManager : public CombatMode {
   /// Marks the level as played, pays for it and unlocks the next, up to `furthestMission`.
   void StorePass(int mode, int furthestMission);
 
-  Spawners enemyFighterSpawner, allyFighterSpawner;
   bool _isPauseIntAdCooldownActive = false;
   int levelReward = 0;
   /// What an ad adds to the reward.
