@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
 #include "missions/flow/MissionManager.h"
@@ -11,8 +12,8 @@ namespace {
 /// made the mission's manager the scene's.
 class Briefing : public EngineTest {
  protected:
-  void Load(bool hasGameManager, bool waypointLevel) {
-    LoadScene(R"(return {
+  void Load(bool hasGameManager, bool waypointLevel, const std::string& sentence = "Go") {
+    std::string scene = R"(return {
       object "Show" { Animator { states = { { "Idle" } } } },
       object "Typed" { Text {} },
       object "Backdrop" { Image {} },
@@ -22,11 +23,12 @@ class Briefing : public EngineTest {
           active = false,
           MissionManager {
             describeMission = true, figherAnimator = "/Show", BG = "/Backdrop", typeText = "/Typed",
-            sentenceArray = { "Go" },
+            typeAudio = "ui/typing", sentenceArray = { "SENTENCE" },
           },
         },
       },
-    })");
+    })";
+    LoadScene(scene.replace(scene.find("SENTENCE"), 8, sentence));
     const Ref<SceneObject> holder = FindObject("Holder");
     GameManager::Instance = {};
     if (hasGameManager) {
@@ -56,6 +58,23 @@ TEST_F(Briefing, TheFirstSentenceWaitsOutWhatTheStartAddsToTheInterval) {
     RunSeconds(0.6f);
     EXPECT_EQ(Typed(), "Go") << c.hasGameManager << c.waypointLevel;
   }
+}
+
+// The pause screen silences every sound; the typing, which stands still behind it, does not start its sound
+// again.
+TEST_F(Briefing, TheTypingSoundStaysSilentBehindThePauseScreen) {
+  Load(true, false, "Going on and on");
+  RunSeconds(0.3f);
+  const Ref<AudioSource> typing = Find<AudioSource>("MissionManager");
+  ASSERT_TRUE(typing->IsPlaying());
+  const std::string typed = Typed();
+  MissionManager::PauseGame();
+  RunFrames(3);
+  EXPECT_FALSE(typing->IsPlaying());
+  EXPECT_EQ(Typed(), typed);
+  MissionManager::UnPauseGame();
+  RunFrames(2);
+  EXPECT_TRUE(typing->IsPlaying());
 }
 
 }  // namespace

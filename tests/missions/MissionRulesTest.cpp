@@ -1,6 +1,8 @@
 #include "engine/routines/Scheduler.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/calls/StaticMethods.h"
 #include "framework/run/Temp.h"
+#include "missions/SpawnerLinks.h"
 #include "missions/managers/GameManager.h"
 #include "missions/managers/TimeEasing.h"
 #include "progress/ranks/RankBands.h"
@@ -40,6 +42,41 @@ TEST_F(MissionRules, EasedTimeRespectsAPauseAndEndsOnItsTarget) {
   EXPECT_LT(Time::Scale(), 0.5f);
   RunSeconds(3);
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+// A side's values wait until each of its spawners has launched a fighter; once both sides have been complete,
+// a spawner whose fighter is gone holds nothing up.
+TEST_F(MissionRules, ASidesFightersWaitForAllItsSpawnersUntilBothSidesHaveBeenComplete) {
+  LoadScene(R"(return object "Holder" {
+    object "Game" { active = false, GameManager {} },
+    object "Jet" { active = false, AIFighterFlightSystem {} },
+    object "First" { active = false, AIFighterSpawner {} },
+    object "Second" { active = false, AIFighterSpawner {} },
+  })");
+  const Ref<SceneObject> holder = FindObject("Holder");
+  GameManager& game = *holder->Child(0)->GetComponent<GameManager>();
+  SceneObject& jet = *holder->Child(1);
+  const std::vector<Ref<SceneObject>> spawners{holder->Child(2), holder->Child(3)};
+
+  const struct {
+    std::vector<bool> launched;
+    bool isEnemy, passes, enemyDone, allyDone;
+  } steps[] = {
+      {{true, false}, true, false, false, false},  // one spawner still to launch holds its side back
+      {{}, true, true, true, false},               // a side without spawners is complete
+      {{false}, true, false, true, false},         // checked again while the other side is not
+      {{true, false}, false, false, true, false},
+      {{true, true}, false, true, true, true},   // both sides have been complete
+      {{false, false}, true, true, true, true},  // and nothing is checked any more
+      {{false}, false, true, true, true},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    const auto& step = steps[i];
+    const List<Ref<AIFighterSpawner>> side = LinkSpawners(spawners, step.launched, jet);
+    EXPECT_EQ(game.SpawnerNullChecks(side, step.isEnemy), step.passes) << i;
+    EXPECT_EQ(game.isEnemySpawnerDoneSpawning, step.enemyDone) << i;
+    EXPECT_EQ(game.isAllySpawnerDoneSpawning, step.allyDone) << i;
+  }
 }
 
 TEST_F(MissionRules, TheGapAllowsAnAdOnlyAfterTheLevelsBelowIt) {

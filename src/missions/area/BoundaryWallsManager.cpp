@@ -7,7 +7,8 @@
 namespace zelmar {
 
 void BoundaryWall::Describe(TypeInfo<BoundaryWall>& type) {
-  type.Operation("ActivateBoundryWall", &BoundaryWall::ActivateBoundryWall);
+  type.Field("_meshRenderer", &BoundaryWall::_meshRenderer)
+      .Operation("ActivateBoundryWall", &BoundaryWall::ActivateBoundryWall);
 }
 
 void BoundaryWall::ActivateBoundryWall(bool isOn) {

@@ -13,8 +13,7 @@ class BoundaryWall : public Component {
 
   void ActivateBoundryWall(bool isOn);
 
- private:
-  /// Found on first use.
+  /// The object's own, found on first use unless set.
   Ref<MeshRenderer> _meshRenderer;
 };
 

@@ -104,8 +104,6 @@ void ControlsHandler::NextTutorialStep() {
   if (isTutorialScene()) TutorialManager::Instance->TryToShowNextTutorialStep();
 }
 
-// With no ad to watch, and always after a refusal of ads, the skip would do nothing at all; the notice says
-// why.
 // The training flight's own skip decides whether an ad can be shown.
 void ControlsHandler::WatchAdToSkipTutorial() {
   if (const Ref<TutorialManager> tutorial = TutorialManager::Instance) tutorial->WatchAdToSkipTutorial();

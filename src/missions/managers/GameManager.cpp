@@ -73,6 +73,8 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Field("perfectRound", &GameManager::perfectRound)
       .Field("isEnemySpawnerDoneSpawning", &GameManager::isEnemySpawnerDoneSpawning)
       .Field("isAllySpawnerDoneSpawning", &GameManager::isAllySpawnerDoneSpawning)
+      .Field("enemyFighterSpawner", &GameManager::enemyFighterSpawner)
+      .Field("allyFighterSpawner", &GameManager::allyFighterSpawner)
       .Operation("GetTotalLevels", &GameManager::GetTotalLevels)
       .Operation("Open_MissionStartPanel", &GameManager::Open_MissionStartPanel)
       .Operation("OnMissionPassed", &GameManager::OnMissionPassed)

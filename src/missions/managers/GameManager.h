@@ -44,6 +44,9 @@ class GameManager : public CombatMode {
   /// Offers the chest of the campaign level just passed, if it has one that is not yet collected.
   void ToggleCardRevealSystem(bool isOn);
   static int LevelIndexAfterGap();
+  /// Whether every spawner of the side has a fighter, and so the side's values may be written. Once both
+  /// sides have been complete, nothing more is checked.
+  bool SpawnerNullChecks(const List<Ref<AIFighterSpawner>>& spawners, bool isEnemy);
 
   void onClickNext() override;
   void onClickedRestartBtn() override;
@@ -93,6 +96,9 @@ class GameManager : public CombatMode {
   bool perfectRound = true;
   /// Every spawner of that side has launched a fighter, and the level's values go to the newest of each.
   bool isEnemySpawnerDoneSpawning = false, isAllySpawnerDoneSpawning = false;
+  /// Found under the level's first and second child, except on the waypoint level, which keeps what the scene
+  /// gives.
+  List<Ref<AIFighterSpawner>> enemyFighterSpawner, allyFighterSpawner;
 
  protected:
   void OnCreate() override;
@@ -122,8 +128,6 @@ class GameManager : public CombatMode {
   void CheckLevel2x();
   void ApplyLevelToFighters();
   FighterValues EnemyValues() const;
-  /// Whether every spawner has a fighter, and so the side's values may be written.
-  bool SpawnerNullChecks(const Spawners& spawners, bool isEnemy);
   void CountReward();
   void PauseIntAdCooldownCompleted();
 
@@ -131,7 +135,6 @@ class GameManager : public CombatMode {
   /// Marks the level as played, pays for it and unlocks the next, up to `furthestMission`.
   void StorePass(int mode, int furthestMission);
 
-  Spawners enemyFighterSpawner, allyFighterSpawner;
   bool _isPauseIntAdCooldownActive = false;
   int levelReward = 0;
   /// What an ad adds to the reward.
