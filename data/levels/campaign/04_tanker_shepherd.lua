@@ -11,6 +11,7 @@ return {
 
   start = { -200, 1650, -2700 },
   fighters = { life = 300, cruise = 500, top = 850 },
+  wingmen = { life = 6000, cruise = 520, top = 900 },
   forces = {
     { level.fighters { at = { 900, 1750, -200 }, raiders = true, { 2, "Easy", "F4" }, { 2, "Medium" } },
       on_done = rig.objective "A SECOND FLIGHT IS COMING IN OFF THE SEA" },

@@ -13,6 +13,7 @@ return {
 
   start = { 0, 1900, -3200 },
   fighters = { life = 3600, cruise = 660, top = 1250 },
+  wingmen = { life = 6000, cruise = 660, top = 1250 },
   forces = {
     { level.fighters { at = { 0, 2100, -800 }, { 2, "Hard" }, { 2, "Hard", "F18" } },
       on_done = rig.objective "THE BOMBERS ARE IN SIGHT: BRING THEM DOWN" },
