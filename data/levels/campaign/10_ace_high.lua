@@ -12,7 +12,7 @@ return {
   start = { 0, 1800, -3000 },
   checkpoint = { 1500, 1800, -2400 },
   fighters = { life = 2500, cruise = 640, top = 1200 },
-  wingmen = { life = 5000, cruise = 640, top = 1200 },
+  wingmen = { life = 2500, cruise = 640, top = 1200 },
   forces = {
     { level.fighters { at = { 0, 1900, -500 }, radius = 900, { 2, "Hard" }, { 1, "Hard", "F18" }, { 1, "Ultimate" }, { 1, "Ultimate", "F22" } } },
     allies = { level.wingmen { at = { -300, 1800, -1200 }, { 2, "Medium", "F16" } } },
