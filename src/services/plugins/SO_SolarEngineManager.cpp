@@ -40,13 +40,18 @@ Ref<SO_SolarEngineManager> SO_SolarEngineManager::Instance() {
 void SO_SolarEngineManager::Initialize() {
   SO_Plugin::Initialize();
   Trace("InitSDKComplex()");
-  OnlineServices().Attribution().PreInitialize(_appKey);
-  OnlineServices().Attribution().Initialize({
+  StartService(OnMainThread<int, Json::Object>({this, &SO_SolarEngineManager::attributionCallback}));
+}
+
+void SO_SolarEngineManager::StartService(Reply<int, Json::Object> onAttribution) {
+  AttributionService& service = OnlineServices().Attribution();
+  service.PreInitialize(_appKey);
+  service.Initialize({
       .appKey = _appKey,
       .logEnabled = _isLogEnabled,
       .debugMode = _isDebugOn(),
       .onInitialized = OnMainThread<int>({this, &SO_SolarEngineManager::initSuccessCallback}),
-      .onAttribution = OnMainThread<int, Json::Object>({this, &SO_SolarEngineManager::attributionCallback}),
+      .onAttribution = std::move(onAttribution),
   });
 }
 
@@ -63,13 +68,7 @@ void SO_SolarEngineManager::initSuccessCallback(int code) {
 
 void SO_SolarEngineManager::InitSDK() {
   Trace("InitSDK()");
-  OnlineServices().Attribution().PreInitialize(_appKey);
-  OnlineServices().Attribution().Initialize({
-      .appKey = _appKey,
-      .logEnabled = _isLogEnabled,
-      .debugMode = _isDebugOn(),
-      .onInitialized = OnMainThread<int>({this, &SO_SolarEngineManager::initSuccessCallback}),
-  });
+  StartService({});
 }
 
 void SO_SolarEngineManager::handleSchemeUrl(std::string url) {

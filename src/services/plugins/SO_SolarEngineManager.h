@@ -5,6 +5,7 @@
 
 #include "engine/reflection/Value.h"
 #include "platform/Json.h"
+#include "platform/services/Reply.h"
 #include "services/plugins/SO_Plugin.h"
 
 namespace zelmar {
@@ -36,6 +37,8 @@ class SO_SolarEngineManager : public SO_Plugin {
 
  private:
   bool _isDebugOn() const;
+  /// Pre-starts the service, then starts it; an empty `onAttribution` asks for no attribution.
+  void StartService(Reply<int, Json::Object> onAttribution);
   void initSuccessCallback(int code);
   void attributionCallback(int code, const Json::Object& attribution);
 
