@@ -25,6 +25,7 @@
 #include "progress/hangar/MenuManager.h"
 #include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/modes/BtnMode.h"
+#include "progress/missiles/Missiles_Data.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/XpSystem.h"
 #include "progress/settings/GraphicsHandler.h"
@@ -437,6 +438,27 @@ TEST_F(HangarBoards, TheKillsReportAddsToThePlayersRunningCount) {
   Prefs::SetInt("Kills", 4);
   menu->lb->UpdateKillsLeaderBoard(3);
   EXPECT_EQ(Prefs::Store().GetInt("Kills"), 7);
+}
+
+// The cards show the counts held for the run; the store is read into them afterwards, and a new pilot's
+// start leaves the cards as they were.
+TEST_F(Hangar, TheMissileCardsShowTheCountsHeldForTheRunBeforeTheStoreIsReadAgain) {
+  constexpr int kDetailCount = 3;
+  const auto shownCount = [] {
+    return menu->SR_missile_containers[0]->Child(kDetailCount)->GetComponentInChildren<Text>()->GetText();
+  };
+  Missiles_Data& type = *menu->SRmissiles_Datas[0];
+  const std::string countKey = type.missileName + "_mslLeft";
+  Prefs::SetInt(countKey, 40);
+  type.leftMissiles = 7;
+  EnterHangar();
+  EXPECT_EQ(shownCount(), "7");
+  EXPECT_EQ(type.leftMissiles, 40);
+
+  type.leftMissiles = 9;
+  menu->ReflectedType().FindOperation("InitGameForNewUser", 0)->Invoke(*menu);
+  EXPECT_EQ(shownCount(), "7");
+  EXPECT_EQ(type.leftMissiles, Prefs::Store().GetInt(countKey));
 }
 
 TEST_F(Hangar, TheCloudSaveCountsWhatWasPlayedAfterTheHangarHasGone) {

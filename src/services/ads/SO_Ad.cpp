@@ -24,6 +24,8 @@ namespace {
 
 /// The rule under the close lines.
 constexpr std::size_t kRuleLength = 106;
+/// The longest a load asked for with a show may keep the loading screen up, as the app-open cover does.
+constexpr float kLongestCoverSeconds = 8;
 
 const char* Capitalised(bool flag) { return flag ? "True" : "False"; }
 
@@ -140,11 +142,23 @@ Ref<SO_Ad> SO_Ad::Alternate() const {
   return standsIn ? _alternateSoAd : nullptr;
 }
 
+// The show stays pending for the app-open placement alone; every other kind takes the loading screen down
+// when its load ends, or when it never begins, so that the screen never stands over the game for good.
 void SO_Ad::LoadAndShow(bool holdsAd) {
   if (holdsAd) return TryToShowAd();
   if (AdsManagerFacade::Instance) AdsManagerFacade::Instance->ShowAdLoadingUi();
+  m_CoversLoad = true;
+  m_CoverTimeout.Stop();
+  m_CoverTimeout = Scheduler::After(RealSeconds(kLongestCoverSeconds), {this, &SO_Ad::EndLoadCover});
   TryToLoadAd();
   ShowAdAction = {this, [this] { TryToShowAd(); }};
+  if (!IsAdLoading()) EndLoadCover();
+}
+
+void SO_Ad::EndLoadCover() {
+  if (!std::exchange(m_CoversLoad, false)) return;
+  m_CoverTimeout.Stop();
+  if (AdsManagerFacade::Instance && AdsManager::Instance) AdsManagerFacade::Instance->HideAdLoadingUi();
 }
 
 void SO_Ad::InitializeAdCalled() {
@@ -162,16 +176,19 @@ void SO_Ad::LoadAdCalled() {
 void SO_Ad::LoadAdPassed() {
   Trace("LoadAdPassed()");
   if (!IsAdLoaded()) Enter(EnmAdStates::Loaded, _events.OnLoadAd.Pass);
+  EndLoadCover();
 }
 
 void SO_Ad::LoadAdFailed() {
   Trace("LoadAdFailed()");
   Enter(EnmAdStates::None, _events.OnLoadAd.Fail);
+  EndLoadCover();
 }
 
 void SO_Ad::TryLoadAdFailed() {
   Trace("TryLoadAdFailed()");
   _events.OnLoadAd.Fail.InvokeGuarded();
+  EndLoadCover();
 }
 
 void SO_Ad::ShowAdCalled() {

@@ -183,6 +183,8 @@ class SO_Ad : public SO_AdBase {
   void IgnoreFullpageAdEvents();
   void HideAdOnFullpageAdOpen();
   void ShowAdOnFullpageAdClose();
+  /// Takes down the loading screen that `LoadAndShow` put up.
+  void EndLoadCover();
 
   EnmAdStates __adState = EnmAdStates::None;
   /// The state's name as last read or written, for a reader of the asset.
@@ -192,6 +194,8 @@ class SO_Ad : public SO_AdBase {
   bool _isAdAlreadyShowing = false;
   RoutineHandle _adCooldownHandle;
   RoutineHandle m_GlobalCooldown;
+  bool m_CoversLoad = false;
+  RoutineHandle m_CoverTimeout;
 };
 
 }  // namespace zelmar
