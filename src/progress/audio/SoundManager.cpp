@@ -48,7 +48,23 @@ void SoundManager::Describe(TypeInfo<SoundManager>& type) {
       .Field("suspense", &SoundManager::suspense)
       .Field("twoX_sound", &SoundManager::twoX_sound)
       .Field("twoX_sound_2", &SoundManager::twoX_sound_2)
-      .Field("RewardReceivedAC", &SoundManager::RewardReceivedAC)
+      .Field("screenInSfx", &SoundManager::screenInSfx)
+      .Field("hangar_in", &SoundManager::hangar_in)
+      .Field("controlTowerSfx", &SoundManager::controlTowerSfx)
+      .Field("jettKillSfx", &SoundManager::jettKillSfx)
+      .Field("mountainAudioSfx", &SoundManager::mountainAudioSfx)
+      .Field("HangarAmbienceSfx", &SoundManager::HangarAmbienceSfx)
+      .Field("MilitarySoundtrackMusicSfx", &SoundManager::MilitarySoundtrackMusicSfx)
+      .Field("Swishes2UISfx", &SoundManager::Swishes2UISfx)
+      .Field("Swishes10UISfx", &SoundManager::Swishes10UISfx)
+      .Field("ClickAndSlideUISfx", &SoundManager::ClickAndSlideUISfx)
+      .Field("Hologram_screen_inSfx", &SoundManager::Hologram_screen_inSfx)
+      .Field("_rewardReceivedAC", &SoundManager::_rewardReceivedAC)
+      .Field("_victoryAC", &SoundManager::_victoryAC)
+      .Field("_failureAC", &SoundManager::_failureAC)
+      .ReadOnly("RewardReceivedAC", &SoundManager::RewardReceivedAC)
+      .ReadOnly("VictoryAC", &SoundManager::VictoryAC)
+      .ReadOnly("FailureAC", &SoundManager::FailureAC)
       .Field("buttonAndAlertsSfx", &SoundManager::buttonAndAlertsSfx)
       .Field("purchaseAlertsSfx", &SoundManager::purchaseAlertsSfx)
       .Field("dialoguesSfx", &SoundManager::dialoguesSfx)
@@ -129,12 +145,14 @@ void SoundManager::OnCreate() {
 void SoundManager::OnStart() {
   UserSettings();
   SetNameAndImage();
+  ShowGraphicsPnlForFirstPlay();
 }
 
-// The panel belongs to the hangar, by when the remote values have come.
+// A page left open does not follow the player into the next scene, but the first start's graphics page
+// opens with the splash and waits for the player wherever he goes first.
 void SoundManager::OnSceneChanged(const SceneId&, const SceneId&) {
-  Settings->SetActive(false);
-  if (Is::CurrentSceneHangarScene()) ShowGraphicsPnlForFirstPlay();
+  if (!Settings->IsActive()) m_AwaitsFirstQualityChoice = false;
+  if (!m_AwaitsFirstQualityChoice) Settings->SetActive(false);
 }
 
 void SoundManager::Play(Ref<AudioClip> clip) { PlayOn(*masterAudioSource, clip); }

@@ -30,7 +30,11 @@ void JetCatalogueEntry::Describe(TypeInfo<JetCatalogueEntry>& type) {
 }
 
 void MenuManager::ClsOneVsOneMode::Describe(TypeInfo<ClsOneVsOneMode>& type) {
-  type.Field("Txt_EnemyName", &ClsOneVsOneMode::Txt_EnemyName)
+  type.Field("Txt_TotalKills", &ClsOneVsOneMode::Txt_TotalKills)
+      .Field("Txt_PersonalBest", &ClsOneVsOneMode::Txt_PersonalBest)
+      .Field("Txt_XpGained", &ClsOneVsOneMode::Txt_XpGained)
+      .Field("Txt_EnemyName", &ClsOneVsOneMode::Txt_EnemyName)
+      .Field("RequiredXP", &ClsOneVsOneMode::RequiredXP)
       .Field("CgBtnStart", &ClsOneVsOneMode::CgBtnStart);
 }
 

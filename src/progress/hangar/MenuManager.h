@@ -45,6 +45,9 @@ class MenuManager : public Component {
   struct ClsOneVsOneMode {
     static void Describe(TypeInfo<ClsOneVsOneMode>& type);
 
+    /// The scene fills these four; the menu names the opponent and shows the start button.
+    Ref<Text> Txt_TotalKills, Txt_PersonalBest, Txt_XpGained;
+    int RequiredXP = 0;
     Ref<Text> Txt_EnemyName;
     Ref<CanvasGroup> CgBtnStart;
   };
