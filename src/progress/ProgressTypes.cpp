@@ -87,6 +87,7 @@ void RegisterProgressTypes() {
   RegisterType<BtnMode>();
   RegisterType<BtnSkin>();
   RegisterType<LeaderBoard>();
+  RegisterType<LeaderBoards>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
   RegisterType<OneVsOneResult>();
