@@ -83,6 +83,9 @@ void SO_Ad::Describe(TypeInfo<SO_Ad>& type) {
       .Field("AdLoadedStatus", &SO_Ad::AdLoadedStatus)
       .ReadOnly("AdState", &SO_Ad::AdState)
       .ReadOnly("IsAdShown", &SO_Ad::IsAdShown)
+      .ReadOnly("Data", &SO_Ad::Data)
+      .ReadOnly("Properties", &SO_Ad::Properties)
+      .ReadOnly("Events", &SO_Ad::Events)
       .ReadOnly("_isAdAllowed", &SO_Ad::_isAdAllowed)
       .Property("IsAdAlreadyShowing", &SO_Ad::IsAdAlreadyShowing, &SO_Ad::SetIsAdAlreadyShowing)
       .Operation("IsTypeNotCorrect", &SO_Ad::IsTypeNotCorrect)
@@ -93,7 +96,11 @@ void SO_Ad::Describe(TypeInfo<SO_Ad>& type) {
       .Operation("ShowSystemUI", &SO_Ad::ShowSystemUI)
       .Operation("ReapplyImmersiveUI", &SO_Ad::ReapplyImmersiveUI)
       .Operation("SaveData", &SO_Ad::SaveData)
-      .Operation("LogResponseInfo", &SO_Ad::LogResponseInfo);
+      .Operation("LogResponseInfo", &SO_Ad::LogResponseInfo)
+      .Operation("TryLoadAdCalled", &SO_Ad::TryLoadAdCalled)
+      .Operation("TryLoadAdPassed", &SO_Ad::TryLoadAdPassed)
+      .Operation("TryShowAdCalled", &SO_Ad::TryShowAdCalled)
+      .Operation("TryShowAdPassed", &SO_Ad::TryShowAdPassed);
 }
 
 EnmAdStates SO_Ad::AdState() const {

@@ -3,11 +3,18 @@
 #include <fmt/core.h>
 
 #include "engine/core/Guard.h"
+#include "engine/reflection/TypeInfo.h"
 #include "framework/run/Constants.h"
 #include "services/ads/SO_AdsManager.h"
 #include "services/analytics/Analytics.h"
 
 namespace zelmar {
+
+void SO_RewardedAd::Describe(TypeInfo<SO_RewardedAd>& type) {
+  type.Base<SO_FullpageAd>()
+      .Operation("UnregisterCallbacks", &SO_RewardedAd::UnregisterCallbacks)
+      .Operation("RewardReceived", &SO_RewardedAd::RewardReceived);
+}
 
 SO_RewardedAd::SO_RewardedAd()
     : SO_FullpageAd(

@@ -8,6 +8,8 @@ namespace zelmar {
 /// except one made while this placement's ad is on the screen, which is ignored.
 class SO_RewardedAd : public SO_FullpageAd {
  public:
+  static void Describe(TypeInfo<SO_RewardedAd>& type);
+
   SO_RewardedAd();
 
   void TryToShowAd() override;
