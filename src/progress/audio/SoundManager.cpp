@@ -145,14 +145,13 @@ void SoundManager::OnCreate() {
 void SoundManager::OnStart() {
   UserSettings();
   SetNameAndImage();
-  ShowGraphicsPnlForFirstPlay();
 }
 
-// A page left open does not follow the player into the next scene, but the first start's graphics page
-// opens with the splash and waits for the player wherever he goes first.
+// The first start's graphics page waits for the deck rather than opening with the manager: by then the
+// remote values that may switch it off have come, and no page stands over a scene it does not belong to.
 void SoundManager::OnSceneChanged(const SceneId&, const SceneId&) {
-  if (!Settings->IsActive()) m_AwaitsFirstQualityChoice = false;
-  if (!m_AwaitsFirstQualityChoice) Settings->SetActive(false);
+  Settings->SetActive(false);
+  if (Is::CurrentSceneHangarScene()) ShowGraphicsPnlForFirstPlay();
 }
 
 void SoundManager::Play(Ref<AudioClip> clip) { PlayOn(*masterAudioSource, clip); }

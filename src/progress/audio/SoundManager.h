@@ -146,8 +146,6 @@ class SoundManager : public Component {
   void SwitchMusic(bool on);
 
   RoutineHandle m_AvatarRoutine;
-  /// The first start's graphics page is open and has not yet been closed.
-  bool m_AwaitsFirstQualityChoice = false;
   std::unique_ptr<Texture> m_Avatar;
 };
 

@@ -235,7 +235,6 @@ void SoundManager::ShowGraphicsPnlForFirstPlay() {
   _settingsHandler->ShowSettingsPnl(_graphicsPnlIndex);
   SetGraphicsQuality(Prefs::GetInt(PrefKeys::QualityLevel, Constants::DefaultQualityLevel));
   Prefs::SetInt(PrefKeys::QualityLevelSetByUser, 1);
-  m_AwaitsFirstQualityChoice = true;
 }
 
 }  // namespace zelmar
