@@ -13,7 +13,8 @@ void ShowSmallBanner::Describe(TypeInfo<ShowSmallBanner>& type) {
 }
 
 void smallBannerLevelSelection::Describe(TypeInfo<smallBannerLevelSelection>& type) {
-  type.Field("pos", &smallBannerLevelSelection::pos).Field("fakeloading", &smallBannerLevelSelection::fakeloading);
+  type.Field("pos", &smallBannerLevelSelection::pos)
+      .Field("fakeloading", &smallBannerLevelSelection::fakeloading);
 }
 
 }  // namespace zelmar
