@@ -5,7 +5,7 @@ local catalogue = { AllAds = {}, BannerAds = {}, NativeAds = {}, NativeOverlayAd
                     FullpageAds = {} }
 
 local function add(kind, name, list, on, fields)
-  local data = { AdUnitId = "placeholder/" .. name, IsOn = on }
+  local data = merge({ AdUnitId = "placeholder/" .. name, IsOn = on }, fields._data)
   table.insert(assets, kind(name)(merge(fields, { _data = data })))
   table.insert(catalogue.AllAds, name)
   for _, each in ipairs(type(list) == "table" and list or { list }) do table.insert(catalogue[each], name) end
@@ -37,8 +37,11 @@ local function native(kind, name, list, type)
   add(kind, name, list, true, { AdType = type, AdTypeSE = "Native", _properties = { IsFullPageAd = false } })
 end
 
+-- Mortal, so that an ad left over from a long spell in the background is replaced when it has expired:
+-- the remote values say nothing of it for a full-page placement.
 add(SO_AppOpenAd, "AppOpen", "FullpageAds", true, {
   AdType = "AppOpen", AdTypeSE = "Splash", _events = launch_events, _properties = { AdShowDelayForLoadingUi = 0.3 },
+  _data = { IsImmortal = false },
 })
 add(SO_RewardedAd, "Rewarded", "FullpageAds", true, { AdType = "Rewarded", AdTypeSE = "Rewarded" })
 

@@ -20,12 +20,13 @@ for i, jet in ipairs(jets) do
       base = "Lit",
       parameters = { _MainTex = ("skins/%s_%s"):format(jet.name, livery), _Metallic = 0.15, _Roughness = 0.45 },
     }
+    local price = k == 1 and 0 or SKIN_PRICES[k] + (i - 1) * PRICE_PER_RANK
     assets[#assets + 1] = SO_Skin(name) {
-      _name = title(livery), _price = k == 1 and 0 or SKIN_PRICES[k] + (i - 1) * PRICE_PER_RANK,
+      _name = title(livery), _price = price,
       _clsSprites = { Item = ("thumbnails/%s_%s"):format(jet.name, livery) },
       _material = name .. " Paint",
     }
-    if k > 1 then skins[#skins + 1] = { SoItem = name } end
+    if k > 1 then skins[#skins + 1] = { SoItem = name, Price = price } end
   end
   assets[#assets + 1] = SO_SkinsPack(jet.name .. " Skins") { _skinItems = skins }
   assets[#assets + 1] = SO_Jet(jet.name) {

@@ -111,7 +111,7 @@ function settings.graphics()
   return page("Graphics Page", ui.group "Graphics" {
     GraphicsHandler {
       _qualityBtns = { "Low", "Medium", "High" }, _normalColor = "#4F7FB890", _selectedColor = color.accent,
-      _sdrRenderScale = "Render Scale",
+      _sdrRenderScale = "Render Scale", _pnlGraphicsGo = "..", _graphicsSelectedGo = "Graphics Tab/Open",
     },
     quality(0, "Low", "battery_saver"),
     quality(1, "Medium", "balance"),

@@ -66,12 +66,15 @@ void RegisterProgressTypes() {
   RegisterType<SO_Chest>();
   RegisterType<SO_Item>();
   RegisterType<SO_Jet>();
+  RegisterType<SO_ItemsPack>();
   RegisterType<SO_JetsPack>();
   RegisterType<SO_PowerUp>();
   RegisterType<SO_PowerUpsManager>();
   RegisterType<SO_Rank>();
   RegisterType<SO_PlayerXp>();
   RegisterType<SO_Ranks>();
+  RegisterType<RankPromotionUi>();
+  RegisterType<XpPromotionUi>();
   RegisterType<SO_PlayerRanks>();
   RegisterType<SO_Reward>();
   RegisterType<SO_RewardCard>();
@@ -84,6 +87,7 @@ void RegisterProgressTypes() {
   RegisterType<BtnMode>();
   RegisterType<BtnSkin>();
   RegisterType<LeaderBoard>();
+  RegisterType<LeaderBoards>();
   RegisterType<LevelListScroller>();
   RegisterType<MenuManager>();
   RegisterType<OneVsOneResult>();

@@ -15,6 +15,7 @@
 #include "services/ads/views/Ad.h"
 #include "services/ads/views/AdSurfaceView.h"
 #include "services/ads/views/AnimationEvents.h"
+#include "services/ads/views/BannerHolders.h"
 #include "services/ads/views/PausePnlBannerHandler.h"
 #include "services/ads/views/PlayableAdHandler.h"
 #include "services/config/DB_Firebase.h"
@@ -28,6 +29,7 @@
 #include "services/legacy/GPGS.h"
 #include "services/legacy/RemoteConfigManager.h"
 #include "services/legacy/Rewarded.h"
+#include "services/plugins/FirebaseHandlers.h"
 #include "services/plugins/SO_EngineServices.h"
 #include "services/plugins/SO_FirebaseManager.h"
 #include "services/plugins/SO_SolarEngineManager.h"
@@ -39,6 +41,10 @@ void RegisterServicesTypes() {
   RegisterType<SO_FirebaseAnalytics>();
   RegisterType<SO_FirebaseCrashlytics>();
   RegisterType<SO_FirebaseManager>();
+  RegisterType<FirebaseAnalyticsHandler>();
+  RegisterType<FirebaseCrashlyticsHandler>();
+  RegisterType<FirebaseMessagingHandler>();
+  RegisterType<FirebaseRemoteConfigHandler>();
   RegisterType<SO_FirebaseMessaging>();
   RegisterType<SO_SolarEngineManager>();
   RegisterType<GamesSurfaceView>();
@@ -76,6 +82,10 @@ void RegisterServicesTypes() {
   RegisterType<NativeOverlayAdHandler>();
   RegisterType<PausePnlBannerHandler>();
   RegisterType<PlayableAdHandler>();
+  RegisterType<PlayableAdsManager>();
+  RegisterType<BannerContainer>();
+  RegisterType<ShowSmallBanner>();
+  RegisterType<smallBannerLevelSelection>();
 
   RegisterType<AdsEngineManager>();
   RegisterType<AppOpenAdController>();

@@ -25,6 +25,7 @@
 #include "progress/hangar/MenuManager.h"
 #include "progress/hangar/jets/NewJets.h"
 #include "progress/hangar/modes/BtnMode.h"
+#include "progress/missiles/Missiles_Data.h"
 #include "progress/ranks/LeaderBoard.h"
 #include "progress/ranks/XpSystem.h"
 #include "progress/settings/GraphicsHandler.h"
@@ -410,33 +411,58 @@ TEST_F(HangarBoards, APagedLoadAddsTheNextPagesAndNamesTheirRows) {
   LeaderBoard& lb = *menu->lb;
   const LeaderBoard::Rows containers[] = {
       {}, lb.leaderBoardDataContainer_Cash_AllTime, lb.leaderBoardDataContainer_Kills_AllTime};
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.scores);
-    ScorePage first;
-    OnlineServices().Games().LoadTopScores(ids[test.board], TimeSpan::AllTime, 5,
-                                           [&first](ScorePage page) { first = page; });
-    RunFrames(2);
-    std::vector<std::string> lines;
-    const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    lb.NextPage(first, {}, {}, containers[test.board], AllTime(test.board), false);
-    RunFrames(6);
+  for (const bool debugBuild : {true, false})
+    for (const Case& test : cases) {
+      SCOPED_TRACE(fmt::format("{} scores, debug build {}", test.scores, debugBuild));
+      platform.GetDevice().Facts().debugBuild = debugBuild;
+      ScorePage first;
+      OnlineServices().Games().LoadTopScores(ids[test.board], TimeSpan::AllTime, 5,
+                                             [&first](ScorePage page) { first = page; });
+      RunFrames(2);
+      std::vector<std::string> lines;
+      const LogListener listener([&lines](LogLevel, std::string_view line) { lines.emplace_back(line); });
+      lb.NextPage(first, {}, {}, containers[test.board], AllTime(test.board), false);
+      RunFrames(6);
 
-    const std::vector<std::string> rows = Rows(test.board);
-    ASSERT_EQ(rows.size(), std::min(test.rows, 25)) << "the list holds no more rows than it has";
-    EXPECT_EQ(rows.front(), "medal Pilot 6");
-    EXPECT_EQ(rows.back(), test.last);
-    EXPECT_FLOAT_EQ(AllTime(test.board)->GetComponent<UiRect>()->Size().y, test.rows * 85.0f);
-    EXPECT_THAT(lines, Contains(test.answer));
-    EXPECT_THAT(lines, Contains("6 - Pilot 6 - 994"));
-    EXPECT_EQ(std::ranges::count(lines, std::string(test.pages)), *test.pages ? 1 : 0);
-    EXPECT_THAT(lines, Contains(fmt::format("userIds.Count {} Approx count is {}", test.rows, test.scores)));
-  }
+      const std::vector<std::string> rows = Rows(test.board);
+      ASSERT_EQ(rows.size(), std::min(test.rows, 25)) << "the list holds no more rows than it has";
+      EXPECT_EQ(rows.front(), "medal Pilot 6");
+      EXPECT_EQ(rows.back(), test.last);
+      EXPECT_FLOAT_EQ(AllTime(test.board)->GetComponent<UiRect>()->Size().y, test.rows * 85.0f);
+      // Only a debug build names the answer and each row it names.
+      EXPECT_EQ(std::ranges::count(lines, std::string(test.answer)), debugBuild ? 1 : 0);
+      EXPECT_EQ(std::ranges::count(lines, std::string("6 - Pilot 6 - 994")), debugBuild ? 1 : 0);
+      EXPECT_EQ(std::ranges::count(lines, std::string(test.pages)), *test.pages ? 1 : 0);
+      EXPECT_THAT(lines,
+                  Contains(fmt::format("userIds.Count {} Approx count is {}", test.rows, test.scores)));
+    }
 }
 
 TEST_F(HangarBoards, TheKillsReportAddsToThePlayersRunningCount) {
   Prefs::SetInt("Kills", 4);
   menu->lb->UpdateKillsLeaderBoard(3);
   EXPECT_EQ(Prefs::Store().GetInt("Kills"), 7);
+}
+
+// The cards show the counts held for the run; the store is read into them afterwards, and a new pilot's
+// start leaves the cards as they were.
+TEST_F(Hangar, TheMissileCardsShowTheCountsHeldForTheRunBeforeTheStoreIsReadAgain) {
+  constexpr int kDetailCount = 3;
+  const auto shownCount = [] {
+    return menu->SR_missile_containers[0]->Child(kDetailCount)->GetComponentInChildren<Text>()->GetText();
+  };
+  Missiles_Data& type = *menu->SRmissiles_Datas[0];
+  const std::string countKey = type.missileName + "_mslLeft";
+  Prefs::SetInt(countKey, 40);
+  type.leftMissiles = 7;
+  EnterHangar();
+  EXPECT_EQ(shownCount(), "7");
+  EXPECT_EQ(type.leftMissiles, 40);
+
+  type.leftMissiles = 9;
+  menu->ReflectedType().FindOperation("InitGameForNewUser", 0)->Invoke(*menu);
+  EXPECT_EQ(shownCount(), "7");
+  EXPECT_EQ(type.leftMissiles, Prefs::Store().GetInt(countKey));
 }
 
 TEST_F(Hangar, TheCloudSaveCountsWhatWasPlayedAfterTheHangarHasGone) {

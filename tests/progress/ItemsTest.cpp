@@ -20,9 +20,22 @@ class Items : public EngineTest {
       Missiles_Data "Dart" { missileName = "Dart II", _startMissilesCount = 300 },
       SO_RewardCard "Card" { _onCollect = call(asset "Dart", "Missiles_Data.leftMissiles") },
       SO_Chest "Crate" { _items = { { "Card", 25 } } },
+      SO_Item "Flare Pack" { _name = "Flares", _price = 40, _defaultCount = 3 },
     })");
   }
 };
+
+TEST_F(Items, DataReadsAnItemByItsAccessorsAndAnUntitledItemByItsName) {
+  const Ref<SO_Item> pack = Assets::Load<SO_Item>("Flare Pack");
+  const auto read = [&pack](const char* name) { return pack->ReflectedType().FindField(name)->Get(*pack); };
+  EXPECT_EQ(read("Name").AsText(), "Flares");
+  EXPECT_EQ(read("Title").AsText(), "Flares");
+  EXPECT_EQ(read("Price").AsInteger(), 40);
+  EXPECT_EQ(read("DefaultCount").AsInteger(), 3);
+
+  const Ref<SO_Chest> chest = Assets::Load<SO_Chest>("Crate");
+  EXPECT_EQ(chest->ReflectedType().FindField("Items")->Get(*chest).AsList().size(), 1u);
+}
 
 TEST_F(Items, AMissileCountIsStoredOnlyWhenSaved) {
   const Ref<Missiles_Data> dart = Assets::Load<Missiles_Data>("Dart");

@@ -383,6 +383,17 @@ TEST_F(Ads, AnAdThatCannotShowIsKeptOnlyByAnImmortalPlacement) {
   }
 }
 
+TEST_F(Ads, AReturnAfterALongSpellAwayReplacesTheExpiredAppOpenAd) {
+  ASSERT_TRUE(ads->AppOpen->IsAdLoaded());
+  platform.GetCalendar().Advance(5 * 3600);  // past the ad's life
+  Offer(ads->AppOpen);
+  RunSeconds(2);
+  EXPECT_FALSE(FindObject("Ad Page"));
+  Offer(ads->AppOpen);
+  RunSeconds(2);
+  EXPECT_TRUE(FindObject("Ad Page")) << "the expired ad is kept, and no other loads";
+}
+
 TEST_F(Ads, TheLaunchAdIsChosenOnceAndIgnoresRequestsUntilThen) {
   const Ref<SO_SplashAdChooser> launch = Assets::Load<SO_SplashAdChooser>("LaunchAd");
   launch->HideAd();
@@ -631,6 +642,36 @@ TEST_F(Ads, TheLaunchAdMarksOnlyItsChoiceLoadingAndShowing) {
   call("ShowAd");
   EXPECT_TRUE(chosen.IsAdShowing());
   EXPECT_EQ(other.AdState(), otherState);
+}
+
+// A load asked for together with a show puts the loading screen up; only the app-open placement then shows.
+TEST_F(Ads, ALoadAskedForWithAShowTakesTheLoadingScreenDownWhenItEnds) {
+  struct Case {
+    const char* name;
+    std::function<void()> trouble;
+  };
+  const Case kCases[] = {
+      {"loads", [] {}},
+      {"load error", [this] { SetTrouble("ads/load", Trouble::Fail); }},
+      {"offline", [this] { SetOnline(false); }},
+      {"no answer", [this] { SetTrouble("ads/load", Trouble::Stall); }},
+  };
+  for (const char* name : {"Interstitial", "Interstitial_Splash", "Rewarded", "Bonus"}) {
+    for (const Case& load : kCases) {
+      SCOPED_TRACE(std::string(name) + ": " + load.name);
+      Begin();
+      const Ref<SO_Ad> placement = Assets::Load<SO_Ad>(name);
+      placement->DestroyAd();
+      RunFrames(2);
+      load.trouble();
+      placement->ReflectedType().FindOperation("TryToLoadAndShowAd", 0)->Invoke(*placement);
+      EXPECT_TRUE(AdsManager::Instance->_ui.CnvAdLoading->IsEnabled() || !placement->IsAdLoading());
+      RunSeconds(9);
+      EXPECT_FALSE(IsCovered()) << "the loading screen stays over the game";
+      SetOnline(true);
+      for (const char* request : {"ads/load", "ads/show", "ads/event"}) SetTrouble(request, Trouble::None);
+    }
+  }
 }
 
 class PlayableEndCard : public EngineTest {};

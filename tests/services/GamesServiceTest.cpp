@@ -167,12 +167,15 @@ TEST_F(Games, AddedLevelsComeBackFromTheSavedGameToo) {
   EXPECT_FALSE(Prefs::Store().Has("Level32Unlocked"));
 }
 
-TEST_F(Games, ADebugBuildRestoresNothing) {
+TEST_F(Games, ADebugBuildRestoresNothingYetStillSaysTheSavedGameWasRead) {
   SignInAs("Nova");
   Earn(700);
   platform.GetDevice().Facts().debugBuild = true;
+  int reads = 0;
+  LogListener listener{[&reads](LogLevel, std::string_view line) { reads += line == "Loading userData"; }};
   SignInAs("Nova");
   EXPECT_FALSE(Prefs::Store().Has("cash") || Prefs::Store().Has("game_Init"));
+  EXPECT_EQ(reads, 1);
 }
 
 TEST_F(Games, BoardsRankWhatWasReportedInEachSpanAndAchievementsOnlyRise) {

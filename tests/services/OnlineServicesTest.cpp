@@ -105,6 +105,10 @@ TEST_F(OnlineServicesTest, DataCanReportAPluginsOutcomeAndAskWhetherItIsReady) {
         Case{"InitializePassed", true}, Case{"Terminate", false}}) {
     call(step.operation);
     EXPECT_EQ(FromValue<bool>(call("IsPluginInitialized")), step.ready) << step.operation;
+    // A reader of the asset sees the state in words.
+    EXPECT_EQ(plugin->ReflectedType().FindField("_isInitializedString")->Get(*plugin).AsText(),
+              step.ready ? "True" : "False")
+        << step.operation;
   }
 }
 

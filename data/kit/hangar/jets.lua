@@ -53,7 +53,7 @@ for i, entry in ipairs(jets) do
   switchers[i] = "Jet List/" .. entry.name .. " Button"
   name_paths[i] = "Jet Name/" .. entry.name
   catalogue[i] = merge({
-    jetName = KEY_NAMES[entry.name] or entry.name, jet_Price = PRICES[entry.name],
+    jetName = KEY_NAMES[entry.name] or entry.name, jet_ID = i - 1, jet_Price = PRICES[entry.name],
     speed = entry.top, hp = entry.life, lockingRange = weapons.LOCKING_RANGE,
   }, deck.models(entry.name))
 end
@@ -155,7 +155,7 @@ local skin_template = object "Skin Templates" {
 local skins = ui.group "Skins" {
   active = false,
   SkinsHandler {
-    _skinUiGo = "Skin List", _skinUiTween = "Skin List", _btnSkinsUiTween = "Skins Button",
+    _btnSelectSkinGo = "Wear Skin", _skinUiGo = "Skin List", _skinUiTween = "Skin List", _btnSkinsUiTween = "Skins Button",
     _btnSkinTemplate = "Skin Templates/Skin Button", _skinBtnsHolder = "Skin List/Row",
   },
   skin_template,
@@ -218,7 +218,7 @@ return {
     jetSpeed = "Speed/Value", jetHp = "Armour/Value", jetLockingRange = "Lock/Value",
     speed = "Speed/Bar", hp = "Armour/Bar", lockingRange = "Lock/Bar",
     price_Label = "Buy/Price", buy_Button = "Buy Button", play_Button = "Fly", _btnSelectSkin = "Wear Skin",
-    _skinsHandler = "Skins", _jetBtnsTween = "Jet Strip",
+    _skinsHandler = "Skins", _btnJetCamosTween = "Skins Button", _jetBtnsTween = "Jet Strip",
   },
   prices = PRICES,
 }

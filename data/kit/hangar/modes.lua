@@ -32,7 +32,8 @@ local function mode_card(n, mode)
     Button { onClick = { call(".", "BtnMode.BtnClicked") } },
     BtnMode {
       _modeIndex = n - 1, _unlockDependeny = mode.xp and "Xp" or "None", _requiredValue = mode.xp or 0,
-      _xpCnvHandler = path "XP Required",
+      _xpCnvHandler = path "XP Required", _btn = ".", _name = "Name", _description = "About",
+      _cgLocked = mode.xp and "Lock" or false,
     },
     motion.pop(0.05 + 0.07 * n, 0.85),
     ui.group "Frame" {

@@ -45,7 +45,7 @@ void ControlsHandler::WatchRewardedAdForMorePowerUps(Ref<SO_PowerUp> item) {
 }
 
 void ControlsHandler::ShowRewardReceivedPnl() {
-  if (const Ref<SoundManager> sounds = SoundManager::instance) sounds->Play(sounds->RewardReceivedAC);
+  if (const Ref<SoundManager> sounds = SoundManager::instance) sounds->Play(sounds->RewardReceivedAC());
   _adsUI.GoWatchAd->SetActive(false);
   _adsUI.GoRewardReceived->SetActive(true);
   Delay::Method_Hosted([panel = _adsUI.GoRewardReceived] { panel->SetActive(false); }, kRewardPanelSeconds,

@@ -14,6 +14,8 @@ constexpr const char* kTemplate = "AudioManager";
 void AudioManager::Describe(TypeInfo<AudioManager>& type) {
   type.Field("_audioSourceSfx", &AudioManager::_audioSourceSfx)
       .Field("_audioSourceMusic", &AudioManager::_audioSourceMusic)
+      .ReadOnly("AudioSourceSfx", &AudioManager::AudioSourceSfx)
+      .ReadOnly("AudioSourceMusic", &AudioManager::AudioSourceMusic)
       .Operation("PlaySfx", &AudioManager::PlaySfx);
 }
 

@@ -17,6 +17,9 @@ class AudioManager : public Component {
   /// Plays one clip of the set, if it has any.
   void PlaySfx(Ref<SO_AudioClips> clips);
 
+  Ref<AudioSource> AudioSourceSfx() const { return _audioSourceSfx; }
+  Ref<AudioSource> AudioSourceMusic() const { return _audioSourceMusic; }
+
   Ref<AudioSource> _audioSourceSfx;
   Ref<AudioSource> _audioSourceMusic;
 

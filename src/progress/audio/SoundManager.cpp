@@ -48,7 +48,23 @@ void SoundManager::Describe(TypeInfo<SoundManager>& type) {
       .Field("suspense", &SoundManager::suspense)
       .Field("twoX_sound", &SoundManager::twoX_sound)
       .Field("twoX_sound_2", &SoundManager::twoX_sound_2)
-      .Field("RewardReceivedAC", &SoundManager::RewardReceivedAC)
+      .Field("screenInSfx", &SoundManager::screenInSfx)
+      .Field("hangar_in", &SoundManager::hangar_in)
+      .Field("controlTowerSfx", &SoundManager::controlTowerSfx)
+      .Field("jettKillSfx", &SoundManager::jettKillSfx)
+      .Field("mountainAudioSfx", &SoundManager::mountainAudioSfx)
+      .Field("HangarAmbienceSfx", &SoundManager::HangarAmbienceSfx)
+      .Field("MilitarySoundtrackMusicSfx", &SoundManager::MilitarySoundtrackMusicSfx)
+      .Field("Swishes2UISfx", &SoundManager::Swishes2UISfx)
+      .Field("Swishes10UISfx", &SoundManager::Swishes10UISfx)
+      .Field("ClickAndSlideUISfx", &SoundManager::ClickAndSlideUISfx)
+      .Field("Hologram_screen_inSfx", &SoundManager::Hologram_screen_inSfx)
+      .Field("_rewardReceivedAC", &SoundManager::_rewardReceivedAC)
+      .Field("_victoryAC", &SoundManager::_victoryAC)
+      .Field("_failureAC", &SoundManager::_failureAC)
+      .ReadOnly("RewardReceivedAC", &SoundManager::RewardReceivedAC)
+      .ReadOnly("VictoryAC", &SoundManager::VictoryAC)
+      .ReadOnly("FailureAC", &SoundManager::FailureAC)
       .Field("buttonAndAlertsSfx", &SoundManager::buttonAndAlertsSfx)
       .Field("purchaseAlertsSfx", &SoundManager::purchaseAlertsSfx)
       .Field("dialoguesSfx", &SoundManager::dialoguesSfx)
@@ -131,7 +147,8 @@ void SoundManager::OnStart() {
   SetNameAndImage();
 }
 
-// The panel belongs to the hangar, by when the remote values have come.
+// The first start's graphics page waits for the deck rather than opening with the manager: by then the
+// remote values that may switch it off have come, and no page stands over a scene it does not belong to.
 void SoundManager::OnSceneChanged(const SceneId&, const SceneId&) {
   Settings->SetActive(false);
   if (Is::CurrentSceneHangarScene()) ShowGraphicsPnlForFirstPlay();

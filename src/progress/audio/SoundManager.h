@@ -110,7 +110,24 @@ class SoundManager : public Component {
   Ref<AudioClip> suspense;
   Ref<AudioClip> twoX_sound;
   Ref<AudioClip> twoX_sound_2;
-  Ref<AudioClip> RewardReceivedAC;
+  Ref<AudioClip> screenInSfx;
+  Ref<AudioClip> hangar_in;
+  Ref<AudioClip> controlTowerSfx;
+  Ref<AudioClip> jettKillSfx;
+  Ref<AudioClip> mountainAudioSfx;
+  Ref<AudioClip> HangarAmbienceSfx;
+  Ref<AudioClip> MilitarySoundtrackMusicSfx;
+  Ref<AudioClip> Swishes2UISfx;
+  Ref<AudioClip> Swishes10UISfx;
+  Ref<AudioClip> ClickAndSlideUISfx;
+  Ref<AudioClip> Hologram_screen_inSfx;
+  // Read through the three accessors below.
+  Ref<AudioClip> _rewardReceivedAC;
+  Ref<AudioClip> _victoryAC;
+  Ref<AudioClip> _failureAC;
+  Ref<AudioClip> RewardReceivedAC() const { return _rewardReceivedAC; }
+  Ref<AudioClip> VictoryAC() const { return _victoryAC; }
+  Ref<AudioClip> FailureAC() const { return _failureAC; }
   /// Click, back, confirm, medal.
   List<Ref<AudioClip>> buttonAndAlertsSfx;
   /// Refused, bought.

@@ -11,6 +11,7 @@
 #include "progress/hangar/jets/SkinsHandler.h"
 #include "progress/ranks/XpSystem.h"
 #include "services/analytics/Analytics.h"
+#include "services/games/CloudPayload.h"
 #include "services/games/SO_GPGSManager.h"
 
 namespace zelmar {
@@ -105,6 +106,22 @@ std::string MenuManager::GetCash() { return std::to_string(Prefs::Store().GetInt
 
 std::string MenuManager::GetXp() { return std::to_string(Prefs::Store().GetInt(PrefKeys::XP)); }
 
+int MenuManager::GetTotalOwnedJets() {
+  return HangarCatalogue::Current->has_value() ? (*HangarCatalogue::Current)->GetTotalOwnedJets() : 0;
+}
+
+void MenuManager::SetTotalOwnedJet(int n) {
+  if (HangarCatalogue::Current->has_value()) (*HangarCatalogue::Current)->SetTotalOwnedJet(n);
+}
+
+int MenuManager::GetLevelPlayed() {
+  return HangarCatalogue::Current->has_value() ? (*HangarCatalogue::Current)->GetLevelPlayed() : 0;
+}
+
+int MenuManager::GetSeaLevelPlayed() {
+  return HangarCatalogue::Current->has_value() ? (*HangarCatalogue::Current)->GetSeaLevelPlayed() : 0;
+}
+
 void MenuManager::SetLevelsUnlocked(int n) { UnlockLevels(zModes::Campaign, n); }
 
 void MenuManager::SetSeaLevelsUnlocked(int n) { UnlockLevels(zModes::SeaOffensive, n); }
@@ -135,20 +152,16 @@ void MenuManager::InitGameForNewUser() {
   gamertag->SetText(SO_GPGSManager::Instance()->gamertag);
   ResetMissileData();
   Time::SetScale(1);
-  ShowStoredProgress();
+  ShowStoredJet();
+  SoundManager::instance->UserSettings();
+  ShowStoredProgress(false);
   xpSystem->UpdateXpSystem();
 }
 
 // The restore's own order; the sound settings follow from the cloud save, hangar or not.
 void MenuManager::OnCloudRestored() {
-  JetHandlers(ActiveJet());
-  LRMissilePanelUpdate();
-  SRMissilePanelUpdate();
-  Update_Cash();
-  updateModePanel();
-  UpdateLevelPanel();
-  UpdateSeaOffensiveLevelPanel();
-  MissileData();
+  ShowStoredJet();
+  ShowStoredProgress(true);
   xpSystem->UpdateXpSystem();
 }
 

@@ -20,6 +20,7 @@ namespace zelmar {
 
 void JetCatalogueEntry::Describe(TypeInfo<JetCatalogueEntry>& type) {
   type.Field("jetName", &JetCatalogueEntry::jetName)
+      .Field("jet_ID", &JetCatalogueEntry::jet_ID)
       .Field("jet_Price", &JetCatalogueEntry::jet_Price)
       .Field("speed", &JetCatalogueEntry::speed)
       .Field("hp", &JetCatalogueEntry::hp)
@@ -29,7 +30,11 @@ void JetCatalogueEntry::Describe(TypeInfo<JetCatalogueEntry>& type) {
 }
 
 void MenuManager::ClsOneVsOneMode::Describe(TypeInfo<ClsOneVsOneMode>& type) {
-  type.Field("Txt_EnemyName", &ClsOneVsOneMode::Txt_EnemyName)
+  type.Field("Txt_TotalKills", &ClsOneVsOneMode::Txt_TotalKills)
+      .Field("Txt_PersonalBest", &ClsOneVsOneMode::Txt_PersonalBest)
+      .Field("Txt_XpGained", &ClsOneVsOneMode::Txt_XpGained)
+      .Field("Txt_EnemyName", &ClsOneVsOneMode::Txt_EnemyName)
+      .Field("RequiredXP", &ClsOneVsOneMode::RequiredXP)
       .Field("CgBtnStart", &ClsOneVsOneMode::CgBtnStart);
 }
 
@@ -91,6 +96,9 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
       .Field("_skinsHandler", &MenuManager::_skinsHandler)
       .Field("touchControl_Select", &MenuManager::touchControl_Select)
       .Field("tiltControl_Select", &MenuManager::tiltControl_Select)
+      .Field("_btnJetCamosTween", &MenuManager::_btnJetCamosTween)
+      .Field("SR_missileSelectedinPanel", &MenuManager::SR_missileSelectedinPanel)
+      .Field("LR_missileSelectedinPanel", &MenuManager::LR_missileSelectedinPanel)
       .Field("_jetBtnsTween", &MenuManager::_jetBtnsTween)
       .Field("counter", &MenuManager::counter)
       .Field("_imgTutorialJetSelectHand", &MenuManager::_imgTutorialJetSelectHand)
@@ -147,6 +155,24 @@ void MenuManager::DescribeOperations(TypeInfo<MenuManager>& type) {
       .Operation("GetGameInitState", &MenuManager::GetGameInitState)
       .Operation("GetCash", &MenuManager::GetCash)
       .Operation("GetXp", &MenuManager::GetXp)
+      .Operation("GetTotalOwnedJets", &MenuManager::GetTotalOwnedJets)
+      .Operation("SetTotalOwnedJet", &MenuManager::SetTotalOwnedJet)
+      .Operation("GetLevelPlayed", &MenuManager::GetLevelPlayed)
+      .Operation("GetSeaLevelPlayed", &MenuManager::GetSeaLevelPlayed)
+      .Operation("GameInit", &MenuManager::GameInit)
+      .Operation("InitGameForNewUser", &MenuManager::InitGameForNewUser)
+      .Operation("UpdateJetHandPosition", &MenuManager::UpdateJetHandPosition)
+      .Operation("CanBuyItem", &MenuManager::CanBuyItem)
+      .Operation("ToggleBuyBtn", &MenuManager::ToggleBuyBtn)
+      .Operation("UpdatePriceTag", &MenuManager::UpdatePriceTag)
+      .Operation("GetActiveJetName", &MenuManager::GetActiveJetName)
+      .Operation("GetActiveSoJet", &MenuManager::GetActiveSoJet)
+      .Operation("MissileData", &MenuManager::MissileData)
+      .Operation("ResetMissileData", &MenuManager::ResetMissileData)
+      .Operation("OnAllWeaponsUpgraded", &MenuManager::OnAllWeaponsUpgraded)
+      .Operation("UpdateLevelPanel", &MenuManager::UpdateLevelPanel)
+      .Operation("UpdateSeaOffensiveLevelPanel", &MenuManager::UpdateSeaOffensiveLevelPanel)
+      .Operation("UpdateEnemyNameText", &MenuManager::UpdateEnemyNameText)
       .Operation("SetLevelsUnlocked", &MenuManager::SetLevelsUnlocked)
       .Operation("SetSeaLevelsUnlocked", &MenuManager::SetSeaLevelsUnlocked)
       .Operation("UpdateXpSlider", &MenuManager::UpdateXpSlider)

@@ -39,7 +39,9 @@ void MenuManager::OnStart() {
   }
   GameInit();
   Time::SetScale(1);
-  ShowStoredProgress();
+  ShowStoredJet();
+  SoundManager::instance->UserSettings();
+  ShowStoredProgress(true);
   ToggleJetSelectionCam(false);
 
   if (!Is::TutorialNotPlayedAndSelectJetForTutorial())
@@ -66,16 +68,22 @@ void MenuManager::OnQuit() {
   Prefs::SetFloat(kPlayTimeKey, Prefs::Store().GetFloat(kPlayTimeKey) + Time::RealNow());
 }
 
-void MenuManager::ShowStoredProgress() {
+void MenuManager::ShowStoredJet() {
+  LR_missileSelectedinPanel = Prefs::Store().GetInt(PrefKeys::LRmissileSelected);
+  SR_missileSelectedinPanel = Prefs::Store().GetInt(PrefKeys::SRmissileSelected);
   JetHandlers(ActiveJet());
-  SoundManager::instance->UserSettings();
-  MissileData();
-  LRMissilePanelUpdate();
-  SRMissilePanelUpdate();
+}
+
+void MenuManager::ShowStoredProgress(bool refreshesCards) {
+  if (refreshesCards) {
+    LRMissilePanelUpdate();
+    SRMissilePanelUpdate();
+  }
   Update_Cash();
   updateModePanel();
   UpdateLevelPanel();
   UpdateSeaOffensiveLevelPanel();
+  MissileData();
 }
 
 }  // namespace zelmar

@@ -31,6 +31,8 @@ struct JetCatalogueEntry {
 
   /// Part of the jet's preference keys.
   std::string jetName;
+  /// An identifier for designers; the menu goes by the entry's place in the list.
+  int jet_ID = 0;
   int jet_Price = 0;
   // Shown only, in km/h, points and metres.
   int speed = 0, hp = 0, lockingRange = 0;
@@ -43,6 +45,9 @@ class MenuManager : public Component {
   struct ClsOneVsOneMode {
     static void Describe(TypeInfo<ClsOneVsOneMode>& type);
 
+    /// The scene fills these four; the menu names the opponent and shows the start button.
+    Ref<Text> Txt_TotalKills, Txt_PersonalBest, Txt_XpGained;
+    int RequiredXP = 0;
     Ref<Text> Txt_EnemyName;
     Ref<CanvasGroup> CgBtnStart;
   };
@@ -62,6 +67,11 @@ class MenuManager : public Component {
   static int GetGameInitState();
   static std::string GetCash();
   static std::string GetXp();
+  // These count by the lists of the hangar entered last; before any, there is nothing to count.
+  static int GetTotalOwnedJets();
+  static void SetTotalOwnedJet(int n);
+  static int GetLevelPlayed();
+  static int GetSeaLevelPlayed();
   static void SetLevelsUnlocked(int n);
   static void SetSeaLevelsUnlocked(int n);
   void UpdateXpSlider();
@@ -224,9 +234,12 @@ class MenuManager : public Component {
   Ref<SelectPlayerFighters> selectPlayer;
   Ref<SkinsHandler> _skinsHandler;
   Ref<SceneObject> touchControl_Select, tiltControl_Select;
-  Ref<AnimationSequence> _jetBtnsTween;
+  /// The jet buttons' animation, and the skin buttons' one, which the skins panel plays itself.
+  Ref<AnimationSequence> _btnJetCamosTween, _jetBtnsTween;
   /// The jet on the deck.
   int counter = 0;
+  /// The chosen type of each kind of missile, as stored.
+  int SR_missileSelectedinPanel = 0, LR_missileSelectedinPanel = 0;
 
   // The hand that guides a first choice of jet
   Ref<SceneObject> _imgTutorialJetSelectHand, _jetSelectHandTarget;
@@ -267,6 +280,7 @@ class MenuManager : public Component {
     Ref<Slider> quantity;
     Ref<Text> costLabel, quantityLabel;
     int& pendingCost;
+    int& selectedInPanel;
     const char* selectedKey;
     std::string (*boughtKey)(int);
   };
@@ -292,8 +306,11 @@ class MenuManager : public Component {
   void InitGameForNewUser();
   void OnSignInAnswered(bool signedIn);
   void OnCloudRestored();
-  /// Makes the jet, the shop and the level lists show what is stored.
-  void ShowStoredProgress();
+  /// Reads the stored choices of missile and jet, and puts that jet on the deck.
+  void ShowStoredJet();
+  /// Makes the cash, modes and level lists show what is stored, the shop's cards first when asked, from the
+  /// counts in memory, which are then read again from the store.
+  void ShowStoredProgress(bool refreshesCards);
 
   static void PlaySound(Ref<AudioClip> clip);
   static int Cash();
@@ -323,7 +340,7 @@ class MenuManager : public Component {
   void OpenMode(int mode);
   void WatchAdToUnlock(int mode);
   Routine SearchForOpponent();
-  void UpdateEnemyNameText(std::string_view name);
+  void UpdateEnemyNameText(std::string name);
 
   void ShowLaunchScreens();
   void LaunchLevel(int mode, int levelNumber);

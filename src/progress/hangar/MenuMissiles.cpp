@@ -40,14 +40,28 @@ void ShowNumber(Ref<SceneObject> holder, int number) {
 }  // namespace
 
 MenuManager::MissileShelf MenuManager::ShortRange() {
-  return {SRmissiles_Datas,         SRmissilePanelBtns, SR_missile_containers, SRmissileQuantitySlider,
-          SRbtnPriceTextMslPanel,   SR_msl_number,      SRspendings,           PrefKeys::SRmissileSelected,
+  return {SRmissiles_Datas,
+          SRmissilePanelBtns,
+          SR_missile_containers,
+          SRmissileQuantitySlider,
+          SRbtnPriceTextMslPanel,
+          SR_msl_number,
+          SRspendings,
+          SR_missileSelectedinPanel,
+          PrefKeys::SRmissileSelected,
           PrefKeys::SRmissileBought};
 }
 
 MenuManager::MissileShelf MenuManager::LongRange() {
-  return {LRmissiles_Datas,         LRmissilePanelBtns, LR_missile_containers, LRmissileQuantitySlider,
-          LRbtnPriceTextMslPanel,   LR_msl_number,      LRspendings,           PrefKeys::LRmissileSelected,
+  return {LRmissiles_Datas,
+          LRmissilePanelBtns,
+          LR_missile_containers,
+          LRmissileQuantitySlider,
+          LRbtnPriceTextMslPanel,
+          LR_msl_number,
+          LRspendings,
+          LR_missileSelectedinPanel,
+          PrefKeys::LRmissileSelected,
           PrefKeys::LRmissileBought};
 }
 
@@ -105,6 +119,7 @@ void MenuManager::BuyType(const MissileShelf& shelf, int type) {
 
 void MenuManager::SelectType(const MissileShelf& shelf, int type) {
   Prefs::SetInt(shelf.selectedKey, type);
+  shelf.selectedInPanel = type;
   UpdateCards(shelf);
 }
 

@@ -179,7 +179,7 @@ std::string MenuManager::GetEnemyName() {
   return Temp::EnemyName;
 }
 
-void MenuManager::UpdateEnemyNameText(std::string_view name) {
+void MenuManager::UpdateEnemyNameText(std::string name) {
   _clsOneVsOneMode.Txt_EnemyName->SetText(fmt::format("OPPONENT :  <color=#51ABE1>{}</color>", name));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "framework/calls/StaticMethods.h"
+#include "framework/events/SO_Event.h"
 #include "progress/items/SO_Item.h"
 
 namespace zelmar {
@@ -72,7 +73,11 @@ void BtnItem::Describe(TypeInfo<BtnItem>& type) {
       .Operation("SetupSoItemState", &BtnItem::SetupSoItemState)
       .Operation("SetItemSprite", &BtnItem::SetItemSprite)
       .Operation("SetItemShadowSprite", &BtnItem::SetItemShadowSprite)
-      .Operation("SetupProgress", &BtnItem::SetupProgress);
+      .Operation("SetupProgress", &BtnItem::SetupProgress)
+      .Operation("SetupBtnDynamicInput",
+                 static_cast<void (BtnItem::*)(Ref<SO_Event>)>(&BtnItem::SetupBtnDynamicInput))
+      .Operation("FillReferences", &BtnItem::FillReferences)
+      .Operation("SetupInitialState", &BtnItem::SetupInitialState);
 }
 
 void BtnItem::SetupItem(Ref<SO_Item> item, int itemIndex) {
@@ -129,6 +134,12 @@ void BtnItem::SetupSoItemState(ItemState state) {
 void BtnItem::SetupBtnDynamicInput(std::function<void()> callback) {
   onClick.RemoveAllListeners();
   onClick += callback;
+}
+
+void BtnItem::SetupBtnDynamicInput(Ref<SO_Event> callback) {
+  SetupBtnDynamicInput([callback] {
+    if (callback) callback->TriggerEvent();
+  });
 }
 
 void BtnItem::SetItemSprite(Ref<Texture> sprite) { SetPicture(_clsUi.Images.Item, sprite); }

@@ -9,6 +9,8 @@
 
 namespace zelmar {
 
+class SO_Event;
+
 class CanvasGroup;
 class Image;
 class SO_Item;
@@ -55,6 +57,11 @@ class BtnItem : public Btn {
   void SetAsSelected(bool isSelected);
   void SetupSoItemState(ItemState state);
   void SetupBtnDynamicInput(std::function<void()> callback);
+  /// The same from data: a click triggers the event asset.
+  void SetupBtnDynamicInput(Ref<SO_Event> callback);
+  // Kept for designers' wiring; neither does anything.
+  void FillReferences() {}
+  void SetupInitialState() {}
   void SetItemSprite(Ref<Texture> sprite);
   void SetItemShadowSprite(Ref<Texture> sprite);
   void SetupProgress(const std::string& text);

@@ -8,6 +8,7 @@ namespace zelmar {
 
 void SO_Chest::Describe(TypeInfo<SO_Chest>& type) {
   type.Field("_items", &SO_Chest::_items)
+      .ReadOnly("Items", &SO_Chest::Items)
       .Operation("Collect", &SO_Chest::Collect)
       .Operation("LogEventTestDeletable", &SO_Chest::LogEventTestDeletable);
 }

@@ -11,6 +11,7 @@ class SO_Chest : public DataAsset {
   static void Describe(TypeInfo<SO_Chest>& type);
 
   bool IsCollected() const;
+  const List<ClsItem>& Items() const { return _items; }
   /// Only marks the chest; its cards grant the items.
   void Collect();
   void LogEventTestDeletable() const;

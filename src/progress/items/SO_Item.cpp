@@ -4,11 +4,14 @@
 #include "engine/render/resources/Texture.h"
 #include "framework/calls/ExtensionMethods.h"
 #include "framework/prefs/Prefs.h"
+#include "progress/items/SO_ItemsPack.h"
 #include "services/analytics/Analytics.h"
 
 namespace zelmar {
 
-void SO_Item::ClsKey::Describe(TypeInfo<ClsKey>& type) { type.Field("Key", &ClsKey::Key); }
+void SO_Item::ClsKey::Describe(TypeInfo<ClsKey>& type) {
+  type.Field("Editable", &ClsKey::Editable).Field("Key", &ClsKey::Key);
+}
 
 void SO_Item::ClsSprites::Describe(TypeInfo<ClsSprites>& type) {
   type.Field("Bg", &ClsSprites::Bg)
@@ -32,6 +35,18 @@ void SO_Item::Describe(TypeInfo<SO_Item>& type) {
       .Field("_count", &SO_Item::_count)
       .Field("_defaultCount", &SO_Item::_defaultCount)
       .Field("_onCollect", &SO_Item::_onCollect)
+      .ReadOnly("Key", &SO_Item::Key)
+      .ReadOnly("Name", &SO_Item::ItemName)
+      .ReadOnly("Title", &SO_Item::Title)
+      .ReadOnly("Description", &SO_Item::Description)
+      .ReadOnly("State", &SO_Item::State)
+      .ReadOnly("DefaultState", &SO_Item::DefaultState)
+      .ReadOnly("clsSprites", &SO_Item::clsSprites)
+      .ReadOnly("Image", &SO_Item::Image)
+      .ReadOnly("Icon", &SO_Item::Icon)
+      .ReadOnly("Price", &SO_Item::Price)
+      .ReadOnly("Count", &SO_Item::Count)
+      .ReadOnly("DefaultCount", &SO_Item::DefaultCount)
       .Operation("Initialize", &SO_Item::LoadData)
       .Operation("LoadData", &SO_Item::LoadData)
       .Operation("GetCountFromPrefs", &SO_Item::GetCountFromPrefs)
@@ -68,5 +83,11 @@ void SO_Item::Collect(int amount) {
 void SO_Reward::Describe(TypeInfo<SO_Reward>& type) {
   type.Field("_onCollect", &SO_Reward::_onCollect).Operation("AddAmount", &SO_Reward::AddAmount);
 }
+
+void SO_ItemsPack::ClsItem::Describe(TypeInfo<ClsItem>& type) {
+  type.Field("SoItem", &ClsItem::SoItem).Field("Price", &ClsItem::Price).Field("Count", &ClsItem::Count);
+}
+
+void SO_ItemsPack::Describe(TypeInfo<SO_ItemsPack>& type) { type.Field("Items", &SO_ItemsPack::Items); }
 
 }  // namespace zelmar

@@ -14,6 +14,8 @@ class SO_Item : public DataAsset {
   struct ClsKey {
     static void Describe(TypeInfo<ClsKey>& type);
 
+    /// A designers' mark that nothing reads.
+    bool Editable = false;
     /// The preference that holds the item's count.
     std::string Key;
   };
@@ -27,7 +29,19 @@ class SO_Item : public DataAsset {
 
   static void Describe(TypeInfo<SO_Item>& type);
 
+  const ClsKey& Key() const { return _clsKey; }
+  /// Read as `Name`; `Name()` is the asset's own.
+  const std::string& ItemName() const { return _name; }
   const std::string& Title() const { return _title.empty() ? _name : _title; }
+  const std::string& Description() const { return _description; }
+  ItemState State() const { return _state; }
+  ItemState DefaultState() const { return _defaultState; }
+  const ClsSprites& clsSprites() const { return _clsSprites; }
+  Ref<Texture> Image() const { return _image; }
+  Ref<Texture> Icon() const { return _icon; }
+  int Price() const { return _price; }
+  int Count() const { return _count; }
+  int DefaultCount() const { return _defaultCount; }
   void SetState(ItemState state) { _state = state; }
   /// Gives the card's missing layers the item's own pictures.
   void FillReferences();

@@ -11,6 +11,10 @@ class SO_Skin : public SO_Item {
  public:
   static void Describe(TypeInfo<SO_Skin>& type);
 
+  // Read as `Material` and `Texture`.
+  Ref<Material> SkinMaterial() const { return _material; }
+  Ref<Texture> SkinTexture() const { return _texture; }
+
   /// Copied over the jet's own material.
   Ref<Material> _material;
   Ref<Texture> _texture;
@@ -18,8 +22,10 @@ class SO_Skin : public SO_Item {
 
 class SO_SkinsPack : public SO_ItemsPack {
  public:
-  using ClsSkinItem = PackEntry<SO_Skin>;
+  using ClsSkinItem = PricedEntry<SO_Skin>;
   static void Describe(TypeInfo<SO_SkinsPack>& type);
+
+  const List<ClsSkinItem>& SkinItems() const { return _skinItems; }
 
   List<ClsSkinItem> _skinItems;
 };
@@ -28,6 +34,12 @@ class SO_SkinsPack : public SO_ItemsPack {
 class SO_Jet : public SO_Item {
  public:
   static void Describe(TypeInfo<SO_Jet>& type);
+
+  Ref<Texture> NameSprite() const { return _nameSprite; }
+  Ref<Texture> JetSprite() const { return _jetSprite; }
+  Ref<Material> TargetSkinMaterial() const { return _targetSkinMaterial; }
+  Ref<SO_Skin> DefaultSkin() const { return _defaultSkin; }
+  Ref<SO_SkinsPack> OtherSkins() const { return _otherSkins; }
 
   Ref<Texture> _nameSprite;
   Ref<Texture> _jetSprite;
@@ -40,8 +52,10 @@ class SO_Jet : public SO_Item {
 /// The jets in the hangar's order.
 class SO_JetsPack : public SO_ItemsPack {
  public:
-  using ClsJetItem = PackEntry<SO_Jet>;
+  using ClsJetItem = PricedEntry<SO_Jet>;
   static void Describe(TypeInfo<SO_JetsPack>& type);
+
+  const List<ClsJetItem>& JetItems() const { return _jetItems; }
 
   List<ClsJetItem> _jetItems;
 };

@@ -19,7 +19,8 @@ void SO_PowerUpsManager::ClsPowerUps::Describe(TypeInfo<ClsPowerUps>& type) {
 }
 
 void SO_PowerUpsManager::Describe(TypeInfo<SO_PowerUpsManager>& type) {
-  type.Field("_powerUpsCls", &SO_PowerUpsManager::_powerUpsCls);
+  type.Field("_powerUpsCls", &SO_PowerUpsManager::_powerUpsCls)
+      .ReadOnly("PowerUpsCls", &SO_PowerUpsManager::PowerUpsCls);
 }
 
 Ref<SO_PowerUpsManager> SO_PowerUpsManager::Instance() { return Assets::Singleton<SO_PowerUpsManager>(); }

@@ -29,6 +29,7 @@ class SO_PowerUpsManager : public DataAsset {
 
   static void Describe(TypeInfo<SO_PowerUpsManager>& type);
   static Ref<SO_PowerUpsManager> Instance();
+  const ClsPowerUps& PowerUpsCls() const { return _powerUpsCls; }
 
   ClsPowerUps _powerUpsCls;
 };

@@ -33,7 +33,8 @@ void BtnInHouseAd::Describe(TypeInfo<BtnInHouseAd>& type) {
       .Field("_selectedSoInHouseAd", &BtnInHouseAd::_selectedSoInHouseAd)
       .Operation("SetupAd", &BtnInHouseAd::SetupAd)
       .Operation("SetToPersonalAd", &BtnInHouseAd::SetToPersonalAd)
-      .Operation("GetAdLinkByPnl", &BtnInHouseAd::GetAdLinkByPnl);
+      .Operation("GetAdLinkByPnl", &BtnInHouseAd::GetAdLinkByPnl)
+      .Operation("GetAdLink", &BtnInHouseAd::GetAdLink);
 }
 
 void BtnInHouseAd::OnStart() {

@@ -11,6 +11,7 @@
 #include "engine/ui/text/Text.h"
 #include "framework/app/MainThreadRunner.h"
 #include "framework/prefs/Prefs.h"
+#include "framework/run/Is.h"
 #include "platform/Log.h"
 #include "progress/hangar/MenuManager.h"
 #include "progress/ranks/RankBands.h"
@@ -121,6 +122,17 @@ const LeaderBoard::BoardParts& LeaderBoard::Parts(BoardIndex board) const {
   return kParts[board];
 }
 
+void LeaderBoard::LeaderBoardPlayerData::Describe(TypeInfo<LeaderBoardPlayerData>& type) {
+  type.Field("playerRank", &LeaderBoardPlayerData::playerRank)
+      .Field("playerId", &LeaderBoardPlayerData::playerId)
+      .Field("playerName", &LeaderBoardPlayerData::playerName)
+      .Field("playerScore", &LeaderBoardPlayerData::playerScore);
+}
+
+void LeaderBoard::ScoreRange::Describe(TypeInfo<ScoreRange>& type) {
+  type.Field("from", &ScoreRange::from).Field("count", &ScoreRange::count);
+}
+
 void LeaderBoard::Describe(TypeInfo<LeaderBoard>& type) {
   using L = LeaderBoard;
   type.Field("loading", &L::loading)
@@ -169,6 +181,8 @@ void LeaderBoard::Describe(TypeInfo<LeaderBoard>& type) {
       .Field("xpleaderboard_ID", &L::xpleaderboard_ID)
       .Field("cashleaderboard_ID", &L::cashleaderboard_ID)
       .Field("killsleaderboard_ID", &L::killsleaderboard_ID)
+      .Field("maxScores", &L::maxScores)
+      .Field("scoreRange", &L::scoreRange)
       .Operation("OnClickedTopCharts_Xp", &L::OnClickedTopCharts_Xp)
       .Operation("OnClickedTopCharts_Cash", &L::OnClickedTopCharts_Cash)
       .Operation("OnClickedTopCharts_Kills", &L::OnClickedTopCharts_Kills)
@@ -197,7 +211,10 @@ void LeaderBoard::Describe(TypeInfo<LeaderBoard>& type) {
       .Operation("ShowAchievementsUI", &L::ShowAchievementsUI)
       .Operation("UpdateExperienceLeaderBoard", &L::UpdateExperienceLeaderBoard)
       .Operation("UpdateCashLeaderBoard", &L::UpdateCashLeaderBoard)
-      .Operation("UpdateKillsLeaderBoard", &L::UpdateKillsLeaderBoard);
+      .Operation("UpdateKillsLeaderBoard", &L::UpdateKillsLeaderBoard)
+      .Operation("FillLeaderBoardData", &L::FillLeaderBoardData)
+      .Operation("DisableUserRanks", &L::DisableUserRanks)
+      .Operation("GetPlayerLevel", &L::GetPlayerLevel);
 }
 
 void LeaderBoard::OnClickedTopCharts_Xp() { OnClickedTopCharts(kXp); }
@@ -259,10 +276,18 @@ void LeaderBoard::Load_CASH_LeaderboardScores(int timeScope) { LoadScores(kCash,
 void LeaderBoard::Load_KILLS_LeaderboardScores(int timeScope) { LoadScores(kKills, timeScope); }
 
 void LeaderBoard::LoadScores(BoardIndex board, int timeScope) {
+  using Handler = void (LeaderBoard::*)(const ScorePage&);
+  static constexpr Handler kHandlers[3][3] = {
+      {&LeaderBoard::On_XP_DAILY_LeaderboardLoaded, &LeaderBoard::On_XP_WEEKLY_LeaderboardLoaded,
+       &LeaderBoard::On_XP_ALLTIME_LeaderboardLoaded},
+      {&LeaderBoard::On_CASH_DAILY_LeaderboardLoaded, &LeaderBoard::On_CASH_WEEKLY_LeaderboardLoaded,
+       &LeaderBoard::On_CASH_ALLTIME_LeaderboardLoaded},
+      {&LeaderBoard::On_KILLS_DAILY_LeaderboardLoaded, &LeaderBoard::On_KILLS_WEEKLY_LeaderboardLoaded,
+       &LeaderBoard::On_KILLS_ALLTIME_LeaderboardLoaded},
+  };
   if (!IsTimeScope(timeScope)) return;
-  const auto loaded = [this, board](const ScorePage& scores) { OnScoresLoaded(board, scores); };
   OnlineServices().Games().LoadTopScores(this->*Parts(board).id, kSpans[timeScope - 1], kRows,
-                                         OnMainThread<ScorePage>({this, loaded}));
+                                         OnMainThread<ScorePage>({this, kHandlers[board][timeScope - 1]}));
 }
 
 void LeaderBoard::OnScoresLoaded(BoardIndex board, const ScorePage& scoreData) {
@@ -333,13 +358,13 @@ void LeaderBoard::AddUnnamedRows(const ScorePage& page, PagedRows& rows) {
 void LeaderBoard::LoadPagedProfiles(PagedRows rows, const ScorePage& lastPage, int answer) {
   const int approximateCount = lastPage.approximateCount;
   const auto loaded = [this, rows, answer, approximateCount](const List<GamesPlayer>& profiles) {
-    LogInfo("In social load users {}", answer);
+    if (Is::DebugBuild()) LogInfo("In social load users {}", answer);
     PagedRows named = rows;
     for (LeaderBoardPlayerData& row : named.playerData) {
       const GamesPlayer* profile = row.playerName.empty() ? FindUser(profiles, row.playerId) : nullptr;
       if (!profile) continue;
       row.playerName = profile->name;
-      LogInfo("{} - {} - {}", row.playerRank, row.playerName, row.playerScore);
+      if (Is::DebugBuild()) LogInfo("{} - {} - {}", row.playerRank, row.playerName, row.playerScore);
     }
     LogInfo("userIds.Count {} Approx count is {}", named.userIds.Count(), approximateCount);
     FillLeaderBoardData(named.container, named.content, std::min(named.userIds.Count(), kPagedRows),

@@ -9,18 +9,30 @@
 
 namespace zelmar {
 
+/// A mark for designers' leaderboard screens; it holds nothing and does nothing.
+class LeaderBoards : public Component {};
+
 /// The leaderboard screen: experience, cash and kills, each for the day, the week and all time.
 /// LeaderBoard.cpp says which child of a row and of an own-score panel is which.
 class LeaderBoard : public Component {
  public:
   /// One row as the screen shows it.
   struct LeaderBoardPlayerData {
+    static void Describe(TypeInfo<LeaderBoardPlayerData>& type);
+
     int playerRank = 0;
     std::string playerId;
     std::string playerName;
     std::int64_t playerScore = 0;
   };
   using Rows = List<Ref<SceneObject>>;
+  enum BoardIndex { kXp, kCash, kKills };
+  /// The ranks a load asks for, from the first.
+  struct ScoreRange {
+    static void Describe(TypeInfo<ScoreRange>& type);
+
+    int from = 1, count = 25;
+  };
 
   static void Describe(TypeInfo<LeaderBoard>& type);
 
@@ -40,6 +52,17 @@ class LeaderBoard : public Component {
   void Load_XP_LeaderboardScores(int timeScope);
   void Load_CASH_LeaderboardScores(int timeScope);
   void Load_KILLS_LeaderboardScores(int timeScope);
+
+  // What each load of a board and period does with its scores.
+  void On_XP_DAILY_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kXp, data); }
+  void On_XP_WEEKLY_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kXp, data); }
+  void On_XP_ALLTIME_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kXp, data); }
+  void On_CASH_DAILY_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kCash, data); }
+  void On_CASH_WEEKLY_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kCash, data); }
+  void On_CASH_ALLTIME_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kCash, data); }
+  void On_KILLS_DAILY_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kKills, data); }
+  void On_KILLS_WEEKLY_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kKills, data); }
+  void On_KILLS_ALLTIME_LeaderboardLoaded(const ScorePage& data) { OnScoresLoaded(kKills, data); }
 
   /// Fills the three own-score panels with the player's figures.
   void UserScore();
@@ -99,9 +122,11 @@ class LeaderBoard : public Component {
   std::string xpleaderboard_ID = GPGSIds::leaderboard_top_pilots_by_experience;
   std::string cashleaderboard_ID = GPGSIds::leaderboard_top_pilots_by_cash;
   std::string killsleaderboard_ID = GPGSIds::leaderboard_top_survivors;
+  // Figures for designers; a load always asks for the first 25.
+  int maxScores = 24;
+  ScoreRange scoreRange;
 
  private:
-  enum BoardIndex { kXp, kCash, kKills };
   struct BoardParts;
   /// What a paged load carries from one answer to the next.
   struct PagedRows {

@@ -42,7 +42,9 @@ void SO_PlayerXp::Describe(TypeInfo<SO_PlayerXp>& type) {
 Ref<SO_PlayerXp> SO_PlayerXp::Instance() { return Assets::Singleton<SO_PlayerXp>(); }
 
 void SO_Ranks::Describe(TypeInfo<SO_Ranks>& type) {
-  type.Field("_soRanks", &SO_Ranks::_soRanks).Field("_soXps", &SO_Ranks::_soXps);
+  type.Field("_soRanks", &SO_Ranks::_soRanks)
+      .Field("_soXps", &SO_Ranks::_soXps)
+      .ReadOnly("SoRanks", &SO_Ranks::SoRanks);
 }
 
 Ref<SO_Ranks> SO_Ranks::Instance() { return Assets::Singleton<SO_Ranks>(); }

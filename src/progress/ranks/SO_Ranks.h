@@ -4,6 +4,7 @@
 
 #include "engine/core/List.h"
 #include "engine/data/DataAsset.h"
+#include "engine/scene/Component.h"
 
 namespace zelmar {
 
@@ -61,10 +62,15 @@ class SO_Ranks : public DataAsset {
 
   /// The number, from 1, of the highest rank that so much experience reaches; 0 below the first.
   int RankOf(int xp) const;
+  const List<Ref<SO_Rank>>& SoRanks() const { return _soRanks; }
 
   List<Ref<SO_Rank>> _soRanks;
   List<Ref<SO_PlayerXp>> _soXps;
 };
+
+/// Marks for designers' promotion screens; they hold nothing and do nothing.
+class RankPromotionUi : public Component {};
+class XpPromotionUi : public Component {};
 
 /// The ranks a pilot can hold, for designers' lists.
 class SO_PlayerRanks : public DataAsset {

@@ -22,6 +22,8 @@ constexpr float kFullScale = 1;
 void GraphicsHandler::Describe(TypeInfo<GraphicsHandler>& type) {
   type.Field("_pauseUiHandler", &GraphicsHandler::_pauseUiHandler)
       .Field("_settingsHandler", &GraphicsHandler::_settingsHandler)
+      .Field("_graphicsSelectedGo", &GraphicsHandler::_graphicsSelectedGo)
+      .Field("_pnlGraphicsGo", &GraphicsHandler::_pnlGraphicsGo)
       .Field("_sdrRenderScale", &GraphicsHandler::_sdrRenderScale)
       .Field("_qualityBtns", &GraphicsHandler::_qualityBtns)
       .Field("_normalColor", &GraphicsHandler::_normalColor)

@@ -34,6 +34,8 @@ class GraphicsHandler : public Component {
   /// Found among the parents when unset: the first in the hangar, the second in a mission.
   Ref<SettingsHandler> _settingsHandler;
   Ref<PauseUiHandler> _pauseUiHandler;
+  /// The graphics tab's mark and its page; the settings handler shows and hides them.
+  Ref<SceneObject> _graphicsSelectedGo, _pnlGraphicsGo;
   Ref<Slider> _sdrRenderScale;
   /// By quality level.
   List<Ref<Button>> _qualityBtns;

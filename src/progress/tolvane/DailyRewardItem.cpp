@@ -11,6 +11,7 @@
 #include "framework/calls/Colors.h"
 #include "framework/calls/ExtensionMethods.h"
 #include "progress/items/SO_Item.h"
+#include "progress/rewards/SO_RewardsManager.h"
 
 namespace zelmar {
 namespace {
@@ -58,6 +59,7 @@ void DailyRewardItem::ClsCanvasGroups::Describe(TypeInfo<ClsCanvasGroups>& type)
 void DailyRewardItem::Describe(TypeInfo<DailyRewardItem>& type) {
   type.Field("_images", &DailyRewardItem::_images)
       .Field("_texts", &DailyRewardItem::_texts)
+      .Field("_soRewardsManager", &DailyRewardItem::_soRewardsManager)
       .Field("_soItems", &DailyRewardItem::_soItems)
       .Field("_pnlStates", &DailyRewardItem::_pnlStates)
       .Field("_btnStates", &DailyRewardItem::_btnStates)

@@ -10,6 +10,8 @@
 
 namespace zelmar {
 
+class SO_RewardsManager;
+
 class CanvasGroup;
 class Image;
 class SO_Item;
@@ -61,6 +63,8 @@ class DailyRewardItem : public Component {
 
   ClsImages _images;
   ClsTexts _texts;
+  /// Nothing reads it: what a card grants is wired to its items' collect events.
+  Ref<SO_RewardsManager> _soRewardsManager;
   List<ClsItem> _soItems;
   ClsBtnStates _pnlStates, _btnStates;
   ClsCanvasGroups _canvasGroups;

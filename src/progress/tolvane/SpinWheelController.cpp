@@ -10,6 +10,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "progress/tolvane/Main.h"
@@ -135,8 +136,11 @@ void SpinWheelController::Close() {
 void Needle::Describe(TypeInfo<Needle>& type) {
   type.Field("_upAngle", &Needle::_upAngle)
       .Field("_downAngle", &Needle::_downAngle)
+      .Field("RectTransform", &Needle::RectTransform)
       .Operation("_Return", &Needle::_Return);
 }
+
+void Needle::OnCreate() { RectTransform = UiRect::On(Owner()); }
 
 void Needle::OnTrigger2DEnter(Trigger2D& other) {
   const Ref<Trigger2D> peg(other);

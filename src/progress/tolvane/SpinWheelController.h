@@ -7,6 +7,8 @@
 
 namespace zelmar {
 
+class UiRect;
+
 class Image;
 class Text;
 class Texture;
@@ -81,8 +83,11 @@ class Needle : public Component, public ContactListener {
 
   float _upAngle = 45;
   float _downAngle = 0;
+  /// Its own rectangle, taken when it is made.
+  Ref<UiRect> RectTransform;
 
  private:
+  void OnCreate() override;
   void OnTrigger2DEnter(Trigger2D& other) override;
   void OnLateFrame() override;
 

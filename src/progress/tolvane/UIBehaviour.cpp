@@ -24,7 +24,9 @@ void DataListOptions::Describe(TypeInfo<DataListOptions>& type) {
 }
 
 void UIBehaviour::Describe(TypeInfo<UIBehaviour>& type) {
-  type.Field("rectTransform", &UIBehaviour::rectTransform).Operation("Refresh", &UIBehaviour::Refresh);
+  type.Field("rectTransform", &UIBehaviour::rectTransform)
+      .Operation("Refresh", &UIBehaviour::Refresh)
+      .Operation("GetItemId", &UIBehaviour::GetItemId);
 }
 
 void UIBehaviour::OnCreate() { rectTransform = Owner().GetComponent<UiRect>(); }
@@ -34,6 +36,7 @@ void DataList::Describe(TypeInfo<DataList>& type) {
       .ReadOnly("Count", &DataList::Count)
       .Operation("SetData", static_cast<void (DataList::*)(const DataListOptions&)>(&DataList::SetData))
       .Operation("AddItem", &DataList::AddItem)
+      .Operation("CreateInstance", &DataList::CreateInstance)
       .Operation("GetItem", &DataList::GetItem)
       .Operation("Clear", &DataList::Clear)
       .Operation("Remove", &DataList::Remove)

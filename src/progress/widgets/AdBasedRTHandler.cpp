@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/ui/UiRect.h"
+#include "progress/widgets/RectTransformHandler.h"
 #include "services/ads/SO_Ads.h"
 #include "services/ads/placements/SO_BannerAd.h"
 #include "services/config/DB_Firebase.h"
@@ -31,8 +32,12 @@ void AdBasedRTHandler::Describe(TypeInfo<AdBasedRTHandler>& type) {
       .Field("_isAdOn", &AdBasedRTHandler::_isAdOn)
       .Field("_rtWithAd", &AdBasedRTHandler::_rtWithAd)
       .Field("_rtNoAd", &AdBasedRTHandler::_rtNoAd)
-      .Operation("ToggleRTLayout", &AdBasedRTHandler::ToggleRTLayout);
+      .ReadOnly("_fbData", &AdBasedRTHandler::_fbData)
+      .Operation("ToggleRTLayout", &AdBasedRTHandler::ToggleRTLayout)
+      .Operation("CopyRectTransformValues", &RectTransformHandler::CopyRectTransformValues);
 }
+
+DB_Firebase::ClsData AdBasedRTHandler::_fbData() const { return DB_Firebase::Instance()->Data; }
 
 void AdBasedRTHandler::OnEnable() {
   const SO_Ads& ads = *SO_Ads::Instance();

@@ -2,6 +2,7 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/scene/Component.h"
+#include "services/config/DB_Firebase.h"
 
 namespace zelmar {
 
@@ -25,6 +26,8 @@ class AdBasedRTHandler : public Component {
   void ToggleRTLayout(bool isAdOn);
   static void CopyRectTransformValues(UiRect& target, const RectTransformData& layout);
   static void CopyRectTransformValues(UiRect& target, const UiRect& source);
+  /// The remote values as they stand, which decide the layout.
+  DB_Firebase::ClsData _fbData() const;
 
   Ref<UiRect> _rtTarget;
   bool _isAdOn = false;

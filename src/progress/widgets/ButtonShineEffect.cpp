@@ -12,11 +12,16 @@ void ButtonShineEffect::Describe(TypeInfo<ButtonShineEffect>& type) {
       .Field("loopDelay", &ButtonShineEffect::loopDelay)
       .Field("shineOffset", &ButtonShineEffect::shineOffset)
       .Field("shineCurve", &ButtonShineEffect::shineCurve)
+      .Field("buttonRect", &ButtonShineEffect::buttonRect)
       .Operation("StartShine", &ButtonShineEffect::StartShine);
 }
 
+void ButtonShineEffect::OnCreate() {
+  if (!buttonRect) buttonRect = &UiRect::Of(Owner());
+}
+
 void ButtonShineEffect::StartShine() {
-  const float way = UiRect::Of(Owner()).Width() + shine->Width() + shineOffset;
+  const float way = buttonRect->Width() + shine->Width() + shineOffset;
   const auto show = [this, way](float time) {
     shine->SetAnchoredPosition({(shineCurve.Evaluate(time) - 0.5f) * way, 0});
   };

@@ -20,8 +20,11 @@ class ButtonShineEffect : public Component {
   /// Added to the way, so that the glint starts and ends out of sight.
   float shineOffset = 50;
   Curve shineCurve = Curve::EaseInOut(0, 0, 1, 1);
+  /// The button's own rectangle, taken when it is made.
+  Ref<UiRect> buttonRect;
 
  private:
+  void OnCreate() override;
   void OnStart() override { StartShine(); }
 };
 

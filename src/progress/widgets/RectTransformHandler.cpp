@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/ui/UiRect.h"
+#include "progress/widgets/AdBasedRTHandler.h"
 
 namespace zelmar {
 
@@ -12,12 +13,17 @@ void RectTransformHandler::Describe(TypeInfo<RectTransformHandler>& type) {
       .Field("_rtAd", &RectTransformHandler::_rtAd)
       .Field("_rtAdLayout_Left", &RectTransformHandler::_rtAdLayout_Left)
       .Field("_rtAdLayout_Right", &RectTransformHandler::_rtAdLayout_Right)
-      .Operation("ToggleRTLayout", &RectTransformHandler::ToggleRTLayout);
+      .Operation("ToggleRTLayout", &RectTransformHandler::ToggleRTLayout)
+      .Operation("CopyRectTransformValues", &RectTransformHandler::CopyRectTransformValues);
+}
+
+void RectTransformHandler::CopyRectTransformValues(Ref<UiRect> target, Ref<UiRect> source) {
+  if (target && source) AdBasedRTHandler::CopyRectTransformValues(*target, *source);
 }
 
 void RectTransformHandler::ToggleRTLayout(bool isOnRight) {
-  _rtNativeAdHolder->CopyFrom(isOnRight ? *_rtLayout_Right : *_rtLayout_Left);
-  _rtAd->CopyFrom(isOnRight ? *_rtAdLayout_Right : *_rtAdLayout_Left);
+  CopyRectTransformValues(_rtNativeAdHolder, isOnRight ? _rtLayout_Right : _rtLayout_Left);
+  CopyRectTransformValues(_rtAd, isOnRight ? _rtAdLayout_Right : _rtAdLayout_Left);
 }
 
 }  // namespace zelmar

@@ -12,6 +12,8 @@ class RectTransformHandler : public Component {
   static void Describe(TypeInfo<RectTransformHandler>& type);
 
   void ToggleRTLayout(bool isOnRight);
+  /// Gives `target` the whole layout of `source`.
+  static void CopyRectTransformValues(Ref<UiRect> target, Ref<UiRect> source);
 
   Ref<UiRect> _rtNativeAdHolder, _rtLayout_Left, _rtLayout_Right;
   Ref<UiRect> _rtAd, _rtAdLayout_Left, _rtAdLayout_Right;

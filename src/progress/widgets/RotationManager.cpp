@@ -29,7 +29,9 @@ void rotate_around::Describe(TypeInfo<rotate_around>& type) {
   type.Field("target", &rotate_around::target)
       .Field("speedMod", &rotate_around::speedMod)
       .Field("mouseSensitivity", &rotate_around::mouseSensitivity)
-      .Field("_cam", &rotate_around::_cam);
+      .Field("_cam", &rotate_around::_cam)
+      .Field("xRot", &rotate_around::xRot)
+      .Field("yRot", &rotate_around::yRot);
 }
 
 void rotate_around::OnCreate() { _RTM = Owner().GetComponent<RotationManager>(); }

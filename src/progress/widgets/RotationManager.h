@@ -29,6 +29,8 @@ class rotate_around : public Component {
   /// Degrees a second.
   float mouseSensitivity = 0;
   Ref<Camera> _cam;
+  /// Designers' angles; the swing goes by the pointer alone.
+  float xRot = 0, yRot = 0;
 
  private:
   void OnCreate() override;

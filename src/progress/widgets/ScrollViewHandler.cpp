@@ -14,6 +14,7 @@ void ScrollViewHandler::Describe(TypeInfo<ScrollViewHandler>& type) {
   type.Field("_scrollRect", &ScrollViewHandler::_scrollRect)
       .Field("_content", &ScrollViewHandler::_content)
       .Field("_scrollPoints", &ScrollViewHandler::_scrollPoints)
+      .Field("_targetPosition", &ScrollViewHandler::_targetPosition)
       .Operation("GoToScrollPoint", &ScrollViewHandler::GoToScrollPoint)
       .Operation("ScrollToHorizontally", &ScrollViewHandler::ScrollToHorizontally)
       .Operation("ScrollToVertically", &ScrollViewHandler::ScrollToVertically);

@@ -19,6 +19,8 @@ class ScrollViewHandler : public Component {
   Ref<ScrollView> _scrollRect;
   Ref<UiRect> _content;
   List<Ref<UiRect>> _scrollPoints;
+  /// A designers' figure that the glide does not read.
+  float _targetPosition = 0;
 
  private:
   /// How far from its start, from 0 to 1, the content must scroll.

@@ -18,17 +18,17 @@ constexpr float kShakePixels = 10;
 constexpr int kShakes = 10;
 
 const std::regex& InvalidChars() {
-  static const std::regex pattern("[^a-zA-Z0-9_.-]");
+  static const std::regex pattern(UsernameValidator::invalidChars);
   return pattern;
 }
 
 const std::regex& DuplicateSymbols() {
-  static const std::regex pattern("([_.-])\\1+");
+  static const std::regex pattern(UsernameValidator::duplicateSymbols);
   return pattern;
 }
 
 const std::regex& ValidPattern() {
-  static const std::regex pattern("^(?!.*([_.-])\\1)[a-zA-Z0-9_.-]{3,20}$");
+  static const std::regex pattern(UsernameValidator::validPattern);
   return pattern;
 }
 
@@ -39,7 +39,8 @@ void UsernameValidator::Describe(TypeInfo<UsernameValidator>& type) {
       .Field("volume", &UsernameValidator::volume)
       .Operation("OnValueChanged", &UsernameValidator::OnValueChanged)
       .Operation("ShakeInput", &UsernameValidator::ShakeInput)
-      .Operation("PlayErrorSound", &UsernameValidator::PlayErrorSound);
+      .Operation("PlayErrorSound", &UsernameValidator::PlayErrorSound)
+      .Operation("IsValidUsername", &UsernameValidator::IsValidUsername);
 }
 
 void UsernameValidator::OnCreate() {
@@ -92,8 +93,6 @@ void UsernameValidator::PlayErrorSound() {
   if (errorClip) audioSource->PlayOneShot(errorClip, volume);
 }
 
-bool UsernameValidator::IsValidUsername(std::string_view name) {
-  return std::regex_match(std::string(name), ValidPattern());
-}
+bool UsernameValidator::IsValidUsername(std::string name) { return std::regex_match(name, ValidPattern()); }
 
 }  // namespace zelmar

@@ -26,8 +26,6 @@
 namespace zelmar {
 namespace {
 
-constexpr float kSecondsPerDot = 0.3f;
-
 void SetShown(Ref<Canvas> canvas, bool shown) {
   if (canvas) canvas->SetEnabled(shown);
 }
@@ -110,7 +108,11 @@ void AdsManager::Describe(TypeInfo<AdsManager>& type) {
       .Operation("HideAdLoadingUi", &AdsManager::HideAdLoadingUi)
       .Operation("ToggleAppOpenAdLoadingUI", &AdsManager::ToggleAppOpenAdLoadingUI)
       .Operation("ShowBannerPlaceHolderUi", &AdsManager::ShowBannerPlaceHolderUi)
-      .Operation("HideBannerPlaceHolderUi", &AdsManager::HideBannerPlaceHolderUi);
+      .Operation("HideBannerPlaceHolderUi", &AdsManager::HideBannerPlaceHolderUi)
+      .Field("_txtChangeDelay", &AdsManager::_txtChangeDelay)
+      .Operation("LoadBannerAd", &AdsManager::LoadBannerAd)
+      .Operation("UpdateAdState", &AdsManager::UpdateAdState)
+      .Operation("TestUpdate", &AdsManager::TestUpdate);
 }
 
 bool AdsManager::IsAdsAllowed(const SO_Ad& soAd) {
@@ -198,10 +200,10 @@ void AdsManager::AnimateText() {
 
 Routine AdsManager::StepText() {
   if (!_isLoadingUiOn) co_await NextFrame();
-  co_await RealSeconds(kSecondsPerDot);
+  co_await RealSeconds(_txtChangeDelay);
   for (const char* dots : {".", "..", "..."}) {
     if (_ui.TxtAdLoading) _ui.TxtAdLoading->SetText(_ui.StrLoading + dots);
-    co_await RealSeconds(kSecondsPerDot);
+    co_await RealSeconds(_txtChangeDelay);
   }
   if (_isLoadingUiOn) AnimateText();
 }

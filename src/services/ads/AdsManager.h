@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "services/ads/SO_AdsManager.h"
 
 namespace zelmar {
 
@@ -98,8 +99,15 @@ class AdsManager : public Component {
   Ref<SO_AdsManager> _soAdsManager;
   ClsAds _ads;
   ClsUi _ui;
+  /// Real seconds between two steps of the "Loading Ad" text.
+  float _txtChangeDelay = 0.3f;
+
+  // Kept for older wiring; they do nothing.
+  void LoadBannerAd() {}
+  void UpdateAdState(ClsAdStates::ClsAdState /*state*/) {}
 
  private:
+  void TestUpdate() {}
   void OnCreate() override;
   void OnStart() override;
   void OnFrame() override;

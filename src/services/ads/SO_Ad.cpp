@@ -24,6 +24,8 @@ namespace {
 
 /// The rule under the close lines.
 constexpr std::size_t kRuleLength = 106;
+/// The longest a load asked for with a show may keep the loading screen up, as the app-open cover does.
+constexpr float kLongestCoverSeconds = 8;
 
 const char* Capitalised(bool flag) { return flag ? "True" : "False"; }
 
@@ -81,6 +83,9 @@ void SO_Ad::Describe(TypeInfo<SO_Ad>& type) {
       .Field("AdLoadedStatus", &SO_Ad::AdLoadedStatus)
       .ReadOnly("AdState", &SO_Ad::AdState)
       .ReadOnly("IsAdShown", &SO_Ad::IsAdShown)
+      .ReadOnly("Data", &SO_Ad::Data)
+      .ReadOnly("Properties", &SO_Ad::Properties)
+      .ReadOnly("Events", &SO_Ad::Events)
       .ReadOnly("_isAdAllowed", &SO_Ad::_isAdAllowed)
       .Property("IsAdAlreadyShowing", &SO_Ad::IsAdAlreadyShowing, &SO_Ad::SetIsAdAlreadyShowing)
       .Operation("IsTypeNotCorrect", &SO_Ad::IsTypeNotCorrect)
@@ -91,7 +96,11 @@ void SO_Ad::Describe(TypeInfo<SO_Ad>& type) {
       .Operation("ShowSystemUI", &SO_Ad::ShowSystemUI)
       .Operation("ReapplyImmersiveUI", &SO_Ad::ReapplyImmersiveUI)
       .Operation("SaveData", &SO_Ad::SaveData)
-      .Operation("LogResponseInfo", &SO_Ad::LogResponseInfo);
+      .Operation("LogResponseInfo", &SO_Ad::LogResponseInfo)
+      .Operation("TryLoadAdCalled", &SO_Ad::TryLoadAdCalled)
+      .Operation("TryLoadAdPassed", &SO_Ad::TryLoadAdPassed)
+      .Operation("TryShowAdCalled", &SO_Ad::TryShowAdCalled)
+      .Operation("TryShowAdPassed", &SO_Ad::TryShowAdPassed);
 }
 
 EnmAdStates SO_Ad::AdState() const {
@@ -140,11 +149,23 @@ Ref<SO_Ad> SO_Ad::Alternate() const {
   return standsIn ? _alternateSoAd : nullptr;
 }
 
+// The show stays pending for the app-open placement alone; every other kind takes the loading screen down
+// when its load ends, or when it never begins, so that the screen never stands over the game for good.
 void SO_Ad::LoadAndShow(bool holdsAd) {
   if (holdsAd) return TryToShowAd();
   if (AdsManagerFacade::Instance) AdsManagerFacade::Instance->ShowAdLoadingUi();
+  m_CoversLoad = true;
+  m_CoverTimeout.Stop();
+  m_CoverTimeout = Scheduler::After(RealSeconds(kLongestCoverSeconds), {this, &SO_Ad::EndLoadCover});
   TryToLoadAd();
   ShowAdAction = {this, [this] { TryToShowAd(); }};
+  if (!IsAdLoading()) EndLoadCover();
+}
+
+void SO_Ad::EndLoadCover() {
+  if (!std::exchange(m_CoversLoad, false)) return;
+  m_CoverTimeout.Stop();
+  if (AdsManagerFacade::Instance && AdsManager::Instance) AdsManagerFacade::Instance->HideAdLoadingUi();
 }
 
 void SO_Ad::InitializeAdCalled() {
@@ -162,16 +183,19 @@ void SO_Ad::LoadAdCalled() {
 void SO_Ad::LoadAdPassed() {
   Trace("LoadAdPassed()");
   if (!IsAdLoaded()) Enter(EnmAdStates::Loaded, _events.OnLoadAd.Pass);
+  EndLoadCover();
 }
 
 void SO_Ad::LoadAdFailed() {
   Trace("LoadAdFailed()");
   Enter(EnmAdStates::None, _events.OnLoadAd.Fail);
+  EndLoadCover();
 }
 
 void SO_Ad::TryLoadAdFailed() {
   Trace("TryLoadAdFailed()");
   _events.OnLoadAd.Fail.InvokeGuarded();
+  EndLoadCover();
 }
 
 void SO_Ad::ShowAdCalled() {

@@ -88,6 +88,9 @@ class SO_Ad : public SO_AdBase {
   bool IsAdShowing() const { return AdState() == EnmAdStates::Showing; }
   bool IsAdShown() const { return AdState() == EnmAdStates::Shown; }
   bool IsAdShowingOrShown() const;
+  const ClsAdData& Data() const { return _data; }
+  const ClsAdProperties& Properties() const { return _properties; }
+  const ClsAdEvents& Events() const { return _events; }
   /// An overlay was on screen when a full-page ad opened, and comes back when it closes.
   bool IsAdAlreadyShowing() const { return _isAdAlreadyShowing; }
   void SetIsAdAlreadyShowing(bool showing) { _isAdAlreadyShowing = showing; }
@@ -121,6 +124,11 @@ class SO_Ad : public SO_AdBase {
   void DestroyAdCalled();
   void ShowAdViaFullpageAdCalled();
   void HideAdViaFullpageAdCalled();
+  // Hooks for what needs no state of its own; they do nothing.
+  void TryLoadAdCalled() {}
+  void TryLoadAdPassed() {}
+  void TryShowAdCalled() {}
+  void TryShowAdPassed() {}
 
   /// A designer's note.
   std::string _description;
@@ -183,6 +191,8 @@ class SO_Ad : public SO_AdBase {
   void IgnoreFullpageAdEvents();
   void HideAdOnFullpageAdOpen();
   void ShowAdOnFullpageAdClose();
+  /// Takes down the loading screen that `LoadAndShow` put up.
+  void EndLoadCover();
 
   EnmAdStates __adState = EnmAdStates::None;
   /// The state's name as last read or written, for a reader of the asset.
@@ -192,6 +202,8 @@ class SO_Ad : public SO_AdBase {
   bool _isAdAlreadyShowing = false;
   RoutineHandle _adCooldownHandle;
   RoutineHandle m_GlobalCooldown;
+  bool m_CoversLoad = false;
+  RoutineHandle m_CoverTimeout;
 };
 
 }  // namespace zelmar

@@ -9,6 +9,11 @@ void SO_AdGroup::ClsAdGroup::Describe(TypeInfo<ClsAdGroup>& type) { type.Field("
 
 void SO_AdGroup::Describe(TypeInfo<SO_AdGroup>& type) {
   type.Field("_adGroups", &SO_AdGroup::_adGroups)
+      .Field("_adGroupsLength", &SO_AdGroup::_adGroupsLength)
+      .Field("_curAdGroupIndex", &SO_AdGroup::_curAdGroupIndex)
+      .Field("_soAds", &SO_AdGroup::_soAds)
+      .Field("_soAdsLength", &SO_AdGroup::_soAdsLength)
+      .Field("_soAdGroups", &SO_AdGroup::_soAdGroups)
       .Operation("TryToLoadAd", &SO_AdGroup::TryToLoadAd)
       .Operation("TryToShowAd", &SO_AdGroup::TryToShowAd)
       .Operation("TryToHideAd", &SO_AdGroup::TryToHideAd)

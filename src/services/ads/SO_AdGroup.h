@@ -21,6 +21,14 @@ class SO_AdGroup : public DataAsset {
   void TryToDestroyAd() { AskActiveGroup(&SO_AdBase::DestroyAd); }
 
   List<ClsAdGroup> _adGroups;
+  /// Counts that nothing reads.
+  int _adGroupsLength = 0;
+  int _curAdGroupIndex = 0;
+  /// An older flat list of placements and its count, and an older list of nested groups; no request reaches
+  /// them.
+  List<Ref<SO_Ad>> _soAds;
+  int _soAdsLength = 0;
+  List<Ref<SO_AdGroup>> _soAdGroups;
 
  private:
   void AskActiveGroup(void (SO_AdBase::*operation)()) const;

@@ -50,7 +50,8 @@ void SO_AdsManager::Describe(TypeInfo<SO_AdsManager>& type) {
       .ReadOnly("DontShowRewardedAdsForTest", &SO_AdsManager::DontShowRewardedAdsForTest)
       .ReadOnly("DontShowRewardedInterstitialAdsForTest",
                 &SO_AdsManager::DontShowRewardedInterstitialAdsForTest)
-      .Operation("TryToShowAppOpenAd", &SO_AdsManager::TryToShowAppOpenAd);
+      .Operation("TryToShowAppOpenAd", &SO_AdsManager::TryToShowAppOpenAd)
+      .Operation("RunAdCallsOnUIThread", &SO_AdsManager::RunAdCallsOnUIThread);
 }
 
 Ref<SO_AdsManager> SO_AdsManager::Instance() { return Assets::Singleton<SO_AdsManager>(); }
@@ -106,5 +107,7 @@ void SO_AdsManager::OnServiceStarted(ServiceError error, const std::vector<Adapt
   LogInfo("Google Mobile Ads initialization complete.");
   Is::InternetReachable() ? InitializePassed() : InitializeFailed();
 }
+
+void SO_AdsManager::RunAdCallsOnUIThread() { SO_Ads::Instance()->Interstitial->TryToShowAd(); }
 
 }  // namespace zelmar

@@ -75,6 +75,9 @@ class SO_AdsManager : public SO_Plugin {
   void OnConsentGathered(ServiceError error);
   void InitializeGoogleMobileAds();
   void OnServiceStarted(ServiceError error, const std::vector<AdapterStatus>& adapters);
+  /// Shows the catalogue's interstitial. A phone would hand this to its interface thread; here the main
+  /// thread is that thread already.
+  void RunAdCallsOnUIThread();
 
   int _interstitialAdCount = 0;
 };

@@ -7,6 +7,10 @@ namespace zelmar {
 /// What to do with one placement when the loading screen opens and when it closes.
 class SO_SceneLoaderAd : public DataAsset {
  public:
+  /// The two moments of a scene load, under the two names data may use; nothing reads them.
+  enum class EnmActionPoints { None, LoadingStart, LoadingEnd };
+  enum class EnmSceneLoadingPoints { None, LoadingStart, LoadingEnd };
+
   static void Describe(TypeInfo<SO_SceneLoaderAd>& type);
 
   void OnLoadingScreenToggled(bool opened) const;

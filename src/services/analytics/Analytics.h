@@ -22,4 +22,9 @@ class Analytics {
   static inline RunWide<Action<const std::string&>> onLogged;
 };
 
+// Older names for the facade and its two back-ends; they are empty and nothing uses them.
+class Main_Analytics {};
+class Firebase_Analytics {};
+class SolarEngine_Analytics {};
+
 }  // namespace zelmar

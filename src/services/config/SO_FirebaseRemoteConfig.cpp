@@ -7,6 +7,7 @@
 #include "framework/app/MainThreadRunner.h"
 #include "framework/run/Is.h"
 #include "services/OnlineServices.h"
+#include "services/ads/DB_Ads.h"
 #include "services/ads/DB_InHouseAds.h"
 #include "services/ads/SO_Ads.h"
 #include "services/config/DB_Firebase.h"
@@ -20,7 +21,12 @@ RemoteConfigService& Service() { return OnlineServices().RemoteConfig(); }
 void SO_FirebaseRemoteConfig::Describe(TypeInfo<SO_FirebaseRemoteConfig>& type) {
   type.Base<SO_Plugin>()
       .Field("_dbFirebase", &SO_FirebaseRemoteConfig::_dbFirebase)
-      .Field("_soAds", &SO_FirebaseRemoteConfig::_soAds);
+      .Field("_dbAds", &SO_FirebaseRemoteConfig::_dbAds)
+      .Field("_soAds", &SO_FirebaseRemoteConfig::_soAds)
+      .Field("_dbInHouseAdsIndexes", &SO_FirebaseRemoteConfig::_dbInHouseAdsIndexes)
+      .Operation("GetAdIds", &SO_FirebaseRemoteConfig::GetAdIds)
+      .Operation("GetOtherAdData", &SO_FirebaseRemoteConfig::GetOtherAdData)
+      .Operation("PrintBools", &SO_FirebaseRemoteConfig::PrintBools);
 }
 
 Ref<SO_FirebaseRemoteConfig> SO_FirebaseRemoteConfig::Instance() {
@@ -29,6 +35,8 @@ Ref<SO_FirebaseRemoteConfig> SO_FirebaseRemoteConfig::Instance() {
 
 void SO_FirebaseRemoteConfig::Initialize() {
   SO_Firebase::Initialize();
+  _remoteConfig = &Service();
+  _dbInHouseAdsIndexes = DB_InHouseAds::Instance()->AdIndexes;
   Service().Listen(Name(), OnMainThread<std::vector<std::string>, ServiceError>(
                                {this, &SO_FirebaseRemoteConfig::OnLiveUpdate}));
   if (Is::InternetReachable()) {
@@ -70,6 +78,7 @@ void SO_FirebaseRemoteConfig::OnActivated() {
   Trace(fmt::format("Remote data loaded and ready for use. Last fetch time {}.",
                     DateTime::FromTicks(Service().LastFetchTime()).Text()));
   Values().ReadFrom(Service());
+  _dbInHouseAdsIndexes = DB_InHouseAds::Instance()->AdIndexes;
   InitializePassed();
   Trace("ActivateData(). Fetch Completed.");
 }

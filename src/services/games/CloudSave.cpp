@@ -61,8 +61,12 @@ bool CloudSave::MaySave() const {
 void CloudSave::OnRead(ServiceError error, const std::string& payload) {
   if (error) return LogInfo("LoadDataCallBack, status was not successful");
   m_HasRead = true;
-  if (Is::DebugBuild() && !m_RestoresInDebugBuilds) return;
+  // A debug build reads the saved game but applies none of it.
+  if (!Is::DebugBuild() || m_RestoresInDebugBuilds) ApplyRead(payload);
+  LogInfo("Loading userData");
+}
 
+void CloudSave::ApplyRead(const std::string& payload) {
   if (payload.empty()) {
     // There is nothing to restore, now or at any later start, nor any older progress to move over.
     Prefs::SetInt(PrefKeys::GameInit, 1);
@@ -80,7 +84,6 @@ void CloudSave::OnRead(ServiceError error, const std::string& payload) {
       LogInfo("Game Started");
     }
   }
-  LogInfo("Loading userData");
 }
 
 void CloudSave::TraceFirstRunFlag() const {

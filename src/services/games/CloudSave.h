@@ -27,6 +27,8 @@ class CloudSave : public Object {
   void StartNext();
   bool MaySave() const;
   void OnRead(ServiceError error, const std::string& payload);
+  /// Restores the hangar from the saved game's text.
+  void ApplyRead(const std::string& payload);
   void OnWritten(ServiceError error);
   void TraceFirstRunFlag() const;
   /// Runs `finish` and starts the next request, unless the player has changed since request `generation`.

@@ -39,6 +39,7 @@ void AdsEngineManager::Describe(TypeInfo<AdsEngineManager>& type) {
       .Operation("Initialize", &AdsEngineManager::Initialize)
       .Operation("DisplayConsentForm", &AdsEngineManager::DisplayConsentForm)
       .Operation("Init", &AdsEngineManager::Init)
+      .Operation("SetupAdmob", &AdsEngineManager::SetupAdmob)
       .Operation("StartAdsManager", &AdsEngineManager::StartAdsManager)
       .Operation("CanShowAds", &AdsEngineManager::CanShowAds)
       .Operation("SplashAdLoaded", &AdsEngineManager::SplashAdLoaded)
@@ -56,6 +57,8 @@ void AdsEngineManager::Describe(TypeInfo<AdsEngineManager>& type) {
       .Operation("DestroySplashInterstital", &AdsEngineManager::DestroySplashInterstital)
       .Operation("ShowInterstitial", &AdsEngineManager::ShowInterstitial)
       .Operation("ShowInterstitialAd", &AdsEngineManager::ShowInterstitialAd)
+      .Operation("ShowRewardedAD",
+                 static_cast<void (AdsEngineManager::*)(Ref<SO_Event>)>(&AdsEngineManager::ShowRewardedAD))
       .Operation("DestroyRewardedAd", &AdsEngineManager::DestroyRewardedAd)
       .Operation("RequestRewarded", &AdsEngineManager::RequestRewarded)
       .Operation("ShowLargeBanner", &AdsEngineManager::ShowLargeBanner)
@@ -64,6 +67,8 @@ void AdsEngineManager::Describe(TypeInfo<AdsEngineManager>& type) {
       .Operation("LoadLargeBannerAd_Loading", &AdsEngineManager::LoadLargeBannerAd_Loading)
       .Operation("LoadLargeBannerAd_LevelComplete", &AdsEngineManager::LoadLargeBannerAd_LevelComplete)
       .Operation("RequestLargeBanner", &AdsEngineManager::RequestLargeBanner)
+      .Operation("LoadLargeBannerAd", &AdsEngineManager::LoadLargeBannerAd)
+      .Operation("ShowLargeBannerAd", &AdsEngineManager::ShowLargeBannerAd)
       .Operation("DestroyLargeBanner", &AdsEngineManager::DestroyLargeBanner)
       .Operation("CancelInvokes", &AdsEngineManager::CancelInvokes);
 }
@@ -231,6 +236,12 @@ void AdsEngineManager::ShowInterstitialAd() {
 
 void AdsEngineManager::ShowRewardedAD(Callback<> callback) {
   if (Is::PlaystoreVersion()) rewarded->ShowRewardedAd(std::move(callback));
+}
+
+void AdsEngineManager::ShowRewardedAD(Ref<SO_Event> callback) {
+  ShowRewardedAD(Callback<>([callback] {
+    if (callback) callback->TriggerEvent();
+  }));
 }
 
 void AdsEngineManager::DestroyRewardedAd() { rewarded->DestroyRewarded(); }

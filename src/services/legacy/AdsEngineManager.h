@@ -37,6 +37,8 @@ class AdsEngineManager : public Component {
   void Initialize();
   void DisplayConsentForm();
   void Init();
+  /// The stand-in ad service already answers on the main thread, so there is nothing to set.
+  void SetupAdmob() {}
   /// Once the older remote values have arrived: brings the units up when the ad service has been
   /// requested but has not yet started.
   void StartAdsManager();
@@ -56,6 +58,8 @@ class AdsEngineManager : public Component {
   void ShowInterstitial();
   void ShowInterstitialAd();
   void ShowRewardedAD(Callback<> callback);
+  /// The same for data, which names an event asset to trigger when the ad has been seen.
+  void ShowRewardedAD(Ref<SO_Event> callback);
   void DestroyRewardedAd();
   void RequestRewarded();
   bool IsRewardedAdAvailable() const;
@@ -67,6 +71,9 @@ class AdsEngineManager : public Component {
   void LoadLargeBannerAd_Loading();
   void LoadLargeBannerAd_LevelComplete();
   void RequestLargeBanner(LargeBanner::Type type);
+  // Kept for older wiring; neither does anything.
+  void LoadLargeBannerAd(LargeBanner::Type /*type*/) {}
+  void ShowLargeBannerAd(LargeBanner::BannerPos /*position*/, LargeBanner::Type /*type*/) {}
   void DestroyLargeBanner(LargeBanner::Type type);
   void CancelInvokes() { CancelCalls(); }
 

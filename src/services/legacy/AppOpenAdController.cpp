@@ -18,10 +18,14 @@ void AppOpenAdController::ClsBannerAd::Describe(TypeInfo<ClsBannerAd>& type) {
 }
 
 void AppOpenAdController::Describe(TypeInfo<AppOpenAdController>& type) {
-  type.Field("interstitialAd", &AppOpenAdController::interstitialAd)
+  type.Operation("OnAppStateChanged", &AppOpenAdController::OnAppStateChanged)
+      .Field("interstitialAd", &AppOpenAdController::interstitialAd)
       .Field("splashInterstitialAd", &AppOpenAdController::splashInterstitialAd)
       .Field("rewardedAd", &AppOpenAdController::rewardedAd)
       .Field("_soEventInit", &AppOpenAdController::_soEventInit)
+      .Field("smallBannerAd", &AppOpenAdController::smallBannerAd)
+      .Field("gamestarted", &AppOpenAdController::gamestarted)
+      .Field("tempSmallBannerShowing", &AppOpenAdController::tempSmallBannerShowing)
       .Field("_largeBannerAds", &AppOpenAdController::_largeBannerAds)
       .Operation("Initialize", &AppOpenAdController::Initialize)
       .Operation("LoadAppOpenAd", &AppOpenAdController::LoadAppOpenAd)

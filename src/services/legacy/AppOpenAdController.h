@@ -7,6 +7,8 @@
 
 namespace zelmar {
 
+class SmallBanner;
+
 class Interstitial;
 class LargeBanner;
 class Rewarded;
@@ -39,6 +41,10 @@ class AppOpenAdController : public Component {
   Ref<Rewarded> rewardedAd;
   Ref<SO_Event> _soEventInit;
   List<ClsBannerAd> _largeBannerAds;
+  // Kept for older scenes; nothing uses them.
+  Ref<SmallBanner> smallBannerAd;
+  bool gamestarted = false;
+  bool tempSmallBannerShowing = false;
 
  private:
   void OnBackgroundChanged(bool inBackground) override { OnAppStateChanged(inBackground); }

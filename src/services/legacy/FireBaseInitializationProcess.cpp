@@ -116,7 +116,12 @@ void FirebaseManager::ClsFirebaseData::Describe(TypeInfo<ClsFirebaseData>& type)
 void FirebaseManager::Describe(TypeInfo<FirebaseManager>& type) {
   type.ReadOnly("_firebaseData", &FirebaseManager::Data)
       .Operation("InitializeFirebaseRemoteConfig", &FirebaseManager::InitializeFirebaseRemoteConfig)
-      .Operation("Destroy", &FirebaseManager::Destroy);
+      .Operation("Destroy", &FirebaseManager::Destroy)
+      .Operation("FirebaseInitializationPassed", &FirebaseManager::FirebaseInitializationPassed)
+      .Operation("FirebaseInitializationFailed", &FirebaseManager::FirebaseInitializationFailed)
+      .Operation("FirebaseRCInitializationPassed", &FirebaseManager::FirebaseRCInitializationPassed)
+      .Operation("FirebaseRCInitializationFailed", &FirebaseManager::FirebaseRCInitializationFailed)
+      .Operation("GetAdIds", &FirebaseManager::GetAdIds);
 }
 
 Ref<FirebaseManager> FirebaseManager::Instance() {
@@ -136,6 +141,7 @@ void FirebaseManager::OnDependenciesChecked(ServiceError error) {
 }
 
 void FirebaseManager::InitializeFirebaseRemoteConfig() {
+  _remoteConfig = &RemoteConfig();
   RemoteConfig().Listen(
       Name(), OnMainThread<std::vector<std::string>, ServiceError>({this, &FirebaseManager::OnLiveUpdate}));
   const Json::Object defaults{

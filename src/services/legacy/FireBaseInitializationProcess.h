@@ -79,6 +79,12 @@ class FirebaseManager : public Component {
   void InitializeFirebaseRemoteConfig();
   void Destroy();
   const ClsFirebaseData& Data() const { return _firebaseData; }
+  // Kept for older wiring; they do nothing.
+  void FirebaseInitializationPassed() {}
+  void FirebaseInitializationFailed() {}
+  void FirebaseRCInitializationPassed() {}
+  void FirebaseRCInitializationFailed() {}
+  void GetAdIds() {}
 
  private:
   void OnStart() override;
@@ -89,6 +95,8 @@ class FirebaseManager : public Component {
   void OnLiveUpdate(const std::vector<std::string>& keys, const ServiceError& error);
 
   static inline Ref<FirebaseManager> _instance;
+  /// The service, as it was when remote configuration last started.
+  RemoteConfigService* _remoteConfig = nullptr;
   ClsFirebaseData _firebaseData;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/app/MainThreadRunner.h"
 #include "framework/calls/StaticMethods.h"
 #include "framework/events/SO_Event.h"
+#include "framework/legacy/SplashManager.h"
 #include "framework/run/Is.h"
 #include "framework/scenes/SceneLoader.h"
 #include "platform/Log.h"
@@ -114,6 +115,7 @@ void RepeatingFullpageUnit::CloseAd() {
 void Interstitial::Describe(TypeInfo<Interstitial>& type) {
   type.Field("adBreak", &Interstitial::adBreak)
       .Field("isShowing", &Interstitial::isShowing)
+      .Field("isLoading", &Interstitial::isLoading)
       .ReadOnly("IsReady", &Interstitial::IsReady)
       .Operation("IsReady", &Interstitial::IsReady)
       .Operation("Initialize", &Interstitial::Initialize)
@@ -160,6 +162,7 @@ void Interstitial_TutorialStart::Describe(TypeInfo<Interstitial_TutorialStart>& 
       .Field("_isShowing", &Interstitial_TutorialStart::isShowing)
       .Field("_soEventInit", &Interstitial_TutorialStart::_soEventInit)
       .ReadOnly("IsLoading", &Interstitial_TutorialStart::IsLoading)
+      .Field("_isLoading", &Interstitial_TutorialStart::isLoading)
       .Field("IsLoaded", &Interstitial_TutorialStart::IsLoaded)
       .Operation("Initialize", &Interstitial_TutorialStart::Initialize)
       .Operation("LoadAd", &Interstitial_TutorialStart::LoadAd)
@@ -219,6 +222,9 @@ void SplashInterstitial::Describe(TypeInfo<SplashInterstitial>& type) {
       .Operation("IsReady", &SplashInterstitial::IsReady)
       .Operation("Initialize", &SplashInterstitial::Initialize)
       .Operation("ShowAdAtSplash", &SplashInterstitial::ShowAdAtSplash)
+      .Operation("LoadAndShowSplashAd", &SplashInterstitial::LoadAndShowSplashAd)
+      .Operation("ShowAdAtHangerEnd", &SplashInterstitial::ShowAdAtHangerEnd)
+      .Field("_splashManager", &SplashInterstitial::_splashManager)
       .Operation("DestroyInterstitial", &SplashInterstitial::DestroyInterstitial);
 }
 

@@ -11,6 +11,7 @@
 namespace zelmar {
 
 class SO_Event;
+class SplashManager;
 
 /// What the older full-page units share: one interstitial of the ad service at a time, kept until it has
 /// been shown and closed, and shown a second of real time after the "ad break" screen went up.
@@ -76,8 +77,9 @@ class RepeatingFullpageUnit : public FullpageUnit {
   /// Takes the ad break down and lets the ad go, once it has closed or failed to show.
   void CloseAd();
 
- private:
   bool isLoading = false;
+
+ private:
   bool isInitialized = false;
   RoutineHandle m_Repeat;
 };
@@ -137,6 +139,9 @@ class SplashInterstitial : public FullpageUnit {
 
   void Initialize();
   void ShowAdAtSplash();
+  // Kept for older wiring; neither does anything.
+  void LoadAndShowSplashAd() {}
+  void ShowAdAtHangerEnd() {}
 
   /// Raised when the ad has closed or failed to show.
   static inline RunWide<Action<>> actionOnAdShown;
@@ -144,6 +149,8 @@ class SplashInterstitial : public FullpageUnit {
   bool isShowing = false;
   Ref<SO_Event> _soEventInit;
   Ref<SO_Event> _soEventAdDisplay;
+  /// The older splash scene's manager; the unit does not use it.
+  Ref<SplashManager> _splashManager;
   Ref<SceneObject> _adBreak;
 
  private:

@@ -79,7 +79,8 @@ void LegacyBanner::OnLoadFailed(const std::string& error) {
 }
 
 void LargeBanner::Describe(TypeInfo<LargeBanner>& type) {
-  type.Field("container", &LargeBanner::container)
+  type.Operation("CreateBannerView", &LargeBanner::CreateBannerView)
+      .Field("container", &LargeBanner::container)
       .Field("canvas", &LargeBanner::canvas)
       .Field("type", &LargeBanner::type)
       .Field("_soEventInit", &LargeBanner::_soEventInit)
@@ -199,16 +200,20 @@ void LargeBanner::ShowAfterFullpageAd() {
 }
 
 void SmallBanner::Describe(TypeInfo<SmallBanner>& type) {
-  type.Field("_soEventInit", &SmallBanner::_soEventInit)
+  type.Operation("CreateBannerView", &SmallBanner::CreateBannerView)
+      .Field("_soEventInit", &SmallBanner::_soEventInit)
       .ReadOnly("isReady", &SmallBanner::IsReady)
       .ReadOnly("IsAdShowing", &SmallBanner::IsAdShowing)
       .Field("isShowing", &SmallBanner::isShowing)
+      .Field("bannerId", &SmallBanner::bannerId)
       .Operation("Initialize", &SmallBanner::Initialize)
       .Operation("LoadAd", &SmallBanner::LoadAd)
       .Operation("Show", &SmallBanner::Show)
       .Operation("Hide", &SmallBanner::Hide)
       .Operation("DestroyAd", &SmallBanner::DestroyAd);
 }
+
+void SmallBanner::OnCreate() { bannerId = DB_Ads::Instance()->Data.Banner_Small; }
 
 void SmallBanner::CreateBannerView() {
   const std::string& unitId = DB_Ads::Instance()->Data.Banner_Small;

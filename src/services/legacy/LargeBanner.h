@@ -102,8 +102,11 @@ class SmallBanner : public LegacyBanner {
   void DestroyAd();
 
   bool isShowing = false;
+  /// The unit id as it was when the banner was made; the loads read the catalogue's.
+  std::string bannerId;
 
  private:
+  void OnCreate() override;
   void OnLoadFailed(const std::string& error) override;
   void HideForFullpageAd() override;
   void ShowAfterFullpageAd() override;

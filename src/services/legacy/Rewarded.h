@@ -10,6 +10,12 @@ namespace zelmar {
 
 class SO_Event;
 
+/// An empty stand-in that nothing uses.
+class RewardedPlaceholder {
+ public:
+  RewardedPlaceholder() = default;
+};
+
 /// The older rewarded unit. With the catalogue's rewarded placement preloading, it shows an ad loaded
 /// earlier; otherwise it loads one behind a wait panel and shows it at once. Every closed video counts.
 class Rewarded : public Component {

@@ -14,6 +14,7 @@ void SO_Plugin::ClsEvents::Describe(TypeInfo<ClsEvents>& type) {
 
 void SO_Plugin::Describe(TypeInfo<SO_Plugin>& type) {
   type.Field("_events", &SO_Plugin::_events)
+      .Field("_isInitializedString", &SO_Plugin::_isInitializedString)
       .ReadOnly("IsPluginInitialized", &SO_Plugin::IsPluginInitialized)
       .Operation("Initialize", &SO_Plugin::Initialize)
       .Operation("InitializeFailed", &SO_Plugin::InitializeFailed)
@@ -46,7 +47,24 @@ void SO_Plugin::TraceError(std::string_view message) const {
 
 void SO_Plugin::SetReady(bool ready, std::string_view operation) {
   Trace(fmt::format("{}: {}()", Name(), operation));
-  m_Ready = ready;
+  SetIsInitialized(ready);
+}
+
+namespace {
+std::string Words(std::optional<bool> state) {
+  if (!state) return {};
+  return *state ? "True" : "False";
+}
+}  // namespace
+
+std::optional<bool> SO_Plugin::GetIsInitialized() const {
+  _isInitializedString = Words(__isInitialized);
+  return __isInitialized;
+}
+
+void SO_Plugin::SetIsInitialized(std::optional<bool> state) {
+  __isInitialized = state;
+  _isInitializedString = Words(state);
 }
 
 }  // namespace zelmar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/data/DataAsset.h"
@@ -25,16 +26,22 @@ class SO_Plugin : public DataAsset {
   virtual void Terminate();
 
   /// Empty until started; false while starting, and after a failure or termination.
-  std::optional<bool> IsInitialized() const { return m_Ready; }
-  bool IsPluginInitialized() const { return m_Ready.value_or(false); }
+  std::optional<bool> IsInitialized() const { return GetIsInitialized(); }
+  bool IsPluginInitialized() const { return GetIsInitialized().value_or(false); }
 
   ClsEvents _events;
+  /// The ready state as words for a reader of the asset: empty before the start, else True or False.
+  /// Rewritten whenever the state is read or written.
+  mutable std::string _isInitializedString;
 
  protected:
   virtual void InitializeFailed();
   virtual void InitializePassed();
   /// For work that needs the plug-in to be ready before it has reported so.
-  void MarkReady() { m_Ready = true; }
+  void MarkReady() { SetIsInitialized(true); }
+
+  std::optional<bool> GetIsInitialized() const;
+  void SetIsInitialized(std::optional<bool> state);
 
   // Grey lines, for debug builds.
   void Trace(std::string_view message) const;
@@ -43,7 +50,8 @@ class SO_Plugin : public DataAsset {
  private:
   void SetReady(bool ready, std::string_view operation);
 
-  std::optional<bool> m_Ready;
+  /// Empty until started in this run; never stored with the asset.
+  std::optional<bool> __isInitialized;
 };
 
 /// Whether the plug-in exists and is ready.

@@ -42,6 +42,12 @@ void UiTutorialAirplaneSelection::ClsTutorialSteps::Describe(TypeInfo<ClsTutoria
       .Field("OnComplete", &Self::OnComplete);
 }
 
+DB_Firebase::ClsData UiTutorialAirplaneSelection::_fbData() const { return Remote(); }
+
+Ref<SO_InterstitialAd> UiTutorialAirplaneSelection::_soInterstitialAd_TutorialStart() const {
+  return TutorialStartAd();
+}
+
 void UiTutorialAirplaneSelection::Describe(TypeInfo<UiTutorialAirplaneSelection>& type) {
   using Self = UiTutorialAirplaneSelection;
   type.Field("_onTutorialPlaneSelectionEnabled", &Self::_onTutorialPlaneSelectionEnabled)
@@ -50,6 +56,8 @@ void UiTutorialAirplaneSelection::Describe(TypeInfo<UiTutorialAirplaneSelection>
       .Field("_ui", &Self::_ui)
       .Field("_steps", &Self::_steps)
       .ReadOnly("_currentStepIndex", &Self::CurrentStepIndex)
+      .ReadOnly("_fbData", &Self::_fbData)
+      .ReadOnly("_soInterstitialAd_TutorialStart", &Self::_soInterstitialAd_TutorialStart)
       .Operation("StartTutorial", &Self::StartTutorial)
       .Operation("HideAllSteps", &Self::HideAllSteps)
       .Operation("PerformNextStep", &Self::PerformNextStep)

@@ -5,8 +5,11 @@
 #include "engine/core/RunWide.h"
 #include "engine/reflection/Event.h"
 #include "engine/scene/Component.h"
+#include "services/config/DB_Firebase.h"
 
 namespace zelmar {
+
+class SO_InterstitialAd;
 
 class Canvas;
 class CanvasGroup;
@@ -58,6 +61,10 @@ class UiTutorialAirplaneSelection : public Component {
 
   /// The guided selection has begun once in this run.
   static inline RunWide<bool> _isTutorialAttempted;
+
+  /// The remote values as they stand, and the interstitial that may open the guide.
+  DB_Firebase::ClsData _fbData() const;
+  Ref<SO_InterstitialAd> _soInterstitialAd_TutorialStart() const;
 
   Event<> _onTutorialPlaneSelectionEnabled, _onTutorialPlaneSelectionDisabled, _onAllStepsEnd;
   ClsUi _ui;

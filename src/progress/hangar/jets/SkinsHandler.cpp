@@ -49,14 +49,15 @@ void BtnSkin::SelectBtn(bool isSelected) { StaticMethods::ToggleCanvasGroup(_cgS
 void BtnSkin::BtnClicked() { _skinsHandler->ClickSkin(_siblingIndex); }
 
 void SkinsHandler::Describe(TypeInfo<SkinsHandler>& type) {
-  type.Field("_skinUiGo", &SkinsHandler::_skinUiGo)
+  type.Field("_btnSelectSkinGo", &SkinsHandler::_btnSelectSkinGo)
+      .Field("_skinUiGo", &SkinsHandler::_skinUiGo)
       .Field("_btnSkinsUiTween", &SkinsHandler::_btnSkinsUiTween)
       .Field("_skinUiTween", &SkinsHandler::_skinUiTween)
       .Field("_btnSkinTemplate", &SkinsHandler::_btnSkinTemplate)
       .Field("_skinBtnsHolder", &SkinsHandler::_skinBtnsHolder)
       .Property("activeSkinId", &SkinsHandler::activeSkinId, &SkinsHandler::SetActiveSkinId)
-      .Operation("isJetSkinUnlockedKey", &SkinsHandler::isJetSkinUnlockedKey)
-      .Operation("isJet1stSkinUnlockedKey", &SkinsHandler::isJet1stSkinUnlockedKey)
+      .ReadOnly("isJetSkinUnlockedKey", &SkinsHandler::isJetSkinUnlockedKey)
+      .ReadOnly("isJet1stSkinUnlockedKey", &SkinsHandler::isJet1stSkinUnlockedKey)
       .Operation("Initialize", &SkinsHandler::Initialize)
       .Operation("FillSoSkins", &SkinsHandler::FillSoSkins)
       .Operation("FillSoSkinsArray", &SkinsHandler::FillSoSkinsArray)

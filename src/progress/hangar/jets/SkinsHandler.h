@@ -73,6 +73,8 @@ class SkinsHandler : public Component {
   std::string isJetSkinUnlockedKey() const { return OwnedKey(m_JetName, _selectedSkinId); }
   std::string isJet1stSkinUnlockedKey() const { return OwnedKey(m_JetName, 0); }
 
+  /// The button that wears the selected skin, which the menu shows and hides itself.
+  Ref<SceneObject> _btnSelectSkinGo;
   Ref<SceneObject> _skinUiGo;
   /// Played forward, these bring in the button that opens the panel, and the panel.
   Ref<AnimationSequence> _btnSkinsUiTween, _skinUiTween;

@@ -1,6 +1,8 @@
 #include "progress/hangar/modes/BtnMode.h"
 
 #include "engine/reflection/TypeInfo.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/text/Text.h"
 #include "platform/Log.h"
 #include "progress/hangar/MenuManager.h"
@@ -38,6 +40,15 @@ void XpCnvHandler::SetXpRequired(int xpRequired) {
 
 void BtnMode::Describe(TypeInfo<BtnMode>& type) {
   type.Field("_modeIndex", &BtnMode::_modeIndex)
+      .Field("_btn", &BtnMode::_btn)
+      .Field("_name", &BtnMode::_name)
+      .Field("_description", &BtnMode::_description)
+      .Field("_rankRequired", &BtnMode::_rankRequired)
+      .Field("_cgLocked", &BtnMode::_cgLocked)
+      .ReadOnly("ModeIndex", &BtnMode::ModeIndex)
+      .ReadOnly("Name", &BtnMode::NameLabel)
+      .ReadOnly("Description", &BtnMode::DescriptionLabel)
+      .ReadOnly("RankRequired", &BtnMode::RankRequired)
       .Field("_unlockDependeny", &BtnMode::_unlockDependeny)
       .Field("_requiredValue", &BtnMode::_requiredValue)
       .Field("_xpCnvHandler", &BtnMode::_xpCnvHandler)

@@ -4,6 +4,8 @@
 
 namespace zelmar {
 
+class Button;
+class CanvasGroup;
 class SO_Ranks;
 class Text;
 
@@ -29,8 +31,20 @@ class BtnMode : public Component {
 
   void BtnClicked();
 
+  int ModeIndex() const { return _modeIndex; }
+  // Read as `Name` and `Description`; the object has a name of its own.
+  Ref<Text> NameLabel() const { return _name; }
+  Ref<Text> DescriptionLabel() const { return _description; }
+  int RankRequired() const { return _rankRequired; }
+
   /// One of `zModes`.
   int _modeIndex = 0;
+  Ref<Button> _btn;
+  Ref<Text> _name, _description;
+  /// For designers' labels; the lock goes by `_unlockDependeny`.
+  int _rankRequired = 0;
+  /// The mode's lock overlay, which the menu shows and hides through its own fields.
+  Ref<CanvasGroup> _cgLocked;
   EnmUnlockDependencies _unlockDependeny = EnmUnlockDependencies::None;
   int _requiredValue = 0;
   Ref<XpCnvHandler> _xpCnvHandler;

@@ -7,7 +7,8 @@
 namespace zelmar {
 
 void OneVsOneResult::Describe(TypeInfo<OneVsOneResult>& type) {
-  type.Field("_txtWinStatus", &OneVsOneResult::_txtWinStatus)
+  type.Field("_txtUserName", &OneVsOneResult::_txtUserName)
+      .Field("_txtWinStatus", &OneVsOneResult::_txtWinStatus)
       .Field("_txtKills", &OneVsOneResult::_txtKills)
       .Field("_txtDeaths", &OneVsOneResult::_txtDeaths)
       .Field("_txtScore", &OneVsOneResult::_txtScore)

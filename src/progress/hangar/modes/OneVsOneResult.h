@@ -15,6 +15,8 @@ class OneVsOneResult : public Component {
 
   void ShowOneVsOneResult(bool isWon, int kills, int deaths, int score);
 
+  /// The pilot's name, which the panel's own data fills.
+  Ref<Text> _txtUserName;
   Ref<Text> _txtWinStatus, _txtKills, _txtDeaths, _txtScore;
   Ref<Image> _ImgScoreHolder;
   Color _clrStatusWin = FromBytes(100, 255, 0, 255);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Time.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/routines/Scheduler.h"
 #include "framework/database/DB.h"
 #include "framework/run/Temp.h"
@@ -24,6 +25,12 @@ void ToggleCover(bool on) {
 }
 
 }  // namespace
+
+void SO_AppOpenAd::Describe(TypeInfo<SO_AppOpenAd>& type) {
+  type.Base<SO_FullpageAd>()
+      .Operation("TryToShowAdAfterInterstitial", &SO_AppOpenAd::TryToShowAdAfterInterstitial)
+      .Operation("OnAppStateChanged", &SO_AppOpenAd::OnAppStateChanged);
+}
 
 SO_AppOpenAd::SO_AppOpenAd()
     : SO_FullpageAd(

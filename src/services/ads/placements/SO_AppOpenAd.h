@@ -9,6 +9,8 @@ namespace zelmar {
 /// comes down again however the attempt ends.
 class SO_AppOpenAd : public SO_FullpageAd {
  public:
+  static void Describe(TypeInfo<SO_AppOpenAd>& type);
+
   SO_AppOpenAd();
 
   void PreloadAd() override;

@@ -29,6 +29,7 @@ void SO_AdSize::Describe(TypeInfo<SO_AdSize>& type) {
 
 void SO_BannerAd::Describe(TypeInfo<SO_BannerAd>& type) {
   type.Base<SO_OverlayAd>()
+      .Operation("CreateBannerView", &SO_BannerAd::CreateBannerView)
       .Field("_soAdSize", &SO_BannerAd::_soAdSize)
       .Field("_getPositionFromRemoteConfig", &SO_BannerAd::_getPositionFromRemoteConfig)
       .Field("_adPosition", &SO_BannerAd::_adPosition)

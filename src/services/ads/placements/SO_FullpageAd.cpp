@@ -2,11 +2,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/reflection/TypeInfo.h"
 #include "framework/app/MainThreadRunner.h"
 #include "services/OnlineServices.h"
 #include "services/ads/AdsManager.h"
 
 namespace zelmar {
+
+void SO_FullpageAd::Describe(TypeInfo<SO_FullpageAd>& type) {
+  type.Base<SO_Ad>().Operation("IsAdAvailable", &SO_FullpageAd::IsAdAvailable);
+}
 
 void SO_FullpageAd::TryToLoadAd() {
   if (IsAutoPass()) return LoadAdPassed();

@@ -10,6 +10,8 @@ namespace zelmar {
 /// A placement that covers the game. It holds one ad at a time and loads another after each close.
 class SO_FullpageAd : public SO_Ad {
  public:
+  static void Describe(TypeInfo<SO_FullpageAd>& type);
+
   void TryToLoadAd() override;
   void TryToShowAd() override;
   void HideAd() override;

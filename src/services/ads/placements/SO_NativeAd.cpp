@@ -45,7 +45,11 @@ void SO_NativeAd::Describe(TypeInfo<SO_NativeAd>& type) {
       .Field("_affectedBannerAds", &SO_NativeAd::_affectedBannerAds)
       .Field("_ui", &SO_NativeAd::_ui)
       .Operation("ShowAd", &SO_NativeAd::ShowAd)
-      .Operation("RemoveDummyUI", &SO_NativeAd::RemoveDummyUI);
+      .Operation("RemoveDummyUI", &SO_NativeAd::RemoveDummyUI)
+      .Operation("RegisterEventHandlers", &SO_NativeAd::RegisterEventHandlers)
+      .Operation("SetupAdToShow", &SO_NativeAd::SetupAdToShow)
+      .Operation("GetBodyImages", &SO_NativeAd::GetBodyImages)
+      .Operation("SetupStarRating", &SO_NativeAd::SetupStarRating);
 }
 
 void SO_NativeAd::HideAd() {
@@ -97,7 +101,9 @@ void SO_NativeOverlayAd::Describe(TypeInfo<SO_NativeOverlayAd>& type) {
       .Field("_isHideBannerAds", &SO_NativeOverlayAd::_isHideBannerAds)
       .Field("_affectedBannerAds", &SO_NativeOverlayAd::_affectedBannerAds)
       .Field("AdPlacmentTarget", &SO_NativeOverlayAd::AdPlacmentTarget)
-      .Operation("ShowAd", &SO_NativeOverlayAd::ShowAd);
+      .Operation("ShowAd", &SO_NativeOverlayAd::ShowAd)
+      .Operation("RegisterEventHandlers", &SO_NativeOverlayAd::RegisterEventHandlers)
+      .Operation("RenderAd", &SO_NativeOverlayAd::RenderAd);
 }
 
 void SO_NativeOverlayAd::InitializeAd() {

@@ -54,6 +54,11 @@ class SO_NativeAd : public NativePlacement {
   void ShowAd() const;
   /// Empties the pictures and texts of `_ui`.
   void RemoveDummyUI();
+  // The view draws the ad; these do nothing here.
+  void RegisterEventHandlers() {}
+  void SetupAdToShow() {}
+  void GetBodyImages() {}
+  void SetupStarRating() {}
 
   bool _isHideBannerAds = false;
   List<Ref<SO_BannerAd>> _affectedBannerAds;
@@ -77,6 +82,9 @@ class SO_NativeOverlayAd : public NativePlacement {
   void DestroyAd() override;
   /// Marks the placement on screen; the panel itself is the scene's to show.
   void ShowAd();
+  // The view draws the ad; these do nothing here.
+  void RegisterEventHandlers() {}
+  void RenderAd() {}
 
   bool _isHideBannerAds = false;
   List<Ref<SO_BannerAd>> _affectedBannerAds;

@@ -151,7 +151,9 @@ void NativeOverlayAdHandler::Describe(TypeInfo<NativeOverlayAdHandler>& type) {
   type.Base<Ad>()
       .Field("AdPlacmentTarget", &NativeOverlayAdHandler::AdPlacmentTarget)
       .ReadOnly("IsAdShowing", &NativeOverlayAdHandler::IsAdShowing)
-      .Operation("ChangeAdStatus", &NativeOverlayAdHandler::ChangeAdStatus);
+      .Operation("ChangeAdStatus", &NativeOverlayAdHandler::ChangeAdStatus)
+      .Operation("RegisterEventHandlers", &NativeOverlayAdHandler::RegisterEventHandlers)
+      .Operation("RenderAd", &NativeOverlayAdHandler::RenderAd);
 }
 
 void NativeOverlayAdHandler::InitializeAd() {

@@ -101,6 +101,9 @@ class NativeOverlayAdHandler : public Ad {
 
   bool IsAdShowing() const { return _linkedSoAd->IsAdShowing(); }
   void ChangeAdStatus(bool loaded) const;
+  // The panel is the scene's; these do nothing.
+  void RegisterEventHandlers() {}
+  void RenderAd() {}
 
   /// Where the panel would go; nothing reads it.
   Ref<UiRect> AdPlacmentTarget;

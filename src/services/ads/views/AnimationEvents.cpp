@@ -20,7 +20,10 @@ void AnimationEvents::Describe(TypeInfo<AnimationEvents>& type) {
       .Field("_soEventAdShow", &AnimationEvents::_soEventAdShow)
       .Operation("LoadAd", &AnimationEvents::LoadAd)
       .Operation("ShowAd", &AnimationEvents::ShowAd)
-      .Operation("DeactivateUI", &AnimationEvents::DeactivateUI);
+      .Operation("DeactivateUI", &AnimationEvents::DeactivateUI)
+      .Operation("RequestlargeBanner", &AnimationEvents::RequestlargeBanner)
+      .Operation("ShowlargeBanner", &AnimationEvents::ShowlargeBanner)
+      .ReadOnly("_fbData", &AnimationEvents::_fbData);
 }
 
 void AnimationEvents::LoadAd() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "services/config/DB_Firebase.h"
 
 namespace zelmar {
 
@@ -16,6 +18,11 @@ class AnimationEvents : public Component {
   void ShowAd();
   /// Switches the object off a real second later.
   void DeactivateUI();
+  // Kept for older cues; neither does anything.
+  void RequestlargeBanner() {}
+  void ShowlargeBanner() {}
+  /// The remote values that the requests consult.
+  DB_Firebase::ClsData _fbData() const { return DB_Firebase::Instance()->Data; }
 
   bool isTutorialScene = false;
   bool _isResetMissionAnimation = false;
@@ -24,6 +31,8 @@ class AnimationEvents : public Component {
 
  private:
   bool hasRequested = false;
+  /// Nothing fills it: the switch-off is a one-off wait.
+  RoutineHandle _deactivationHandle;
 };
 
 }  // namespace zelmar

@@ -5,6 +5,9 @@
 
 namespace zelmar {
 
+/// A marker of the playable cut's scene; it holds nothing and does nothing.
+class PlayableAdsManager : public Component {};
+
 class Image;
 class Text;
 class Texture;
