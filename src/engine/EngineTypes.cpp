@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
+#include "engine/effects/DebugLines.h"
 #include "engine/effects/Line.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Trail.h"
@@ -37,6 +38,7 @@ void RegisterEngineTypes() {
 
   // Picture
   RegisterRenderTypes();
+  RegisterType<DebugLines>();
   RegisterType<Line>();
   RegisterType<ParticleSystem>();
   RegisterType<Trail>();
