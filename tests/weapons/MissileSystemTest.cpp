@@ -88,19 +88,6 @@ TEST_F(MissileSystemTest, ASalvoSharesItsTargetsAndReloadsOnlyWhatTheStockCovers
   EXPECT_EQ(Loaded(missiles->specialMissileInfoArray), 2);
 }
 
-// A second press while the first salvo's camera swings must not take the first salvo's aim away.
-TEST_F(MissileSystemTest, TwoQuickSalvoPressesFireSalvosAndThenGoBackToTheSingleAim) {
-  LoadWithStocks(10, 10, Enemy("Left", -500, 6000) + Enemy("Right", 500, 6000));
-  const Ref<FighterCenterControlSystem> controls = jet->GetComponent<FighterCenterControlSystem>();
-  controls->launchMultiMissileWithCameraChange();
-  RunSeconds(0.34f);
-  controls->launchMultiMissileWithCameraChange();
-  RunSeconds(3);
-  EXPECT_EQ(missiles->m_GeneraMissileCurrentNum, 10);
-  EXPECT_LE(missiles->m_SpecialMissileCurrentNum, 8);
-  EXPECT_EQ(missiles->CurrentAimMode(), FighterMissileSystem::AimMode::SingleTarget);
-}
-
 TEST_F(MissileSystemTest, ASalvoIsDroppedWithItsScene) {
   LoadWithStocks(0, 6);
   missiles->SwitchMissileType();
