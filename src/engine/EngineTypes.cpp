@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/PathMover.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
 #include "engine/effects/DebugLines.h"
@@ -51,6 +52,7 @@ void RegisterEngineTypes() {
   // Sound
   RegisterType<AudioClip>();
   RegisterType<AudioListener>();
+  RegisterType<AudioMixerGroup>();
   RegisterType<AudioSource>();
   Assets::RegisterFileType<AudioClip>();
 }
