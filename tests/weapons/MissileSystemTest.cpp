@@ -1,6 +1,8 @@
 #include <set>
 
 #include "ai/units/AIFighterLifeSystem.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "flight/jet/FighterCenterControlSystem.h"
@@ -86,6 +88,18 @@ TEST_F(MissileSystemTest, ASalvoSharesItsTargetsAndReloadsOnlyWhatTheStockCovers
 
   RunSeconds(missiles->specialMissileReloadTime + 0.2f);
   EXPECT_EQ(Loaded(missiles->specialMissileInfoArray), 2);
+}
+
+TEST_F(MissileSystemTest, AMissilesSoundsPlayThroughItsMixerGroup) {
+  LoadWithStocks(2, 0);
+  missiles->LaunchMissile();
+  RunSeconds(0.5f);
+  const Ref<SceneObject> missile = FindAllWithTag("Missile").front();
+  const Ref<AudioMixerGroup> group = missile->GetComponent<Missile>()->mixerGroup;
+  ASSERT_TRUE(group);
+  const List<Ref<AudioSource>> sources = missile->GetComponents<AudioSource>();
+  ASSERT_EQ(sources.Count(), 2);
+  for (const Ref<AudioSource>& source : sources) EXPECT_EQ(source->outputAudioMixerGroup, group);
 }
 
 TEST_F(MissileSystemTest, ASalvoIsDroppedWithItsScene) {
