@@ -154,8 +154,9 @@ void AimSystemHUDInfo::UpdateUIItem(Ref<Texture> sprite, const std::string& labe
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
   bar.SetMaxValue(maxHealth);
   bar.SetValue(health);
-  // The health text stays up; only the bar and the distance go with a marker drawn without health.
-  for (const MarkerChild child : {kHealthBar, kDistance}) marker.Child(child)->SetActive(health != 0);
+  // A marker drawn without health would read as a dead unit: its figure goes with its bar and distance.
+  for (const MarkerChild child : {kHealth, kHealthBar, kDistance})
+    marker.Child(child)->SetActive(health != 0);
 }
 
 void AimSystemHUDInfo::FollowUnits() const {

@@ -73,7 +73,7 @@ struct AimSystemHUDInfo {
   void SetUp(int salvoSize);
   /// Follows the size of the screen. Returns how many markers of units that have gone it recycled.
   int BeginPass();
-  /// One marker for each unit, over it on the screen. Only a marker with health shows it, with its bar and
+  /// One marker for each unit, over it on the screen. Only a marker with health shows it, its bar and its
   /// distance.
   void DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, const std::string& label,
                                              const std::string& name, Color labelColor,
