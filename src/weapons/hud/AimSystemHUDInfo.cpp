@@ -89,7 +89,8 @@ void AimSystemHUDInfo::LockCursor::Reset() const {
 }
 
 void AimSystemHUDInfo::Describe(TypeInfo<AimSystemHUDInfo>& type) {
-  type.Field("UIPanel", &AimSystemHUDInfo::UIPanel)
+  type.Field("UICamera", &AimSystemHUDInfo::UICamera)
+      .Field("UIPanel", &AimSystemHUDInfo::UIPanel)
       .Field("UIItemTemplate", &AimSystemHUDInfo::UIItemTemplate)
       .Field("unitUIItemSizeScale", &AimSystemHUDInfo::unitUIItemSizeScale)
       .Field("targetUISpriteItem", &AimSystemHUDInfo::targetUISpriteItem)
@@ -168,7 +169,8 @@ void AimSystemHUDInfo::FollowUnits() const {
 Vec2 AimSystemHUDInfo::PanelPoint(const SceneObject& unit) const {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
-  return UIPanel->ScreenToLocal(Vec2(camera->WorldToScreen(unit.Position()))).value_or(Vec2());
+  const Vec2 screen(camera->WorldToScreen(unit.Position()));
+  return UIPanel->ScreenToLocal(screen, UICamera ? &*UICamera : nullptr).value_or(Vec2());
 }
 
 }  // namespace zelmar
