@@ -113,6 +113,7 @@ void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
       .Operation("flareAnimFalse", &Self::flareAnimFalse)
       .Operation("GetRotationX", &Self::GetRotationX)
       .Operation("CheckGroundDistance", &Self::CheckGroundDistance)
+      .Operation("PlayCollisionSound", &Self::PlayCollisionSound)
       .Operation("HoverOverGroundRB", &Self::HoverOverGroundRB)
       .Operation("ResetVerticalRotation", &Self::ResetVerticalRotation)
       .Operation("CameraZoomIn", &Self::CameraZoomIn)
