@@ -9,7 +9,7 @@
 namespace zelmar {
 
 void TrailSmoke::Describe(TypeInfo<TrailSmoke>& type) {
-  type.Base<PoolItem>()
+  type.Base<TrailLine>()
       .Field("openJitterEffect", &TrailSmoke::openJitterEffect)
       .Field("jitterSpeed", &TrailSmoke::jitterSpeed)
       .Field("jitterAngleMax", &TrailSmoke::jitterAngleMax)

@@ -100,7 +100,9 @@ void Missile::Describe(TypeInfo<Missile>& type) {
       .ReadOnly("AttackTargetTracking", &Missile::AttackTargetTracking)
       .ReadOnly("isFired", &Missile::IsFired)
       .ReadOnly("IsFlareSystemAllowed", &Missile::IsFlareSystemAllowed)
+      .Operation("Load", &Missile::Load)
       .Operation("Launch", &Missile::Launch)
+      .Operation("ResetCollisionDetectLayer", &Missile::ResetCollisionDetectLayer)
       .Operation("ShakeMissile", &Missile::ShakeMissile)
       .Operation("DetachChild", &Missile::DetachChild);
 }
