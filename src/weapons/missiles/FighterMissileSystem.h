@@ -188,6 +188,8 @@ class FighterMissileSystem : public Component {
   List<MissileInfo> generalMissileInfoArray;
   ClsMissile _basicMissile;
   Ref<PoolItem> generalMissleTemplate;
+  /// The template's pool, taken at the missile set-up; and so for the other two families.
+  Ref<Pool> m_GeneralMissilePool;
   float generalMissileReloadTime = 3;
   /// At the start, and now.
   int generalMissileNum = 0, m_GeneraMissileCurrentNum = 0;
@@ -200,6 +202,7 @@ class FighterMissileSystem : public Component {
   List<MissileInfo> specialMissileInfoArray;
   ClsMissile _multiMissile;
   Ref<PoolItem> specialMissleTemplate;
+  Ref<Pool> m_SpecialMissilePool;
   float specialMissileReloadTime = 8;
   int specialMissileNum = 0, m_SpecialMissileCurrentNum = 0;
   bool specialMissileInfinite = false;
@@ -213,7 +216,7 @@ class FighterMissileSystem : public Component {
   Ref<PoolItem> SuperMissileTemplate;
   bool IsSuperMissileInfinite = false;
   float _superMissileSightViewDistance = 100000;
-  /// The super missiles' pool, taken when the mounts are first loaded.
+  /// The super missiles' pool, taken at the missile set-up.
   Ref<Pool> _superMissilePool;
   // Not read: super missiles lock at any distance in sight, and reload only from a reward.
   float _superMissileAttackViewDistance = 0;

@@ -68,6 +68,8 @@ void FighterMissileSystem::SetUpAmmo() {
   SetCount(Multi(), specialMissileNum);
   const int stored = Prefs::Store().GetInt(PrefKeys::SuperMissilesCount, Remote().SuperMissilesCount);
   SetCount(Super(), InTutorial() ? kTutorialSuperMissiles : stored);
+  m_GeneralMissilePool = PoolOf(generalMissleTemplate);
+  m_SpecialMissilePool = PoolOf(specialMissleTemplate);
   _superMissilePool = PoolOf(SuperMissileTemplate);
 }
 
