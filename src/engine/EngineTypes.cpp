@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/PathMover.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Assets.h"
+#include "engine/effects/DebugLines.h"
 #include "engine/effects/Line.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/Trail.h"
@@ -37,6 +39,7 @@ void RegisterEngineTypes() {
 
   // Picture
   RegisterRenderTypes();
+  RegisterType<DebugLines>();
   RegisterType<Line>();
   RegisterType<ParticleSystem>();
   RegisterType<Trail>();
@@ -49,6 +52,7 @@ void RegisterEngineTypes() {
   // Sound
   RegisterType<AudioClip>();
   RegisterType<AudioListener>();
+  RegisterType<AudioMixerGroup>();
   RegisterType<AudioSource>();
   Assets::RegisterFileType<AudioClip>();
 }

@@ -1,6 +1,7 @@
 #include "weapons/Projectile.h"
 
 #include "engine/core/Time.h"
+#include "engine/effects/DebugLines.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
@@ -66,6 +67,10 @@ std::optional<CastHit> Projectile::CastAlongPath(float radius) {
   const float length = Length(path.direction);
   return radius > 0 ? SphereCast(path, radius, length, collisionDetectLayer)
                     : RayCast(path, length, collisionDetectLayer);
+}
+
+void Projectile::DrawPathToTest(Color color) const {
+  DebugLines::Add(m_PreviousPosition, DetectPosition(), color);
 }
 
 bool Projectile::IsTimeUp() const { return Time::Now() - m_LaunchTime > autoDestroyTime; }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/List.h"
+#include "engine/math/Color.h"
 #include "engine/physics/Casts.h"
 #include "engine/scene/Layers.h"
 #include "weapons/health/LifeSystem.h"
@@ -33,6 +34,8 @@ class Projectile : public PoolItem {
 
   /// Puts the shooter's layer and the projectile's own back into `collisionDetectLayer`.
   void ResetCollisionDetectLayer();
+  /// The tested path begins here.
+  void CollisionDetectInit();
 
   LayerMask collisionDetectLayer = LayerMask::Everything();
   /// The point whose path is tested; the projectile itself when unset.
@@ -47,11 +50,11 @@ class Projectile : public PoolItem {
 
   /// Keeps the projectile from hitting the shooter's side, or its own kind.
   void IgnoreLayerOf(const SceneObject& owner);
-  /// The tested path begins here.
-  void CollisionDetectInit();
   /// Casts a ray, or a sphere of some radius, over the stretch since the last call.
   std::optional<CastHit> CastAlongPath(float radius = 0);
   bool IsTimeUp() const;
+  /// Shows the stretch that the next cast will test, for this frame.
+  void DrawPathToTest(Color color) const;
 
   /// Spawns the first of the effects that suits the surface, and returns its template.
   static Ref<PoolItem> ShowImpact(List<ImpactEffectInfo>& effects, const CastHit& hit);

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "engine/effects/DebugLines.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
@@ -205,6 +206,24 @@ TEST_F(FlightModel, TheGroundChecksAskForAvoidanceAndTheirOwnSwitches) {
 }
 
 // Below its hover height the body is pushed up by the share of the height it lacks; above it, not at all.
+// The ray below reaches at least a tenth past the hover height; only a debug build draws the two probes.
+TEST_F(FlightModel, ADebugBuildDrawsTheGroundProbesAndTheRayBelowOutreachesTheHover) {
+  const struct {
+    float hoverHeight;
+    bool debugBuild;
+    float rayBelow;
+    int linesDrawn;
+  } cases[] = {{300, false, 500, 0}, {600, false, 660, 0}, {300, true, 500, 2}};
+  for (const auto& c : cases) {
+    flight->_downCheckDistance = 500;
+    flight->_hoverHeight = c.hoverHeight;
+    platform.GetDevice().Facts().debugBuild = c.debugBuild;
+    RunFrames();
+    EXPECT_FLOAT_EQ(flight->_downCheckDistance, c.rayBelow) << c.hoverHeight;
+    EXPECT_EQ(DebugLines::CountThisFrame(), c.linesDrawn) << c.debugBuild;
+  }
+}
+
 TEST_F(FlightModel, TheBodyHoverLiftsOnlyBelowTheHoverHeight) {
   RigidBody& body = *flight->Fighter;
   for (const Vec2& heightAndLift : {Vec2(150, 50), Vec2(450, 0), Vec2(700, 0)}) {

@@ -95,6 +95,31 @@ TEST_F(PlayerJet, TheStickGivesItsAxesAndTheSettingsAreKept) {
   EXPECT_TRUE(Get<FighterHardwareInputSystem>().isInverted);
 }
 
+// Data can move the throttle, the brake and the map switch to other keys; the brake still wins.
+TEST_F(JetTest, DataRebindsTheThrottleBrakeAndMapKeys) {
+  TakeOff(R"(FighterHardwareInputSystem { engineAxis = { "Digit8", "Digit9" }, ChangeMapButton = "M" })");
+  RunFrames();
+  auto& input = Get<FighterHardwareInputSystem>();
+  int mapSwitches = 0;
+  input.ChangeMapEvent += [&mapSwitches] { ++mapSwitches; };
+  const struct {
+    Key key;
+    bool down;
+    float speedInput;
+  } strokes[] = {{Key::Digit8, true, 1},  {Key::Digit9, true, -1}, {Key::Digit9, false, 1},
+                 {Key::Digit8, false, 0}, {Key::W, true, 0},       {Key::W, false, 0}};
+  for (const auto& stroke : strokes) {
+    Hold(stroke.key, stroke.down);
+    RunFrames();
+    EXPECT_EQ(input.SpeedControlInput, stroke.speedInput) << KeyName(stroke.key) << stroke.down;
+  }
+  EXPECT_FALSE(input.engineAxis.positiveButtonIsDown);
+  EXPECT_FALSE(input.engineAxis.negativeButtonIsDown);
+  Tap(Key::R);
+  Tap(Key::M);
+  EXPECT_EQ(mapSwitches, 1);
+}
+
 TEST_F(PlayerJet, TiltIsClampedAndMeasuredFromTheCalibratedAttitude) {
   Prefs::SetInt("SelectedControls", 2);
   TakeOff();
@@ -201,34 +226,34 @@ class Salvo : public JetTest {
   }
 };
 
-// Each press runs a launch of its own: the second switches the aim back under the first, which then fires a
-// short-range missile, and the second's salvo follows half a second after the first has put everything back.
-TEST_F(Salvo, ASecondPressRunsALaunchOfItsOwn) {
+// Each press runs a launch of its own. Overlapping launches share the multi-target aim, so each fires a
+// salvo, and the aim goes back to a single target only when the last of them is over.
+TEST_F(Salvo, ASecondPressRunsALaunchOfItsOwnOnTheSameAim) {
   const FighterMissileSystem& missiles = Get<FighterMissileSystem>();
   const FighterCameraSystem& camera = Get<FighterCameraSystem>();
   const FighterAnimationSystem& model = *jet->GetComponentInChildren<FighterAnimationSystem>();
   const int salvoStock = missiles.m_SpecialMissileCurrentNum;
+  const int shortRangeStock = missiles.m_GeneraMissileCurrentNum;
   const auto multiAim = [&] {
     return missiles.CurrentAimMode() == FighterMissileSystem::AimMode::MultiTarget;
   };
   Tap(Key::A);
   RunSeconds(0.5f);
-  EXPECT_FALSE(multiAim());
+  EXPECT_TRUE(multiAim());
   EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kAdditionalView);
 
   RunSeconds(0.7f);
-  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, 9999);
-  EXPECT_EQ(missiles.m_SpecialMissileCurrentNum, salvoStock);
+  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, shortRangeStock);
+  EXPECT_LT(missiles.m_SpecialMissileCurrentNum, salvoStock);
   RunSeconds(0.5f);
-  EXPECT_TRUE(multiAim());
-  EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kChaseView);
+  EXPECT_TRUE(multiAim()) << "the second launch is still under way";
 
   RunSeconds(1);
   EXPECT_FALSE(multiAim());
   EXPECT_EQ(camera.m_CurrentPointIndex, FighterCameraSystem::kChaseView);
+  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, shortRangeStock);
+  RunSeconds(1);
   EXPECT_FALSE(model.GetSpecialMissileDoor_State());
-  EXPECT_LT(missiles.m_SpecialMissileCurrentNum, salvoStock);
-  EXPECT_EQ(missiles.m_GeneraMissileCurrentNum, 9999);
 }
 
 TEST_F(Salvo, CutShortItStillPutsAimAndViewBack) {

@@ -1,3 +1,4 @@
+#include "engine/effects/DebugLines.h"
 #include "engine/physics/colliders/BoxCollider.h"
 #include "framework/run/Temp.h"
 #include "missions/player/PlayerHandler.h"
@@ -164,6 +165,19 @@ TEST_F(GunTest, OnlyTheFirstImpactThatSuitsTheSurfaceIsShown) {
   EXPECT_EQ(splashes->ObjectQueue().size(), parkedSplashes - 1);
   EXPECT_EQ(hits->ObjectQueue().size(), parkedHits);
   EXPECT_FALSE(impacts.back().m_EffectPool) << "a later entry is not even looked at";
+}
+
+TEST_F(GunTest, ABulletSetToDrawShowsEachStretchItTests) {
+  for (const bool debugDraw : {false, true}) {
+    Load();
+    Bullet& bullet = *SpawnPooled(gun->bulletTemplate, {5000, 2000, 0}, Quat())->GetComponent<Bullet>();
+    bullet.debugDraw = debugDraw;
+    bullet.OpenFire(jet, Vec3(0));
+    for (int frame = 0; frame < 3; ++frame) {
+      RunFrames();
+      EXPECT_EQ(DebugLines::CountThisFrame(), debugDraw ? 1 : 0) << frame;
+    }
+  }
 }
 
 TEST(LayerMaskExtensionsTest, ALayerIsTakenModulo32) {

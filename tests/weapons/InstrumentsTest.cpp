@@ -1,6 +1,7 @@
 #include "engine/ui/UiRect.h"
 #include "flight/camera/FighterCameraSystem.h"
 #include "weapons/RangeTest.h"
+#include "weapons/effects/ClusterEmitter.h"
 #include "weapons/effects/FighterDogFight.h"
 #include "weapons/hud/FighterHUDSystem.h"
 #include "weapons/radar/EnvironmentAreaSettings.h"
@@ -108,6 +109,32 @@ TEST_F(InstrumentsTest, TheWallsCloseAnOblongArea) {
   const Vec3 corner(100, 0, 300);
   EXPECT_THAT(FindObject("Top")->ToWorldPoint({0.5f, 0, 0}), IsNear(corner));
   EXPECT_THAT(FindObject("Right")->ToWorldPoint({-0.5f, 0, 0}), IsNear(corner));
+}
+
+// Each cycle revives the first waiting copy, so no more than `MaxClusters` drift at once.
+TEST_F(InstrumentsTest, AClusterEmitterRevivesItsWaitingCopiesOneACycle) {
+  LoadRange({}, R"(object "Puff" { active = false },
+    object "Emitter" { position = { 0, 0, 9000 },
+      ClusterEmitter { Clusters = { "Puff" }, MaxClusters = 3, SpawnRate = 0.5, LifeTime = 3, Size = { 2, 4 },
+                       Shape = { 0, 50 }, ClusterAcceleration = 10 } })");
+  const ClusterEmitter& emitter = *Find<ClusterEmitter>("Emitter");
+  const auto drifting = [&] {
+    return std::ranges::count_if(emitter._clusters,
+                                 [](const Ref<SceneObject>& copy) { return copy->IsActive(); });
+  };
+  RunSeconds(0.2f);
+  ASSERT_EQ(emitter._clusters.Count(), 3);
+  EXPECT_EQ(emitter._clustersLifetime.Count(), 3);
+  EXPECT_EQ(drifting(), 1);
+  RunSeconds(1.1f);
+  EXPECT_EQ(drifting(), 3);
+  long most = 0;
+  for (int frame = 0; frame < 300; ++frame, RunFrames()) most = std::max(most, drifting());
+  EXPECT_EQ(most, 3);
+  for (const Ref<SceneObject>& copy : emitter._clusters) {
+    EXPECT_GE(copy->LocalScale().x, 2);
+    EXPECT_LE(copy->LocalScale().x, 4);
+  }
 }
 
 TEST_F(InstrumentsTest, EffectsWithNothingToWorkOnDoNothing) {

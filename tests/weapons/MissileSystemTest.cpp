@@ -1,6 +1,8 @@
 #include <set>
 
 #include "ai/units/AIFighterLifeSystem.h"
+#include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "flight/jet/FighterCenterControlSystem.h"
@@ -88,6 +90,18 @@ TEST_F(MissileSystemTest, ASalvoSharesItsTargetsAndReloadsOnlyWhatTheStockCovers
   EXPECT_EQ(Loaded(missiles->specialMissileInfoArray), 2);
 }
 
+TEST_F(MissileSystemTest, AMissilesSoundsPlayThroughItsMixerGroup) {
+  LoadWithStocks(2, 0);
+  missiles->LaunchMissile();
+  RunSeconds(0.5f);
+  const Ref<SceneObject> missile = FindAllWithTag("Missile").front();
+  const Ref<AudioMixerGroup> group = missile->GetComponent<Missile>()->mixerGroup;
+  ASSERT_TRUE(group);
+  const List<Ref<AudioSource>> sources = missile->GetComponents<AudioSource>();
+  ASSERT_EQ(sources.Count(), 2);
+  for (const Ref<AudioSource>& source : sources) EXPECT_EQ(source->outputAudioMixerGroup, group);
+}
+
 TEST_F(MissileSystemTest, ASalvoIsDroppedWithItsScene) {
   LoadWithStocks(0, 6);
   missiles->SwitchMissileType();
@@ -118,7 +132,7 @@ TEST_F(MissileSystemTest, ALockNeedsTheCursorToArriveAndEndsOutOfRange) {
   EXPECT_EQ(FindObject("Markers")->ChildCount(), 0);
 }
 
-TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsHealthAndDistance) {
+TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsHealthItsBarAndDistance) {
   const struct {
     float selectedAt, otherApart;
     const char* distance;
@@ -136,11 +150,12 @@ TEST_F(MissileSystemTest, MarkersSitOnTheirUnitsAndOnlyTheSelectedOneShowsHealth
       const auto text = [&](int child) { return marker->Child(child)->GetComponent<Text>()->GetText(); };
       EXPECT_EQ(text(0), "TGT");
       EXPECT_EQ(text(1), unit->Name()) << "the whole name";
-      EXPECT_EQ(text(2), isSelected ? "40" : "0");
-      EXPECT_TRUE(marker->Child(2)->IsActive()) << "the health text is not hidden with the bar";
+      // A marker without health shows no "0" that would read as a dead unit.
+      EXPECT_EQ(marker->Child(2)->IsActive(), isSelected) << unit->Name();
       EXPECT_EQ(marker->Child(3)->IsActive(), isSelected) << unit->Name();
       EXPECT_EQ(marker->Child(5)->IsActive(), isSelected) << unit->Name();
       if (isSelected) {
+        EXPECT_EQ(text(2), "40");
         EXPECT_EQ(text(5), distance);
         EXPECT_FLOAT_EQ(marker->Child(3)->GetComponent<Slider>()->GetValue(), 40);
       }

@@ -53,6 +53,7 @@ function projectiles.missile(name, side, look, fields)
       },
       playSelfDestructEffect = true, selfDestructEffectInfo = { effect = template "effects/Airburst" },
       _rotateMissileAfterFiring = true, _tRotationTarget = "Airframe", _rotationAngle = { 0, 0, 360 },
+      mixerGroup = "Missile Sounds",
       fireClip = "weapons/missile_launch", fireVolume = 0.8, fireMinDistance = 120, fireMaxDistance = 2500,
       loopClip = "weapons/missile_flight_loop", loopVolume = 0.5, loopMinDistance = 50, loopMaxDistance = 900,
     }, fields)),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/World.h"
 
@@ -28,6 +29,7 @@ void AudioSource::Describe(TypeInfo<AudioSource>& type) {
       .Field("spatialBlend", &AudioSource::spatialBlend)
       .Field("minDistance", &AudioSource::minDistance)
       .Field("maxDistance", &AudioSource::maxDistance)
+      .Field("outputAudioMixerGroup", &AudioSource::outputAudioMixerGroup)
       .Transient("time", &AudioSource::PlaybackTime, &AudioSource::SetPlaybackTime)
       .ReadOnly("isPlaying", &AudioSource::IsPlaying)
       .Operation("Play", &AudioSource::Play)
@@ -114,7 +116,8 @@ void AudioSource::UpdateSounds(Vec3 offset, float listenerVolume, bool listenerP
 
   const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
   const float distance = glm::length(offset);
-  const float level = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * listenerVolume;
+  const float group = outputAudioMixerGroup ? outputAudioMixerGroup->Level() : 1.0f;
+  const float level = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * group * listenerVolume;
   const float gain = level * std::lerp(1.0f, GainAt(distance), blend);
 
   for (const Sound& sound : m_Sounds) {

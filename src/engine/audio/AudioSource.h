@@ -9,6 +9,7 @@
 
 namespace zelmar {
 
+class AudioMixerGroup;
 class Playback;
 
 /// Plays clips from its object's position, or straight to the player. Sound runs in real time, whatever the
@@ -53,6 +54,8 @@ class AudioSource : public Component {
   float minDistance = 1.0f;
   /// Silent from here on.
   float maxDistance = 500.0f;
+  /// The group whose volume this source's sound goes through; none plays it straight out.
+  Ref<AudioMixerGroup> outputAudioMixerGroup;
 
  private:
   friend class Audio;

@@ -96,9 +96,13 @@ void Canvas::VisitShown(const Visitor& visit) const {
 }
 
 std::optional<Vec2> Canvas::ScreenToLocal(Vec2 pixels, const SceneObject& object) const {
-  if (space == CanvasSpace::World && !camera) return std::nullopt;
-  const bool flat = space == CanvasSpace::Screen;
-  const Ray ray = flat ? Ray{Vec3(pixels, 0), kForward} : camera->ScreenRay(pixels);
+  if (space == CanvasSpace::Screen) return ScreenToLocal(pixels, object, nullptr);
+  return camera ? ScreenToLocal(pixels, object, &*camera) : std::nullopt;
+}
+
+std::optional<Vec2> Canvas::ScreenToLocal(Vec2 pixels, const SceneObject& object, const Camera* through) {
+  const bool flat = !through;
+  const Ray ray = flat ? Ray{Vec3(pixels, 0), kForward} : through->ScreenRay(pixels);
   const float facing = Dot(ray.direction, object.Forward());
   if (std::abs(facing) < kTinyLength || object.WorldScale().x * object.WorldScale().y == 0)
     return std::nullopt;

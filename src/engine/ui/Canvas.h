@@ -45,6 +45,8 @@ class Canvas : public Drawable, public ScreenOverlay {
 
   // These two are for a root canvas.
   std::optional<Vec2> ScreenToLocal(Vec2 pixels, const SceneObject& object) const;
+  /// Through the given camera, as a world canvas sees it, or straight on, as on a screen canvas, without one.
+  static std::optional<Vec2> ScreenToLocal(Vec2 pixels, const SceneObject& object, const Camera* through);
   Vec2 WorldToScreen(Vec3 world) const;
 
   Bounds WorldBounds() const override;

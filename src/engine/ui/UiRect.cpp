@@ -128,6 +128,11 @@ std::optional<Vec2> UiRect::ScreenToLocal(Vec2 pixels) const {
   return canvas ? canvas->ScreenToLocal(pixels, Owner()) : std::nullopt;
 }
 
+std::optional<Vec2> UiRect::ScreenToLocal(Vec2 pixels, const Camera* camera) const {
+  Settle();
+  return Canvas::ScreenToLocal(pixels, Owner(), camera);
+}
+
 Vec2 UiRect::LocalToScreen(Vec2 local) const {
   Settle();
   const Vec3 world = Owner().ToWorldPoint(Vec3(local, 0));

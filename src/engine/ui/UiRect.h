@@ -8,6 +8,7 @@
 
 namespace zelmar {
 
+class Camera;
 class LayoutGroup;
 
 /// Which sides of a rectangle follow the size of its text or layout group.
@@ -59,6 +60,8 @@ class UiRect final : public Component, private PoseWatcher {
 
   /// Pixels to the object's own space; nothing when the point misses the plane of a world canvas.
   std::optional<Vec2> ScreenToLocal(Vec2 pixels) const;
+  /// The same through a given camera; without one, as on a screen canvas.
+  std::optional<Vec2> ScreenToLocal(Vec2 pixels, const Camera* camera) const;
   Vec2 LocalToScreen(Vec2 local) const;
   bool ContainsScreenPoint(Vec2 pixels) const;
 

@@ -24,7 +24,13 @@ void FighterAnimationSystem::Describe(TypeInfo<FighterAnimationSystem>& type) {
                  &Self::SetLaunchGeneralMissile_State_True_AnimEvent)
       .Operation("SetLaunchGeneralMissile_State_False_AnimEvent",
                  &Self::SetLaunchGeneralMissile_State_False_AnimEvent)
-      .Operation("SetSpecialMissileDoor_State_AnimEvent", &Self::SetSpecialMissileDoor_State_AnimEvent);
+      .Operation("SetSpecialMissileDoor_State_AnimEvent", &Self::SetSpecialMissileDoor_State_AnimEvent)
+      .Operation("WingAnimationInterface", &Self::WingAnimationInterface)
+      .Operation("LaunchGeneralMissile_Animation", &Self::LaunchGeneralMissile_Animation)
+      .Operation("OpenSpecialMissileDoor", &Self::OpenSpecialMissileDoor)
+      .Operation("CloseSpecialMissileDoor", &Self::CloseSpecialMissileDoor)
+      .Operation("GetLaunchGeneralMissile_State", &Self::GetLaunchGeneralMissile_State)
+      .Operation("GetSpecialMissileDoor_State", &Self::GetSpecialMissileDoor_State);
 }
 
 void FighterAnimationSystem::LaunchGeneralMissile_Animation(int index) {

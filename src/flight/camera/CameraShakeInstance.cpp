@@ -37,7 +37,7 @@ void CameraShakeInstance::Initializate(float magnitude, float roughness, float f
 
 void CameraShakeInstance::Reset() {
   Magnitude = Roughness = m_FadeInDuration = m_FadeOutDuration = m_CurrentFadeTime = m_Tick = 0;
-  ScaleMagnitude = ScaleRoughness = 1;
+  m_MagnMod = m_RoughMod = 1;
   PositionInfluence = RotationInfluence = {};
   DeleteOnInactive = true;
   m_Sustain = false;
@@ -58,10 +58,10 @@ void CameraShakeInstance::StartFadeOut(float fadeOutTime) {
 }
 
 Vec3 CameraShakeInstance::UpdateShake() {
-  const Vec3 noise = Vec3(PerlinNoise(m_Tick, 0), PerlinNoise(0, m_Tick), PerlinNoise(m_Tick, m_Tick)) - 0.5f;
+  m_Amt = Vec3(PerlinNoise(m_Tick, 0), PerlinNoise(0, m_Tick), PerlinNoise(m_Tick, m_Tick)) - 0.5f;
   Fade();
-  m_Tick += Time::Delta() * Roughness * ScaleRoughness * (m_Sustain ? 1 : m_CurrentFadeTime);
-  return noise * Magnitude * ScaleMagnitude * m_CurrentFadeTime;
+  m_Tick += Time::Delta() * Roughness * m_RoughMod * (m_Sustain ? 1 : m_CurrentFadeTime);
+  return m_Amt * Magnitude * m_MagnMod * m_CurrentFadeTime;
 }
 
 CameraShakeInstanceState CameraShakeInstance::CurrentState() const {

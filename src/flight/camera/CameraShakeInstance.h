@@ -31,8 +31,10 @@ class CameraShakeInstance : public Object {
   float Magnitude = 0;
   /// The speed of the noise.
   float Roughness = 0;
-  float ScaleMagnitude = 1;
-  float ScaleRoughness = 1;
+  float ScaleMagnitude() const { return m_MagnMod; }
+  void SetScaleMagnitude(float scale) { m_MagnMod = scale; }
+  float ScaleRoughness() const { return m_RoughMod; }
+  void SetScaleRoughness(float scale) { m_RoughMod = scale; }
   Vec3 PositionInfluence;
   /// In degrees.
   Vec3 RotationInfluence;
@@ -42,6 +44,9 @@ class CameraShakeInstance : public Object {
  private:
   void Fade();
 
+  /// Multiply the roughness and the magnitude.
+  float m_RoughMod = 1;
+  float m_MagnMod = 1;
   float m_FadeInDuration = 0;
   float m_FadeOutDuration = 0;
   bool m_Sustain = false;
@@ -49,6 +54,8 @@ class CameraShakeInstance : public Object {
   float m_CurrentFadeTime = 0;
   /// The place in the noise.
   float m_Tick = 0;
+  /// The latest sample of the noise, before any scale.
+  Vec3 m_Amt;
 };
 
 }  // namespace zelmar

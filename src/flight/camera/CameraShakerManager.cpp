@@ -28,6 +28,7 @@ void CameraShakerManager::BeShakeTransformData::RecordRestPose() {
 
 void CameraShakerManager::Describe(TypeInfo<CameraShakerManager>& type) {
   using Self = CameraShakerManager;
+  using Shake = Ref<CameraShakeInstance>;
   type.Field("DefaultPosInfluence", &Self::DefaultPosInfluence)
       .Field("DefaultRotInfluence", &Self::DefaultRotInfluence)
       .Field("RestPositionOffset", &Self::RestPositionOffset)
@@ -35,6 +36,12 @@ void CameraShakerManager::Describe(TypeInfo<CameraShakerManager>& type) {
       .Field("beShakeTransformDataArray", &Self::beShakeTransformDataArray)
       .Field("bufferStartSize", &Self::bufferStartSize)
       .Operation("ToggleCameraShake", &Self::ToggleCameraShake)
+      .Operation("ShakeOnce", static_cast<Shake (Self::*)(float, float, float, float)>(&Self::ShakeOnce))
+      .Operation("ShakeOnce",
+                 static_cast<Shake (Self::*)(float, float, float, float, Vec3, Vec3)>(&Self::ShakeOnce))
+      .Operation("StartShake", static_cast<Shake (Self::*)(float, float, float)>(&Self::StartShake))
+      .Operation("StartShake",
+                 static_cast<Shake (Self::*)(float, float, float, Vec3, Vec3)>(&Self::StartShake))
       .Operation("MultiplyVectors", &Self::MultiplyVectors);
 }
 

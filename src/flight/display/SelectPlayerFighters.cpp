@@ -31,7 +31,8 @@ void SelectPlayerFighters::Describe(TypeInfo<SelectPlayerFighters>& type) {
 
 void SelectPlayerFighters::ConfirmSelected(int jet) {
   // This order is older than the hangar's; missions never read the colour.
-  const List<int> colors{m_Colors[kJ20], m_Colors[kF18], m_Colors[kF22], m_Colors[kF35]};
+  const List<int> colors{m_J20Color, m_F18Color, m_F22Color, m_F35Color};
+  m_FighterSelectType = jet;
   if (colors.HasIndex(jet)) m_FighterSelectColor = colors[jet];
   Prefs::SetInt(PlayerPrefNames::FighterSelectedType, jet);
   Prefs::SetInt(PlayerPrefNames::FighterSelectedColor, m_FighterSelectColor);
@@ -42,14 +43,24 @@ void SelectPlayerFighters::ReselectFighterTypes(int fighterType) {
     Display(fighterType);
 }
 
+int& SelectPlayerFighters::ColorOf(int type) {
+  switch (type) {
+    case kF22: return m_F22Color;
+    case kF35: return m_F35Color;
+    case kF18: return m_F18Color;
+    default: return m_J20Color;
+  }
+}
+
 void SelectPlayerFighters::Recolor(int type, int color) {
-  if (std::exchange(m_Colors[type], color) != color) Display(type);
+  if (std::exchange(ColorOf(type), color) != color) Display(type);
 }
 
 void SelectPlayerFighters::Display(int type) {
   Destroy(m_CurrentFighterClone);
-  if (!kVariants[type].HasIndex(m_Colors[type])) return;
-  const std::string path = "FighterConfigs/PlayerFightersForDisplay/" + kVariants[type][m_Colors[type]];
+  const int color = ColorOf(type);
+  if (!kVariants[type].HasIndex(color)) return;
+  const std::string path = "FighterConfigs/PlayerFightersForDisplay/" + kVariants[type][color];
   m_CurrentFighterClone = Instantiate(Assets::Template(path), m_PlayerFighterRoot);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/Component.h"
 
 namespace zelmar {
@@ -26,12 +24,14 @@ class SelectPlayerFighters : public Component {
  private:
   enum Displayed { kF22, kF35, kF18, kJ20, kDisplayedCount };
 
+  int& ColorOf(int type);
   void Recolor(int type, int color);
   void Display(int type);
 
   int m_FighterType = kF22;
-  std::array<int, kDisplayedCount> m_Colors{};
-  int m_FighterSelectColor = 0;
+  int m_F22Color = 0, m_F35Color = 0, m_F18Color = 0, m_J20Color = 0;
+  /// The last choice confirmed.
+  int m_FighterSelectType = 0, m_FighterSelectColor = 0;
   Ref<SceneObject> m_CurrentFighterClone;
 };
 

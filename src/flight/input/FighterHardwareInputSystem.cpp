@@ -13,6 +13,7 @@
 #include "framework/run/Enums.h"
 #include "framework/run/Is.h"
 #include "framework/scenes/SO_Scenes.h"
+#include "missions/controls/ControlsHandler.h"
 #include "missions/managers/CombatMode.h"
 #include "missions/tutorial/TutorialManager.h"
 #include "platform/Log.h"
@@ -21,6 +22,8 @@ namespace zelmar {
 namespace {
 
 constexpr float kTiltSmoothingSeconds = 0.01f;
+/// The throttle is published to the hundredth.
+constexpr float kHundredths = 100;
 constexpr float kMostTiltBack = -0.5f;
 constexpr float kMostTiltForward = 0.75f;
 
@@ -42,10 +45,49 @@ void FighterHardwareInputSystem::Describe(TypeInfo<FighterHardwareInputSystem>& 
       .Field("dynamicStick", &Self::dynamicStick)
       .Field("jetTouchPad", &Self::jetTouchPad)
       .Field("isInverted", &Self::isInverted)
+      .Field("engineAxis", &Self::engineAxis)
+      .Field("yawAxis", &Self::yawAxis)
+      .Field("rollAxis", &Self::rollAxis)
+      .Field("pitchAxis", &Self::pitchAxis)
+      .Field("ChangeMapButton", &Self::ChangeMapButton)
+      .Field("MachineGunButton", &Self::MachineGunButton)
+      .Field("MissileButton", &Self::MissileButton)
+      .Field("MultiMissileButton", &Self::MultiMissileButton)
+      .Field("SuperMissileButton", &Self::SuperMissileButton)
+      .Field("ChangeTargetButton", &Self::ChangeTargetButton)
+      .Field("ChangeMissileTypeButton", &Self::ChangeMissileTypeButton)
+      .Field("ChangeViewButton", &Self::ChangeViewButton)
+      .Field("m_ActiveHardwareFlag", &Self::m_ActiveHardwareFlag)
+      .Field("isFiring", &Self::isFiring)
+      .Field("selectedControls", &Self::selectedControls)
       .Operation("Calibrate", &Self::Calibrate)
+      .Operation("FireBullets", &Self::FireBullets)
+      .Operation("FireGeneralMissile", &Self::FireGeneralMissile)
+      .Operation("SwtichTarget", &Self::SwtichTarget)
+      .Operation("ChangeCamera", &Self::ChangeCamera)
+      .Operation("ChangeMap", &Self::ChangeMap)
+      .Operation("FireSuperMissile", &Self::FireSuperMissile)
+      .Operation("HandleThrottleKeysInput", &Self::HandleThrottleKeysInput)
+      .Operation("HandlePitchKeysInput", &Self::HandlePitchKeysInput)
+      .Operation("HandleYawKeysInput", &Self::HandleYawKeysInput)
+      .Operation("HandleRollKeysInput", &Self::HandleRollKeysInput)
+      .Operation("HandleSingleMissileKeyInput", &Self::HandleSingleMissileKeyInput)
+      .Operation("HandleMultiMissileKeyInput", &Self::HandleMultiMissileKeyInput)
+      .Operation("HandleSuperMissileKeyInput", &Self::HandleSuperMissileKeyInput)
+      .Operation("HandleKeysInput", &Self::HandleKeysInput)
+      .Operation("HandleBulletsShootingKeyInput", &Self::HandleBulletsShootingKeyInput)
+      .Operation("zStart", &Self::zStart)
+      .Operation("zUpdate", &Self::zUpdate)
       .Operation("ActiveHardwareInput", &Self::ActiveHardwareInput)
       .Operation("InvertedCheck", &Self::InvertedCheck)
       .Operation("ResetFnc", &Self::ResetFnc);
+}
+
+void FighterHardwareInputSystem::HardwareAxis::Describe(TypeInfo<HardwareAxis>& type) {
+  type.Field("positiveButton", &HardwareAxis::positiveButton)
+      .Field("negativeButton", &HardwareAxis::negativeButton)
+      .Field("positiveButtonIsDown", &HardwareAxis::positiveButtonIsDown)
+      .Field("negativeButtonIsDown", &HardwareAxis::negativeButtonIsDown);
 }
 
 void FighterHardwareInputSystem::Calibrate() {
@@ -56,7 +98,7 @@ void FighterHardwareInputSystem::ResetFnc() {
   jetTouchPad->ResetInputs();
   dynamicStick->ResetInputs();
   SpeedControlInput = YawInput = PitchInput = RollInput = 0;
-  mouseX = m_RollInputValue = m_PitchInputValue = 0;
+  mouseX = mouseY = m_RollInputValue = m_PitchInputValue = m_EngineInputValue = 0;
   isFiring = fire = isThrottlePressed = isDeThrottlePressed = false;
 }
 
@@ -97,7 +139,24 @@ void FighterHardwareInputSystem::OnFrame() {
   if (Input::Get().WentDown(ChangeMapButton)) ChangeMap();
 }
 
-void FighterHardwareInputSystem::OnPhysicsStep() { SpeedControlInput = UpdateAxisInput(engineAxis); }
+void FighterHardwareInputSystem::OnPhysicsStep() {
+  RecordHeldKeys();
+  m_EngineInputValue = UpdateAxisInput(engineAxis, 0);
+  SpeedControlInput = Round(m_EngineInputValue * kHundredths) / kHundredths;
+}
+
+// The on-screen throttle and brake count as held keys, and so do the published steering axes.
+void FighterHardwareInputSystem::RecordHeldKeys() {
+  const Input& input = Input::Get();
+  const auto record = [&input](HardwareAxis& axis, bool positive, bool negative) {
+    axis.positiveButtonIsDown = positive || input.IsHeld(axis.positiveButton);
+    axis.negativeButtonIsDown = negative || input.IsHeld(axis.negativeButton);
+  };
+  record(engineAxis, isThrottlePressed, isDeThrottlePressed);
+  record(pitchAxis, PitchInput > 0, PitchInput < 0);
+  record(yawAxis, YawInput > 0, YawInput < 0);
+  record(rollAxis, RollInput > 0, RollInput < 0);
+}
 
 int FighterHardwareInputSystem::UpdateSelectedControlsIndex() {
   if (const Ref<CombatMode> mode = CombatMode::Current()) return mode->selectedControls;
@@ -120,7 +179,7 @@ void FighterHardwareInputSystem::ReadJoystick() {
 
 void FighterHardwareInputSystem::ReadTouchPad() {
   m_RollInputValue = mouseX = jetTouchPad->GetXValue();
-  m_PitchInputValue = jetTouchPad->GetYValue();
+  m_PitchInputValue = mouseY = jetTouchPad->GetYValue();
 }
 
 void FighterHardwareInputSystem::ReadTilt() {
@@ -131,7 +190,7 @@ void FighterHardwareInputSystem::ReadTilt() {
   }
   mouseX = Clamp(SmoothDamp(mouseX, tilt.x, sensitivity, kTiltSmoothingSeconds, Time::Delta()), -1, 1);
   m_RollInputValue = IsRolling() ? 0 : mouseX;
-  m_PitchInputValue = Clamp(tilt.y, kMostTiltBack, kMostTiltForward);
+  m_PitchInputValue = mouseY = Clamp(tilt.y, kMostTiltBack, kMostTiltForward);
 }
 
 void FighterHardwareInputSystem::InvertedCheck() {
@@ -141,13 +200,36 @@ void FighterHardwareInputSystem::InvertedCheck() {
 }
 
 // A key counts in the step of its stroke however briefly it was down, and the brake wins.
-float FighterHardwareInputSystem::UpdateAxisInput(const HardwareAxis& axis) const {
+float FighterHardwareInputSystem::UpdateAxisInput(HardwareAxis& axis, float /*axisValue*/) {
   const Input& input = Input::Get();
-  const auto isDown = [&input](Key key, bool buttonHeld) {
-    return input.WentDown(key) || (!input.WentUp(key) && (buttonHeld || input.IsHeld(key)));
-  };
-  if (isDown(axis.negativeButton, isDeThrottlePressed)) return -1;
-  return isDown(axis.positiveButton, isThrottlePressed) ? 1 : 0;
+  if (input.WentDown(axis.positiveButton)) {
+    axis.positiveButtonIsDown = true;
+  } else if (input.WentUp(axis.positiveButton)) {
+    axis.positiveButtonIsDown = false;
+  }
+  if (input.WentDown(axis.negativeButton)) {
+    axis.negativeButtonIsDown = true;
+    return -1;
+  }
+  if (input.WentUp(axis.negativeButton)) {
+    axis.negativeButtonIsDown = false;
+    return axis.positiveButtonIsDown ? 1 : 0;
+  }
+  if (axis.negativeButtonIsDown) return -1;
+  return axis.positiveButtonIsDown ? 1 : 0;
+}
+
+void FighterHardwareInputSystem::HandleSingleMissileKeyInput() {
+  if (Input::Get().WentDown(MissileButton)) FireGeneralMissile();
+}
+
+void FighterHardwareInputSystem::HandleMultiMissileKeyInput() {
+  if (!Input::Get().WentDown(MultiMissileButton)) return;
+  if (const Ref<ControlsHandler> controls = ControlsHandler::Instance) controls->FireMultiMissiles();
+}
+
+void FighterHardwareInputSystem::HandleSuperMissileKeyInput() {
+  if (Input::Get().WentDown(SuperMissileButton)) FireSuperMissile();
 }
 
 }  // namespace zelmar

@@ -17,11 +17,16 @@ void JetTouchPad::Describe(TypeInfo<JetTouchPad>& type) {
       .Field("dragSensitivity_Y", &Self::dragSensitivity_Y)
       .Field("lerpMultiplyer", &Self::lerpMultiplyer)
       .Field("lerpMultiplyerForResetting", &Self::lerpMultiplyerForResetting)
-      .Field("borderValue", &Self::borderValue);
+      .Field("borderValue", &Self::borderValue)
+      .Operation("GetXValue", &Self::GetXValue)
+      .Operation("GetYValue", &Self::GetYValue)
+      .Operation("IsDragging", &Self::IsDragging)
+      .Operation("ResetInputs", &Self::ResetInputs);
 }
 
 void JetTouchPad::ResetInputs() {
   X_input = Y_input = 0;
+  startDragPosition = eventDataPosition = {};
   isDragging = false;
 }
 
@@ -39,6 +44,7 @@ void JetTouchPad::OnBeginDrag(const PointerEvent& event) {
 }
 
 void JetTouchPad::OnDrag(const PointerEvent& event) {
+  eventDataPosition = event.position;
   const Vec2 motion = event.position - std::exchange(startDragPosition, event.position);
   const float followed = Lerp(X_input, motion.x * dragSensitivity_X, Time::Delta() * lerpMultiplyer);
   X_input = Clamp(followed, -borderValue, borderValue);

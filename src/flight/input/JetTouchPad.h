@@ -41,6 +41,8 @@ class JetTouchPad : public Widget, public DragListener {
   float Y_input = 0;
   /// Where the previous drag event found the finger.
   Vec2 startDragPosition;
+  /// Where the latest drag event found the finger.
+  Vec2 eventDataPosition;
   bool isDragging = false;
 };
 

@@ -17,8 +17,11 @@ void VirtualJoyStick::Describe(TypeInfo<VirtualJoyStick>& type) {
       .Field("pressedAlpha", &Self::pressedAlpha)
       .Field("joyStickFadeAlpha", &Self::joyStickFadeAlpha)
       .Field("fadeAlphaSpeed", &Self::fadeAlphaSpeed)
+      .Field("OnStartMoveEvent", &Self::OnStartMoveEvent)
       .Field("OnMoveEvent", &Self::OnMoveEvent)
-      .Field("OnEndMoveEvent", &Self::OnEndMoveEvent);
+      .Field("OnEndMoveEvent", &Self::OnEndMoveEvent)
+      .Operation("GetInputVector", &Self::GetInputVector)
+      .Operation("ResetInputs", &Self::ResetInputs);
 }
 
 Vec2 VirtualJoyStick::GetInputVector(bool inverted) const {

@@ -29,6 +29,8 @@ class VirtualJoyStick : public Widget, public PressListener, public DragListener
   float pressedAlpha = 1;
   bool joyStickFadeAlpha = false;
   float fadeAlphaSpeed = 0.1f;
+  /// For data to wire; the stick itself raises only the other two, on each drag and on release.
+  Event<Vec2> OnStartMoveEvent;
   Event<Vec2> OnMoveEvent, OnEndMoveEvent;
 
  private:

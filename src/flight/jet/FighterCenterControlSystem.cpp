@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "flight/animation/FighterAnimationSystem.h"
 #include "flight/camera/FighterCameraSystem.h"
@@ -41,6 +42,11 @@ void FighterCenterControlSystem::Describe(TypeInfo<FighterCenterControlSystem>& 
       .Field("sensitivitySlider", &Self::sensitivitySlider)
       .Field("_multiMissileShootDelay", &Self::_multiMissileShootDelay)
       .Field("_multiMissileSwitchTypeDelay", &Self::_multiMissileSwitchTypeDelay)
+      .Field("_isWaypointLevelOn", &Self::_isWaypointLevelOn)
+      .Field("OpenMobileInputMode", &Self::OpenMobileInputMode)
+      .Field("MulitMissileBtn", &Self::MulitMissileBtn)
+      .Operation("launchMultiMissileWithCameraChange", &Self::launchMultiMissileWithCameraChange)
+      .Operation("LaunchSuperMissileWithCameraChange", &Self::LaunchSuperMissileWithCameraChange)
       .Operation("InvertControls", &Self::InvertControls)
       .Operation("ChangeSensitivity", &Self::ChangeSensitivity)
       .Operation("SetSensitivity", &Self::SetSensitivity)
@@ -73,7 +79,7 @@ void FighterCenterControlSystem::SetSensitivity() { sensitivitySlider->SetValue(
 template <class Link>
 void FighterCenterControlSystem::ForEachLink(Link link) {
   using Missiles = FighterMissileSystem;
-  FighterBaseInputSystem& input = *m_FighterHardwareInputSystem;
+  FighterBaseInputSystem& input = *m_FighterInputSystem;
   Missiles* missiles = &*m_FighterMissileSystem;
   FighterCameraSystem* camera = &*m_FighterCameraSystem;
   FighterAnimationSystem* animation = m_FighterAnimationSystem.Get();
@@ -128,6 +134,7 @@ void FighterCenterControlSystem::Init() {
   FindSystems();
   m_FighterFlightSystem->rotate_Settings.addRotR.z = StoredSensitivity();
   m_FighterHardwareInputSystem->ActiveHardwareInput(true);
+  m_FighterInputSystem = m_FighterHardwareInputSystem;
   FighterAllSystemBinding();
   m_InitLock = true;
   restoreControlsAndSettings();
@@ -170,7 +177,7 @@ void FighterCenterControlSystem::SetSystemsEnabled(bool enabled) {
 }
 
 void FighterCenterControlSystem::PassOnInput() {
-  const FighterBaseInputSystem& input = *m_FighterHardwareInputSystem;
+  const FighterBaseInputSystem& input = *m_FighterInputSystem;
   m_FighterFlightSystem->FlightSystemInterface(input.SpeedControlInput, input.YawInput, input.PitchInput,
                                                input.RollInput);
   if (m_FighterAnimationSystem) {

@@ -9,7 +9,9 @@
 
 namespace zelmar {
 
+class Button;
 class FighterAnimationSystem;
+class FighterBaseInputSystem;
 class FighterCameraSystem;
 class FighterFlightSystem;
 class FighterHUDSystem;
@@ -68,6 +70,12 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   Ref<SceneObject> InvertToggleON;
   Ref<Slider> sensitivitySlider;
 
+  // Kept for scenes written to earlier versions; the waypoint level is the mission manager's flag, the
+  // mobile input is never bound, and the salvo button calls in by itself.
+  bool _isWaypointLevelOn = false;
+  bool OpenMobileInputMode = false;
+  Ref<Button> MulitMissileBtn;
+
   /// Seconds from the change of view to the launch, and from there to the change back.
   float _multiMissileShootDelay = 2;
   float _multiMissileSwitchTypeDelay = 0.5f;
@@ -96,6 +104,8 @@ class FighterCenterControlSystem : public Component, public ContactListener {
   void BeginFocusedLaunch(EnmAmmoTypes ammoType, int view);
   void EndFocusedLaunch(EnmAmmoTypes ammoType);
 
+  /// The input that the jet is flown by: always the device input.
+  Ref<FighterBaseInputSystem> m_FighterInputSystem;
   Ref<FighterHardwareInputSystem> m_FighterHardwareInputSystem;
   Ref<FighterMobileInputSystem> m_FighterMobileInputSystem;
   Ref<FighterFlightSystem> m_FighterFlightSystem;

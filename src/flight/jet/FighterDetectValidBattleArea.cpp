@@ -63,11 +63,13 @@ void FighterDetectValidBattleArea::Report(std::string_view event) const { Analyt
 void FighterDetectValidBattleArea::OnFrame() {
   Detect();
   if (!m_IsOutOfValidBattleArea) {
-    m_OutOfValidBattleAreaEventLock = false;
+    m_OutOfValidBattleAreaTimerInitLock = m_OutOfValidBattleAreaEventLock = false;
     return HideWarning();
   }
-  const float secondsOutside = Time::Now() - m_OutOfValidBattleAreaTimer;
-  if (secondsOutside < maxStayTime) return ShowWarning(secondsOutside);
+  if (!std::exchange(m_OutOfValidBattleAreaTimerInitLock, true)) m_OutOfValidBattleAreaTimer = Time::Now();
+  m_OutOfValidBattleAreaCurrentDuration = Time::Now() - m_OutOfValidBattleAreaTimer;
+  if (m_OutOfValidBattleAreaCurrentDuration < maxStayTime)
+    return ShowWarning(m_OutOfValidBattleAreaCurrentDuration);
   if (!std::exchange(m_OutOfValidBattleAreaEventLock, true)) TimeOut();
 }
 
@@ -80,10 +82,7 @@ void FighterDetectValidBattleArea::Detect() {
     BoundaryWallsManager::Instance->ActivateBoundaryWalls(toEdge < _boundaryWallWarningOffset);
 
   const bool outside = toEdge < 0;
-  if (outside && !m_IsOutOfValidBattleArea) {
-    Report("out_of_bounds");
-    m_OutOfValidBattleAreaTimer = Time::Now();
-  }
+  if (outside && !m_IsOutOfValidBattleArea) Report("out_of_bounds");
   m_IsOutOfValidBattleArea = outside;
   if (_showBoundaryWallWarningUI && _boundaryWallWarningUI) _boundaryWallWarningUI->SetActive(outside);
 }

@@ -58,6 +58,10 @@ class FighterDetectValidBattleArea : public Component {
   bool m_IsOutOfValidBattleArea = false;
   /// When the jet went outside.
   float m_OutOfValidBattleAreaTimer = 0;
+  /// The time above has been taken for this excursion.
+  bool m_OutOfValidBattleAreaTimerInitLock = false;
+  /// Seconds outside so far.
+  float m_OutOfValidBattleAreaCurrentDuration = 0;
   /// This excursion has timed out.
   bool m_OutOfValidBattleAreaEventLock = false;
   /// The warning is open.

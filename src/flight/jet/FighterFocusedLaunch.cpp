@@ -64,17 +64,20 @@ Routine FighterCenterControlSystem::ShiftCameraViewAndShoot(EnmAmmoTypes ammoTyp
   EndFocusedLaunch(ammoType);
 }
 
+// Salvos that overlap share one switch to the multi-target aim, made by the first and undone by the last:
+// a switch per salvo would put the first one back on the single-target aim before it fires.
 void FighterCenterControlSystem::BeginFocusedLaunch(EnmAmmoTypes ammoType, int view) {
+  const bool salvoUnderWay = m_FocusedLaunches.Contains(EnmAmmoTypes::MultiMissile);
   m_FocusedLaunches.push_back(ammoType);
   if (HasToFocusOnMissile(ammoType)) m_FighterCameraSystem->ChangeCameraViewPoint(view);
-  if (ammoType != EnmAmmoTypes::MultiMissile) return;
+  if (ammoType != EnmAmmoTypes::MultiMissile || salvoUnderWay) return;
   m_FighterMissileSystem->SwitchMissileType();
   if (m_FighterAnimationSystem) m_FighterAnimationSystem->OpenSpecialMissileDoor();
 }
 
 void FighterCenterControlSystem::EndFocusedLaunch(EnmAmmoTypes ammoType) {
   m_FocusedLaunches.Remove(ammoType);
-  if (ammoType == EnmAmmoTypes::MultiMissile) {
+  if (ammoType == EnmAmmoTypes::MultiMissile && !m_FocusedLaunches.Contains(EnmAmmoTypes::MultiMissile)) {
     m_FighterMissileSystem->SwitchMissileType();
     if (m_FighterAnimationSystem) m_FighterAnimationSystem->CloseSpecialMissileDoor();
   }

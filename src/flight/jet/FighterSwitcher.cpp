@@ -28,23 +28,23 @@ struct JetModel {
 };
 
 constexpr JetModel kModels[] = {
-    {FighterType::F22, 0, "F22/F22_Camouflage", false},
-    {FighterType::F22, 1, "F22/F22_Desert"},
-    {FighterType::F35, 0, "F35/F35_Gray", false},
-    {FighterType::F35, 1, "F35/F35_Light", false},
-    {FighterType::F35, 2, "F35/F35_Dark", false},
-    {FighterType::F35, 3, "F35/F35_Desert"},
-    {FighterType::F18, 0, "F18/F18_Camouflage", false},
-    {FighterType::F18, 1, "F18/F18_Gray", false},
-    {FighterType::F18, 2, "F18/F18_Dark"},
-    {FighterType::J20, 0, "J20/J20_Gray", false},
-    {FighterType::F20, 0, "F20/F20"},
-    {FighterType::F16, 0, "F16/F16_A"},
-    {FighterType::F5, 0, "F5/F5_E"},
-    {FighterType::F4, 0, "F4/F4_E"},
-    {FighterType::Mirage2000, 0, "Mirage2000/Mirage2000"},
-    {FighterType::Mig29, 0, "Mig29/Mig29"},
-    {FighterType::Rafale, 0, "Rafale/Rafale"},
+    {FighterType::F22, 0, FighterSwitcher::m_F22_Camouflage_Path, false},
+    {FighterType::F22, 1, FighterSwitcher::m_F22_Desert_Path},
+    {FighterType::F35, 0, FighterSwitcher::m_F35_Gray_Path, false},
+    {FighterType::F35, 1, FighterSwitcher::m_F35_Light_Path, false},
+    {FighterType::F35, 2, FighterSwitcher::m_F35_Dark_Path, false},
+    {FighterType::F35, 3, FighterSwitcher::m_F35_Desert_Path},
+    {FighterType::F18, 0, FighterSwitcher::m_F18_Camouflage_Path, false},
+    {FighterType::F18, 1, FighterSwitcher::m_F18_Gray_Path, false},
+    {FighterType::F18, 2, FighterSwitcher::m_F18_Dark_Path},
+    {FighterType::J20, 0, FighterSwitcher::m_J20_Gray_Path, false},
+    {FighterType::F20, 0, FighterSwitcher::m_F20_Path},
+    {FighterType::F16, 0, FighterSwitcher::m_F16_A_Path},
+    {FighterType::F5, 0, FighterSwitcher::m_F5_E_Path},
+    {FighterType::F4, 0, FighterSwitcher::m_F4_E_Path},
+    {FighterType::Mirage2000, 0, FighterSwitcher::m_Mirage2000_Path},
+    {FighterType::Mig29, 0, FighterSwitcher::m_Mig29_Path},
+    {FighterType::Rafale, 0, FighterSwitcher::m_Rafale_Path},
 };
 
 /// Of the first model that fits; without one, a path that names no template.
@@ -70,6 +70,7 @@ void FighterSwitcher::Describe(TypeInfo<FighterSwitcher>& type) {
       .Field("f35Color", &Self::f35Color)
       .Field("f18Color", &Self::f18Color)
       .Field("j20Color", &Self::j20Color)
+      .Field("onlyEditorSwitch", &Self::onlyEditorSwitch)
       .Operation("Fighter_Switch", &Self::Fighter_Switch)
       .Operation("Fighter_Switch_Runtime", &Self::Fighter_Switch_Runtime)
       .Operation("ShowDialogAtRuntime", &Self::ShowDialogAtRuntime);

@@ -29,6 +29,25 @@ class FighterSwitcher : public Component {
 
   static void Describe(TypeInfo<FighterSwitcher>& type);
 
+  // The models of the jets, below "FighterConfigs/PlayerFighters".
+  static constexpr const char* m_F22_Camouflage_Path = "F22/F22_Camouflage";
+  static constexpr const char* m_F22_Desert_Path = "F22/F22_Desert";
+  static constexpr const char* m_F35_Gray_Path = "F35/F35_Gray";
+  static constexpr const char* m_F35_Light_Path = "F35/F35_Light";
+  static constexpr const char* m_F35_Dark_Path = "F35/F35_Dark";
+  static constexpr const char* m_F35_Desert_Path = "F35/F35_Desert";
+  static constexpr const char* m_F18_Camouflage_Path = "F18/F18_Camouflage";
+  static constexpr const char* m_F18_Gray_Path = "F18/F18_Gray";
+  static constexpr const char* m_F18_Dark_Path = "F18/F18_Dark";
+  static constexpr const char* m_J20_Gray_Path = "J20/J20_Gray";
+  static constexpr const char* m_F20_Path = "F20/F20";
+  static constexpr const char* m_F16_A_Path = "F16/F16_A";
+  static constexpr const char* m_F5_E_Path = "F5/F5_E";
+  static constexpr const char* m_F4_E_Path = "F4/F4_E";
+  static constexpr const char* m_Mirage2000_Path = "Mirage2000/Mirage2000";
+  static constexpr const char* m_Mig29_Path = "Mig29/Mig29";
+  static constexpr const char* m_Rafale_Path = "Rafale/Rafale";
+
   /// Builds the jet of `fighterType`. A failure is reported, and the mission goes on with what there is.
   void Fighter_Switch();
   /// Builds one of the four jets with colour variants, as chosen in the preferences.
@@ -51,6 +70,8 @@ class FighterSwitcher : public Component {
   F35Color f35Color = F35Color::Gray;
   F18Color f18Color = F18Color::Camouflage;
   J20Color j20Color = J20Color::Gray;
+  /// Left to the authoring tools: the game builds whatever `fighterType` says.
+  bool onlyEditorSwitch = true;
 
  private:
   int ChosenColor() const;

@@ -3,7 +3,9 @@
 #include "engine/animation/Tweens.h"
 #include "engine/input/Input.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Ui.h"
 
@@ -19,8 +21,15 @@ void UIManager::Describe(TypeInfo<UIManager>& type) {
       .Field("jet1", &UIManager::jet1)
       .Field("jet2", &UIManager::jet2)
       .Field("jet3", &UIManager::jet3)
+      .Field("uiCam", &UIManager::uiCam)
       .Operation("NextJet", &UIManager::NextJet)
       .Operation("PreviousJet", &UIManager::PreviousJet);
+}
+
+void UIManager::OnStart() {
+  const Canvas* canvas = Canvas::RootOf(canvasRect->Owner());
+  uiCam = canvas && canvas->space == CanvasSpace::World ? canvas->camera : nullptr;
+  ShowJet(0);
 }
 
 void UIManager::OnFrame() {
@@ -40,7 +49,7 @@ void UIManager::ShowJet(int index) {
 }
 
 void UIManager::SpawnJoystick(const Pointer& pointer) {
-  const std::optional<Vec2> point = canvasRect->ScreenToLocal(pointer.position);
+  const std::optional<Vec2> point = canvasRect->ScreenToLocal(pointer.position, uiCam.Get());
   if (!point) return;
   controllingFingerId = pointer.finger;
   joystickCenterLocal = *point;
@@ -57,7 +66,7 @@ void UIManager::SpawnJoystick(const Pointer& pointer) {
 }
 
 void UIManager::DragKnob(Vec2 screenPoint) {
-  const std::optional<Vec2> point = canvasRect->ScreenToLocal(screenPoint);
+  const std::optional<Vec2> point = canvasRect->ScreenToLocal(screenPoint, uiCam.Get());
   if (point && activeHandle)
     UiRect::Of(*activeHandle).SetAnchoredPosition(ClampLength(*point - joystickCenterLocal, joystickRadius));
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 namespace zelmar {
+class Camera;
 class UiRect;
 struct Pointer;
 }  // namespace zelmar
@@ -28,11 +29,13 @@ class UIManager : public Component {
   float fadeDuration = 0.25f;
   bool destroyOnRelease = true;
   Ref<SceneObject> jet1, jet2, jet3;
+  /// The camera that sees the canvas, taken when the showcase starts; none for a canvas on the screen.
+  Ref<Camera> uiCam;
 
  private:
   static constexpr int kJetCount = 3;
 
-  void OnStart() override { ShowJet(0); }
+  void OnStart() override;
   void OnFrame() override;
 
   void ShowJet(int index);

@@ -1,20 +1,26 @@
 #include "flight/model/FighterFlightSystem.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/reflection/TypeInfo.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/render/cameras/VirtualCamera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "flight/animation/FighterAnimationSystem.h"
 #include "flight/camera/FighterCameraSystem.h"
 #include "flight/input/FighterHardwareInputSystem.h"
+#include "flight/input/FighterMobileInputSystem.h"
 #include "flight/input/VirtualJoyStick.h"
+#include "flight/jet/FighterCenterControlSystem.h"
 #include "flight/jet/SafeEvent.h"
 #include "framework/calls/Colors.h"
 #include "framework/calls/ExtensionMethods.h"
 #include "missions/cameras/CameraManager.h"
+#include "weapons/gun/FighterMachineGunSystem.h"
 #include "weapons/hud/FighterHUDSystem.h"
 #include "weapons/missiles/FighterMissileSystem.h"
 
@@ -58,6 +64,7 @@ void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
       .Field("_hoverForce", &Self::_hoverForce)
       .Field("_hoverDamp", &Self::_hoverDamp)
       .Field("_isCheckDownHit", &Self::_isCheckDownHit)
+      .Field("_downCheckDistance", &Self::_downCheckDistance)
       .Field("_downHitLevelingSpeed", &Self::_downHitLevelingSpeed)
       .Field("_isJetDownHitManeuverAllowed", &Self::_isJetDownHitManeuverAllowed)
       .Field("_downHitRotationSpeed", &Self::_downHitRotationSpeed)
@@ -71,6 +78,25 @@ void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
       .Field("_upperLimitLevelingSpeed", &Self::_upperLimitLevelingSpeed)
       .Field("_isJetUpperLimitManeuverAllowed", &Self::_isJetUpperLimitManeuverAllowed)
       .Field("_upperLevelRotationSpeed", &Self::_upperLevelRotationSpeed)
+      .Field("rotationDeterminer", &Self::rotationDeterminer)
+      .Field("_distanceFromTarget", &Self::_distanceFromTarget)
+      .Field("InputSystem", &Self::InputSystem)
+      .Field("FighterAnimationSystem", &Self::FighterAnimationSystem)
+      .Field("fighterCenterControlSystem", &Self::fighterCenterControlSystem)
+      .Field("HardwareSystem", &Self::HardwareSystem)
+      .Field("FighterCenterControlSystem", &Self::FighterCenterControlSystem)
+      .Field("FighterMachineGunSystem", &Self::FighterMachineGunSystem)
+      .Field("mainCamera", &Self::mainCamera)
+      .Field("startingTransform", &Self::startingTransform)
+      .Field("_jetCurrentYPosition", &Self::_jetCurrentYPosition)
+      .Field("_groundCheckRayLength", &Self::_groundCheckRayLength)
+      .Field("value", &Self::value)
+      .Field("turnSpeed", &Self::turnSpeed)
+      .Field("maxZRot", &Self::maxZRot)
+      .Field("minZRot", &Self::minZRot)
+      .Field("tween1", &Self::tween1)
+      .Field("tween2", &Self::tween2)
+      .ReadOnly("m_Transform", &Self::OwnTransform)
       .Field("highSpeedEffectInfo", &Self::highSpeedEffectInfo)
       .Field("engineSoundInfo", &Self::engineSoundInfo)
       .Field("collisionSoundInfo", &Self::collisionSoundInfo)
@@ -84,6 +110,10 @@ void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
       .Operation("PerformEVS", &Self::PerformEVS)
       .Operation("FlareAction", &Self::FlareAction)
       .Operation("FlareActionWithoutRotating", &Self::FlareActionWithoutRotating)
+      .Operation("flareAnimFalse", &Self::flareAnimFalse)
+      .Operation("GetRotationX", &Self::GetRotationX)
+      .Operation("CheckGroundDistance", &Self::CheckGroundDistance)
+      .Operation("PlayCollisionSound", &Self::PlayCollisionSound)
       .Operation("HoverOverGroundRB", &Self::HoverOverGroundRB)
       .Operation("ResetVerticalRotation", &Self::ResetVerticalRotation)
       .Operation("CameraZoomIn", &Self::CameraZoomIn)
@@ -125,14 +155,21 @@ bool FighterFlightSystem::Get_AB() const {
   return wait > 0 ? m_Thrust_Time >= wait : m_OpenTailFlames;
 }
 
+void FighterFlightSystem::OnCreate() {
+  m_Transform = &Owner();
+  fighterHUDSystem = Owner().GetComponent<FighterHUDSystem>();
+}
+
 void FighterFlightSystem::OnStart() {
   if (const Ref<CameraManager> cameras = CameraManager::Instance) {
     if (!pivotss) pivotss = cameras->Pivot();
     if (!highSpeedEffectInfo.highSpeedEffect)
       highSpeedEffectInfo.highSpeedEffect = cameras->HighSpeedEffect();
   }
-  fighterHUDSystem = Owner().GetComponent<FighterHUDSystem>();
   figterAnimator = Owner().GetComponentInChildren<Animator>();
+  FighterAnimationSystem = Owner().GetComponentInChildren<zelmar::FighterAnimationSystem>();
+  InputSystem = Owner().GetComponent<FighterMobileInputSystem>();
+  fighterCenterControlSystem = Owner().GetComponent<zelmar::FighterCenterControlSystem>();
 
   m_Fighter_Controls = {};
   m_Velocity = Owner().Forward() * speed_Settings.speedCruising * Constant::KMPH_To_MPS;

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RunWide.h"
 #include "engine/math/Rotation.h"
+#include "engine/physics/Casts.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
@@ -15,9 +16,14 @@ namespace zelmar {
 class Animator;
 class AudioSource;
 class Button;
+class Camera;
 class FighterCameraSystem;
 class FighterHUDSystem;
+class FighterAnimationSystem;
+class FighterCenterControlSystem;
 class FighterHardwareInputSystem;
+class FighterMachineGunSystem;
+class FighterMobileInputSystem;
 class FighterMissileSystem;
 class ParticleSystem;
 class RigidBody;
@@ -118,6 +124,8 @@ class FighterFlightSystem : public Component, public ContactListener {
   static inline RunWide<bool> rightEvading, leftEvading, flareaction;
   /// Set for the whole of a roll.
   static inline RunWide<bool> evadingCam;
+  /// The bank, in degrees, at the last evasive request.
+  float rotationDeterminer = 0;
   Ref<VirtualJoyStick> joystick;
   /// Out of use during an evasive roll.
   Ref<Button> Evasive;
@@ -137,6 +145,8 @@ class FighterFlightSystem : public Component, public ContactListener {
   float slerpValue = 0;
   /// The assist is on.
   bool lookNow = false;
+  /// From the jet to the target that the assist last looked at.
+  float _distanceFromTarget = 0;
   // For `CameraZoomIn`.
   Ref<FighterHardwareInputSystem> hardwareInputSystem;
   Ref<zelmar::FighterCameraSystem> FighterCameraSystem;
@@ -158,6 +168,9 @@ class FighterFlightSystem : public Component, public ContactListener {
   float _hoverForce = 100;
   float _hoverDamp = 5;
   bool _isCheckDownHit = true;
+  /// The length of the ray that a debug build draws below the jet; never shorter than the hover height
+  /// and a tenth.
+  float _downCheckDistance = 500;
   float _downHitLevelingSpeed = 5;
   bool _isJetDownHitManeuverAllowed = true;
   float _downHitRotationSpeed = 2;
@@ -171,6 +184,27 @@ class FighterFlightSystem : public Component, public ContactListener {
   float _upperLimitLevelingSpeed = 50;
   bool _isJetUpperLimitManeuverAllowed = false;
   float _upperLevelRotationSpeed = 2;
+  /// Does nothing: the probes of each physics step do the work.
+  void CheckGroundDistance() {}
+
+  // The jet's other systems, as the model finds them when it starts. Only the animation is read.
+  Ref<FighterMobileInputSystem> InputSystem;
+  Ref<zelmar::FighterAnimationSystem> FighterAnimationSystem;
+  Ref<zelmar::FighterCenterControlSystem> fighterCenterControlSystem;
+
+  // Kept for the scenes of earlier versions of the model; the game reads none of them.
+  Ref<FighterHardwareInputSystem> HardwareSystem;
+  Ref<zelmar::FighterCenterControlSystem> FighterCenterControlSystem;
+  Ref<zelmar::FighterMachineGunSystem> FighterMachineGunSystem;
+  Ref<Camera> mainCamera;
+  Ref<SceneObject> startingTransform;
+  float _jetCurrentYPosition = 0;
+  float _groundCheckRayLength = 1000;
+  CastHit _groundHit;
+  float value = 0;
+  float turnSpeed = 0;
+  float maxZRot = 0, minZRot = 0;
+  Ref<Tween> tween1, tween2;
 
   // Effects and sounds. A vortex shows above its centripetal acceleration ("CA").
   void PlayCollisionSound();
@@ -200,6 +234,7 @@ class FighterFlightSystem : public Component, public ContactListener {
     Vec3 rot;
   };
 
+  void OnCreate() override;
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
@@ -237,6 +272,10 @@ class FighterFlightSystem : public Component, public ContactListener {
   Tween& Roll(Vec3 turn, float seconds);
   void AbandonManoeuvres();
 
+  Ref<SceneObject> OwnTransform() const { return m_Transform; }
+
+  /// The jet's own pose.
+  Ref<SceneObject> m_Transform;
   Ref<FighterHUDSystem> fighterHUDSystem;
   Ref<Animator> figterAnimator;
   Ref<Tween> tweener;

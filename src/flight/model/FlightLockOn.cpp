@@ -45,6 +45,7 @@ void FighterFlightSystem::AssistLockOn() {
   const bool locked = lock.isTargetInAttackRange && lock.isTargetLocked;
   if (locked && lock.target && Contains(lock.target->Name(), "Enemy")) {
     const float distance = Distance(Fighter->Owner().Position(), lock.target->Position());
+    _distanceFromTarget = distance;
     const bool close = distance > kNearestAssist && distance < kFarthestAssist;
     if (close) FollowTarget(*lock.target);
     MarkChased(lock.target, close);

@@ -56,6 +56,7 @@ void DrawAngle(SceneObject& jet, int axis, float degrees, float rate) {
 // Wings that are exactly level, or exactly on their left edge, give no side to turn to.
 void FighterFlightSystem::PerformEVS() {
   const float bank = Owner().EulerAngles().z;
+  rotationDeterminer = bank;
   if (bank == 0 || bank == 90) return;
   (bank < 90 ? leftEvading : rightEvading) = true;
   evadingCam = true;

@@ -29,6 +29,15 @@ struct RotateSettings {
   float pitchUpToDownR = 0.8f;
 };
 
+/// A smooth curve through keys of time and value. Past the last key the last value holds.
+struct AnimCurve {
+  explicit AnimCurve(std::vector<Curve::Key> keys) : curve(std::move(keys)) {}
+
+  float Evaluate(float t) const { return curve.Evaluate(t); }
+
+  Curve curve;
+};
+
 /// Three curves through vectors that lie a tenth apart.
 class AnimCurveForVector3 {
  public:
@@ -45,7 +54,7 @@ struct RotGraph_Setting {
   RotGraph_Setting();
 
   /// From km/h to the argument of the other two.
-  Curve speedArgumentCurve;
+  AnimCurve speedArgumentCurve;
   /// At full input.
   AnimCurveForVector3 speedRotCurve;
   /// Caused by gravity when the wings are not level.

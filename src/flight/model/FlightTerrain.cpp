@@ -1,10 +1,12 @@
 // Keeps the jet above the ground and below the ceiling.
 
 #include "engine/core/Time.h"
+#include "engine/effects/DebugLines.h"
 #include "engine/physics/Casts.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "flight/model/FighterFlightSystem.h"
+#include "framework/run/Is.h"
 #include "framework/run/Temp.h"
 
 namespace zelmar {
@@ -12,6 +14,9 @@ namespace {
 
 /// A squared length below which the nose points too squarely at the ground to have a way along it.
 constexpr float kLeastHeading = 0.001f;
+/// The ray drawn below reaches a little past the hover height, so that the ground it finds shows.
+constexpr float kDownRayReach = 1.1f;
+constexpr Color kProbeColor = Color::FromHex(0xFF0000);
 
 }  // namespace
 
@@ -38,6 +43,9 @@ void FighterFlightSystem::LevelJet() {
 }
 
 void FighterFlightSystem::ProbeBelow() {
+  _downCheckDistance = std::max(_downCheckDistance, _hoverHeight * kDownRayReach);
+  if (Is::DebugBuild())
+    DebugLines::Add(Owner().Position(), Owner().Position() - kUp * _downCheckDistance, kProbeColor);
   const std::optional<CastHit> hit = RayCast({Owner().Position(), -kUp}, _hoverHeight, _groundLayer);
   _isGroundNearDown = hit.has_value();
   Temp::IsPlayerNearGround = _isGroundNearDown;
@@ -48,8 +56,12 @@ void FighterFlightSystem::ProbeBelow() {
 
 void FighterFlightSystem::ProbeAhead() {
   std::optional<CastHit> hit;
-  if (!_isJetNoseDown())
+  if (!_isJetNoseDown()) {
+    if (Is::DebugBuild())
+      DebugLines::Add(Owner().Position(), Owner().Position() + Owner().Forward() * _frontCheckDistance,
+                      kProbeColor);
     hit = RayCast({Owner().Position(), Owner().Forward()}, _frontCheckDistance, _groundLayer);
+  }
   if (!hit) {
     _isGroundNearFront = false;
     return;

@@ -14,14 +14,20 @@ void ClusterEmitter::Describe(TypeInfo<ClusterEmitter>& type) {
       .Field("SpawnRate", &ClusterEmitter::SpawnRate)
       .Field("LifeTime", &ClusterEmitter::LifeTime)
       .Field("Size", &ClusterEmitter::Size)
-      .Field("Shape", &ClusterEmitter::Shape);
+      .Field("Shape", &ClusterEmitter::Shape)
+      .Field("_clusters", &ClusterEmitter::_clusters)
+      .Field("_clustersLifetime", &ClusterEmitter::_clustersLifetime);
 }
 
 void ClusterEmitter::OnStart() {
   if (Clusters.empty()) return;
   for (int i = 0; i < MaxClusters; ++i) {
-    m_Clusters.push_back({Instantiate(Clusters[Random().Range(0, Clusters.Count())])});
-    m_Clusters.back().object->SetActive(false);
+    const Ref<SceneObject>& original = Clusters[Random().Range(0, Clusters.Count())];
+    const Ref<SceneObject> copy = Instantiate(original, Owner().Position(), Random().Rotation());
+    copy->SetActive(false);
+    copy->SetLocalScale(Vec3(Random().Range(Size.x, Size.y)));
+    _clusters.push_back(copy);
+    _clustersLifetime.push_back(0);
   }
   StartRoutine(Emit());
 }
@@ -29,27 +35,32 @@ void ClusterEmitter::OnStart() {
 Routine ClusterEmitter::Emit() {
   while (true) {
     const auto waiting =
-        std::ranges::find_if(m_Clusters, [](const Cluster& c) { return !c.object->IsActive(); });
-    if (waiting != m_Clusters.end()) Revive(*waiting);
+        std::ranges::find_if(_clusters, [](const Ref<SceneObject>& copy) { return !copy->IsActive(); });
+    if (waiting != _clusters.end()) Revive(static_cast<int>(waiting - _clusters.begin()));
     co_await Seconds(SpawnRate);
   }
 }
 
-void ClusterEmitter::Revive(Cluster& cluster) {
+void ClusterEmitter::Revive(int cluster) {
+  SceneObject& copy = *_clusters[cluster];
   const Vec3 across = ProjectOnPlane(Random().InsideUnitSphere(), Owner().Forward());
   const Vec3 position = Owner().Position() + across * Random().Range(Shape.x, Shape.y);
-  cluster.object->SetPose(position, Random().Rotation());
-  cluster.object->SetLocalScale(Vec3(Random().Range(Size.x, Size.y)));
-  cluster.object->SetActive(true);
-  cluster.age = 0;
+  copy.SetPose(position, Random().Rotation());
+  copy.SetLocalScale(Vec3(Random().Range(Size.x, Size.y)));
+  copy.SetActive(true);
+  _clustersLifetime[cluster] = 0;
 }
 
 void ClusterEmitter::OnFrame() {
-  for (Cluster& cluster : m_Clusters) {
-    if (!cluster.object->IsActive()) continue;
-    cluster.object->Move(Owner().Forward() * ClusterAcceleration * Time::Delta());
-    cluster.object->SetActive(cluster.age < LifeTime);
-    cluster.age += Time::Delta();
+  for (int i = 0; i < _clusters.Count(); ++i) {
+    SceneObject& copy = *_clusters[i];
+    if (!copy.IsActive()) continue;
+    copy.Move(Owner().Forward() * ClusterAcceleration * Time::Delta());
+    if (_clustersLifetime[i] >= LifeTime) {
+      copy.SetActive(false);
+    } else {
+      _clustersLifetime[i] += Time::Delta();
+    }
   }
 }
 

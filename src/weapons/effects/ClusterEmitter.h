@@ -14,6 +14,9 @@ class ClusterEmitter : public Component {
 
   /// Templates to pick from.
   List<Ref<SceneObject>> Clusters;
+  /// The copies made at the start, and the age of each, in the same order.
+  List<Ref<SceneObject>> _clusters;
+  List<float> _clustersLifetime;
   int MaxClusters = 0;
   /// Units a second.
   float ClusterAcceleration = 0;
@@ -23,18 +26,11 @@ class ClusterEmitter : public Component {
   Vec2 Size, Shape;
 
  private:
-  struct Cluster {
-    Ref<SceneObject> object;
-    float age = 0;
-  };
-
   void OnStart() override;
   void OnFrame() override;
 
   Routine Emit();
-  void Revive(Cluster& cluster);
-
-  List<Cluster> m_Clusters;
+  void Revive(int cluster);
 };
 
 }  // namespace zelmar

@@ -14,25 +14,29 @@ constexpr float kGrowthFactor = 10;
 }  // namespace
 
 void TailFlame::Describe(TypeInfo<TailFlame>& type) {
-  type.Base<PoolItem>().Field("startFlameSpeed", &TailFlame::startFlameSpeed);
+  type.Base<PoolItem>()
+      .Field("startFlameSpeed", &TailFlame::startFlameSpeed)
+      .Operation("Attach", &TailFlame::Attach)
+      .Operation("Detach", &TailFlame::Detach);
 }
 
 void TailFlame::OnCreate() {
-  m_Particles = Owner().GetComponentInChildren<ParticleSystem>();
-  m_FullLifetime = m_Particles->lifetime;
+  m_TailFlameParticleSystem = Owner().GetComponentInChildren<ParticleSystem>();
+  m_TailFlameOriginalLifeTime = m_TailFlameParticleSystem->lifetime;
   recycleTime = 0;
 }
 
 void TailFlame::OnEnable() {
   TrailLine::OnEnable();
-  m_Particles->lifetime = 0;
-  m_Particles->tint.a = 0;
+  m_TailFlameParticleSystem->lifetime = 0;
+  m_TailFlameParticleSystem->tint.a = 0;
 }
 
 void TailFlame::OnFrame() {
   const float step = Time::Delta() * startFlameSpeed;
-  m_Particles->lifetime = Lerp(m_Particles->lifetime.high, m_FullLifetime.high, step * kGrowthFactor);
-  m_Particles->tint.a = Lerp(m_Particles->tint.a, 1, step);
+  m_TailFlameParticleSystem->lifetime =
+      Lerp(m_TailFlameParticleSystem->lifetime.high, m_TailFlameOriginalLifeTime.high, step * kGrowthFactor);
+  m_TailFlameParticleSystem->tint.a = Lerp(m_TailFlameParticleSystem->tint.a, 1, step);
   TrailLine::OnFrame();
 }
 

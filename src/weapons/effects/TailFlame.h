@@ -19,8 +19,9 @@ class TailFlame : public TrailLine {
   void OnEnable() override;
   void OnFrame() override;
 
-  Ref<ParticleSystem> m_Particles;
-  Spread m_FullLifetime;
+  Ref<ParticleSystem> m_TailFlameParticleSystem;
+  /// The particles' lifetime as the template has it, which the flame grows into.
+  Spread m_TailFlameOriginalLifeTime;
 };
 
 }  // namespace zelmar

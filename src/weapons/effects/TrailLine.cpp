@@ -7,7 +7,10 @@
 namespace zelmar {
 
 void TrailLine::Describe(TypeInfo<TrailLine>& type) {
-  type.Base<PoolItem>().Field("recycleTime", &TrailLine::recycleTime);
+  type.Base<PoolItem>()
+      .Field("recycleTime", &TrailLine::recycleTime)
+      .Operation("Attach", &TrailLine::Attach)
+      .Operation("Detach", &TrailLine::Detach);
 }
 
 void TrailLine::Attach(Ref<SceneObject> parent) { Owner().SetParent(parent); }

@@ -9,11 +9,14 @@
 namespace zelmar {
 
 void TrailSmoke::Describe(TypeInfo<TrailSmoke>& type) {
+  // Its recycling time comes from its particles, so the line's own is not for data to set.
   type.Base<PoolItem>()
       .Field("openJitterEffect", &TrailSmoke::openJitterEffect)
       .Field("jitterSpeed", &TrailSmoke::jitterSpeed)
       .Field("jitterAngleMax", &TrailSmoke::jitterAngleMax)
-      .Field("jitterRefreshRate", &TrailSmoke::jitterRefreshRate);
+      .Field("jitterRefreshRate", &TrailSmoke::jitterRefreshRate)
+      .Operation("Attach", &TrailSmoke::Attach)
+      .Operation("Detach", &TrailSmoke::Detach);
 }
 
 void TrailSmoke::OnCreate() {

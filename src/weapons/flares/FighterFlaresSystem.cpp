@@ -41,6 +41,11 @@ void FighterFlaresSystem::Describe(TypeInfo<FighterFlaresSystem>& type) {
       .Field("_testFlares", &FighterFlaresSystem::_testFlares)
       .Field("initialFlares", &FighterFlaresSystem::initialFlares)
       .Field("flaresLeftNum", &FighterFlaresSystem::flaresLeftNum)
+      .Field("_flaresUI", &FighterFlaresSystem::_flaresUI)
+      .Field("flaresLeft", &FighterFlaresSystem::flaresLeft)
+      .Field("AiFighters", &FighterFlaresSystem::AiFighters)
+      .Field("speedOfFlares", &FighterFlaresSystem::speedOfFlares)
+      .Field("flareButton", &FighterFlaresSystem::flareButton)
       .Field("flaresLaunched", &FighterFlaresSystem::flaresLaunched)
       .Operation("LaunchFlares", &FighterFlaresSystem::LaunchFlares)
       .Operation("SetupFlares", &FighterFlaresSystem::SetupFlares)
@@ -66,6 +71,7 @@ void FighterFlaresSystem::OnStart() {
 void FighterFlaresSystem::SetupFlares() {
   const int stored = Prefs::GetInt(PrefKeys::FlaresLeft, kFirstStock);
   flaresLeftNum = std::max(_testFlares && Is::DebugBuild() ? initialFlares : stored, 0);
+  if (_controlsHandler) _flaresUI = _controlsHandler->_flaresUI;
   ShowCount(std::to_string(flaresLeftNum));
 }
 

@@ -4,11 +4,13 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "framework/run/Enums.h"
+#include "missions/controls/ClsAmmoUI.h"
 
 namespace zelmar {
 
 class AudioSource;
 class Button;
+class Text;
 class ControlsHandler;
 class FighterFlightSystem;
 
@@ -57,6 +59,14 @@ class FighterFlaresSystem : public Component {
   bool flaresLaunched = false;
   /// The latest.
   Ref<SceneObject> flare;
+  /// The controls' flare buttons, as of the last reading of the stock.
+  ClsAmmoUI _flaresUI;
+
+  // For data written to an earlier shape of the launcher; nothing reads them.
+  Ref<Text> flaresLeft;
+  List<Ref<SceneObject>> AiFighters;
+  float speedOfFlares = 0;
+  Ref<Button> flareButton;
 
  private:
   void OnCreate() override;

@@ -6,16 +6,25 @@
 #include "engine/scene/SceneObject.h"
 
 namespace zelmar {
+namespace {
+
+constexpr Color kPathColor = Color::FromHex(0x0000FF);
+
+}  // namespace
 
 void Bullet::Describe(TypeInfo<Bullet>& type) {
   type.Base<Projectile>()
       .Field("collisionDetectType", &Bullet::collisionDetectType)
       .Field("collisionDetectSphereCastRadius", &Bullet::collisionDetectSphereCastRadius)
+      .Field("debugDraw", &Bullet::debugDraw)
       .Field("speed", &Bullet::speed)
       .Field("hitDamage", &Bullet::hitDamage)
       .Field("impactEffectInfoArray", &Bullet::impactEffectInfoArray)
       .Operation("BulletDestroy", &Bullet::BulletDestroy)
-      .Operation("AutoDestroyUpdate", &Bullet::AutoDestroyUpdate);
+      .Operation("AutoDestroyUpdate", &Bullet::AutoDestroyUpdate)
+      .Operation("OpenFire", &Bullet::OpenFire)
+      .Operation("CollisionDetectInit", &Bullet::CollisionDetectInit)
+      .Operation("CollisionDetectUpdate", &Bullet::CollisionDetectUpdate);
 }
 
 void Bullet::OpenFire(Ref<SceneObject> owner, Vec3 baseVelocity) {
@@ -35,6 +44,7 @@ void Bullet::AutoDestroyUpdate() {
 }
 
 void Bullet::CollisionDetectUpdate() {
+  if (debugDraw) DrawPathToTest(kPathColor);
   const bool wide = collisionDetectType == CollisionDetectType::SphereCast;
   const std::optional<CastHit> hit = CastAlongPath(wide ? collisionDetectSphereCastRadius : 0);
   if (!hit) return;

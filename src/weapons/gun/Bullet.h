@@ -23,6 +23,8 @@ class Bullet : public Projectile {
 
   CollisionDetectType collisionDetectType = CollisionDetectType::Raycast;
   float collisionDetectSphereCastRadius = 1;
+  /// Draws each tested stretch as a blue line.
+  bool debugDraw = false;
   float speed = 300;
   int hitDamage = 2;
   List<ImpactEffectInfo> impactEffectInfoArray;

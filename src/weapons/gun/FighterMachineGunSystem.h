@@ -52,6 +52,8 @@ class FighterMachineGunSystem : public Component {
   int BulletsLeft() const { return m_BulletCurrentNum; }
   float Heat() const { return m_CurrentHeat; }
   bool IsOverheated() const { return m_IfOverHeat; }
+  /// For data only: the gun's own overheat is `m_IfOverHeat`.
+  bool IsOverheat = false;
 
   MachineGunHUDInfo machineGunHUDInfo;
   Ref<PoolItem> bulletTemplate;

@@ -80,6 +80,8 @@ void FighterLifeSystem::Describe(TypeInfo<FighterLifeSystem>& type) {
       .Field("_levelEndEvent", &FighterLifeSystem::_levelEndEvent)
       .Field("_jetRespawnEvent", &FighterLifeSystem::_jetRespawnEvent)
       .Field("_jetRespawnDelay", &FighterLifeSystem::_jetRespawnDelay)
+      .Field("_jetResetEvent", &FighterLifeSystem::_jetResetEvent)
+      .Field("_jetResetDelay", &FighterLifeSystem::_jetResetDelay)
       .Field("checkPointEvent", &FighterLifeSystem::checkPointEvent)
       .Operation("AddLife", &FighterLifeSystem::AddLife)
       .Operation("ReduceLife", &FighterLifeSystem::ReduceLife)

@@ -82,6 +82,9 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
   /// `_jetRespawnDelay` seconds after a death in a duel.
   Event<> _jetRespawnEvent;
   float _jetRespawnDelay = 5;
+  /// For data to wire; the health component itself neither raises it nor waits for its delay.
+  Event<> _jetResetEvent;
+  float _jetResetDelay = 3;
   /// In place of the others in a level with a checkpoint. The lock is set after the raise, so whatever
   /// continues from the checkpoint, and clears the lock, must come later.
   Event<> checkPointEvent;

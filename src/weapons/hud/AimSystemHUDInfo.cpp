@@ -89,7 +89,8 @@ void AimSystemHUDInfo::LockCursor::Reset() const {
 }
 
 void AimSystemHUDInfo::Describe(TypeInfo<AimSystemHUDInfo>& type) {
-  type.Field("UIPanel", &AimSystemHUDInfo::UIPanel)
+  type.Field("UICamera", &AimSystemHUDInfo::UICamera)
+      .Field("UIPanel", &AimSystemHUDInfo::UIPanel)
       .Field("UIItemTemplate", &AimSystemHUDInfo::UIItemTemplate)
       .Field("unitUIItemSizeScale", &AimSystemHUDInfo::unitUIItemSizeScale)
       .Field("targetUISpriteItem", &AimSystemHUDInfo::targetUISpriteItem)
@@ -154,8 +155,9 @@ void AimSystemHUDInfo::UpdateUIItem(Ref<Texture> sprite, const std::string& labe
   Slider& bar = *marker.Child(kHealthBar)->GetComponent<Slider>();
   bar.SetMaxValue(maxHealth);
   bar.SetValue(health);
-  // The health text stays up; only the bar and the distance go with a marker drawn without health.
-  for (const MarkerChild child : {kHealthBar, kDistance}) marker.Child(child)->SetActive(health != 0);
+  // A marker drawn without health would read as a dead unit: its figure goes with its bar and distance.
+  for (const MarkerChild child : {kHealth, kHealthBar, kDistance})
+    marker.Child(child)->SetActive(health != 0);
 }
 
 void AimSystemHUDInfo::FollowUnits() const {
@@ -167,7 +169,8 @@ void AimSystemHUDInfo::FollowUnits() const {
 Vec2 AimSystemHUDInfo::PanelPoint(const SceneObject& unit) const {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
-  return UIPanel->ScreenToLocal(Vec2(camera->WorldToScreen(unit.Position()))).value_or(Vec2());
+  const Vec2 screen(camera->WorldToScreen(unit.Position()));
+  return UIPanel->ScreenToLocal(screen, UICamera ? &*UICamera : nullptr).value_or(Vec2());
 }
 
 }  // namespace zelmar

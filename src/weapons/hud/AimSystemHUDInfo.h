@@ -8,6 +8,7 @@
 
 namespace zelmar {
 
+class Camera;
 class Image;
 class Pool;
 class Texture;
@@ -73,7 +74,7 @@ struct AimSystemHUDInfo {
   void SetUp(int salvoSize);
   /// Follows the size of the screen. Returns how many markers of units that have gone it recycled.
   int BeginPass();
-  /// One marker for each unit, over it on the screen. Only a marker with health shows it, with its bar and
+  /// One marker for each unit, over it on the screen. Only a marker with health shows it, its bar and its
   /// distance.
   void DrawObjectCorrespondingUIItemOnScreen(Ref<SceneObject> object, const std::string& label,
                                              const std::string& name, Color labelColor,
@@ -87,6 +88,8 @@ struct AimSystemHUDInfo {
   /// Where the main camera sees the unit, from the middle of `UIPanel`.
   Vec2 PanelPoint(const SceneObject& unit) const;
 
+  /// The camera that sees the display's canvas; none for a canvas on the screen itself.
+  Ref<Camera> UICamera;
   Ref<UiRect> UIPanel;
   /// An image with an animator that has the flag "flash". Its children are 0 the label, 1 the name, 2 the
   /// health, 3 the health bar and 5 the distance.

@@ -16,9 +16,11 @@ namespace {
 
 constexpr float kKilometresPerHour = 3.6f;
 constexpr float kLowAltitude = 1100;
-constexpr float kLadderUnitsPerDegree = 125.0f / 90;
+/// The ladder's offset at level flight, reached over the 90 degrees from straight up.
+constexpr float kLadderUnitsAtLevel = 125;
+constexpr float kLadderUnitsPerDegree = 1.3888888f;
 constexpr float kStripUnitsPerDegree = 1.5f;
-constexpr float kStripLength = 360 * kStripUnitsPerDegree;
+constexpr float kFullCircle = 360;
 
 void SetRoll(SceneObject& object, float degrees) {
   object.SetLocalEulerAngles(Vec3(Vec2(object.LocalEulerAngles()), degrees));
@@ -61,20 +63,32 @@ void FighterHUDSystem::Describe(TypeInfo<FighterHUDSystem>& type) {
       .Field("vectorHUDInfo", &FighterHUDSystem::vectorHUDInfo)
       .Field("speedAndAltInfo", &FighterHUDSystem::speedAndAltInfo)
       .Field("cockpitHUDInfo", &FighterHUDSystem::cockpitHUDInfo)
+      .ReadOnly("HlineTextArray", &FighterHUDSystem::HlineTextArray)
+      .ReadOnly("HLinesOneDegreeValue", &FighterHUDSystem::HLinesOneDegreeValue)
+      .ReadOnly("HlinesFullDegreeValue", &FighterHUDSystem::HlinesFullDegreeValue)
+      .ReadOnly("DirectionStepPerDegreeDistance", &FighterHUDSystem::DirectionStepPerDegreeDistance)
+      .ReadOnly("IfUpdateCockpitHUD", &FighterHUDSystem::IfUpdateCockpitHUD)
       .Operation("ShowCockpitHUDInterface", &FighterHUDSystem::ShowCockpitHUDInterface)
       .Operation("ResetFnc", &FighterHUDSystem::ResetFnc);
+}
+
+void FighterHUDSystem::OnCreate() {
+  m_HlineTextArray = cockpitHUDInfo.hLinesParent->GetComponentsInChildren<Text>();
 }
 
 void FighterHUDSystem::OnStart() {
   if (!mainCamera)
     mainCamera = CameraManager::Instance ? CameraManager::Instance->MainCamera() : Camera::Main();
-  m_LadderTexts = cockpitHUDInfo.hLinesParent->GetComponentsInChildren<Text>();
   m_Fighter.Restart(Owner().Position());
+  m_IfUpdateCockpitHUD = false;
+  m_DirectionStepPerDegreeDistance = kStripUnitsPerDegree;
+  m_HLinesOneDegreeValue = kLadderUnitsPerDegree;
+  m_HlinesFullDegreeValue = kLadderUnitsAtLevel;
 }
 
 void FighterHUDSystem::ShowCockpitHUDInterface(bool value) {
   cockpitHUDInfo.cockpitPanel->SetActive(value);
-  m_InCockpit = value;
+  m_IfUpdateCockpitHUD = value;
 }
 
 // The speed reads 0 while the jet is being levelled off near the ground.
@@ -86,7 +100,11 @@ void FighterHUDSystem::OnPhysicsStep() {
 void FighterHUDSystem::OnFrame() {
   UpdateSpeedAndAlt();
   Update_FPV_HUD();
-  if (!m_InCockpit) return;
+  UpdateCockpitHUD();
+}
+
+void FighterHUDSystem::UpdateCockpitHUD() {
+  if (!m_IfUpdateCockpitHUD) return;
   UpdateLadder();
   UpdateHeading();
 }
@@ -112,10 +130,10 @@ void FighterHUDSystem::Update_FPV_HUD() {
 void FighterHUDSystem::UpdateLadder() {
   const float roll = mainCamera->Owner().EulerAngles().z;
   SetRoll(*cockpitHUDInfo.hLinesParent, -roll);
-  for (const Ref<Text>& number : m_LadderTexts) SetRoll(number->Owner(), roll);
+  for (const Ref<Text>& number : m_HlineTextArray) SetRoll(number->Owner(), roll);
 
   Vec3 position = cockpitHUDInfo.hLinesChild->LocalPosition();
-  position.y = (Angle(Owner().Forward(), kUp) - 90) * kLadderUnitsPerDegree;
+  position.y = m_HLinesOneDegreeValue * Angle(Owner().Forward(), kUp) - m_HlinesFullDegreeValue;
   cockpitHUDInfo.hLinesChild->SetLocalPosition(position);
 }
 
@@ -123,9 +141,10 @@ void FighterHUDSystem::UpdateHeading() {
   const float heading = Heading(Owner().Forward());
   cockpitHUDInfo.directionText->SetText(std::to_string(RoundToInt(heading)));
   for (int i = 0; i < cockpitHUDInfo.DirectionSteps.Count(); ++i) {
-    float x = (i * 90 - heading) * kStripUnitsPerDegree;
-    if (x >= kStripLength / 2) x -= kStripLength;
-    if (x <= -kStripLength / 2) x += kStripLength;
+    const float stripLength = kFullCircle * m_DirectionStepPerDegreeDistance;
+    float x = (i * 90 - heading) * m_DirectionStepPerDegreeDistance;
+    if (x >= stripLength / 2) x -= stripLength;
+    if (x <= -stripLength / 2) x += stripLength;
     UiRect& mark = *cockpitHUDInfo.DirectionSteps[i];
     mark.SetAnchoredPosition({x, mark.AnchoredPosition().y});
   }

@@ -60,19 +60,33 @@ class FighterHUDSystem : public Component {
   /// The speed shown, in km/h.
   float speedForEvasiveManeuver = 0;
 
+  // The cockpit's instruments. The ladder slides by `HLinesOneDegreeValue` a degree of pitch from
+  // `HlinesFullDegreeValue` below, and the heading strip by `DirectionStepPerDegreeDistance` a degree.
+  const List<Ref<Text>>& HlineTextArray() const { return m_HlineTextArray; }
+  float HLinesOneDegreeValue() const { return m_HLinesOneDegreeValue; }
+  float HlinesFullDegreeValue() const { return m_HlinesFullDegreeValue; }
+  float DirectionStepPerDegreeDistance() const { return m_DirectionStepPerDegreeDistance; }
+  /// While the cockpit view is shown.
+  bool IfUpdateCockpitHUD() const { return m_IfUpdateCockpitHUD; }
+
  private:
+  void OnCreate() override;
   void OnStart() override;
   void OnPhysicsStep() override;
   void OnFrame() override;
 
   void UpdateSpeedAndAlt();
   void Update_FPV_HUD();
+  void UpdateCockpitHUD();
   void UpdateLadder();
   void UpdateHeading();
 
   VelocityMeter m_Fighter;
-  List<Ref<Text>> m_LadderTexts;
-  bool m_InCockpit = false;
+  List<Ref<Text>> m_HlineTextArray;
+  float m_HLinesOneDegreeValue = 0;
+  float m_HlinesFullDegreeValue = 0;
+  float m_DirectionStepPerDegreeDistance = 0;
+  bool m_IfUpdateCockpitHUD = false;
 };
 
 }  // namespace zelmar

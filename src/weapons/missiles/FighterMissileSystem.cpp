@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "flight/animation/FighterAnimationSystem.h"
@@ -11,15 +12,30 @@
 #include "framework/calls/ExtensionMethods.h"
 #include "missions/controls/ControlsHandler.h"
 #include "missions/panels/UIManager.h"
+#include "weapons/pools/Pool.h"
 #include "weapons/pools/PoolItem.h"
 
 namespace zelmar {
 
 void ClsMissile::Describe(TypeInfo<ClsMissile>& type) {
-  type.Field("NeedsCameraFocus", &ClsMissile::NeedsCameraFocus);
+  type.Field("InfoArray", &ClsMissile::InfoArray)
+      .Field("UIPanel", &ClsMissile::UIPanel)
+      .Field("TxtCurrentCount", &ClsMissile::TxtCurrentCount)
+      .Field("GoTemplate", &ClsMissile::GoTemplate)
+      .Field("NeedsCameraFocus", &ClsMissile::NeedsCameraFocus)
+      .Field("ReloadTime", &ClsMissile::ReloadTime)
+      .Field("StartCount", &ClsMissile::StartCount)
+      .Field("CurrentCount", &ClsMissile::CurrentCount)
+      .Field("HasInfiniteAmmo", &ClsMissile::HasInfiniteAmmo)
+      .Field("m_Pool", &ClsMissile::m_Pool)
+      .Field("m_Index", &ClsMissile::m_Index)
+      .Field("SwitchToSfx", &ClsMissile::SwitchToSfx)
+      .Field("ImgUI", &ClsMissile::ImgUI)
+      .Field("BtnUI", &ClsMissile::BtnUI)
+      .Field("AmmoUI", &ClsMissile::AmmoUI);
 }
 
-void FighterMissileSystem::MissileInfo::Describe(TypeInfo<MissileInfo>& type) {
+void MissileInfo::Describe(TypeInfo<MissileInfo>& type) {
   type.Field("mountPoint", &MissileInfo::mountPoint).Field("stateImage", &MissileInfo::stateImage);
 }
 
@@ -36,6 +52,7 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Field("generalMissileInfoArray", &FighterMissileSystem::generalMissileInfoArray)
       .Field("_basicMissile", &FighterMissileSystem::_basicMissile)
       .Field("generalMissleTemplate", &FighterMissileSystem::generalMissleTemplate)
+      .Field("m_GeneralMissilePool", &FighterMissileSystem::m_GeneralMissilePool)
       .Field("generalMissileReloadTime", &FighterMissileSystem::generalMissileReloadTime)
       .Field("generalMissileNum", &FighterMissileSystem::generalMissileNum)
       .Field("m_GeneraMissileCurrentNum", &FighterMissileSystem::m_GeneraMissileCurrentNum)
@@ -46,6 +63,7 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Field("specialMissileInfoArray", &FighterMissileSystem::specialMissileInfoArray)
       .Field("_multiMissile", &FighterMissileSystem::_multiMissile)
       .Field("specialMissleTemplate", &FighterMissileSystem::specialMissleTemplate)
+      .Field("m_SpecialMissilePool", &FighterMissileSystem::m_SpecialMissilePool)
       .Field("specialMissileReloadTime", &FighterMissileSystem::specialMissileReloadTime)
       .Field("specialMissileNum", &FighterMissileSystem::specialMissileNum)
       .Field("m_SpecialMissileCurrentNum", &FighterMissileSystem::m_SpecialMissileCurrentNum)
@@ -58,10 +76,20 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Field("SuperMissileTemplate", &FighterMissileSystem::SuperMissileTemplate)
       .Field("IsSuperMissileInfinite", &FighterMissileSystem::IsSuperMissileInfinite)
       .Field("_superMissileSightViewDistance", &FighterMissileSystem::_superMissileSightViewDistance)
+      .Field("_superMissilePool", &FighterMissileSystem::_superMissilePool)
+      .Field("_superMissileAttackViewDistance", &FighterMissileSystem::_superMissileAttackViewDistance)
+      .Field("_superMissileReloadTime", &FighterMissileSystem::_superMissileReloadTime)
       .Field("_isInfiniteAmmo", &FighterMissileSystem::_isInfiniteAmmo)
       .Field("_isInfiniteAmmoForTesting", &FighterMissileSystem::_isInfiniteAmmoForTesting)
       .Field("_infiniteAmmoCount", &FighterMissileSystem::_infiniteAmmoCount)
       .Field("_controlsHandler", &FighterMissileSystem::_controlsHandler)
+      .Field("_isGeneralMissilesUISet", &FighterMissileSystem::_isGeneralMissilesUISet)
+      .Field("_isMultiMissilesUISet", &FighterMissileSystem::_isMultiMissilesUISet)
+      .Field("_isSuperMissilesUISet", &FighterMissileSystem::_isSuperMissilesUISet)
+      .Field("_isRewardedAdCallMade", &FighterMissileSystem::_isRewardedAdCallMade)
+      .ReadOnly("_isBasicMissileInfinite", &FighterMissileSystem::_isBasicMissileInfinite)
+      .ReadOnly("_isMultiMissileInfinite", &FighterMissileSystem::_isMultiMissileInfinite)
+      .ReadOnly("_isSuperMissileInfinite", &FighterMissileSystem::_isSuperMissileInfinite)
       .ReadOnly("CurrentAimMode", &FighterMissileSystem::CurrentAimMode)
       .ReadOnly("target", &FighterMissileSystem::TargetName)
       .ReadOnly("isTargetLocked", &FighterMissileSystem::IsTargetLocked)
@@ -113,6 +141,7 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Operation("AddMultiMissiles", &FighterMissileSystem::AddMultiMissiles)
       .Operation("AddSuperMissiles", &FighterMissileSystem::AddSuperMissiles)
       .Operation("ResetBasicMissilesCount", &FighterMissileSystem::ResetBasicMissilesCount)
+      .Operation("ResetSuperMissilesCount", &FighterMissileSystem::ResetSuperMissilesCount)
       .Operation("ResetMultiMissilesCount", &FighterMissileSystem::ResetMultiMissilesCount)
       .Operation("UpdateBasicMissileBGColor", &FighterMissileSystem::UpdateBasicMissileBGColor)
       .Operation("UpdateMultiMissileBGColor", &FighterMissileSystem::UpdateMultiMissileBGColor)

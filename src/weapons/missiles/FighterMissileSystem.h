@@ -13,15 +13,54 @@
 namespace zelmar {
 
 class AudioSource;
+class Button;
 class ControlsHandler;
 class FighterAnimationSystem;
+class Image;
 class Missile;
+class Pool;
+class PoolItem;
+class Text;
 
+/// One mount. It is empty, loaded, or spent: fired but not yet cleared for reloading.
+struct MissileInfo {
+  static void Describe(TypeInfo<MissileInfo>& type);
+
+  bool IsLoaded() const { return bool(MissileObject); }
+  bool IsEmpty() const { return !MissileObject && !spent; }
+  void ShowState(float fill) const;
+
+  Ref<SceneObject> mountPoint;
+  /// Its fill shows the reload.
+  Ref<Image> stateImage;
+  Ref<Missile> MissileObject;
+  bool spent = false;
+  bool CanReload = false;
+  /// Seconds left.
+  float ReloadTimer = 0;
+};
+
+/// One family of the player's missiles. The system keeps the family's figures in fields of its own, so only
+/// `NeedsCameraFocus` is read; the rest is there for data written to this shape.
 struct ClsMissile {
   static void Describe(TypeInfo<ClsMissile>& type);
 
+  List<MissileInfo> InfoArray;
+  Ref<SceneObject> UIPanel;
+  Ref<Text> TxtCurrentCount;
+  Ref<PoolItem> GoTemplate;
   /// The family's launches are shown from the jet's additional view.
   bool NeedsCameraFocus = false;
+  float ReloadTime = 3;
+  int StartCount = 0;
+  int CurrentCount = 0;
+  bool HasInfiniteAmmo = false;
+  Ref<Pool> m_Pool;
+  int m_Index = 0;
+  Ref<AudioSource> SwitchToSfx;
+  Ref<Image> ImgUI;
+  Ref<Button> BtnUI;
+  ClsAmmoUI AmmoUI;
 };
 
 /// The player's missiles, in three families: short-range ("general" or "basic") ones for a single locked
@@ -31,23 +70,7 @@ class FighterMissileSystem : public Component {
  public:
   enum class AimMode { SingleTarget, MultiTarget };
 
-  /// One mount. It is empty, loaded, or spent: fired but not yet cleared for reloading.
-  struct MissileInfo {
-    static void Describe(TypeInfo<MissileInfo>& type);
-
-    bool IsLoaded() const { return bool(MissileObject); }
-    bool IsEmpty() const { return !MissileObject && !spent; }
-    void ShowState(float fill) const;
-
-    Ref<SceneObject> mountPoint;
-    /// Its fill shows the reload.
-    Ref<Image> stateImage;
-    Ref<Missile> MissileObject;
-    bool spent = false;
-    bool CanReload = false;
-    /// Seconds left.
-    float ReloadTimer = 0;
-  };
+  using MissileInfo = zelmar::MissileInfo;
 
   static void Describe(TypeInfo<FighterMissileSystem>& type);
 
@@ -131,6 +154,12 @@ class FighterMissileSystem : public Component {
   void AddSuperMissiles(int count);
   void ResetBasicMissilesCount();
   void ResetMultiMissilesCount();
+  /// Does nothing: the super missiles' count lives in the preferences, and a mission never resets it.
+  void ResetSuperMissilesCount() {}
+  // Whether each family is infinite, by its own switch or by the two that make them all so.
+  bool _isBasicMissileInfinite() const { return IsInfinite(EnmAmmoTypes::BasicMissile); }
+  bool _isMultiMissileInfinite() const { return IsInfinite(EnmAmmoTypes::MultiMissile); }
+  bool _isSuperMissileInfinite() const { return IsInfinite(EnmAmmoTypes::SuperMissile); }
   /// A family's button shows whether any are left.
   void UpdateBasicMissileBGColor();
   void UpdateMultiMissileBGColor();
@@ -159,6 +188,8 @@ class FighterMissileSystem : public Component {
   List<MissileInfo> generalMissileInfoArray;
   ClsMissile _basicMissile;
   Ref<PoolItem> generalMissleTemplate;
+  /// The template's pool, taken at the missile set-up; and so for the other two families.
+  Ref<Pool> m_GeneralMissilePool;
   float generalMissileReloadTime = 3;
   /// At the start, and now.
   int generalMissileNum = 0, m_GeneraMissileCurrentNum = 0;
@@ -171,6 +202,7 @@ class FighterMissileSystem : public Component {
   List<MissileInfo> specialMissileInfoArray;
   ClsMissile _multiMissile;
   Ref<PoolItem> specialMissleTemplate;
+  Ref<Pool> m_SpecialMissilePool;
   float specialMissileReloadTime = 8;
   int specialMissileNum = 0, m_SpecialMissileCurrentNum = 0;
   bool specialMissileInfinite = false;
@@ -184,12 +216,21 @@ class FighterMissileSystem : public Component {
   Ref<PoolItem> SuperMissileTemplate;
   bool IsSuperMissileInfinite = false;
   float _superMissileSightViewDistance = 100000;
+  /// The super missiles' pool, taken at the missile set-up.
+  Ref<Pool> _superMissilePool;
+  // Not read: super missiles lock at any distance in sight, and reload only from a reward.
+  float _superMissileAttackViewDistance = 0;
+  float _superMissileReloadTime = 3;
 
   /// These make every family infinite; the second only in a debug build.
   bool _isInfiniteAmmo = false, _isInfiniteAmmoForTesting = false;
   int _infiniteAmmoCount = 1000;
   /// The mission's when unset.
   Ref<ControlsHandler> _controlsHandler;
+  /// Each family's buttons have been taken from the controls.
+  bool _isGeneralMissilesUISet = false, _isMultiMissilesUISet = false, _isSuperMissilesUISet = false;
+  /// Not read: the controls keep their own flag for an ad under way.
+  bool _isRewardedAdCallMade = false;
 
  private:
   using Units = List<Ref<SceneObject>>;

@@ -16,6 +16,7 @@
 #include "services/config/DB_Firebase.h"
 #include "weapons/flares/FighterFlaresSystem.h"
 #include "weapons/missiles/FighterMissileSystem.h"
+#include "weapons/pools/Pooled.h"
 
 namespace zelmar {
 namespace {
@@ -62,10 +63,14 @@ bool FighterMissileSystem::IsInfinite(EnmAmmoTypes kind) const {
 
 void FighterMissileSystem::SetUpAmmo() {
   for (const Family& family : {General(), Multi(), Super()}) family.button.RememberDefaultColors();
+  _isGeneralMissilesUISet = _isMultiMissilesUISet = _isSuperMissilesUISet = bool(_controlsHandler);
   SetCount(General(), generalMissileNum);
   SetCount(Multi(), specialMissileNum);
   const int stored = Prefs::Store().GetInt(PrefKeys::SuperMissilesCount, Remote().SuperMissilesCount);
   SetCount(Super(), InTutorial() ? kTutorialSuperMissiles : stored);
+  m_GeneralMissilePool = PoolOf(generalMissleTemplate);
+  m_SpecialMissilePool = PoolOf(specialMissleTemplate);
+  _superMissilePool = PoolOf(SuperMissileTemplate);
 }
 
 void FighterMissileSystem::SetCount(const Family& family, int count) {

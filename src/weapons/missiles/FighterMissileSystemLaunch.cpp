@@ -25,7 +25,7 @@ void EnableFire(const ClsAmmoUI& button, bool enable) {
 
 }  // namespace
 
-void FighterMissileSystem::MissileInfo::ShowState(float fill) const {
+void MissileInfo::ShowState(float fill) const {
   if (stateImage) stateImage->SetFillAmount(fill);
 }
 

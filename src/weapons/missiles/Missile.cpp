@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,7 @@
 #include "framework/run/Constants.h"
 #include "weapons/effects/ITrailEffect.h"
 #include "weapons/hud/UnitIcons.h"
+#include "weapons/pools/Pool.h"
 #include "weapons/pools/Pooled.h"
 
 namespace zelmar {
@@ -35,8 +37,16 @@ Ref<SceneObject> FindFoeOf(Enums::Factions faction) {
 
 }  // namespace
 
+Ref<Pool> Missile::TrailEffectInfo::TrailPool() {
+  if (!m_TrailPool) m_TrailPool = PoolOf(trail);
+  return m_TrailPool;
+}
+
 void Missile::TrailEffectInfo::Describe(TypeInfo<TrailEffectInfo>& type) {
-  type.Field("trail", &TrailEffectInfo::trail).Field("trailMountPoint", &TrailEffectInfo::trailMountPoint);
+  type.Field("trail", &TrailEffectInfo::trail)
+      .Field("trailMountPoint", &TrailEffectInfo::trailMountPoint)
+      .Field("m_TrailPool", &TrailEffectInfo::m_TrailPool)
+      .Field("trailEffectComponentHandler", &TrailEffectInfo::trailEffectComponentHandler);
 }
 
 void Missile::SelfDestructEffectInfo::Describe(TypeInfo<SelfDestructEffectInfo>& type) {
@@ -72,6 +82,12 @@ void Missile::Describe(TypeInfo<Missile>& type) {
       .Field("hitEffectInfoArray", &Missile::hitEffectInfoArray)
       .Field("selfDestructEffectInfo", &Missile::selfDestructEffectInfo)
       .Field("playSelfDestructEffect", &Missile::playSelfDestructEffect)
+      .Field("_type", &Missile::_type)
+      .Field("_delayBeforeRotation", &Missile::_delayBeforeRotation)
+      .Field("_destroyOnContact", &Missile::_destroyOnContact)
+      .Field("_onLaunch", &Missile::_onLaunch)
+      .Field("_onActivation", &Missile::_onActivation)
+      .Field("mixerGroup", &Missile::mixerGroup)
       .Field("fireClip", &Missile::fireClip)
       .Field("fireVolume", &Missile::fireVolume)
       .Field("fireMinDistance", &Missile::fireMinDistance)
@@ -84,7 +100,9 @@ void Missile::Describe(TypeInfo<Missile>& type) {
       .ReadOnly("AttackTargetTracking", &Missile::AttackTargetTracking)
       .ReadOnly("isFired", &Missile::IsFired)
       .ReadOnly("IsFlareSystemAllowed", &Missile::IsFlareSystemAllowed)
+      .Operation("Load", &Missile::Load)
       .Operation("Launch", &Missile::Launch)
+      .Operation("ResetCollisionDetectLayer", &Missile::ResetCollisionDetectLayer)
       .Operation("ShakeMissile", &Missile::ShakeMissile)
       .Operation("DetachChild", &Missile::DetachChild);
 }
@@ -105,6 +123,7 @@ Ref<AudioSource> Missile::AddSound(Ref<AudioClip> clip, float volume, float minD
   source->spatialBlend = 1;
   source->minDistance = minDistance;
   source->maxDistance = maxDistance;
+  source->outputAudioMixerGroup = mixerGroup;
   return source;
 }
 
@@ -171,10 +190,11 @@ void Missile::Activate() {
   m_Rigidbody->SetUsesGravity(false);
   if (m_AttackTarget) m_AttackTargetPreviousPosition = m_AttackTarget->Position();
 
-  for (const auto& [trail, mount] : trailEffectInfoArray) {
-    m_Trails.push_back(
-        SpawnPooled(trail, mount->Position(), mount->Rotation())->GetComponent<ITrailEffect>());
-    m_Trails.back()->Attach(mount);
+  for (TrailEffectInfo& info : trailEffectInfoArray) {
+    const SceneObject& mount = *info.trailMountPoint;
+    info.trailEffectComponentHandler =
+        info.TrailPool()->SpawnPoolItem(mount.Position(), mount.Rotation())->GetComponent<ITrailEffect>();
+    info.trailEffectComponentHandler->Attach(info.trailMountPoint);
   }
   if (m_FireSource) m_FireSource->Play();
   if (m_LoopSource) m_LoopSource->Play();
@@ -211,8 +231,8 @@ void Missile::MissileDestroy() {
 }
 
 void Missile::DetachTrails() {
-  for (const Ref<ITrailEffect>& trail : std::exchange(m_Trails, {})) {
-    if (trail) trail->Detach();
+  for (TrailEffectInfo& info : trailEffectInfoArray) {
+    if (const Ref<ITrailEffect> trail = std::exchange(info.trailEffectComponentHandler, {})) trail->Detach();
   }
 }
 

@@ -9,6 +9,7 @@
 namespace zelmar {
 
 class AudioClip;
+class AudioMixerGroup;
 class AudioSource;
 class ITrailEffect;
 
@@ -22,10 +23,22 @@ class Missile : public Projectile {
   struct TrailEffectInfo {
     static void Describe(TypeInfo<TrailEffectInfo>& type);
 
+    /// The trail's pool, found on first use.
+    Ref<Pool> TrailPool();
+
     /// An `ITrailEffect`.
     Ref<PoolItem> trail;
     Ref<SceneObject> trailMountPoint;
+    Ref<Pool> m_TrailPool;
+    /// The trail that is attached now, if any.
+    Ref<ITrailEffect> trailEffectComponentHandler;
   };
+
+  /// An effect shown where the missile hits, on the layers that it is for.
+  using HitEffectInfo = ImpactEffectInfo;
+
+  /// The lowest speed that the lead estimate works with, so that a missile at rest still has a time to go.
+  static constexpr float MINIMUM_GUIDE_SPEED = 1;
 
   /// Shown where a missile that has hit nothing ends, if `playSelfDestructEffect` is set.
   struct SelfDestructEffectInfo {
@@ -63,6 +76,11 @@ class Missile : public Projectile {
   Ref<SceneObject> attachPoint;
   bool _useAttachPointToDockMissile = true;
   Event<> _onMissileLaunch, _onMissileActivation;
+  // Left for the templates of earlier missiles; no part of the flight reads them.
+  Enums::MissileTypes _type = Enums::MissileTypes::None;
+  float _delayBeforeRotation = 10;
+  bool _destroyOnContact = true;
+  Event<> _onLaunch, _onActivation;
 
   /// Added to the launcher's velocity, along the missile's own axes.
   Vec3 EjectVelocity;
@@ -87,10 +105,13 @@ class Missile : public Projectile {
   float _lerpSpeed = 10;
 
   List<TrailEffectInfo> trailEffectInfoArray;
-  List<ImpactEffectInfo> hitEffectInfoArray;
+  /// The first effect that suits the surface is shown.
+  List<HitEffectInfo> hitEffectInfoArray;
   SelfDestructEffectInfo selfDestructEffectInfo;
   bool playSelfDestructEffect = false;
 
+  /// The output that both sounds play through.
+  Ref<AudioMixerGroup> mixerGroup;
   Ref<AudioClip> fireClip, loopClip;
   float fireVolume = 1, fireMinDistance = 25, fireMaxDistance = 500;
   float loopVolume = 1, loopMinDistance = 25, loopMaxDistance = 500;
@@ -128,7 +149,6 @@ class Missile : public Projectile {
   Vec3 m_AttackTargetPreviousPosition;
   Quat m_GuidedRotation;
   Vec3 _currentRotation;
-  List<Ref<ITrailEffect>> m_Trails;
   Ref<AudioSource> m_FireSource, m_LoopSource;
 };
 

@@ -8,7 +8,6 @@
 namespace zelmar {
 namespace {
 
-constexpr float kMinimumGuideSpeed = 1;
 /// The share of its sight angle by which a missile may aim off, so that it keeps the target in view.
 constexpr float kMostLead = 0.9f;
 
@@ -53,7 +52,7 @@ Vec3 Missile::LeadDirection(Vec3 direction, float distance) {
   // The estimate counts on gaining as much speed again as has been gained so far.
   const float topSpeed = m_LaunchSpeed + acceleration * motorLifetime;
   const float speed = std::min(topSpeed, m_MissileSpeed + acceleration * SecondsSinceActivation());
-  const float secondsToGo = distance / std::max(speed, kMinimumGuideSpeed);
+  const float secondsToGo = distance / std::max(speed, MINIMUM_GUIDE_SPEED);
   const Vec3 lead = Normalized(target + targetVelocity * secondsToGo - Owner().Position());
   return RotateTowards(direction, lead, sightViewAngle * kMostLead);
 }

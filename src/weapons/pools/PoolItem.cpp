@@ -10,7 +10,8 @@ namespace zelmar {
 void PoolItem::Describe(TypeInfo<PoolItem>& type) {
   type.ReadOnly("IsInPool", &PoolItem::IsInPool)
       .ReadOnly("Pool", &PoolItem::GetPool)
-      .Operation("Recycle", &PoolItem::Recycle);
+      .Operation("Recycle", &PoolItem::Recycle)
+      .Operation("Reuse", &PoolItem::Reuse);
 }
 
 void PoolItem::Initialize(std::string name, Ref<SceneObject> parent, Ref<Pool> pool) {

@@ -32,6 +32,7 @@ void EnvironmentAreaSettings::Describe(TypeInfo<EnvironmentAreaSettings>& type) 
       .Field("_tLeftBoundry", &EnvironmentAreaSettings::_tLeftBoundry)
       .Field("_tRightBoundry", &EnvironmentAreaSettings::_tRightBoundry)
       .Field("active", &EnvironmentAreaSettings::active)
+      .ReadOnly("handeVisualScaleFactor", &EnvironmentAreaSettings::handeVisualScaleFactor)
       .Operation("SetPositionToTheSceneCenter", &EnvironmentAreaSettings::SetPositionToTheSceneCenter)
       .Operation("Set_UICanvas_WorldSpace", &EnvironmentAreaSettings::Set_UICanvas_WorldSpace)
       .Operation("SetRadarMapUI_UICanvasWorldSpace",

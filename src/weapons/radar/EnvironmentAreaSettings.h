@@ -22,6 +22,9 @@ class EnvironmentAreaSettings : public Component {
 
   static void Describe(TypeInfo<EnvironmentAreaSettings>& type);
 
+  /// The scale at which the battle area's interface is drawn: always 1.
+  float handeVisualScaleFactor() const { return 1; }
+
   /// At any height; the edge counts as inside.
   bool Contains(Vec3 point) const;
 

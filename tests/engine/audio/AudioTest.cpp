@@ -1,16 +1,19 @@
 #include <list>
 
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioMixerGroup.h"
 #include "engine/audio/AudioSource.h"
 #include "support/EngineTest.h"
 
 namespace zelmar {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::FloatNear;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 constexpr float kFrame = 1.0f / 60.0f + 1e-4f;
@@ -115,6 +118,19 @@ TEST_F(AudioTest, ASourcesPauseAndTheListenersAreSeparateAndTheListenersOutlasts
 
   platform.Post(BackgroundEvent{true});
   EXPECT_THAT(Gains(), IsEmpty());
+}
+
+TEST_F(AudioTest, ASourceIsHeardThroughItsOutputGroup) {
+  AudioMixerGroup weapons;
+  weapons.volume = 0.5f;
+  Play();
+  const auto grouped = Play();
+  grouped->volume = 0.5f;
+  grouped->outputAudioMixerGroup = &weapons;
+  EXPECT_THAT(Gains(), UnorderedElementsAre(1.0f, 0.25f));
+  weapons.mute = true;
+  EXPECT_THAT(Gains(), Not(Contains(0.25f)));
+  EXPECT_TRUE(grouped->IsPlaying());
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndEverythingStopsWithTheSource) {

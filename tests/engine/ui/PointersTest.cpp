@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/cameras/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTest.h"
@@ -85,6 +86,26 @@ TEST_F(PointersTest, AWorldCanvasIsTouchedThroughItsCamera) {
   Tap(kMiddle + Vec2(70, 0));
   Tap(kMiddle + Vec2(80, 0));  // The button's edge is 1.2 / (10 tan 30°) * 360 = 75 pixels out.
   EXPECT_EQ(clicks, 1);
+}
+
+// A rectangle can be given the camera to take a point through, or none, which takes it straight on as a
+// screen canvas would.
+TEST_F(PointersTest, APointIsTakenIntoARectangleThroughTheGivenCameraOrStraightOn) {
+  LoadScene(R"(local ui = require "kit/ui" return {
+    object "Eye" { Camera {} },
+    object "Sign" { position = { 0, 0, 10 }, scale = 0.01, Canvas { space = "World", camera = "Eye" }, ui.button "Go" {} },
+  })");
+  const UiRect& sign = UiRect::Of(*FindObject("Sign"));
+  const Camera& eye = *Find<Camera>("Eye");
+  const Vec2 pixel = kMiddle + Vec2(70, 0);
+  // 70 of the 75 pixels to the button's edge, which is 1.2 units or 120 of the sign's own out.
+  const std::optional<Vec2> seen = sign.ScreenToLocal(pixel, &eye);
+  ASSERT_TRUE(seen);
+  EXPECT_NEAR(seen->x, 112, 1);
+  EXPECT_NEAR(seen->y, 0, 1e-3f);
+  EXPECT_EQ(sign.ScreenToLocal(pixel), seen);
+  // Straight on, the pixel is a place in the world.
+  EXPECT_EQ(sign.ScreenToLocal(pixel, nullptr), pixel * 100.0f);
 }
 
 TEST_F(PointersTest, AListTakesADragFromItsButtonGlidesAndStopsAtItsEnd) {
