@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "platform/Heap.h"
 #include "platform/Platform.h"
 #include "platform/services/Services.h"
 
@@ -62,6 +63,7 @@ std::filesystem::path ProgramFolder() {
 Device& ThisDevice() { return Engine::Get().GetPlatform().GetDevice(); }
 
 Engine::Engine(Platform& platform, const EngineOptions& options) : m_Platform(platform) {
+  HandBackLargeBlocks();
   RegisterEngineTypes();
   RunWideBase::ResetAll();
   platform.GetServices().BeginRun();

@@ -219,6 +219,26 @@ TEST_F(DrawingTest, AShrunkenPictureShowsTheMeanOfItsPixels) {
   }
 }
 
+// The driver's copy is seen to go by the picture that its file holds by then.
+TEST_F(DrawingTest, APictureThatOnlyAnEarlierSceneDrewIsReadFromItsFileWhenDrawnAgain) {
+  const std::string file = (platform.GetProfile().Folder() / "paint").string();
+  const auto paint = [&file](Color color) { Pixels({4, 4}, color).WritePng(file + ".png"); };
+  const std::string card = fmt::format(
+      R"(card("#FFFFFF", {{ 0, 0, 2 }}, 0.5, Material {{ base = "Unlit", parameters = {{ _MainTex = "{}" }} }}))",
+      file);
+  constexpr int kFrames = 40;
+
+  paint({0, 1, 0, 1});
+  Show(card);
+  EXPECT_THAT(ColorAt(kMiddle), Shows(kGreen));
+  paint({1, 0, 0, 1});
+  for (int i = 0; i < kFrames; ++i) ASSERT_THAT(ColorAt(kMiddle), Shows(kGreen)) << i;
+  Show("");
+  for (int i = 0; i < kFrames; ++i) ColorAt(kMiddle);
+  Show(card);
+  EXPECT_THAT(ColorAt(kMiddle), Shows(kRed));
+}
+
 TEST_F(DrawingTest, RepaintedRowsShowOnceTheyAreUploaded) {
   Show("");
   const Ref<Corner> corner = FindObject("Eye")->AddComponent<Corner>();

@@ -8,12 +8,15 @@
 #include "engine/render/cameras/ImageEffect.h"
 #include "engine/render/drawing/Drawable.h"
 #include "engine/render/drawing/ScreenOverlay.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
 namespace zelmar {
 namespace {
 
 constexpr int kAntiAliasingSamples = 4;
+/// Half a second at the frame rate of a phone.
+constexpr int kFramesBeforeFreeingPictures = 15;
 
 template <class T>
 List<Ref<T>> FindRunning() {
@@ -117,6 +120,7 @@ DrawItem SkyBox(const Material& material, const View& view) {
 Painter::Painter(Display& display) : m_Device(display) { m_Copy.clampTextures = true; }
 
 FrameStatistics Painter::DrawFrame(RenderTarget& screen) {
+  NoticeSceneChange();
   m_Statistics = {};
   List<Ref<Camera>> cameras = FindRunning<Camera>();
   std::ranges::stable_sort(cameras, {}, [](Ref<Camera> camera) { return camera->depth; });
@@ -134,10 +138,12 @@ FrameStatistics Painter::DrawFrame(RenderTarget& screen) {
   if (!plainColor) DrawScreenCameras(ofScreen, screen);
   DrawOverlays(screen, plainColor);
   m_Device.FreeUnused();
+  FreeWhatTheSceneLeft();
   return m_Statistics;
 }
 
 void Painter::DrawView(const Camera& camera, const View& view, RenderTarget& target) {
+  NoticeSceneChange();
   const std::span<const DrawList::Entry> entries = Gather(camera.layers, view);
   m_Device.Begin(
       {&target, view,
@@ -225,6 +231,21 @@ void Painter::Draw(const DrawItem& item) {
   const int triangles = m_Device.Draw(item);
   m_Statistics.drawCalls += triangles > 0 ? 1 : 0;
   m_Statistics.triangles += triangles;
+}
+
+// A scene that has drawn a few frames has had most of what it shows uploaded, and what the scenes before it
+// drew and it does not would otherwise stay with the driver for the run.
+void Painter::NoticeSceneChange() {
+  const std::string& scene = SceneManager::Active().name;
+  if (scene == m_DrawnScene) return;
+  m_DrawnScene = scene;
+  m_SceneRound = m_Device.BeginRound();
+  m_FramesBeforeFreeing = kFramesBeforeFreeingPictures;
+}
+
+void Painter::FreeWhatTheSceneLeft() {
+  if (m_FramesBeforeFreeing == 0 || --m_FramesBeforeFreeing > 0) return;
+  m_Device.FreePicturesUndrawnSince(m_SceneRound);
 }
 
 }  // namespace zelmar

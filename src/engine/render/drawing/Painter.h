@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/cameras/Camera.h"
@@ -28,6 +29,8 @@ class Painter {
   void ApplyEffects(const Camera& camera, RenderTarget& picture, RenderTarget& destination);
   std::span<const DrawList::Entry> Gather(LayerMask layers, const View& view);
   void Draw(const DrawItem& item);
+  void NoticeSceneChange();
+  void FreeWhatTheSceneLeft();
 
   GlDevice m_Device;
   DrawList m_List;
@@ -37,6 +40,11 @@ class Painter {
   std::array<RenderTarget, 2> m_BetweenEffects{RenderTarget({1, 1}, false), RenderTarget({1, 1}, false)};
   Material m_Copy;
   FrameStatistics m_Statistics;
+  /// The active scene when something was last drawn, the device's round that began with it, and how many
+  /// more frames it draws before the pictures that only the scenes before it drew are freed.
+  std::string m_DrawnScene;
+  int m_SceneRound = 0;
+  int m_FramesBeforeFreeing = 0;
 };
 
 }  // namespace zelmar

@@ -133,6 +133,13 @@ void GlDevice::FreeUnused() {
   std::erase_if(m_Targets, isOrphan);
 }
 
+void GlDevice::FreePicturesUndrawnSince(int round) {
+  std::erase_if(m_Textures, [round](const auto& entry) {
+    const Ref<const Texture>& texture = entry.first;
+    return texture && entry.second.round < round && !texture->File().empty() && !texture->HoldsPixels();
+  });
+}
+
 const GlProgram& GlDevice::ProgramOf(const Shader& shader) {
   return m_Programs.try_emplace(&shader, shader).first->second;
 }
@@ -203,7 +210,9 @@ void GlDevice::Bind(const Texture& texture) {
   if (drawn != m_Targets.end()) {
     glBindTexture(GL_TEXTURE_2D, drawn->second.Picture());
   } else {
-    m_Textures[&texture].Bind(texture);
+    PictureCopy& picture = m_Textures[&texture];
+    picture.round = m_Round;
+    picture.copy.Bind(texture);
   }
 }
 

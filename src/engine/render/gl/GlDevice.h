@@ -48,11 +48,22 @@ class GlDevice {
   bool Compiles(const Shader& shader) { return ProgramOf(shader).IsUsable(); }
   Pixels Read(const RenderTarget& target) { return BuffersOf(target).Read(); }
   void WaitUntilDrawn();
+  /// Frees the copies of originals that have gone.
   void FreeUnused();
+  /// Starts a new round of drawing, and returns its number.
+  int BeginRound() { return ++m_Round; }
+  /// Frees the copies of pictures from files that nothing has drawn since the round began. Such a picture is
+  /// read from its file again if it is drawn later.
+  void FreePicturesUndrawnSince(int round);
 
  private:
   template <class Original, class Copy>
   using Copies = std::unordered_map<Ref<const Original>, Copy>;
+  struct PictureCopy {
+    GlTexture copy;
+    /// The last round it was drawn in.
+    int round = 0;
+  };
   using SamplerKey = std::tuple<TextureWrap, TextureFilter, bool, int>;
 
   const GlProgram& ProgramOf(const Shader& shader);
@@ -74,10 +85,11 @@ class GlDevice {
   Mat4 m_OffsetToClip{1};
 
   Copies<Mesh, GlMesh> m_Meshes;
-  Copies<Texture, GlTexture> m_Textures;
+  Copies<Texture, PictureCopy> m_Textures;
   Copies<RenderTarget, GlTarget> m_Targets;
   Copies<Shader, GlProgram> m_Programs;
   std::map<SamplerKey, GlName> m_Samplers;
+  int m_Round = 0;
 };
 
 }  // namespace zelmar

@@ -105,6 +105,8 @@ void GlTexture::Bind(const Texture& texture) {
   const bool sameSize = std::exchange(m_Size, size) == size;
   if (!cube && sameSize && !texture.mipmaps && texture.File().empty() && end <= size.y)
     return UploadRows(texture.GetPixels(), first, end - first);
+  // Otherwise the driver keeps room for mipmaps that never come.
+  if (!texture.mipmaps) glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
   if (!cube) return UploadPicture(texture);
   UploadFaces(*cube);
   if (texture.mipmaps) glGenerateMipmap(target);
