@@ -91,6 +91,11 @@ TEST_F(SceneLoaderTest, DataGivesTheLoaderAnEventAssetsTriggerCallsAndReadsItsPr
   EXPECT_EQ(call(*loader, "GetActiveSceneIndex").AsInteger(), kHangar);
   loader->LoadScene(kCampaign, kLoadMission);
   EXPECT_EQ(starts, 1);
+  EXPECT_EQ(loader->ReflectedType().FindField("_sceneId")->Get(*loader).AsInteger(), kCampaign);
+  for (const char* events : {"_sceneLoadingEvents", "_dummyLoadingEvents"}) {
+    ASSERT_TRUE(relay.ReflectedType().FindField(events)) << events;
+    EXPECT_FALSE(relay.ReflectedType().FindField(events)->Get(relay).IsNil()) << events;
+  }
 }
 
 TEST_F(SceneLoaderTest, OnlyANewPlayerWithoutTheJetChoiceGoesStraightToTheTutorial) {
