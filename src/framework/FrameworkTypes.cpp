@@ -10,6 +10,7 @@
 #include "framework/app/SO_GameSettings.h"
 #include "framework/calls/Relays.h"
 #include "framework/database/DB.h"
+#include "framework/database/SO_zzzTest.h"
 #include "framework/events/EventExecuter.h"
 #include "framework/events/EventListener.h"
 #include "framework/events/FlagBoolHandler.h"
@@ -55,6 +56,7 @@ void RegisterFrameworkTypes() {
   RegisterType<SO_GameSettings>();
   RegisterType<GameQualityHandler>();
   RegisterType<DB>();
+  RegisterType<SO_zzzTest>();
   RegisterType<EventExecuter>();
   RegisterType<EventListener>();
   RegisterType<FlagBoolHandler>();

@@ -26,8 +26,10 @@ class InternetManager : public Component {
   /// Raised with the reachability at the first check and at every change.
   static inline RunWide<Action<bool>> InternetConnectionStateChanged;
 
-  /// For designers; checks come every three real seconds.
+  /// For designers; checks come every `realtimeSecondsToWait`.
   float _recheckDelay = 3;
+  /// Real seconds between two checks.
+  float realtimeSecondsToWait = 3;
   /// The real seconds for which the checking panel shows.
   float _internetCheckWait = 2;
   Ref<Canvas> _cnvInternetError;
