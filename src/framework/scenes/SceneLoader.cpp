@@ -153,8 +153,9 @@ RoutineHandle SceneLoader::Start(Routine routine) {
 void SceneLoader::BeginLoad(int sceneId, const SceneLoadOptions& options) {
   if (!options.asyncLoad) return SceneManager::Load(sceneId);
   const bool waitsForBar = options.useDummyLoading && options.sceneActivationDelay <= 0;
-  _handleSceneAsyncLoading = Start(RunAsyncLoad(
-      sceneId, options.allowSceneActivation, waitsForBar ? options.targetProgress : options.sceneActivationDelay));
+  _handleSceneAsyncLoading =
+      Start(RunAsyncLoad(sceneId, options.allowSceneActivation,
+                         waitsForBar ? options.targetProgress : options.sceneActivationDelay));
 }
 
 Routine SceneLoader::RunAsyncLoad(int sceneId, bool allowActivation, float activationDelay) {
