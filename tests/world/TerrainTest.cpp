@@ -207,6 +207,7 @@ TEST_F(TerrainTest, TheValuesLandInTheGeneratorsOwnFieldsAndGenerationKeepsTheFi
   EXPECT_EQ(g._finalTerrainSize, 18000);
   EXPECT_EQ(g.var_trianglesCount, g.TrianglesCount());
   EXPECT_EQ(g.var_tIndex, 3 * g.TrianglesCount());
+  EXPECT_EQ(g.var_rockOnSlope, 0.82f) << "generation always paints rock by its own slope";
 }
 
 class MapTest : public EngineTest, public testing::WithParamInterface<const char*> {};

@@ -176,6 +176,7 @@ void VerdexTerrainGenerator::Verdex_GenNewMesh(const VerdexTerrainHeight& height
   AdaptiveGrid grid(heights, values);
   grid.Refine();
   if (values.Flip) grid.FlipDiagonals();
+  var_rockOnSlope = kRockOnSlope;
   BuildTerrainSurface(grid, heights, var_mesh);
   renderer->mesh = var_mesh;
   PlantTrees(var_mesh);

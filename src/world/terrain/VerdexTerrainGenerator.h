@@ -51,7 +51,7 @@ class VerdexTerrainGenerator : public Component {
   int var_trianglesCount = 0;
   int var_vIndex = 0;
   int var_tIndex = 0;
-  /// Copied in; generation always tests slopes against 0.82.
+  /// Copied in; generation sets it to the rock's slope of 0.82 before it paints.
   float var_rockOnSlope = 0.96f;
   /// The share of the height texture that lies across the terrain, and the shift of that window.
   float var_scaleHM = 1;
