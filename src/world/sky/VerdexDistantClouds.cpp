@@ -1,6 +1,7 @@
 #include "world/sky/VerdexDistantClouds.h"
 
 #include "engine/math/Random.h"
+#include "engine/reflection/TypeInfo.h"
 #include "world/sky/CloudMesh.h"
 
 namespace zelmar {
@@ -13,6 +14,10 @@ constexpr int kAtlasColumns = 2;
 constexpr int kAtlasRows = 4;
 
 }  // namespace
+
+void VerdexDistantClouds::Describe(TypeInfo<VerdexDistantClouds>& type) {
+  type.Operation("Create", &VerdexDistantClouds::Create);
+}
 
 void VerdexDistantClouds::Create(int n) {
   if (instance && n > 0) instance->GenerateMesh(std::min(n, kDirectionCount));

@@ -11,6 +11,8 @@ namespace zelmar {
 /// A ring of cloud banks on the horizon.
 class VerdexDistantClouds : public Component {
  public:
+  static void Describe(TypeInfo<VerdexDistantClouds>& type);
+
   /// At most 16, each in a direction of its own.
   static void Create(int n);
 
