@@ -33,7 +33,9 @@ void InternetManager::Describe(TypeInfo<InternetManager>& type) {
       .Operation("CheckInternetState", &InternetManager::CheckInternetState)
       .Operation("CheckForInternetBtn", &InternetManager::CheckForInternetBtn)
       .Operation("ConnectionEstablishedOkBtn", &InternetManager::ConnectionEstablishedOkBtn)
-      .Operation("HideAllCgs", &InternetManager::HideAllCgs);
+      .Operation("HideAllCgs", &InternetManager::HideAllCgs)
+      .Operation("GiveInternetWarning", &InternetManager::GiveInternetWarning)
+      .Operation("ConnectionCheckCompleted", &InternetManager::ConnectionCheckCompleted);
 }
 
 void InternetManager::OnCreate() {

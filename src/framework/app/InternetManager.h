@@ -21,6 +21,10 @@ class InternetManager : public Component {
   void CheckForInternetBtn();
   void ConnectionEstablishedOkBtn();
   void HideAllCgs();
+  /// The warning step of a check: freezes the game behind the warning while offline, if asked to.
+  void GiveInternetWarning();
+  /// Shows the connected panel when online, and the no-internet panel otherwise.
+  void ConnectionCheckCompleted();
 
   static inline Ref<InternetManager> Instance;
   /// Raised with the reachability at the first check and at every change.
@@ -40,8 +44,6 @@ class InternetManager : public Component {
   void OnStart() override;
 
   Routine Watch();
-  void GiveInternetWarning();
-  void ConnectionCheckCompleted();
   void ShowOnly(Ref<CanvasGroup> panel);
 
   std::optional<bool> _isInternetReachable;
