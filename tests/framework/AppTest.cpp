@@ -110,12 +110,17 @@ TEST_F(AppTest, TheApiLevelComesFromTheSystemVersionAndIsLoggedInDebugBuilds) {
 TEST_F(AppTest, AFirstRunPicksTheFirstQualityWithMoreMemoryThanTheDevice) {
   SO_GameSettings& settings = *SO_GameSettings::Instance();
   settings._qualitySettings = {{"", 2000, 0, 0.5f, 30}, {"", 4000, 1, 0.8f, 45}, {"", 8000, 2, 1, 60}};
-  for (const auto& [memory, level, scale] : {std::tuple(1999, 0, "0.5"), {2000, 1, "0.8"}, {64000, 2, "1"}}) {
+  for (const auto& [memory, level, scale, listed] :
+       {std::tuple(1999, 0, "0.5", true), {2000, 1, "0.8", true}, {64000, 2, "1", false}}) {
     LoggedEvents events;
     Prefs::Store().DeleteAll();
+    settings._isQualitySet = false;
     platform.GetDevice().Facts().memoryMegabytes = memory;
     settings.AutoSetupGameQuality();
+    EXPECT_EQ(settings._isRamListed, listed) << memory;
+    EXPECT_TRUE(settings._isQualitySet);
     settings.AutoSetupGameQuality();
+    EXPECT_FALSE(settings._isRamListed) << "a saved level needs no search";
     EXPECT_EQ(Quality::Level(), level);
     EXPECT_EQ(platform.GetDisplay().TargetFrameRate(), 30 + 15 * level);
     EXPECT_THAT(events.names, ElementsAre(fmt::format("Auto_SetGraphicsQuality_{}", level),

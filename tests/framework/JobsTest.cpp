@@ -1,8 +1,11 @@
 #include "framework/app/InternetManager.h"
+#include "framework/events/EventExecuter.h"
 #include "framework/events/SO_Event.h"
 #include "framework/jobs/EventStack.h"
 #include "framework/jobs/JobHandler.h"
 #include "framework/jobs/SO_JobsManager.h"
+#include "framework/jobs/TaskOrganizer.h"
+#include "framework/jobs/TestHandler.h"
 #include "support/EngineTest.h"
 #include "support/LoggedEvents.h"
 
@@ -176,6 +179,41 @@ TEST_F(JobsTest, ATriggerReachesTheListenersThatWereEnabledWhenItBegan) {
   Named("A")->TriggerEvent();
   Named("A")->TriggerEvent();
   EXPECT_EQ(heard, 1);
+}
+
+TEST_F(JobsTest, TheSceneDataHoldersLoadAsWrittenAndDoNothingByThemselves) {
+  int raised = 0;
+  platform.GetDevice().Facts().debugBuild = true;  // a test handler leaves other builds
+  Restart();
+  LoadScene(R"(return object "Holders" {
+    EventExecuter {
+      _count = 1,
+      _tasks = { { Name = "Wave", DelayBeforeCompletion = 2,
+                   RandomEvents = { { Name = "Pick", Events = { call(".", "TaskOrganizer.PerformTasks") } } },
+                   OnExecution = call(".", "TaskOrganizer.TaskCompleted") } },
+    },
+    TaskOrganizer { _curTaskIndex = 3 },
+    TimelineHandler {},
+    TestHandler { _tasksInStart = { { Name = "Kill", Description = "Destroys the nearest enemy", KeyCode = "K" } } },
+  })");
+  ASSERT_THAT(TakeErrors(), IsEmpty());
+  const Ref<EventExecuter> executer = Find<EventExecuter>("Holders");
+  const ClsEvent& wave = executer->_tasks[0];
+  EXPECT_TRUE(wave.IsOn) << "an entry is on unless the data says otherwise";
+  EXPECT_TRUE(wave.RandomEvents[0].IsOn);
+  EXPECT_EQ(wave.DelayBeforeCompletion, 2);
+  executer->PlayRandomEvent();
+  wave.OnExecution.Invoke();
+  wave.RandomEvents[0].Events[0].Invoke();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  const Ref<TaskOrganizer> organizer = Find<TaskOrganizer>("Holders");
+  EXPECT_EQ(organizer->_curTaskIndex, 3);
+  organizer->PerformTask([&raised] { ++raised; });
+  organizer->PerformTask({});
+  EXPECT_EQ(raised, 1) << "an action is passed on, a missing one is skipped";
+  EXPECT_FALSE(TaskOrganizer::Instance) << "nothing makes an organizer the instance";
+  EXPECT_EQ(Find<TestHandler>("Holders")->_tasksInStart[0].Description, "Destroys the nearest enemy");
 }
 
 }  // namespace

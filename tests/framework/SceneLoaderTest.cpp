@@ -6,6 +6,7 @@
 #include "framework/events/SO_Event.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
+#include "framework/scenes/AnimateLoadingText.h"
 #include "framework/scenes/SO_SceneLoader.h"
 #include "framework/scenes/SceneLoader.h"
 #include "services/ads/SO_Ad.h"
@@ -91,6 +92,11 @@ TEST_F(SceneLoaderTest, DataGivesTheLoaderAnEventAssetsTriggerCallsAndReadsItsPr
   EXPECT_EQ(call(*loader, "GetActiveSceneIndex").AsInteger(), kHangar);
   loader->LoadScene(kCampaign, kLoadMission);
   EXPECT_EQ(starts, 1);
+  EXPECT_EQ(loader->ReflectedType().FindField("_sceneId")->Get(*loader).AsInteger(), kCampaign);
+  for (const char* events : {"_sceneLoadingEvents", "_dummyLoadingEvents"}) {
+    ASSERT_TRUE(relay.ReflectedType().FindField(events)) << events;
+    EXPECT_FALSE(relay.ReflectedType().FindField(events)->Get(relay).IsNil()) << events;
+  }
 }
 
 TEST_F(SceneLoaderTest, OnlyANewPlayerWithoutTheJetChoiceGoesStraightToTheTutorial) {
@@ -183,7 +189,7 @@ TEST_F(SceneLoaderTest, TheInterstitialIsAskedForOnceAtEachPointButNeverInTheSpl
   EXPECT_THAT(ad.shows, testing::ElementsAre(testing::FloatNear(start + 9, 0.05f)));
 }
 
-TEST_F(SceneLoaderTest, TheDotsKeepCyclingInAPause) {
+TEST_F(SceneLoaderTest, TheDotsKeepCyclingInAPauseAtTheirOwnPace) {
   Time::SetScale(0);
   loader->StartDummyLoading(10, true);
   RunSeconds(0.15f);
@@ -191,6 +197,13 @@ TEST_F(SceneLoaderTest, TheDotsKeepCyclingInAPause) {
     EXPECT_EQ(Find<Text>("Status")->GetText(), expected);
     RunSeconds(0.3f);
   }
+  for (const auto& dots : FindComponents<AnimateLoadingText>()) dots->_txtChangeDelay = 1;
+  RunSeconds(0.5f);
+  const std::string before = Find<Text>("Status")->GetText();
+  RunSeconds(0.3f);
+  EXPECT_EQ(Find<Text>("Status")->GetText(), before) << "a slower step keeps the dots for a whole second";
+  RunSeconds(0.7f);
+  EXPECT_NE(Find<Text>("Status")->GetText(), before);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "support/EngineTest.h"
 #include "world/legacy/AutoScaledTerrain.h"
 #include "world/legacy/HeightField.h"
+#include "world/scenery/MergeMesh.h"
 #include "world/scenery/VerdexLocation.h"
 #include "world/scenery/VerdexTangent.h"
 #include "world/scenery/VerdexVehicleTrack.h"
@@ -30,6 +31,7 @@ TEST_F(SceneryTest, MergingJoinsByMaterialSkipsXAndTurnsMirroredPiecesOver) {
   EXPECT_THAT(merged.LocalBounds().max, IsNear({0.5f, 10.5f, 0}));
   EXPECT_FALSE(Find<MeshRenderer>("Roof")->IsEnabled());
   EXPECT_TRUE(Find<MeshRenderer>("Spared")->IsEnabled());
+  EXPECT_EQ(*MergeMesh::verticesCnt, 12) << "three quads are merged";
 }
 
 TEST_F(SceneryTest, WhatIsTooMuchToMergeStaysVisible) {
@@ -59,10 +61,17 @@ TEST_F(SceneryTest, ATrackLoopsAndFindsOnlyNearPoints) {
       R"(return { object "Far" { position = { -1000, 0, 0 } }, object "Near" { position = { 40, 0, 0 } },
     object "Track" { VerdexVehicleTrack { var_point = { "A", "B" } }, object "A" {}, object "B" { position = { 50, 0, 0 } } } })");
   const auto track = Find<VerdexVehicleTrack>("Track");
-  EXPECT_EQ(track->Verdex_FindNearestNode(*FindObject("Near")), track->var_point[1]);
-  EXPECT_FALSE(track->Verdex_FindNearestNode(*FindObject("Far")));
-  EXPECT_EQ(track->Verdex_GetNextNode(track->var_point[1]), track->var_point[0]);
-  EXPECT_FALSE(track->Verdex_GetNextNode(FindObject("Far")));
+  // As data calls them.
+  const auto node = [&track](const char* operation, Ref<SceneObject> from) {
+    const std::vector<Value> arguments{Value(from)};
+    const Value found = track->ReflectedType().FindOperation(operation, 1)->Invoke(*track, arguments);
+    const Handle* handle = found.If<Handle>();
+    return handle ? handle->Find() : nullptr;
+  };
+  EXPECT_EQ(node("Verdex_FindNearestNode", FindObject("Near")), track->var_point[1].Get());
+  EXPECT_FALSE(node("Verdex_FindNearestNode", FindObject("Far")));
+  EXPECT_EQ(node("Verdex_GetNextNode", track->var_point[1]), track->var_point[0].Get());
+  EXPECT_FALSE(node("Verdex_GetNextNode", FindObject("Far")));
 }
 
 TEST_F(SceneryTest, TheFirstBaseLocationOutlastsScenes) {

@@ -23,6 +23,7 @@ void Write(Ref<Text> label, std::string text) {
 void BuildVersionCheck::Describe(TypeInfo<BuildVersionCheck>& type) {
   type.Field("_buildVersionName", &BuildVersionCheck::_buildVersionName)
       .Field("_bundleVersionCode", &BuildVersionCheck::_bundleVersionCode)
+      .Field("_longBundleVersionCode", &BuildVersionCheck::_longBundleVersionCode)
       .Field("_apiLevel", &BuildVersionCheck::_apiLevel)
       .Field("_cnvUpdateGame", &BuildVersionCheck::_cnvUpdateGame)
       .Field("_txtCurBuildVersionName", &BuildVersionCheck::_txtCurBuildVersionName)

@@ -35,6 +35,8 @@ class BuildVersionCheck : public Component {
   // The installed build, refreshed at each check.
   std::string _buildVersionName = "3.5.3";
   std::int64_t _bundleVersionCode = 0;
+  /// Kept for designers; the check compares `_bundleVersionCode`.
+  std::int64_t _longBundleVersionCode = 0;
   int _apiLevel = 0;
   Ref<Canvas> _cnvUpdateGame;
   // Each is optional.
@@ -46,6 +48,8 @@ class BuildVersionCheck : public Component {
   // The published build, taken at the first check that the remote switch allows.
   static inline RunWide<std::string> _rcBuildVersionName{"3.5.5"};
   static inline RunWide<std::int64_t> _rcBundleVersionCode;
+  /// Nothing reads it.
+  static inline RunWide<bool> _isUpdateBuildVersionWarningGiven{false};
 
  private:
   void OnStart() override;

@@ -19,7 +19,10 @@ void ClsStep::Describe(TypeInfo<ClsStep>& type) {
       .Field("FirebaseLogEvent", &ClsStep::FirebaseLogEvent)
       .Field("ToProcess", &ClsStep::ToProcess)
       .Field("OnSkip", &ClsStep::OnSkip)
-      .Field("OnComplete", &ClsStep::OnComplete);
+      .Field("OnComplete", &ClsStep::OnComplete)
+      .Field("ToProcessStack", &ClsStep::ToProcessStack)
+      .Field("OnStepSkipStack", &ClsStep::OnStepSkipStack)
+      .Field("OnCompleteEvent", &ClsStep::OnCompleteEvent);
 }
 
 void EventStack::Describe(TypeInfo<EventStack>& type) {

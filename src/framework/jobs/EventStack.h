@@ -16,6 +16,8 @@ struct ClsStep {
   Ref<SO_Event> SoEvent;
   std::string FirebaseLogEvent;
   Event<> ToProcess, OnSkip, OnComplete;
+  /// Older forms of the three events above, kept so that older steps load; never raised.
+  Event<> ToProcessStack, OnStepSkipStack, OnCompleteEvent;
 
   bool IsCompleted = false;
 };

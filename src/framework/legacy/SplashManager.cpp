@@ -31,6 +31,9 @@ int SceneAfterSplash(bool testing) {
 void SplashManager::Describe(TypeInfo<SplashManager>& type) {
   type.Field("progressBar", &SplashManager::progressBar)
       .Field("testing", &SplashManager::testing)
+      .Field("AdShown", &SplashManager::AdShown)
+      .Field("LetSceneToLoad", &SplashManager::LetSceneToLoad)
+      .Operation("LoadGameScene", &SplashManager::LoadGameScene)
       .Operation("SplashInterstitial_actionOnAdShown", &SplashManager::SplashInterstitial_actionOnAdShown)
       .Operation("SetQuality", &SplashManager::SetQuality);
 }

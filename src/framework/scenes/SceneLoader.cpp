@@ -77,6 +77,10 @@ void SceneLoader::Describe(TypeInfo<SceneLoader>& type) {
       .Field("_onStart", &SceneLoader::_onStart)
       .Field("_sceneLoadingEvents", &SceneLoader::_sceneLoadingEvents)
       .Field("_dummyLoadingEvents", &SceneLoader::_dummyLoadingEvents)
+      .Field("_sceneId", &SceneLoader::_sceneId)
+      .Field("_sceneActivationDelay", &SceneLoader::_sceneActivationDelay)
+      .ReadOnly("SceneLoadingEvents", &SceneLoader::SceneLoadingEvents)
+      .ReadOnly("DummyLoadingEvents", &SceneLoader::DummyLoadingEvents)
       .ReadOnly("_asyncProgressPercentage", &SceneLoader::_asyncProgressPercentage)
       .Operation("GetActiveSceneIndex", &SceneLoader::GetActiveSceneIndex)
       .Operation("LoadScene", &SceneLoader::LoadScene)
@@ -128,6 +132,8 @@ void SceneLoader::LoadNextSceneFromSplash() {
 
 void SceneLoader::LoadScene(int sceneId, const SceneLoadOptions& options) {
   ++m_LoadCount;
+  _sceneId = sceneId;
+  _sceneActivationDelay = options.sceneActivationDelay;
   _isSceneLoading = true;
   ToggleLoadingUi(true);
   SceneLoadState = EnmSceneLoadStates::Started;
@@ -137,7 +143,7 @@ void SceneLoader::LoadScene(int sceneId, const SceneLoadOptions& options) {
   if (options.useDummyLoading) _isDummyLoading = true;
   Delay::Method_Realtime_Tocsa({this, [this, sceneId, options] { BeginLoad(sceneId, options); }},
                                options.sceneLoadDelay);
-  if (options.useDummyLoading) Start(RunDummyLoading(options));
+  if (options.useDummyLoading) _handleDummyLoading = Start(RunDummyLoading(options));
 }
 
 RoutineHandle SceneLoader::Start(Routine routine) {
@@ -147,8 +153,9 @@ RoutineHandle SceneLoader::Start(Routine routine) {
 void SceneLoader::BeginLoad(int sceneId, const SceneLoadOptions& options) {
   if (!options.asyncLoad) return SceneManager::Load(sceneId);
   const bool waitsForBar = options.useDummyLoading && options.sceneActivationDelay <= 0;
-  Start(RunAsyncLoad(sceneId, options.allowSceneActivation,
-                     waitsForBar ? options.targetProgress : options.sceneActivationDelay));
+  _handleSceneAsyncLoading =
+      Start(RunAsyncLoad(sceneId, options.allowSceneActivation,
+                         waitsForBar ? options.targetProgress : options.sceneActivationDelay));
 }
 
 Routine SceneLoader::RunAsyncLoad(int sceneId, bool allowActivation, float activationDelay) {

@@ -12,6 +12,7 @@ namespace zelmar {
 /// for one heading of the camera.
 class VerdexForestChunk : public MeshRenderer {
  public:
+  static void Describe(TypeInfo<VerdexForestChunk>& type);
   /// Which mesh suits a camera's yaw: 0 looks along +z, 1 along +x, 2 along -z and 3 along -x.
   static int DirectionOf(float yaw);
 
@@ -23,6 +24,16 @@ class VerdexForestChunk : public MeshRenderer {
   int Generate();
 
   int PlaceCount() const { return static_cast<int>(posArr.size()); }
+  /// Does nothing.
+  void PrintLayers() const {}
+
+  /// Places kept at most, a hundred of them only for towns.
+  int maxTrees = 1600;
+  /// The range of a tree's size, in units of its height.
+  float scaleMin = 16;
+  float scaleMax = 19;
+  /// Kept for designers; the chunk does not read it.
+  Vec3 lastSortPos;
 
  private:
   struct Tree {

@@ -37,7 +37,13 @@ class VerdexForestGenerator : public Component {
   /// Planting does not count here: only data can set it, high enough to refuse all groves and rows.
   int posNum = 0;
   bool generateOnStart = true;
+  /// Groves and rows stop once `posNum` comes within a thousand of it. Creation raises it.
+  int maxTrees = 8000;
   List<Ref<VerdexForestChunk>> chunk;
+  // Kept for designers; the forest reads none of them.
+  Vec3 lastCamPos;
+  List<int> chunkSortedIdx;
+  Vec3 lastSortPos;
 
  private:
   static bool Accepts(Vec3 pos);

@@ -2,26 +2,32 @@
 
 #include <optional>
 
+#include "engine/reflection/TypeInfo.h"
 #include "engine/render/resources/ShaderParameters.h"
 #include "world/sky/VerdexWeather.h"
 
 namespace zelmar {
 namespace {
 
-constexpr int kResolution = 1024;
 constexpr float kReach = 3000;
 /// Keeps a streak inside the picture.
 constexpr float kMargin = 50;
-constexpr float kPixelsPerUnit = kResolution / (2 * kReach);
 constexpr float kStreakShades[] = {0.4f, 0.3f, 0.5f, 0.7f};
 constexpr Color kHouseShade{0.3f, 0.35f, 0.4f, 1};
 
 std::optional<PixelSize> PixelOf(Vec3 v) {
   if (std::abs(v.x) > kReach - kMargin || std::abs(v.z) > kReach - kMargin) return std::nullopt;
-  return PixelSize((Vec2(v.x, v.z) + kReach) * kPixelsPerUnit);
+  return PixelSize((Vec2(v.x, v.z) + kReach) * VerdexLightmap::mul);
 }
 
 }  // namespace
+
+void VerdexLightmap::Describe(TypeInfo<VerdexLightmap>& type) {
+  type.Operation("Clear", &VerdexLightmap::Clear)
+      .Operation("AddShadow", &VerdexLightmap::AddShadow)
+      .Operation("AddShadowHouse", &VerdexLightmap::AddShadowHouse)
+      .Operation("Apply", &VerdexLightmap::Apply);
+}
 
 void VerdexLightmap::Clear() { std::ranges::fill(Init().All(), Pixel::From(kWhite)); }
 
@@ -45,7 +51,7 @@ void VerdexLightmap::Apply() {
 
 Pixels& VerdexLightmap::Init() {
   if (!*s_Texture) {
-    s_Texture = std::make_unique<Texture>(PixelSize(kResolution), kWhite);
+    s_Texture = std::make_unique<Texture>(PixelSize(res), kWhite);
     ShaderGlobals().SetTexture("_Shadows", s_Texture->get());
   }
   return (*s_Texture)->EditPixels();

@@ -26,7 +26,8 @@ void ModernTerrainGenerator::Describe(TypeInfo<ModernTerrainGenerator>& type) {
       .Field("slopeThreshold", &Self::slopeThreshold)
       .Field("rockColor", &Self::rockColor)
       .Field("snowColor", &Self::snowColor)
-      .Field("generateOnStart", &Self::generateOnStart);
+      .Field("generateOnStart", &Self::generateOnStart)
+      .Operation("SampleHeight", &Self::SampleHeight);
 }
 
 Routine ModernTerrainGenerator::GenerateTerrainRoutine() {

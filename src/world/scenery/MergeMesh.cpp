@@ -25,6 +25,7 @@ T ValueOr(const std::vector<T>& list, std::size_t index, T fallback) {
 
 void MergeMesh::Describe(TypeInfo<MergeMesh>& type) {
   type.Field("mergeOnStart", &MergeMesh::mergeOnStart)
+      .Field("createTangent", &MergeMesh::createTangent)
       .Field("useUV2", &MergeMesh::useUV2)
       .Field("vertexColors", &MergeMesh::vertexColors)
       .Operation("MergeMeshNow", &MergeMesh::MergeMeshNow);
@@ -108,6 +109,7 @@ void MergeMesh::UpdateMesh() {
     m_Mesh.EndSubMesh();
   }
   m_Mesh.Commit();
+  *verticesCnt += m_Mesh.VertexCount();
 
   Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>();
   if (!renderer) renderer = Owner().AddComponent<MeshRenderer>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RunWide.h"
 #include "engine/render/drawing/MeshRenderer.h"
 #include "engine/render/resources/Mesh.h"
 
@@ -14,8 +15,12 @@ class MergeMesh : public Component {
   void MergeMeshNow();
 
   bool mergeOnStart = false;
+  /// Not read: merged meshes keep their sources' tangents.
+  bool createTangent = false;
   bool useUV2 = false;
   bool vertexColors = true;
+  /// Vertices merged during the whole run.
+  static inline RunWide<int> verticesCnt{0};
 
  private:
   void OnStart() override;

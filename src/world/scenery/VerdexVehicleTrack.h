@@ -12,7 +12,7 @@ class VerdexVehicleTrack : public Component {
   static void Describe(TypeInfo<VerdexVehicleTrack>& type);
 
   /// None when all are 1000 units away or more.
-  Ref<SceneObject> Verdex_FindNearestNode(const SceneObject& t0) const;
+  Ref<SceneObject> Verdex_FindNearestNode(Ref<SceneObject> t0) const;
   /// None when the object is not one of the points.
   Ref<SceneObject> Verdex_GetNextNode(Ref<SceneObject> t0) const;
 
