@@ -81,6 +81,7 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Field("SuperMissileTemplate", &FighterMissileSystem::SuperMissileTemplate)
       .Field("IsSuperMissileInfinite", &FighterMissileSystem::IsSuperMissileInfinite)
       .Field("_superMissileSightViewDistance", &FighterMissileSystem::_superMissileSightViewDistance)
+      .Field("SuperMissileStartCount", &FighterMissileSystem::SuperMissileStartCount)
       .Field("_superMissilePool", &FighterMissileSystem::_superMissilePool)
       .Field("_superMissileAttackViewDistance", &FighterMissileSystem::_superMissileAttackViewDistance)
       .Field("_superMissileReloadTime", &FighterMissileSystem::_superMissileReloadTime)
