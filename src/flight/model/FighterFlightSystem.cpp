@@ -17,6 +17,7 @@
 #include "flight/input/VirtualJoyStick.h"
 #include "flight/jet/FighterCenterControlSystem.h"
 #include "flight/jet/SafeEvent.h"
+#include "flight/model/EffectFigures.h"
 #include "framework/calls/Colors.h"
 #include "framework/calls/ExtensionMethods.h"
 #include "missions/cameras/CameraManager.h"
@@ -153,21 +154,9 @@ void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
       .Field("m_LowG_VortexCurrentSpeed", &Self::m_LowG_VortexCurrentSpeed)
       .Field("m_LowG_VortexCurrentAlpha", &Self::m_LowG_VortexCurrentAlpha)
       .Field("m_Show_HighG_Vortex", &Self::m_Show_HighG_Vortex)
-      .Field("m_HighG_VortexCurrentAlpha", &Self::m_HighG_VortexCurrentAlpha)
-      .Field("tailFlameArray", &Self::tailFlameArray)
-      .Field("tailFlameMaxSpeed", &Self::tailFlameMaxSpeed)
-      .Field("tailFlameSpeedDamping", &Self::tailFlameSpeedDamping)
-      .Field("lowG_Vortexes", &Self::lowG_Vortexes)
-      .Field("lowG_VortexMaxSpeed", &Self::lowG_VortexMaxSpeed)
-      .Field("lowG_VortexSpeedDamping", &Self::lowG_VortexSpeedDamping)
-      .Field("lowG_VortexMaxAlpha", &Self::lowG_VortexMaxAlpha)
-      .Field("lowG_VortexAlphaDamping", &Self::lowG_VortexAlphaDamping)
-      .Field("show_LowG_Vortex_Min_CA", &Self::show_LowG_Vortex_Min_CA)
-      .Field("highG_Vortexes", &Self::highG_Vortexes)
-      .Field("highG_VortexMaxAlpha", &Self::highG_VortexMaxAlpha)
-      .Field("highG_VortexAlphaDamping", &Self::highG_VortexAlphaDamping)
-      .Field("show_HighG_Vortex_Min_CA", &Self::show_HighG_Vortex_Min_CA)
-      .Field("highSpeedEffectInfo", &Self::highSpeedEffectInfo)
+      .Field("m_HighG_VortexCurrentAlpha", &Self::m_HighG_VortexCurrentAlpha);
+  DescribeEffectFigures(type);
+  type.Field("highSpeedEffectInfo", &Self::highSpeedEffectInfo)
       .Field("engineSoundInfo", &Self::engineSoundInfo)
       .Field("collisionSoundInfo", &Self::collisionSoundInfo)
       .ReadOnly("Velocity", &Self::Velocity)
