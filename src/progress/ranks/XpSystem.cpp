@@ -86,7 +86,8 @@ void Write(Ref<SceneObject> holder, std::string text) {
 }  // namespace
 
 void XpSystem::Describe(TypeInfo<XpSystem>& type) {
-  type.Field("xpSlider", &XpSystem::xpSlider)
+  type.Field("xp", &XpSystem::xp)
+      .Field("xpSlider", &XpSystem::xpSlider)
       .Field("rewards", &XpSystem::rewards)
       .Field("playerRewardLevel_Notifier", &XpSystem::playerRewardLevel_Notifier)
       .Field("mainImage", &XpSystem::mainImage)
