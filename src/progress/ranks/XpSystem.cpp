@@ -89,6 +89,7 @@ void XpSystem::Describe(TypeInfo<XpSystem>& type) {
   type.Field("xp", &XpSystem::xp)
       .Field("xpSlider", &XpSystem::xpSlider)
       .Field("rewards", &XpSystem::rewards)
+      .Field("playerLevel", &XpSystem::playerLevel)
       .Field("playerRewardLevel_Notifier", &XpSystem::playerRewardLevel_Notifier)
       .Field("mainImage", &XpSystem::mainImage)
       .Field("rankImages", &XpSystem::rankImages)
