@@ -72,6 +72,9 @@ TEST_F(SceneryTest, ATrackLoopsAndFindsOnlyNearPoints) {
   EXPECT_FALSE(node("Verdex_FindNearestNode", FindObject("Far")));
   EXPECT_EQ(node("Verdex_GetNextNode", track->var_point[1]), track->var_point[0].Get());
   EXPECT_FALSE(node("Verdex_GetNextNode", FindObject("Far")));
+  for (const char* operation : {"Verdex_FindNearestNode", "Verdex_GetNextNode"})
+    EXPECT_FALSE(node(operation, nullptr)) << operation << " from nothing finds nothing";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneryTest, TheFirstBaseLocationOutlastsScenes) {
