@@ -3,6 +3,7 @@
 #include "framework/events/SO_Event.h"
 #include "framework/jobs/EventStack.h"
 #include "framework/jobs/JobHandler.h"
+#include "framework/jobs/JobsManager.h"
 #include "framework/jobs/SO_JobsManager.h"
 #include "framework/jobs/TaskOrganizer.h"
 #include "framework/jobs/TestHandler.h"
@@ -168,6 +169,42 @@ TEST_F(JobsTest, AStackWaitsForSuccessOnlineAndSkipsOffline) {
   stack->CurrentTaskCompleted(Named("A"), false);
   stack->FncOnDestroy();
   EXPECT_THAT(events.Take(), ElementsAre("A", "A_Fail", "A_Fail", "B", "B_Pass", "C", "C_Pass"));
+}
+
+TEST_F(JobsTest, SceneJobsAndStacksGoOnFromTheIndexTheirDataGivesAndShowTheirProgress) {
+  SceneWith(R"(JobHandler { _currentTaskIndex = 1,
+                            _tasks = { task("A", "Passed", { IsPassed = true }), task("B", "Passed"), task "C" } },
+               EventStack { _currentTaskIndex = 2, _steps = { task "A", task "B", task("C", nil, { IsCompleted = true }) } },
+               JobsManager { _jobs = { "." } })");
+  const Ref<JobHandler> job = Find<JobHandler>("Runner");
+  const Ref<EventStack> stack = Find<EventStack>("Runner");
+  EXPECT_TRUE(job->_tasks[0].IsPassed) << "data may record a task's outcome";
+  EXPECT_TRUE(stack->_steps[2].IsCompleted);
+  events.Take();
+  job->FncStart();
+  stack->FncStart();
+  EXPECT_THAT(events.Take(), ElementsAre("B", "B_Pass", "C", "C")) << "a start keeps the index";
+
+  const auto read = [](Object& object, const char* field) {
+    return object.ReflectedType().FindField(field)->Get(object);
+  };
+  EXPECT_EQ(read(*job, "length").AsInteger(), 3);
+  EXPECT_EQ(read(*job, "_currentTaskIndex").AsInteger(), 2);
+  EXPECT_FALSE(read(*job, "_isAllTasksCompleted").AsBool());
+  EXPECT_FALSE(read(*job, "_isAllTasksPassed").AsBool());
+  EXPECT_EQ(read(*job, "Tasks").AsList().size(), 3u);
+  EXPECT_EQ(read(*stack, "length").AsInteger(), 3);
+  EXPECT_FALSE(read(*stack, "_isAllTasksCompleted").AsBool());
+  EXPECT_FALSE(stack->_steps[2].IsCompleted) << "a start opens every step again";
+  EXPECT_EQ(read(*stack, "Steps").AsList().size(), 3u);
+
+  const Ref<JobsManager> manager = Find<JobsManager>("Runner");
+  EXPECT_TRUE(read(*manager, "_tasks").AsList().empty()) << "no job has been started through it";
+  manager->TryJob(0);
+  const Value current = read(*manager, "_currentJob");
+  ASSERT_TRUE(current.If<Handle>());
+  EXPECT_EQ(current.If<Handle>()->Find(), job.Get());
+  EXPECT_EQ(read(*manager, "_tasks").AsList().size(), 3u);
 }
 
 TEST_F(JobsTest, ATriggerReachesTheListenersThatWereEnabledWhenItBegan) {

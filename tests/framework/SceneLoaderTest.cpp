@@ -92,7 +92,19 @@ TEST_F(SceneLoaderTest, DataGivesTheLoaderAnEventAssetsTriggerCallsAndReadsItsPr
   EXPECT_EQ(call(*loader, "GetActiveSceneIndex").AsInteger(), kHangar);
   loader->LoadScene(kCampaign, kLoadMission);
   EXPECT_EQ(starts, 1);
-  EXPECT_EQ(loader->ReflectedType().FindField("_sceneId")->Get(*loader).AsInteger(), kCampaign);
+  const auto state = [this](const char* field) {
+    return loader->ReflectedType().FindField(field)->Get(*loader);
+  };
+  EXPECT_EQ(state("_sceneId").AsInteger(), kCampaign);
+  EXPECT_TRUE(state("_isSceneLoading").AsBool());
+  EXPECT_TRUE(state("_isDummyLoading").AsBool()) << "a mission is loaded behind timed progress";
+  EXPECT_FALSE(state("_isLoadScnCalledFromSplashScn").AsBool());
+  RunSeconds(1);
+  EXPECT_NEAR(state("_curDummyLoadingProgress").AsFloat(), 1, 0.05f);
+  EXPECT_NEAR(state("_progressPercentage").AsFloat(), 10, 0.5f) << "a tenth of the ten seconds";
+  const Value registered = relay.ReflectedType().FindField("_sceneLoader")->Get(relay);
+  ASSERT_TRUE(registered.If<Handle>());
+  EXPECT_EQ(registered.If<Handle>()->Find(), loader.Get());
   for (const char* events : {"_sceneLoadingEvents", "_dummyLoadingEvents"}) {
     ASSERT_TRUE(relay.ReflectedType().FindField(events)) << events;
     EXPECT_FALSE(relay.ReflectedType().FindField(events)->Get(relay).IsNil()) << events;

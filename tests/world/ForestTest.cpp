@@ -121,6 +121,16 @@ TEST_F(ForestTest, TreesStandOnGentleGroundAndAreDrawnFarToNear) {
   EXPECT_EQ(middle->ShownMaterial()->Queue(), 3000);
 }
 
+TEST_F(ForestTest, TreesStandOnlyOnTheChunksGroundLayer) {
+  const LayerMask terrain = LayerMask::Named({"Terrain"});
+  EXPECT_EQ(Forest::instance->GroundLayer(), terrain);
+  EXPECT_EQ(middle->_groundLayer, terrain);
+  for (const float x : {100.0f, 500.0f}) Forest::AddTree({x, 0, 900});
+  middle->_groundLayer = LayerMask::Named({"Water"});
+  RunFrames(10);
+  EXPECT_EQ(Forest::instance->TreesCount(), 0) << "a chunk that looks for water finds none below its trees";
+}
+
 TEST_F(ForestTest, EveryTreeOfAChunkIsOneMeshDrawnFromAnyDistance) {
   for (int i = 0; i < 16; ++i) Forest::AddTree({100 + 20 * i, 0, 100});
   RunFrames(10);

@@ -1,7 +1,9 @@
+#include "engine/physics/colliders/MeshCollider.h"
 #include "engine/render/drawing/MeshRenderer.h"
 #include "support/EngineTest.h"
 #include "world/legacy/AutoScaledTerrain.h"
 #include "world/legacy/HeightField.h"
+#include "world/legacy/ModernTerrainGenerator.h"
 #include "world/scenery/MergeMesh.h"
 #include "world/scenery/VerdexLocation.h"
 #include "world/scenery/VerdexTangent.h"
@@ -72,6 +74,9 @@ TEST_F(SceneryTest, ATrackLoopsAndFindsOnlyNearPoints) {
   EXPECT_FALSE(node("Verdex_FindNearestNode", FindObject("Far")));
   EXPECT_EQ(node("Verdex_GetNextNode", track->var_point[1]), track->var_point[0].Get());
   EXPECT_FALSE(node("Verdex_GetNextNode", FindObject("Far")));
+  for (const char* operation : {"Verdex_FindNearestNode", "Verdex_GetNextNode"})
+    EXPECT_FALSE(node(operation, nullptr)) << operation << " from nothing finds nothing";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneryTest, TheFirstBaseLocationOutlastsScenes) {
@@ -91,6 +96,7 @@ TEST_F(SceneryTest, TheNoiseTerrainScalesItsGridAndFacesUp) {
   for (const auto& [size, side] : sides) {
     hills->terrainSize = size;
     hills->GenerateTerrain();
+    EXPECT_EQ(hills->meshFilter, Find<MeshRenderer>("Hills"));
     EXPECT_EQ(MeshOf("Hills").VertexCount(), side * side);
     EXPECT_THAT(MeshOf("Hills").normals, Each(testing::Truly([](Vec3 normal) { return normal.y > 0; })));
   }
@@ -98,9 +104,15 @@ TEST_F(SceneryTest, TheNoiseTerrainScalesItsGridAndFacesUp) {
 
 TEST_F(SceneryTest, ThePictureTerrainStaysFiniteWithoutResolutionOrHeight) {
   LoadScene(
-      R"(return { object "Plain" { MeshRenderer {}, ModernTerrainGenerator { heightmap = "world/surfaces/sea_floor",
+      R"(return { object "Plain" { MeshRenderer {}, MeshCollider {}, ModernTerrainGenerator { heightmap = "world/surfaces/sea_floor",
     resolution = 0, heightScale = 0, colorByHeight = { { 0, "#00FF00" }, { 1, "#FF0000" } } } } })");
+  const auto generator = Find<ModernTerrainGenerator>("Plain");
+  EXPECT_TRUE(generator->_isInitialized) << "creation takes the renderer and the collider";
+  EXPECT_EQ(generator->meshFilter, Find<MeshRenderer>("Plain"));
   RunFrames(2);
+  ASSERT_TRUE(generator->meshCollider);
+  EXPECT_EQ(generator->meshCollider->GetMesh(), Find<MeshRenderer>("Plain")->mesh)
+      << "the collider has the grid";
   EXPECT_THAT(MeshOf("Plain").LocalBounds().max, IsNear({500, 0, 500}));
   EXPECT_THAT(MeshOf("Plain").normals, Each(IsNear(kUp)));
   EXPECT_EQ(MeshOf("Plain").colors, std::vector(4, Color::FromHex(0x00FF00)));

@@ -5,6 +5,7 @@
 
 #include "engine/core/RunWide.h"
 #include "engine/scene/Component.h"
+#include "services/config/DB_Firebase.h"
 
 namespace zelmar {
 
@@ -42,6 +43,8 @@ class BuildVersionCheck : public Component {
   // Each is optional.
   Ref<Text> _txtCurBuildVersionName, _txtCurBundleVersionCode, _txtNewBuildVersionName,
       _txtNewBundleVersionCode;
+  /// The remote values as the last check read them.
+  DB_Firebase::ClsData _dbFirebaseData;
   /// Its trigger starts the check.
   Ref<SO_Event> _soEventToRegisterTo;
 

@@ -35,10 +35,13 @@ class EventStack : public Component {
 
   /// Null after the last.
   const ClsStep* GetCurrentTask() const;
+  const List<ClsStep>& Steps() const { return _steps; }
   int CurrentTaskIndex() const { return _currentTaskIndex; }
 
   List<ClsStep> _steps;
   Event<> _onJobEnd;
+  /// The number of steps, counted again at each start.
+  int length = 0;
 
  private:
   void PerformNextTask();

@@ -33,6 +33,7 @@ void SplashManager::Describe(TypeInfo<SplashManager>& type) {
       .Field("testing", &SplashManager::testing)
       .Field("AdShown", &SplashManager::AdShown)
       .Field("LetSceneToLoad", &SplashManager::LetSceneToLoad)
+      .Field("flag", &SplashManager::flag)
       .Operation("LoadGameScene", &SplashManager::LoadGameScene)
       .Operation("SplashInterstitial_actionOnAdShown", &SplashManager::SplashInterstitial_actionOnAdShown)
       .Operation("SetQuality", &SplashManager::SetQuality);

@@ -35,6 +35,7 @@ class SplashManager : public Component {
   bool IsNetConnected(SceneLoad& load) const;
 
   Ref<SceneLoad> operation;
+  /// Set once the load has been let in.
   bool flag = false;
 };
 

@@ -30,8 +30,11 @@ void VerdexForestChunk::Describe(TypeInfo<VerdexForestChunk>& type) {
       .Field("scaleMin", &VerdexForestChunk::scaleMin)
       .Field("scaleMax", &VerdexForestChunk::scaleMax)
       .Field("lastSortPos", &VerdexForestChunk::lastSortPos)
+      .Field("_groundLayer", &VerdexForestChunk::_groundLayer)
       .Operation("PrintLayers", &VerdexForestChunk::PrintLayers);
 }
+
+void VerdexForestChunk::OnCreate() { _groundLayer = LayerMask::Named({"Terrain"}); }
 
 int VerdexForestChunk::DirectionOf(float yaw) { return ToInt((yaw + 45) / 90) % 4; }
 
@@ -90,7 +93,7 @@ void VerdexForestChunk::Store(Vec3 pos) {
 }
 
 void VerdexForestChunk::CreateTree(Vec3 pos, std::vector<Tree>& trees) const {
-  const auto hit = RayCast({{pos.x, kProbeHeight, pos.z}, -kUp}, kProbeLength, LayerMask::Named({"Terrain"}));
+  const auto hit = RayCast({{pos.x, kProbeHeight, pos.z}, -kUp}, kProbeLength, _groundLayer);
   if (!hit || hit->normal.y <= kGentleSlope) return;
   trees.push_back({.position = hit->point - Owner().Position(),
                    .size = Random().Range(scaleMin, scaleMax) * TREE_HEIGHT,

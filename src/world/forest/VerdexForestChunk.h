@@ -5,6 +5,7 @@
 
 #include "engine/render/drawing/MeshRenderer.h"
 #include "engine/render/resources/Mesh.h"
+#include "engine/scene/Layers.h"
 
 namespace zelmar {
 
@@ -34,6 +35,8 @@ class VerdexForestChunk : public MeshRenderer {
   float scaleMax = 19;
   /// Kept for designers; the chunk does not read it.
   Vec3 lastSortPos;
+  /// What a tree must stand on: layer 12 until creation makes it the terrain's layer.
+  LayerMask _groundLayer = LayerMask::Only(12);
 
  private:
   struct Tree {
@@ -43,6 +46,7 @@ class VerdexForestChunk : public MeshRenderer {
     int spriteCode = 0;
   };
 
+  void OnCreate() override;
   void OnFrame() override;
   void Store(Vec3 pos);
   void CreateTree(Vec3 pos, std::vector<Tree>& trees) const;

@@ -40,6 +40,8 @@ void VerdexForestGenerator::Describe(TypeInfo<VerdexForestGenerator>& type) {
       .Field("lastCamPos", &VerdexForestGenerator::lastCamPos)
       .Field("chunkSortedIdx", &VerdexForestGenerator::chunkSortedIdx)
       .Field("lastSortPos", &VerdexForestGenerator::lastSortPos)
+      .Field("_groundLayer", &VerdexForestGenerator::_groundLayer)
+      .ReadOnly("GroundLayer", &VerdexForestGenerator::GroundLayer)
       .ReadOnly("treesCount", &VerdexForestGenerator::TreesCount)
       .Operation("Generate", &VerdexForestGenerator::Generate)
       .Operation("AddTreePos", &VerdexForestGenerator::AddTreePos)
@@ -118,6 +120,7 @@ void VerdexForestGenerator::OnCreate() {
     chunk.push_back(object->AddComponent<VerdexForestChunk>());
     chunk.back()->Init(spriteNum, look ? look->SharedMaterial() : nullptr);
   }
+  _groundLayer = LayerMask::Named({"Terrain"});
 }
 
 void VerdexForestGenerator::OnStart() { StartRoutine(WaitForTerrain()); }

@@ -13,7 +13,6 @@ constexpr float kReach = 3000;
 /// Keeps a streak inside the picture.
 constexpr float kMargin = 50;
 constexpr float kStreakShades[] = {0.4f, 0.3f, 0.5f, 0.7f};
-constexpr Color kHouseShade{0.3f, 0.35f, 0.4f, 1};
 
 std::optional<PixelSize> PixelOf(Vec3 v) {
   if (std::abs(v.x) > kReach - kMargin || std::abs(v.z) > kReach - kMargin) return std::nullopt;
@@ -36,25 +35,25 @@ void VerdexLightmap::AddShadow(Vec3 v) {
   if (!foot) return;
   Vec2 at(*foot);
   for (const float shade : kStreakShades) {
-    Init().Set(ToInt(at.x), ToInt(at.y), {shade, shade, shade, 1});
+    Init().Set(ToInt(at.x), ToInt(at.y), (c2 * shade).WithAlpha(1));
     at += *VerdexWeather::lightmapSunDir;
   }
 }
 
 void VerdexLightmap::AddShadowHouse(Vec3 v) {
-  if (const std::optional<PixelSize> foot = PixelOf(v)) Init().Set(foot->x, foot->y, kHouseShade);
+  if (const std::optional<PixelSize> foot = PixelOf(v)) Init().Set(foot->x, foot->y, c3.WithAlpha(1));
 }
 
 void VerdexLightmap::Apply() {
-  if (*s_Texture) (*s_Texture)->Upload();
+  if (*rt) (*rt)->Upload();
 }
 
 Pixels& VerdexLightmap::Init() {
-  if (!*s_Texture) {
-    s_Texture = std::make_unique<Texture>(PixelSize(res), kWhite);
-    ShaderGlobals().SetTexture("_Shadows", s_Texture->get());
+  if (!*rt) {
+    rt = std::make_unique<Texture>(PixelSize(res), kWhite);
+    ShaderGlobals().SetTexture("_Shadows", rt->get());
   }
-  return (*s_Texture)->EditPixels();
+  return (*rt)->EditPixels();
 }
 
 }  // namespace zelmar

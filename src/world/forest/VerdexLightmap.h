@@ -24,12 +24,17 @@ class VerdexLightmap : public Component {
   /// The picture's edge in pixels, and its pixels for each unit of the world.
   static constexpr int res = 1024;
   static constexpr float mul = 0.17066666f;
+  /// What the shades of a tree's streak are taken from, and the shade under a house. The picture keeps
+  /// no alpha.
+  static constexpr Color c2{1, 1, 1, 1};
+  static constexpr Color c3{0.3f, 0.35f, 0.4f, 0.5f};
 
  private:
   /// Makes and publishes the texture on first use.
   static Pixels& Init();
 
-  static inline RunWide<std::unique_ptr<Texture>> s_Texture;
+  /// The picture, made on first use.
+  static inline RunWide<std::unique_ptr<Texture>> rt;
 };
 
 }  // namespace zelmar

@@ -16,6 +16,7 @@ void VerdexVehicleTrack::Describe(TypeInfo<VerdexVehicleTrack>& type) {
 
 Ref<SceneObject> VerdexVehicleTrack::Verdex_FindNearestNode(Ref<SceneObject> t0) const {
   Ref<SceneObject> nearest;
+  if (!t0) return nearest;
   float least = kSearchRadius * kSearchRadius;
   for (const Ref<SceneObject>& point : var_point) {
     const float squared = SquaredLength(point->Position() - t0->Position());
