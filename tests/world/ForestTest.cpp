@@ -53,6 +53,22 @@ TEST_F(ForestTest, RowsAndGrovesNeedLengthAndStayNearTheCentre) {
   EXPECT_GT(Places(), 3 + 9);
 }
 
+TEST_F(ForestTest, DataReadsEachChunksPlacesAndMiddleThroughTheForest) {
+  for (const float x : {100.0f, 200.0f, 300.0f}) Forest::AddTree({x, 0, 5});
+  Forest::instance->Generate();
+  const auto read = [](const Object& object, const char* field) {
+    return object.ReflectedType().FindField(field)->Get(object);
+  };
+  const Value chunkList = read(*Forest::instance, "chunk");
+  const std::vector<Value>& chunks = chunkList.AsList();
+  ASSERT_EQ(chunks.size(), 16u);
+  EXPECT_EQ(chunks[10].If<Handle>()->Find(), middle.Get());
+  EXPECT_EQ(read(*middle, "posArr").AsList().size(), 3u);
+  EXPECT_EQ(FromValue<Vec3>(read(*middle, "center")), Vec3(200, 0, 5)) << "the middle place";
+  EXPECT_EQ(read(*middle, "spriteNum").AsInteger(), 3);
+  EXPECT_EQ(read(*middle, "sortDirection").AsInteger(), 0) << "the camera looks along +z";
+}
+
 TEST_F(ForestTest, TheCapsAreTheForestsAndTheChunksOwnFigures) {
   EXPECT_EQ(Forest::instance->maxTrees, 16000) << "creation raises the figure a new generator starts with";
   // Groves stop a thousand short of the forest's figure, whatever data makes of it.

@@ -26,10 +26,14 @@ constexpr Vec3 kHeadings[] = {kForward, kRight, -kForward, -kRight};
 
 void VerdexForestChunk::Describe(TypeInfo<VerdexForestChunk>& type) {
   type.Base<MeshRenderer>()
-      .Field("maxTrees", &VerdexForestChunk::maxTrees)
+      .Field("spriteNum", &VerdexForestChunk::spriteNum)
+      .Field("sortDirection", &VerdexForestChunk::sortDirection)
       .Field("scaleMin", &VerdexForestChunk::scaleMin)
       .Field("scaleMax", &VerdexForestChunk::scaleMax)
+      .Field("posArr", &VerdexForestChunk::posArr)
+      .Field("maxTrees", &VerdexForestChunk::maxTrees)
       .Field("lastSortPos", &VerdexForestChunk::lastSortPos)
+      .Field("center", &VerdexForestChunk::center)
       .Field("_groundLayer", &VerdexForestChunk::_groundLayer)
       .Operation("PrintLayers", &VerdexForestChunk::PrintLayers);
 }

@@ -28,6 +28,14 @@ class VerdexForestChunk : public MeshRenderer {
   /// Does nothing.
   void PrintLayers() const {}
 
+  /// Pictures in each of the atlas's two rows, as the generator gives them.
+  int spriteNum = 3;
+  /// The sorted mesh shown, by `DirectionOf` the camera's heading.
+  int sortDirection = 0;
+  /// The places offered for trees, in the world.
+  std::vector<Vec3> posArr;
+  /// The middle of the places, once the trees are built.
+  Vec3 center;
   /// Places kept at most, a hundred of them only for towns.
   int maxTrees = 1600;
   /// The range of a tree's size, in units of its height.
@@ -53,11 +61,7 @@ class VerdexForestChunk : public MeshRenderer {
   void GenerateOneMesh(const std::vector<Tree>& trees, Mesh& target) const;
   void AddCorners(const Tree& tree, Mesh& target) const;
 
-  int spriteNum = 3;
-  std::vector<Vec3> posArr;
-  Vec3 center;
   std::array<Mesh, 4> meshes;
-  int sortDirection = 0;
 };
 
 }  // namespace zelmar

@@ -35,6 +35,7 @@ void VerdexForestGenerator::Describe(TypeInfo<VerdexForestGenerator>& type) {
   type.Field("denseForest", &VerdexForestGenerator::denseForest)
       .Field("spriteNum", &VerdexForestGenerator::spriteNum)
       .Field("posNum", &VerdexForestGenerator::posNum)
+      .Field("chunk", &VerdexForestGenerator::chunk)
       .Field("generateOnStart", &VerdexForestGenerator::generateOnStart)
       .Field("maxTrees", &VerdexForestGenerator::maxTrees)
       .Field("lastCamPos", &VerdexForestGenerator::lastCamPos)

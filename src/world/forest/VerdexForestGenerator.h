@@ -41,6 +41,7 @@ class VerdexForestGenerator : public Component {
   bool generateOnStart = true;
   /// Groves and rows stop once `posNum` comes within a thousand of it. Creation raises it.
   int maxTrees = 8000;
+  /// The squares of the forest, by `FindChunk`.
   List<Ref<VerdexForestChunk>> chunk;
   /// Creation makes it the terrain's layer.
   LayerMask _groundLayer;
