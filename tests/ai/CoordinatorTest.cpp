@@ -2,6 +2,7 @@
 #include "ai/fighter/AIFighterCenterControlSystem.h"
 #include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/states/AIFighterConditions.h"
+#include "ai/states/AIFighterEvadeState.h"
 #include "ai/units/AIFighterLifeSystem.h"
 #include "support/EngineTest.h"
 #include "weapons/health/LifeSystem.h"
@@ -99,6 +100,36 @@ TEST_F(Coordinator, EnemiesSeeAsFarAsTheirDifficultyAllows) {
   aim.AIFighterCenterControlSystem = {};
   aim.AttackDistance();
   EXPECT_EQ(aim.sightViewDistance, 1);
+}
+
+// An evading fighter turns for 2 s towards a point behind it and to its right, runs straight for 1 s, and
+// then turns towards a point ahead and to its left; a jet facing +z has +x on its right.
+TEST_F(Coordinator, EvadesWithTwoSecondTurnsToAlternateSidesAndOneSecondRunsBetween) {
+  const auto pilot = LoadFighter(true);
+  RunFrames(2);
+  SceneObject& jet = pilot->Owner();
+  AIFighterEvadeState evade(*pilot);
+  evade.OnEnter();
+  struct Case {
+    float afterSeconds;
+    Vec3 offset;
+    float throttle;
+  };
+  const Vec3 side = Vec3(1, 0, -10) / std::sqrt(101.0f) * 10.0f;
+  float elapsed = 0;
+  for (const Case& c : {Case{0.5f, side, 1}, Case{2.5f, {0, 0, 10}, 0}, Case{3.6f, -side, 1}}) {
+    SCOPED_TRACE(c.afterSeconds);
+    RunSeconds(c.afterSeconds - elapsed);
+    elapsed = c.afterSeconds;
+    jet.SetPosition({0, 1000, 0});
+    jet.SetRotation(Quat());
+    evade.OnUpdate();
+    const auto& controls = pilot->AIFighterFlightSystem->Controls();
+    EXPECT_NEAR(Distance(controls.flightTargetPos, jet.Position() + c.offset), 0, 0.01f);
+    EXPECT_EQ(controls.throttleControl, c.throttle);
+  }
+  evade.OnExit();
+  TakeErrors();
 }
 
 }  // namespace
