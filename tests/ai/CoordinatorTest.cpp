@@ -132,5 +132,42 @@ TEST_F(Coordinator, EvadesWithTwoSecondTurnsToAlternateSidesAndOneSecondRunsBetw
   TakeErrors();
 }
 
+// A target within half the sight cone and the attack distance is in missile range, and in gun range only
+// within half the gun's cone; outside the sight cone it is let go. The cones are those the fighter was reset
+// with.
+TEST_F(Coordinator, AimsWithinTheHalfConesItWasResetWith) {
+  const auto pilot = LoadFighter(true);
+  pilot->AIFighterFlightSystem->SetEnabled(false);
+  AIFighterAimSystem& aim = *pilot->AIFighterAimSystem;
+  aim.fieldOfView = 120, aim.fireGunFieldOfView = 5;
+  RunFrames();
+  SceneObject& jet = pilot->Owner();
+  const Ref<SceneObject> target = Spawn("Wingman");
+  target->SetTag("Ally");
+  struct Case {
+    float degreesOffNose;
+    bool locked, missiles, gun;
+  };
+  for (const bool widened : {false, true}) {
+    // Cones widened after the reset change nothing.
+    if (widened) aim.fieldOfView = 170, aim.fireGunFieldOfView = 30;
+    for (const Case& c :
+         {Case{2, true, true, true}, Case{10, true, true, false}, Case{70, false, false, false}}) {
+      SCOPED_TRACE(fmt::format("{} degrees, widened {}", c.degreesOffNose, widened));
+      jet.SetPosition({0, 1000, 0});
+      jet.SetRotation(Quat());
+      const float angle = c.degreesOffNose * kDegreesToRadians;
+      target->SetPosition(jet.Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * 300.0f);
+      aim.UnlockSingleTarget();
+      RunFrames();
+      const auto& lock = aim.singleTargetStateInfo;
+      EXPECT_EQ(lock.target == target, c.locked);
+      EXPECT_EQ(lock.isTargetInMissileAttackRange, c.missiles);
+      EXPECT_EQ(lock.isTargetInFireGunRange, c.gun);
+    }
+  }
+  TakeErrors();
+}
+
 }  // namespace
 }  // namespace zelmar
