@@ -29,10 +29,10 @@ float ForwardSpeed(const SceneObject& object, Vec3& velocity, Vec3& lastFramePos
 }  // namespace
 
 void AIFighterAttackState::OnEnter() {
-  m_AIFighterFlightSystem = m_Pilot.AIFighterFlightSystem;
-  m_AIFighterAimSystem = m_Pilot.AIFighterAimSystem;
-  m_AIFighterMachineGunSystem = m_Pilot.AIFighterMachineGunSystem;
-  m_AIFighterMissileSystem = m_Pilot.AIFighterMissileSystem;
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
+  m_AIFighterAimSystem = m_AIFighterCenterControlSystem.AIFighterAimSystem;
+  m_AIFighterMachineGunSystem = m_AIFighterCenterControlSystem.AIFighterMachineGunSystem;
+  m_AIFighterMissileSystem = m_AIFighterCenterControlSystem.AIFighterMissileSystem;
   m_OpenFire = false;
   m_LaunchMissileInterval = 0;
   m_LaunchMissileIntervalTimer = Time::Now();

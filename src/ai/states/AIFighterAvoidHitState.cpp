@@ -10,8 +10,8 @@ constexpr float kUrgentAgility = 2;
 }
 
 void AIFighterAvoidHitState::OnEnter() {
-  m_AIFighterFlightSystem = m_Pilot.AIFighterFlightSystem;
-  m_AIFighterSensorSystem = m_Pilot.AIFighterSensorSystem;
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
+  m_AIFighterSensorSystem = m_AIFighterCenterControlSystem.AIFighterSensorSystem;
   m_AvoidHitUnitPos = m_AIFighterSensorSystem->GetAvoidHitPos();
 }
 

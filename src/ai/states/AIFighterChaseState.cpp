@@ -8,8 +8,8 @@
 namespace zelmar {
 
 void AIFighterChaseState::OnEnter() {
-  m_AIFighterFlightSystem = m_Pilot.AIFighterFlightSystem;
-  m_AIFighterAimSystem = m_Pilot.AIFighterAimSystem;
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
+  m_AIFighterAimSystem = m_AIFighterCenterControlSystem.AIFighterAimSystem;
 }
 
 void AIFighterChaseState::OnUpdate() {

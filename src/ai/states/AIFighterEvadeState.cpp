@@ -11,7 +11,7 @@ constexpr float DirectionDistance = 10;
 }  // namespace
 
 void AIFighterEvadeState::OnEnter() {
-  m_AIFighterFlightSystem = m_Pilot.AIFighterFlightSystem;
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
   m_ChangeDirection = true;
   m_ChangeDirectionCurrentInterval = m_ChangeDirectionInterval;
   m_ChangeDirectionTimer = Time::Now();

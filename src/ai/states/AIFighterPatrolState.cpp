@@ -14,12 +14,12 @@ constexpr float kHeightWithoutSpawner = 2000;
 }
 
 void AIFighterPatrolState::OnEnter() {
-  m_AIFighterFlightSystem = m_Pilot.AIFighterFlightSystem;
-  m_RouteProgressTracker = m_Pilot.RouteProgressTracker;
-  m_AIFighterSpawner = m_Pilot.AIFighterSpawner;
-  m_EnvironmentAreaSettings = m_Pilot.environmentAreaSettings;
-  m_MaxDistanceFromSpawner = m_Pilot.patrolAroundSpawner_MaxDistance;
-  const bool followsRoute = m_Pilot.patrolMode == AIPatrolMode::FollowTheRoute;
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
+  m_RouteProgressTracker = m_AIFighterCenterControlSystem.RouteProgressTracker;
+  m_AIFighterSpawner = m_AIFighterCenterControlSystem.AIFighterSpawner;
+  m_EnvironmentAreaSettings = m_AIFighterCenterControlSystem.environmentAreaSettings;
+  m_MaxDistanceFromSpawner = m_AIFighterCenterControlSystem.patrolAroundSpawner_MaxDistance;
+  const bool followsRoute = m_AIFighterCenterControlSystem.patrolMode == AIPatrolMode::FollowTheRoute;
   if (const auto tracker = m_RouteProgressTracker) {
     if (followsRoute) tracker->ResetVariables();
     tracker->IsActive = followsRoute;
@@ -32,7 +32,7 @@ void AIFighterPatrolState::OnEnter() {
 void AIFighterPatrolState::OnUpdate() {
   const auto flight = m_AIFighterFlightSystem;
   if (!flight) return;
-  if (m_Pilot.patrolMode == AIPatrolMode::FollowTheRoute && m_RouteProgressTracker) {
+  if (m_AIFighterCenterControlSystem.patrolMode == AIPatrolMode::FollowTheRoute && m_RouteProgressTracker) {
     if (const auto lead = m_RouteProgressTracker->FollowTarget()) return FlyTo(lead->Position(), kCruise);
   }
   if (!HasBeat()) return flight->FlightSystemInterface(true);
@@ -57,7 +57,7 @@ void AIFighterPatrolState::OnExit() {
 }
 
 bool AIFighterPatrolState::PatrolsBattleArea() const {
-  return m_Pilot.patrolMode == AIPatrolMode::InValidBattleArea;
+  return m_AIFighterCenterControlSystem.patrolMode == AIPatrolMode::InValidBattleArea;
 }
 
 bool AIFighterPatrolState::HasBeat() const {
