@@ -2,6 +2,7 @@
 #include "ai/fighter/AIFighterCenterControlSystem.h"
 #include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/states/AIFighterConditions.h"
+#include "ai/states/AIFighterEvadeState.h"
 #include "ai/units/AIFighterLifeSystem.h"
 #include "support/EngineTest.h"
 #include "weapons/health/LifeSystem.h"
@@ -99,6 +100,73 @@ TEST_F(Coordinator, EnemiesSeeAsFarAsTheirDifficultyAllows) {
   aim.AIFighterCenterControlSystem = {};
   aim.AttackDistance();
   EXPECT_EQ(aim.sightViewDistance, 1);
+}
+
+// An evading fighter turns for 2 s towards a point behind it and to its right, runs straight for 1 s, and
+// then turns towards a point ahead and to its left; a jet facing +z has +x on its right.
+TEST_F(Coordinator, EvadesWithTwoSecondTurnsToAlternateSidesAndOneSecondRunsBetween) {
+  const auto pilot = LoadFighter(true);
+  RunFrames(2);
+  SceneObject& jet = pilot->Owner();
+  AIFighterEvadeState evade(*pilot);
+  evade.OnEnter();
+  struct Case {
+    float afterSeconds;
+    Vec3 offset;
+    float throttle;
+  };
+  const Vec3 side = Vec3(1, 0, -10) / std::sqrt(101.0f) * 10.0f;
+  float elapsed = 0;
+  for (const Case& c : {Case{0.5f, side, 1}, Case{2.5f, {0, 0, 10}, 0}, Case{3.6f, -side, 1}}) {
+    SCOPED_TRACE(c.afterSeconds);
+    RunSeconds(c.afterSeconds - elapsed);
+    elapsed = c.afterSeconds;
+    jet.SetPosition({0, 1000, 0});
+    jet.SetRotation(Quat());
+    evade.OnUpdate();
+    const auto& controls = pilot->AIFighterFlightSystem->Controls();
+    EXPECT_NEAR(Distance(controls.flightTargetPos, jet.Position() + c.offset), 0, 0.01f);
+    EXPECT_EQ(controls.throttleControl, c.throttle);
+  }
+  evade.OnExit();
+  TakeErrors();
+}
+
+// A target within half the sight cone and the attack distance is in missile range, and in gun range only
+// within half the gun's cone; outside the sight cone it is let go. The cones are those the fighter was reset
+// with.
+TEST_F(Coordinator, AimsWithinTheHalfConesItWasResetWith) {
+  const auto pilot = LoadFighter(true);
+  pilot->AIFighterFlightSystem->SetEnabled(false);
+  AIFighterAimSystem& aim = *pilot->AIFighterAimSystem;
+  aim.fieldOfView = 120, aim.fireGunFieldOfView = 5;
+  RunFrames();
+  SceneObject& jet = pilot->Owner();
+  const Ref<SceneObject> target = Spawn("Wingman");
+  target->SetTag("Ally");
+  struct Case {
+    float degreesOffNose;
+    bool locked, missiles, gun;
+  };
+  for (const bool widened : {false, true}) {
+    // Cones widened after the reset change nothing.
+    if (widened) aim.fieldOfView = 170, aim.fireGunFieldOfView = 30;
+    for (const Case& c :
+         {Case{2, true, true, true}, Case{10, true, true, false}, Case{70, false, false, false}}) {
+      SCOPED_TRACE(fmt::format("{} degrees, widened {}", c.degreesOffNose, widened));
+      jet.SetPosition({0, 1000, 0});
+      jet.SetRotation(Quat());
+      const float angle = c.degreesOffNose * kDegreesToRadians;
+      target->SetPosition(jet.Position() + Vec3(std::sin(angle), 0, std::cos(angle)) * 300.0f);
+      aim.UnlockSingleTarget();
+      RunFrames();
+      const auto& lock = aim.singleTargetStateInfo;
+      EXPECT_EQ(lock.target == target, c.locked);
+      EXPECT_EQ(lock.isTargetInMissileAttackRange, c.missiles);
+      EXPECT_EQ(lock.isTargetInFireGunRange, c.gun);
+    }
+  }
+  TakeErrors();
 }
 
 }  // namespace

@@ -68,6 +68,29 @@ TEST_F(TurretKit, ReloadsFromItsReserveUntilItRunsDry) {
   EXPECT_FLOAT_EQ(Find<Gunvard_Health>("Drone")->health, 995);
 }
 
+// The bar's copy takes the template's place at start, follows its object and shrinks with the health it
+// started from; the template itself is never scaled.
+TEST_F(TurretKit, AHealthBarShrinksWithTheHealthItStartedFrom) {
+  LoadScene(R"(return {
+    object "Bar" { scale = { 4, 1, 1 } },
+    object "Crate" { position = { 0, 10, 0 },
+      Gunvard_Health { health = 80, healthBar = "/Bar", healthBarOffset = { 0, 5, 0 } } },
+  })");
+  RunFrames();
+  Gunvard_Health& crate = *Find<Gunvard_Health>("Crate");
+  ASSERT_TRUE(crate.healthBar);
+  EXPECT_NE(crate.healthBar, FindObject("Bar"));
+  EXPECT_EQ(crate.target, FindObject("Crate"));
+  EXPECT_FLOAT_EQ(crate.maxHealth, 80);
+  EXPECT_FLOAT_EQ(crate.healthBarMaxWidth, 4);
+  EXPECT_NEAR(Distance(crate.healthBar->Position(), Vec3(0, 15, 0)), 0, 1e-4f);
+
+  crate.TakeDamage(20);
+  EXPECT_FLOAT_EQ(crate.healthBar->LocalScale().x, 3);
+  EXPECT_FLOAT_EQ(FindObject("Bar")->LocalScale().x, 4);
+  TakeErrors();  // Each hit is also logged as an error.
+}
+
 // A shock that cannot show its spark goes no further, and so hurts nothing: the gun mode makes no sparks.
 TEST_F(TurretKit, EndsAShockThatHasNoSparkToShow) {
   const struct {

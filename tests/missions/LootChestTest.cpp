@@ -1,4 +1,9 @@
+#include <cmath>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/text/Text.h"
 #include "framework/prefs/Prefs.h"
 #include "missions/chest/CardRevealSystem.h"
@@ -101,6 +106,26 @@ TEST_F(LootChest, DealsItsCardsOneTapAtATimeAndIsRememberedAtTheLast) {
   EXPECT_FALSE(FindObject("Loot"));
   // The rewards go without a hangar menu or a sound manager to tell, and say so.
   EXPECT_THAT(TakeErrors(), testing::Each(testing::Eq("SafeInvoke Error")));
+}
+
+// A card that waits for its tap bobs by the hover amplitude with the game clock, and stops once it is taken.
+TEST_F(LootChest, AWaitingCardHoversUntilItIsTaken) {
+  system->Activate(Assets::Load<SO_Chest>("Test Chest"), true);
+  RunSeconds(1.8f);
+  system->OpenChest();
+  RunSeconds(0.6f);
+  ASSERT_TRUE(system->_hoverTween);
+  const Ref<SceneObject> card = system->_hoverTween->Target().As<SceneObject>();
+  ASSERT_TRUE(card);
+  const auto height = [&] { return UiRect::Of(*card).AnchoredPosition().y; };
+  const float firstTime = Time::Now(), firstHeight = height();
+  RunSeconds(0.5f);
+  const float rise = system->hoverAmplitude *
+                     (std::sin(Time::Now() * system->hoverSpeed) - std::sin(firstTime * system->hoverSpeed));
+  EXPECT_NEAR(height() - firstHeight, rise, 0.01f);
+  Tap();
+  EXPECT_FALSE(system->_hoverTween);
+  TakeErrors();  // The rewards go without a hangar menu to tell.
 }
 
 TEST_F(LootChest, LeavingDuringTheLastCardsFlightKeepsItsReward) {

@@ -46,6 +46,8 @@ void AIFighterAimSystem::OnStart() {
 void AIFighterAimSystem::ResetSettings() {
   m_AttackTargetInSightViewList.clear();
   singleTargetStateInfo = {};
+  m_HalfFieldOfView = fieldOfView / 2;
+  m_FireGunHalfFieldOfView = fireGunFieldOfView / 2;
   if (AIFighterCenterControlSystem && Contains(Name(), "Enemy")) AttackDistance();
 }
 
@@ -96,12 +98,12 @@ void AIFighterAimSystem::ChooseTarget() {
 
 void AIFighterAimSystem::JudgeRange() {
   SingleTargetStateInfo& lock = singleTargetStateInfo;
-  if (lock.target && lock.target->IsActiveInHierarchy() && AngleTo(*lock.target) <= fieldOfView / 2) {
+  if (lock.target && lock.target->IsActiveInHierarchy() && AngleTo(*lock.target) <= m_HalfFieldOfView) {
     const float distance = DistanceTo(*lock.target);
     const bool inRange = distance <= attackViewDistance;
     if (inRange || distance <= sightViewDistance) {
       lock.isTargetInMissileAttackRange = inRange;
-      lock.isTargetInFireGunRange = inRange && AngleTo(*lock.target) <= fireGunFieldOfView / 2;
+      lock.isTargetInFireGunRange = inRange && AngleTo(*lock.target) <= m_FireGunHalfFieldOfView;
       return;
     }
   }
@@ -109,7 +111,7 @@ void AIFighterAimSystem::JudgeRange() {
 }
 
 bool AIFighterAimSystem::IsInSight(const SceneObject& object) const {
-  return DistanceTo(object) <= sightViewDistance && AngleTo(object) <= fieldOfView / 2;
+  return DistanceTo(object) <= sightViewDistance && AngleTo(object) <= m_HalfFieldOfView;
 }
 
 float AIFighterAimSystem::AngleTo(const SceneObject& object) const {

@@ -62,6 +62,9 @@ class AIFighterAimSystem : public ReusableSystem {
 
   Ref<FighterFlaresSystem> m_PlayerFlares;
   List<Ref<SceneObject>> m_AttackTargetInSightViewList;
+  // The cones' half angles, taken at every reset.
+  float m_HalfFieldOfView = 0;
+  float m_FireGunHalfFieldOfView = 0;
 };
 
 }  // namespace zelmar

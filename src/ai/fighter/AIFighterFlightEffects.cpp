@@ -72,7 +72,8 @@ void AIFighterFlightSystem::WingTrailAttach() {
   for (WingTrailInfo& tip : WingTrailInfoArray) {
     if (tip.TrailEffectComponentHandler) continue;
     SceneObject& mount = *tip.wingTrailMountPoint;
-    const Ref<SceneObject> trail = SpawnPooled(wingTrail, mount.Position(), mount.Rotation());
+    const Ref<SceneObject> trail =
+        SpawnPooled(m_WingTrailsPool, wingTrail, mount.Position(), mount.Rotation());
     tip.TrailRenderer = trail->GetComponentInChildren<Trail>();
     tip.TrailEffectComponentHandler = trail->GetComponent<ITrailEffect>();
     tip.TrailEffectComponentHandler->Attach(mount);

@@ -101,15 +101,18 @@ void AIFighterFlightSystem::FlightSystemInterface(const Fighter_Controls& contro
 void AIFighterFlightSystem::ResetSettings() {
   FlightSystemInterface(Fighter_Controls());
   m_CurrentFlightSpeed = flightCruisingSpeed;
+  m_TargetRotation = Quat();
   _startPosition = Owner().Position();
-  m_Meter = VelocityMeter(_startPosition);
+  _prevPosition = _startPosition;
   ResetEffects();
   GetJetLevels();
 }
 
 void AIFighterFlightSystem::GetJetLevels() {
   if (std::exchange(_isJetLevelReset, true)) return;
-  const auto pilot = Owner().GetComponent<AIFighterCenterControlSystem>();
+  if (!_aiFighterCenterControlSystem)
+    _aiFighterCenterControlSystem = Owner().GetComponent<AIFighterCenterControlSystem>();
+  const auto pilot = _aiFighterCenterControlSystem;
   if (!pilot) {
     if (Is::DebugBuild()) LogError("AIFighterCenterControlSystem is not assigned in AIFighterFlightSystem.");
     return;
@@ -142,7 +145,8 @@ void AIFighterFlightSystem::OnPhysicsStep() {
   } else {
     FlyToTarget();
   }
-  m_Meter.Measure(Owner().Position());
+  if (Time::Delta() > 0) _velocity = (Owner().Position() - _prevPosition) / Time::Delta();
+  _prevPosition = Owner().Position();
 }
 
 void AIFighterFlightSystem::FlyFreely() {
@@ -180,12 +184,12 @@ void AIFighterFlightSystem::Steer() {
   }
 
   const Vec3 leadingSide = direction.y < -kPushOverSine ? -jet.Up() : jet.Up();
-  const Quat banked = FromToRotation(leadingSide, ProjectOnPlane(toTarget, jet.Forward())) * jet.Rotation();
-  TurnTowards(banked, controls.rollRotationControl * rollMaxSpeed);
-  if (_isRollAllowed && Round(Angle(jet.Rotation(), banked)) != 0) return;
+  m_TargetRotation = FromToRotation(leadingSide, ProjectOnPlane(toTarget, jet.Forward())) * jet.Rotation();
+  TurnTowards(m_TargetRotation, controls.rollRotationControl * rollMaxSpeed);
+  if (_isRollAllowed && Round(Angle(jet.Rotation(), m_TargetRotation)) != 0) return;
 
-  const Quat onTarget = FromToRotation(jet.Forward(), toTarget) * jet.Rotation();
-  TurnTowards(onTarget, controls.pitchRotationControl * pitchMaxSpeed);
+  m_TargetRotation = FromToRotation(jet.Forward(), toTarget) * jet.Rotation();
+  TurnTowards(m_TargetRotation, controls.pitchRotationControl * pitchMaxSpeed);
   WingTrailShow();
 }
 

@@ -5,14 +5,15 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rotation.h"
-#include "weapons/VelocityMeter.h"
 
 namespace zelmar {
 
+class AIFighterCenterControlSystem;
 class AudioSource;
 class ITrailEffect;
 class Material;
 class ParticleSystem;
+class Pool;
 class PoolItem;
 class Trail;
 
@@ -100,7 +101,7 @@ class AIFighterFlightSystem : public ReusableSystem {
   void WingTrailHide();
 
   /// In units a second.
-  Vec3 Velocity() const { return m_Meter.Velocity(); }
+  Vec3 Velocity() const { return _velocity; }
   bool IsVerticalMovementAllowed() const { return _isVerticalMovementAllowed; }
   bool IsPitchAllowed() const { return _isPitchAllowed; }
   const Fighter_Controls& Controls() const { return m_Fighter_Controls; }
@@ -146,7 +147,14 @@ class AIFighterFlightSystem : public ReusableSystem {
   bool m_FreeFlight = false;
   bool _isJetLevelReset = false;
   Vec3 _startPosition;
-  VelocityMeter m_Meter;
+  /// The way the last turn was aimed.
+  Quat m_TargetRotation;
+  /// Taken from the scene's pools with the first trail.
+  Ref<Pool> m_WingTrailsPool;
+  /// Measured after every physics step.
+  Vec3 _velocity, _prevPosition;
+  /// Found on the same object when the jet level is first applied.
+  Ref<AIFighterCenterControlSystem> _aiFighterCenterControlSystem;
   float m_TailFlameCurrentSpeed = 0;
   float m_TailMaterialCurrentAlphaValue = 0;
   float m_EnginePitch = 1;

@@ -54,9 +54,11 @@ void AIFighterMissileSystem::Describe(TypeInfo<AIFighterMissileSystem>& type) {
 void AIFighterMissileSystem::OnStart() {
   ReusableSystem::OnStart();
   if (Temp::IsGameplayScene()) m_PlayerFlares = FindComponent<FighterFlaresSystem>();
-  const auto pilot = Owner().GetComponent<AIFighterCenterControlSystem>();
-  if (pilot && missileTemplate)
-    missileTemplate.As<Missile>()->hitAttackTargetDamage = MissileDamage(pilot->difficultyMode);
+  aIFighterCenterControlSystem = Owner().GetComponent<AIFighterCenterControlSystem>();
+  if (aIFighterCenterControlSystem && missileTemplate) {
+    missileTemplate.As<Missile>()->hitAttackTargetDamage =
+        MissileDamage(aIFighterCenterControlSystem->difficultyMode);
+  }
 }
 
 void AIFighterMissileSystem::ResetSettings() {
@@ -66,10 +68,14 @@ void AIFighterMissileSystem::ResetSettings() {
   for (int i = 0; i < missileInfoArray.Count(); ++i) {
     if (missileInfinite || i < m_MissileCurrentNum) LoadMissile(missileInfoArray[i]);
   }
-  m_Meter = VelocityMeter(Owner().Position());
+  m_FighterPreviousFramePos = Owner().Position();
 }
 
-void AIFighterMissileSystem::OnPhysicsStep() { m_Meter.Measure(Owner().Position()); }
+void AIFighterMissileSystem::OnPhysicsStep() {
+  if (Time::Delta() > 0)
+    m_FighterCurrentVelocity = (Owner().Position() - m_FighterPreviousFramePos) / Time::Delta();
+  m_FighterPreviousFramePos = Owner().Position();
+}
 
 void AIFighterMissileSystem::OnFrame() {
   for (MissileInfo& mount : missileInfoArray) {
@@ -98,7 +104,7 @@ void AIFighterMissileSystem::LaunchMissile(int missileIndex, Ref<SceneObject> ta
   if (m_PlayerFlares && m_PlayerFlares->flaresLaunched) target = m_PlayerFlares->flare;
 
   MissileInfo& mount = missileInfoArray[missileIndex];
-  std::exchange(mount.MissileObject, {})->Launch(m_Meter.Velocity(), target);
+  std::exchange(mount.MissileObject, {})->Launch(m_FighterCurrentVelocity, target);
   mount.ReloadTimer = missileReloadTime;
   mount.CanReload = missileInfinite || m_MissileCurrentNum > missileInfoArray.Count();
   --m_MissileCurrentNum;

@@ -5,10 +5,11 @@
 #include "ai/fighter/ReusableSystem.h"
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
-#include "weapons/VelocityMeter.h"
+#include "engine/math/Vector.h"
 
 namespace zelmar {
 
+class AIFighterCenterControlSystem;
 class FighterFlaresSystem;
 class Missile;
 class Pool;
@@ -54,8 +55,11 @@ class AIFighterMissileSystem : public ReusableSystem {
 
   Ref<FighterFlaresSystem> m_PlayerFlares;
   Ref<Pool> m_MissilePool;
-  VelocityMeter m_Meter;
+  /// Found at start; its difficulty sets the missiles' damage.
+  Ref<AIFighterCenterControlSystem> aIFighterCenterControlSystem;
   int m_MissileCurrentNum = 0;
+  /// Measured at every physics step and handed to each missile launched.
+  Vec3 m_FighterCurrentVelocity, m_FighterPreviousFramePos;
 };
 
 }  // namespace zelmar

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "ai/states/AIFighterFSMState.h"
-#include "weapons/VelocityMeter.h"
+#include "engine/core/Ref.h"
 
 namespace zelmar {
+
+class AIFighterAimSystem;
+class AIFighterFlightSystem;
+class AIFighterMachineGunSystem;
+class AIFighterMissileSystem;
 
 /// Sits on the target's tail at the best distance, and fires missiles or, while it has none loaded, the gun.
 class AIFighterAttackState : public AIFighterFSMState {
@@ -16,11 +21,25 @@ class AIFighterAttackState : public AIFighterFSMState {
 
  private:
   float ThrottleToHoldStation(float distance, float ownSpeed, float targetSpeed) const;
-  void UseWeapons(SceneObject& target, float launchInterval);
+  void UseWeapons(SceneObject& target);
 
-  VelocityMeter m_OwnMotion, m_TargetMotion;
+  // The pilot's systems, taken on entry and dropped on exit.
+  Ref<AIFighterFlightSystem> m_AIFighterFlightSystem;
+  Ref<AIFighterAimSystem> m_AIFighterAimSystem;
+  Ref<AIFighterMachineGunSystem> m_AIFighterMachineGunSystem;
+  Ref<AIFighterMissileSystem> m_AIFighterMissileSystem;
+  /// The gun was told to fire this frame.
+  bool m_OpenFire = false;
+  /// Seconds between missiles, longer while the target is beyond attack range.
+  float m_LaunchMissileInterval = 0;
   /// When the attack began, or the last missile was launched.
   float m_LaunchMissileIntervalTimer = 0;
+  /// The first mount found loaded.
+  int m_MissileCurrentIndex = 0;
+  int m_TotalMissileCount = 0;
+  // Both jets' velocities, measured from frame to frame.
+  Vec3 m_Velocity, m_LastFramePos;
+  Vec3 m_AttackTargetVelocity, m_AttackTargetLastFramePos;
 };
 
 }  // namespace zelmar

@@ -1,6 +1,7 @@
 #include "ai/states/AIFighterAvoidHitState.h"
 
 #include "ai/fighter/AIFighterCenterControlSystem.h"
+#include "ai/fighter/AIFighterFlightSystem.h"
 #include "ai/fighter/AIFighterSensorSystem.h"
 
 namespace zelmar {
@@ -9,15 +10,22 @@ constexpr float kUrgentAgility = 2;
 }
 
 void AIFighterAvoidHitState::OnEnter() {
-  m_AvoidHitUnitPos = m_Pilot.AIFighterSensorSystem->GetAvoidHitPos();
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
+  m_AIFighterSensorSystem = m_AIFighterCenterControlSystem.AIFighterSensorSystem;
+  m_AvoidHitUnitPos = m_AIFighterSensorSystem->GetAvoidHitPos();
 }
 
 void AIFighterAvoidHitState::OnUpdate() {
-  const AIFighterSensorSystem& sensor = *m_Pilot.AIFighterSensorSystem;
+  const AIFighterSensorSystem& sensor = *m_AIFighterSensorSystem;
   const bool urgent = sensor.WillHitGround || sensor.IsHitSomething;
   FlyTo(m_AvoidHitUnitPos, kBrake, {.rollAndPitch = urgent ? kUrgentAgility : 1, .final = 1});
 }
 
-void AIFighterAvoidHitState::OnExit() { m_Pilot.AIFighterSensorSystem->ForgetObstacles(); }
+void AIFighterAvoidHitState::OnExit() {
+  m_AIFighterSensorSystem->ForgetObstacles();
+  m_AIFighterFlightSystem = {};
+  m_AIFighterSensorSystem = {};
+  m_AvoidHitUnitPos = {};
+}
 
 }  // namespace zelmar

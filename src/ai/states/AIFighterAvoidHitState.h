@@ -1,8 +1,12 @@
 #pragma once
 
 #include "ai/states/AIFighterFSMState.h"
+#include "engine/core/Ref.h"
 
 namespace zelmar {
+
+class AIFighterFlightSystem;
+class AIFighterSensorSystem;
 
 /// Brakes and makes for the point that the sensors chose when the danger appeared.
 class AIFighterAvoidHitState : public AIFighterFSMState {
@@ -14,6 +18,10 @@ class AIFighterAvoidHitState : public AIFighterFSMState {
   void OnExit() override;
 
  private:
+  // The pilot's systems, taken on entry and dropped on exit.
+  Ref<AIFighterFlightSystem> m_AIFighterFlightSystem;
+  Ref<AIFighterSensorSystem> m_AIFighterSensorSystem;
+  /// Chosen by the sensors on entry, and kept for the whole stay.
   Vec3 m_AvoidHitUnitPos;
 };
 

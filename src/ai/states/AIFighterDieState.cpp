@@ -30,14 +30,16 @@ void RemoveWreck(AIFighterCenterControlSystem& pilot, bool spawned) {
 
 void AIFighterDieState::OnEnter() {
   if (Is::DebugBuild()) LogError("OnEnter()");
-  m_Pilot.AIFighterLifeSystem->PlayUnitDieEffect();
-  m_Pilot.PlayDeathSequence();
+  m_AIFighterCenterControlSystem.AIFighterLifeSystem->PlayUnitDieEffect();
+  m_AIFighterCenterControlSystem.PlayDeathSequence();
 
-  const Ref pilot(&m_Pilot);
-  const bool spawned = bool(m_Pilot.AIFighterSpawner);
-  const float countDelay = spawned ? m_Pilot._delayBeforeRagdoll : m_Pilot._delayBeforeCountAsKill;
+  const Ref pilot(&m_AIFighterCenterControlSystem);
+  const bool spawned = bool(m_AIFighterCenterControlSystem.AIFighterSpawner);
+  const float countDelay = spawned ? m_AIFighterCenterControlSystem._delayBeforeRagdoll
+                                   : m_AIFighterCenterControlSystem._delayBeforeCountAsKill;
   Delay::Method_Tocsa([pilot] { CountKill(*pilot); }, countDelay, Jet());
-  Delay::Method_Tocsa([pilot, spawned] { RemoveWreck(*pilot, spawned); }, m_Pilot._delayBeforeDestroy, Jet());
+  Delay::Method_Tocsa([pilot, spawned] { RemoveWreck(*pilot, spawned); },
+                      m_AIFighterCenterControlSystem._delayBeforeDestroy, Jet());
 }
 
 }  // namespace zelmar

@@ -1,5 +1,7 @@
 #include "ai/states/AIFighterEvadeState.h"
 
+#include "ai/fighter/AIFighterCenterControlSystem.h"
+#include "ai/fighter/AIFighterFlightSystem.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
 
@@ -9,12 +11,14 @@ constexpr float DirectionDistance = 10;
 }  // namespace
 
 void AIFighterEvadeState::OnEnter() {
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
   m_ChangeDirection = true;
   m_ChangeDirectionCurrentInterval = m_ChangeDirectionInterval;
   m_ChangeDirectionTimer = Time::Now();
 }
 
 void AIFighterEvadeState::OnExit() {
+  m_AIFighterFlightSystem = {};
   m_ChangeDirectionCurrentInterval = 0;
   m_ChangeDirectionTimer = 0;
   m_ChangeDirection = true;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "ai/states/AIFighterFSMState.h"
+#include "engine/core/Ref.h"
 
 namespace zelmar {
+
+class AIFighterFlightSystem;
 
 /// Shakes off a pursuer with turns to either side and short straight runs between them.
 class AIFighterEvadeState : public AIFighterFSMState {
@@ -18,6 +21,8 @@ class AIFighterEvadeState : public AIFighterFSMState {
   float m_NotChangeDirectionInterval = 1;
 
  private:
+  /// The pilot's, taken on entry and dropped on exit.
+  Ref<AIFighterFlightSystem> m_AIFighterFlightSystem;
   /// The length of the present turn or run.
   float m_ChangeDirectionCurrentInterval = 0;
   /// Turning, rather than running straight.

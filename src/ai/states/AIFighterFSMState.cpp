@@ -9,15 +9,16 @@ namespace {
 constexpr Vec3 kTail(0, 0, -10);
 }
 
-SceneObject& AIFighterFSMState::Jet() const { return m_Pilot.Owner(); }
+SceneObject& AIFighterFSMState::Jet() const { return m_AIFighterCenterControlSystem.Owner(); }
 
 void AIFighterFSMState::FlyTo(Vec3 point, float throttle, Agility agility) const {
-  if (!m_Pilot.AIFighterFlightSystem) return;
-  m_Pilot.AIFighterFlightSystem->FlightSystemInterface({.throttleControl = throttle,
-                                                        .rollRotationControl = agility.rollAndPitch,
-                                                        .pitchRotationControl = agility.rollAndPitch,
-                                                        .finalRotationControl = agility.final,
-                                                        .flightTargetPos = point});
+  if (!m_AIFighterCenterControlSystem.AIFighterFlightSystem) return;
+  m_AIFighterCenterControlSystem.AIFighterFlightSystem->FlightSystemInterface(
+      {.throttleControl = throttle,
+       .rollRotationControl = agility.rollAndPitch,
+       .pitchRotationControl = agility.rollAndPitch,
+       .finalRotationControl = agility.final,
+       .flightTargetPos = point});
 }
 
 void AIFighterFSMState::FlyOnTailOf(const SceneObject& target, float throttle) const {

@@ -11,7 +11,7 @@ class SceneObject;
 /// One behaviour of a computer fighter. It belongs to the machine of its pilot, who outlives it.
 class AIFighterFSMState : public FSMState {
  public:
-  explicit AIFighterFSMState(AIFighterCenterControlSystem& pilot) : m_Pilot(pilot) {}
+  explicit AIFighterFSMState(AIFighterCenterControlSystem& pilot) : m_AIFighterCenterControlSystem(pilot) {}
 
  protected:
   static constexpr float kFullThrottle = 1, kCruise = 0, kBrake = -1;
@@ -29,7 +29,7 @@ class AIFighterFSMState : public FSMState {
   void FlyTo(Vec3 point, float throttle) const { FlyTo(point, throttle, {}); }
   void FlyOnTailOf(const SceneObject& target, float throttle) const;
 
-  AIFighterCenterControlSystem& m_Pilot;
+  AIFighterCenterControlSystem& m_AIFighterCenterControlSystem;
 };
 
 }  // namespace zelmar

@@ -14,8 +14,13 @@ constexpr float kHeightWithoutSpawner = 2000;
 }
 
 void AIFighterPatrolState::OnEnter() {
-  const bool followsRoute = m_Pilot.patrolMode == AIPatrolMode::FollowTheRoute;
-  if (const auto tracker = m_Pilot.RouteProgressTracker) {
+  m_AIFighterFlightSystem = m_AIFighterCenterControlSystem.AIFighterFlightSystem;
+  m_RouteProgressTracker = m_AIFighterCenterControlSystem.RouteProgressTracker;
+  m_AIFighterSpawner = m_AIFighterCenterControlSystem.AIFighterSpawner;
+  m_EnvironmentAreaSettings = m_AIFighterCenterControlSystem.environmentAreaSettings;
+  m_MaxDistanceFromSpawner = m_AIFighterCenterControlSystem.patrolAroundSpawner_MaxDistance;
+  const bool followsRoute = m_AIFighterCenterControlSystem.patrolMode == AIPatrolMode::FollowTheRoute;
+  if (const auto tracker = m_RouteProgressTracker) {
     if (followsRoute) tracker->ResetVariables();
     tracker->IsActive = followsRoute;
   }
@@ -25,11 +30,10 @@ void AIFighterPatrolState::OnEnter() {
 }
 
 void AIFighterPatrolState::OnUpdate() {
-  const auto flight = m_Pilot.AIFighterFlightSystem;
+  const auto flight = m_AIFighterFlightSystem;
   if (!flight) return;
-  if (m_Pilot.patrolMode == AIPatrolMode::FollowTheRoute && m_Pilot.RouteProgressTracker) {
-    if (const auto lead = m_Pilot.RouteProgressTracker->FollowTarget())
-      return FlyTo(lead->Position(), kCruise);
+  if (m_AIFighterCenterControlSystem.patrolMode == AIPatrolMode::FollowTheRoute && m_RouteProgressTracker) {
+    if (const auto lead = m_RouteProgressTracker->FollowTarget()) return FlyTo(lead->Position(), kCruise);
   }
   if (!HasBeat()) return flight->FlightSystemInterface(true);
 
@@ -42,23 +46,28 @@ void AIFighterPatrolState::OnUpdate() {
 }
 
 void AIFighterPatrolState::OnExit() {
-  if (m_Pilot.RouteProgressTracker) m_Pilot.RouteProgressTracker->IsActive = false;
+  m_AIFighterFlightSystem = {};
+  if (m_RouteProgressTracker) m_RouteProgressTracker->IsActive = false;
+  m_RouteProgressTracker = {};
+  m_EnvironmentAreaSettings = {};
+  m_AIFighterSpawner = {};
+  m_MaxDistanceFromSpawner = 0;
   m_RandomPosition_Lock = false;
   m_TargetPosition = {};
 }
 
 bool AIFighterPatrolState::PatrolsBattleArea() const {
-  return m_Pilot.patrolMode == AIPatrolMode::InValidBattleArea;
+  return m_AIFighterCenterControlSystem.patrolMode == AIPatrolMode::InValidBattleArea;
 }
 
 bool AIFighterPatrolState::HasBeat() const {
-  return PatrolsBattleArea() ? bool(m_Pilot.environmentAreaSettings) : bool(m_Pilot.AIFighterSpawner);
+  return PatrolsBattleArea() ? bool(m_EnvironmentAreaSettings) : bool(m_AIFighterSpawner);
 }
 
 bool AIFighterPatrolState::IsOnBeat() const {
-  if (PatrolsBattleArea()) return m_Pilot.environmentAreaSettings->Contains(Jet().Position());
-  const Vec3 offset = Jet().Position() - m_Pilot.AIFighterSpawner->Owner().Position();
-  return Length(ProjectOnPlane(offset, kUp)) <= m_Pilot.patrolAroundSpawner_MaxDistance;
+  if (PatrolsBattleArea()) return m_EnvironmentAreaSettings->Contains(Jet().Position());
+  const Vec3 offset = Jet().Position() - m_AIFighterSpawner->Owner().Position();
+  return Length(ProjectOnPlane(offset, kUp)) <= m_MaxDistanceFromSpawner;
 }
 
 Vec3 AIFighterPatrolState::PickPointOnBeat() const {
@@ -67,19 +76,18 @@ Vec3 AIFighterPatrolState::PickPointOnBeat() const {
 
 // The middle of an edge, or now and then the centre.
 Vec3 AIFighterPatrolState::PickEdgeOfBattleArea() const {
-  const EnvironmentAreaSettings& area = *m_Pilot.environmentAreaSettings;
+  const EnvironmentAreaSettings& area = *m_EnvironmentAreaSettings;
   const int across = Random().Range(-1, 2);
   const int along = across == 0 ? Random().Range(-1, 2) : 0;
-  const float height =
-      m_Pilot.AIFighterSpawner ? m_Pilot.AIFighterSpawner->Owner().Position().y : kHeightWithoutSpawner;
+  const float height = m_AIFighterSpawner ? m_AIFighterSpawner->Owner().Position().y : kHeightWithoutSpawner;
   return area.Owner().ToWorldPoint(
       {area.validBattleAreaWidth / 2 * across, height, area.validBattleAreaLength / 2 * along});
 }
 
 Vec3 AIFighterPatrolState::PickPointAroundSpawner() const {
   const float bearing = Random().Range(0.0f, 2 * kPi);
-  return m_Pilot.AIFighterSpawner->Owner().Position() +
-         Vec3(std::cos(bearing), 0, std::sin(bearing)) * m_Pilot.patrolAroundSpawner_MaxDistance;
+  return m_AIFighterSpawner->Owner().Position() +
+         Vec3(std::cos(bearing), 0, std::sin(bearing)) * m_MaxDistanceFromSpawner;
 }
 
 }  // namespace zelmar

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "ai/states/AIFighterFSMState.h"
+#include "engine/core/Ref.h"
 
 namespace zelmar {
+
+class AIFighterFlightSystem;
+class AIFighterSpawner;
+class EnvironmentAreaSettings;
+class RouteProgressTracker;
 
 /// Follows the route, or crosses the ground that it guards and turns back each time it strays outside.
 class AIFighterPatrolState : public AIFighterFSMState {
@@ -22,9 +28,15 @@ class AIFighterPatrolState : public AIFighterFSMState {
   Vec3 PickEdgeOfBattleArea() const;
   Vec3 PickPointAroundSpawner() const;
 
-  Vec3 m_TargetPosition;
+  // The pilot's systems and beat, taken on entry and dropped on exit.
+  Ref<AIFighterFlightSystem> m_AIFighterFlightSystem;
+  Ref<RouteProgressTracker> m_RouteProgressTracker;
+  Ref<EnvironmentAreaSettings> m_EnvironmentAreaSettings;
+  Ref<AIFighterSpawner> m_AIFighterSpawner;
+  float m_MaxDistanceFromSpawner = 0;
   /// It has strayed, and has chosen where to return to.
   bool m_RandomPosition_Lock = false;
+  Vec3 m_TargetPosition;
 };
 
 }  // namespace zelmar

@@ -14,6 +14,9 @@ void Gunvard_Health::Describe(TypeInfo<Gunvard_Health>& type) {
       .Field("healthBar", &Gunvard_Health::healthBar)
       .Field("canvas", &Gunvard_Health::canvas)
       .Field("healthBarOffset", &Gunvard_Health::healthBarOffset)
+      .Field("target", &Gunvard_Health::target)
+      .Field("maxHealth", &Gunvard_Health::maxHealth)
+      .Field("healthBarMaxWidth", &Gunvard_Health::healthBarMaxWidth)
       .Operation("TakeDamage", &Gunvard_Health::TakeDamage)
       .Operation("Explode", &Gunvard_Health::Explode);
 }
@@ -27,31 +30,36 @@ void Gunvard_Health::Damage(SceneObject& object, float amount, const std::string
 
 void Gunvard_Health::OnStart() {
   if (!healthBar) return;
-  m_Bar = Instantiate(healthBar, Owner().Position(), Quat());
+  target = Owner();
+  healthBar = Instantiate(healthBar, Owner().Position(), Quat());
   if (!canvas) canvas = FindWithTag("World Canvas");
-  m_Bar->SetParent(canvas, KeepPose::Local);
-  m_BarWidthPerHealth = m_Bar->LocalScale().x / health;
+  healthBar->SetParent(canvas, KeepPose::Local);
+  maxHealth = health;
+  healthBarMaxWidth = healthBar->LocalScale().x;
+  m_HasBar = true;
 }
 
 void Gunvard_Health::OnFrame() {
-  if (!m_Bar) return;
-  m_Bar->SetPosition(Owner().Position() + healthBarOffset);
-  if (const auto camera = Camera::Main()) m_Bar->SetRotation(camera->Owner().Rotation());
+  if (!m_HasBar || !healthBar) return;
+  if (target) healthBar->SetPosition(target->Position() + healthBarOffset);
+  if (const auto camera = Camera::Main()) healthBar->SetRotation(camera->Owner().Rotation());
 }
 
 void Gunvard_Health::TakeDamage(float dmg) {
   LogError("Gunvard_Health.TakeDamage()");
   health -= dmg;
   if (health <= 0) Explode();
-  if (!m_Bar) return;
-  const Vec3 scale = m_Bar->LocalScale();
-  m_Bar->SetLocalScale({m_BarWidthPerHealth * health, scale.y, scale.z});
+  if (!m_HasBar || !healthBar) return;
+  // A bar that started from no health at all has nothing to shrink from.
+  const float share = maxHealth > 0 ? health / maxHealth : 0;
+  const Vec3 scale = healthBar->LocalScale();
+  healthBar->SetLocalScale({healthBarMaxWidth * share, scale.y, scale.z});
 }
 
 void Gunvard_Health::Explode() {
   if (explossion) Instantiate(explossion, Owner().Position(), Quat());
   Destroy(destroyParent ? Owner().Parent() : Owner());
-  if (m_Bar) Destroy(m_Bar);
+  if (m_HasBar && healthBar) Destroy(healthBar);
 }
 
 }  // namespace zelmar

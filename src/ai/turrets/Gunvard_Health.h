@@ -21,18 +21,23 @@ class Gunvard_Health : public Component {
   float health = 100;
   Ref<SceneObject> explossion;
   bool destroyParent = false;
-  /// A template, whose copy follows the object and shrinks with its health.
+  /// A template, whose copy follows the object and shrinks with its health; the copy takes its place at
+  /// start.
   Ref<SceneObject> healthBar;
   /// Holds the bar; the object tagged "World Canvas" when unset.
   Ref<SceneObject> canvas;
   Vec3 healthBarOffset;
+  // Taken at start when there is a bar: what it follows, the health it starts from, and its full width.
+  Ref<SceneObject> target;
+  float maxHealth = 0;
+  float healthBarMaxWidth = 0;
 
  private:
   void OnStart() override;
   void OnFrame() override;
 
-  Ref<SceneObject> m_Bar;
-  float m_BarWidthPerHealth = 0;
+  /// `healthBar` is the copy now, not the template.
+  bool m_HasBar = false;
 };
 
 }  // namespace zelmar

@@ -2,6 +2,7 @@
 
 #include "ai/turrets/Gunvard_Health.h"
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/colliders/Collider.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/Layers.h"
@@ -31,6 +32,7 @@ void Gunvard_Projectile::Describe(TypeInfo<Gunvard_Projectile>& type) {
 }
 
 void Gunvard_Projectile::OnStart() {
+  if (isRigidbody) myRB = Owner().GetComponent<RigidBody>();
   if (!explossion) return;
   expInstance = Instantiate(explossion, Owner().Position(), Quat());
   expInstance->SetActive(false);
@@ -47,9 +49,11 @@ void Gunvard_Projectile::OnPhysicsStep() {
 
 void Gunvard_Projectile::OnFrame() {
   if (!isRigidbody) Advance();
+  dist += speed * Time::Delta();
   if (!isMissile || !missileTarget) return;
-  const Quat onTarget = LookRotation(missileTarget->Position() - Owner().Position());
-  Owner().SetRotation(Slerp(Owner().Rotation(), onTarget, Time::Delta() * missileTurnSpeed));
+  dir = Normalized(missileTarget->Position() - Owner().Position());
+  desiredRot = LookRotation(dir);
+  Owner().SetRotation(Slerp(Owner().Rotation(), desiredRot, Time::Delta() * missileTurnSpeed));
 }
 
 void Gunvard_Projectile::Advance() { Owner().MoveLocally(kForward * (speed * Time::Delta())); }

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Rotation.h"
+#include "engine/math/Vector.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Component.h"
 
 namespace zelmar {
+
+class RigidBody;
 
 /// A turret's own projectile. It flies on, even after a hit, until something deactivates it.
 class Gunvard_Projectile : public Component, public ContactListener {
@@ -41,7 +45,14 @@ class Gunvard_Projectile : public Component, public ContactListener {
   void Advance();
   void Strike(Collider& other);
 
+  // Homing: the way to the target and the rotation along it.
+  Vec3 dir;
+  Quat desiredRot;
+  /// Distance flown.
+  float dist = 0;
   Ref<SceneObject> expInstance;
+  /// Its body, which its transform carries, when it moves in the physics step.
+  Ref<RigidBody> myRB;
 };
 
 }  // namespace zelmar

@@ -78,8 +78,11 @@ void FighterDetectValidBattleArea::Detect() {
   const Vec3 offset = glm::abs(Owner().Position() - area.Owner().Position());
   const float toEdge =
       std::min(area.validBattleAreaWidth / 2 - offset.x, area.validBattleAreaLength / 2 - offset.z);
-  if (_showBoundaryWallMeshRenderers && BoundaryWallsManager::Instance)
-    BoundaryWallsManager::Instance->ActivateBoundaryWalls(toEdge < _boundaryWallWarningOffset);
+  if (_showBoundaryWallMeshRenderers) {
+    if (!_boundaryWallsManager) _boundaryWallsManager = BoundaryWallsManager::Instance;
+    if (_boundaryWallsManager)
+      _boundaryWallsManager->ActivateBoundaryWalls(toEdge < _boundaryWallWarningOffset);
+  }
 
   const bool outside = toEdge < 0;
   if (outside && !m_IsOutOfValidBattleArea) Report("out_of_bounds");

@@ -7,6 +7,7 @@
 
 namespace zelmar {
 
+class BoundaryWallsManager;
 class EnvironmentAreaSettings;
 class PlayerHandler;
 class Text;
@@ -45,16 +46,7 @@ class FighterDetectValidBattleArea : public Component {
   int _easyLevelsCount = 4;
   bool _showBoundaryWallMeshRenderers = true, _showBoundaryWallWarningUI = true;
 
- private:
-  void OnStart() override;
-  void OnFrame() override;
-
-  void Detect();
-  void TimeOut();
-  bool IsForgiving() const;
-  void ShowWarning(float secondsOutside);
-  void HideWarning();
-
+  // The present excursion, which the older watch lets data read.
   bool m_IsOutOfValidBattleArea = false;
   /// When the jet went outside.
   float m_OutOfValidBattleAreaTimer = 0;
@@ -67,6 +59,18 @@ class FighterDetectValidBattleArea : public Component {
   /// The warning is open.
   bool m_AlertPanelInitTimerLock = false;
   float m_AlertPanelFlashTimer = 0;
+  /// The walls' manager, taken when the walls are first shown or hidden.
+  Ref<BoundaryWallsManager> _boundaryWallsManager;
+
+ private:
+  void OnStart() override;
+  void OnFrame() override;
+
+  void Detect();
+  void TimeOut();
+  bool IsForgiving() const;
+  void ShowWarning(float secondsOutside);
+  void HideWarning();
 
   Vec3 _startPosition;
   Quat _startRotation;

@@ -64,6 +64,7 @@ void CardRevealSystem::Describe(TypeInfo<CardRevealSystem>& type) {
       .Field("inputBlocker", &CardRevealSystem::inputBlocker)
       .Field("_txtCardsRemaining", &CardRevealSystem::_txtCardsRemaining)
       .Field("_treasureChestAnimator", &CardRevealSystem::_treasureChestAnimator)
+      .Field("_hoverTween", &CardRevealSystem::_hoverTween)
       .ReadOnly("IsChestLanded", &CardRevealSystem::IsChestLanded)
       .ReadOnly("IsChestOpened", &CardRevealSystem::IsChestOpened)
       .ReadOnly("CurrentIndex", &CardRevealSystem::CurrentIndex)
@@ -164,8 +165,7 @@ void CardRevealSystem::OnCardArrived(bool granted) {
   ShowRemaining(_totalCardsCount - _currentIndex - 1);
   if (!granted) GrantCurrentCard();
 
-  m_HoverBase = UiRect::Of(*_rtCurrentCard).AnchoredPosition();
-  m_Hovering = true;
+  StartHover();
 
   const Ref<RewardCardHandler> face = _rtCurrentCard->GetComponent<RewardCardHandler>();
   if (!face || !face->_txtRewardAmount) return;
@@ -192,7 +192,7 @@ void CardRevealSystem::CollectCurrentCard() {
   _waitingForTap = false;
   _isBusy = true;
   BlockInput(true);
-  m_Hovering = false;
+  StopHover();
 
   const Ref<SceneObject> slot = _cardSlots[_currentIndex].SlotRT;
   _rtCurrentCard->SetParent(slot->Parent(), KeepPose::World);
@@ -218,14 +218,24 @@ void CardRevealSystem::OnCardInSlot() {
   ShowNextCard();
 }
 
-void CardRevealSystem::OnLateFrame() {
-  if (!m_Hovering) return;
-  if (!_rtCurrentCard) {
-    m_Hovering = false;
-    return;
-  }
-  const float rise = hoverAmplitude * std::sin(Time::Now() * hoverSpeed);
-  UiRect::Of(*_rtCurrentCard).SetAnchoredPosition(m_HoverBase + Vec2(0, rise));
+// The tween only keeps time: the height follows the game clock, and the tween ends with the card.
+void CardRevealSystem::StartHover() {
+  StopHover();
+  const Ref<SceneObject> card = _rtCurrentCard;
+  const Vec2 base = UiRect::Of(*card).AnchoredPosition();
+  const float amplitude = hoverAmplitude, speed = hoverSpeed;
+  _hoverTween = TweenNumber(card, 0, 1, 1,
+                            [card, base, amplitude, speed](float) {
+                              const float rise = amplitude * std::sin(Time::Now() * speed);
+                              UiRect::Of(*card).SetAnchoredPosition(base + Vec2(0, rise));
+                            })
+                    .Eased(Ease::Linear)
+                    .Looped(kEndless);
+}
+
+void CardRevealSystem::StopHover() {
+  if (_hoverTween) _hoverTween->Kill();
+  _hoverTween = {};
 }
 
 void CardRevealSystem::DeactiveLootBox() {

@@ -13,6 +13,7 @@ class SO_RewardsManager;
 class Text;
 class Texture;
 class TreasureChestAnimator;
+class Tween;
 
 /// The loot chest after a pass: it drops in, a tap opens it, and its reward cards come out one by one,
 /// each tap sending the shown card to its slot. The chest is remembered once its last card is out.
@@ -58,10 +59,11 @@ class CardRevealSystem : public Component {
   Ref<CanvasGroup> inputBlocker;
   Ref<Text> _txtCardsRemaining;
   Ref<TreasureChestAnimator> _treasureChestAnimator;
+  /// Bobs the card that waits for a tap; none between cards.
+  Ref<Tween> _hoverTween;
 
  private:
   void OnFrame() override;
-  void OnLateFrame() override;
 
   void ShowNextCard();
   void OnCardArrived(bool granted);
@@ -69,6 +71,8 @@ class CardRevealSystem : public Component {
   void OnCardInSlot();
   void GrantCurrentCard() const;
   void ShowRemaining(int count);
+  void StartHover();
+  void StopHover();
   void BlockInput(bool state);
 
   int _currentIndex = 0;
@@ -79,8 +83,6 @@ class CardRevealSystem : public Component {
   int _totalCardsCount = 0;
   bool _isChestLanded = false;
   bool _isChestOpened = false;
-  bool m_Hovering = false;
-  Vec2 m_HoverBase;
 };
 
 }  // namespace zelmar

@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/text/Text.h"
+#include "missions/area/BoundaryWallsManager.h"
 #include "weapons/radar/EnvironmentAreaSettings.h"
 
 namespace zelmar {
@@ -14,8 +15,16 @@ void ValidBattleAreaDetector::Describe(TypeInfo<ValidBattleAreaDetector>& type) 
       .Field("_countDownPanel", &Self::countDownPanel)
       .Field("_txtStayTimeCountdown", &Self::stayTimeCountdownText)
       .Field("_alertFlashInterval", &Self::alertFlashInterval)
+      .Field("_alertPanelFlashTimer", &Self::m_AlertPanelFlashTimer)
+      .Field("_alertPanelInitTimerLock", &Self::m_AlertPanelInitTimerLock)
       .Field("_maxStayTime", &Self::maxStayTime)
       .Field("_OnStayTimeOutEvent", &Self::stayTimeOutEvent)
+      .Field("_isOutOfValidBattleArea", &Self::m_IsOutOfValidBattleArea)
+      .Field("_outOfValidBattleAreaTimer", &Self::m_OutOfValidBattleAreaTimer)
+      .Field("_outOfValidBattleAreaTimerInitLock", &Self::m_OutOfValidBattleAreaTimerInitLock)
+      .Field("_outOfValidBattleAreaCurrentDuration", &Self::m_OutOfValidBattleAreaCurrentDuration)
+      .Field("_outOfValidBattleAreaEventLock", &Self::m_OutOfValidBattleAreaEventLock)
+      .Field("_boundaryWallsManager", &Self::_boundaryWallsManager)
       .Field("_stayTimeOutResetEvent", &Self::_stayTimeOutResetEvent)
       .Field("_showBoundaryWallMeshRenderers", &Self::_showBoundaryWallMeshRenderers)
       .Field("_boundaryWallWarningOffset", &Self::_boundaryWallWarningOffset)

@@ -34,10 +34,12 @@ void PowerUpsHandler::Describe(TypeInfo<PowerUpsHandler>& type) {
       .Field("_shieldCollision", &Self::_shieldCollision)
       .Field("_isShieldInfinite", &Self::_isShieldInfinite)
       .Field("_shieldsCurCount", &Self::_shieldsCurCount)
+      .Field("_isShieldsUISet", &Self::_isShieldsUISet)
       .Operation("DisablePowerUp", &Self::DisablePowerUp)
       .Operation("HideAll", &Self::HideAll)
       .Operation("AddShields", &Self::AddShields)
       .Operation("InitializeShields", &Self::InitializeShields)
+      .Operation("SetupShieldsUI", &Self::SetupShieldsUI)
       .Operation("ShieldHit", &Self::ShieldHit);
 }
 
@@ -97,7 +99,14 @@ void PowerUpsHandler::AddShields(int count) {
   UpdateShieldUiText();
 }
 
+void PowerUpsHandler::SetupShieldsUI() {
+  if (_isShieldsUISet) return;
+  if (!_controlsHandler) _controlsHandler = ControlsHandler::Instance;
+  _isShieldsUISet = bool(_controlsHandler);
+}
+
 void PowerUpsHandler::InitializeShields() {
+  SetupShieldsUI();
   ClsAmmoUI& group = ShieldsUI();
   if (group.ImgRefill) group.ImgRefill->SetFillAmount(1);
   _controlsHandler->EnableBtnFire(group, true);

@@ -45,6 +45,8 @@ class PowerUpsHandler : public Component {
   void UpdateShieldBGColor();
   void UpdateShieldUiText();
   void UpdateUI();
+  /// Takes the facade's shield group once, when there is a facade to take it from.
+  void SetupShieldsUI();
 
   Ref<SO_PowerUpsManager> _powerUpsManager;
   List<ClsPowerUp> _powerUps;
@@ -53,6 +55,9 @@ class PowerUpsHandler : public Component {
   Ref<ShieldEffect> _shieldCollision;
   bool _isShieldInfinite = false;
   int _shieldsCurCount = 2;
+  /// The facade's shield group has been taken; it is the facade's own record, shared rather than copied, so
+  /// that the colours remembered here are the ones the facade draws.
+  bool _isShieldsUISet = false;
 
  private:
   void EnablePowerUp(ClsPowerUp& entry);
