@@ -82,10 +82,19 @@ const Value& DataFiles::Evaluate(const std::string& name) {
   lua_pushstring(lua, name.c_str());
   if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw DataError(PopMessage(lua));
   try {
-    return m_Results[name] = ReadLuaValue(lua, -1, &m_Descriptions);
+    const Value& result = m_Results[name] = ReadLuaValue(lua, -1, &m_Descriptions);
+    CollectGarbage();
+    return result;
   } catch (const DataError& error) {
     throw error.Within(name + ".lua");
   }
+}
+
+// Left to itself, Lua lets a heap of what a file left behind grow to twice what stays in use before it
+// collects; every file's results stay in use, and the rest would only raise the game's peak.
+void DataFiles::CollectGarbage() {
+  lua_settop(m_Lua.get(), 0);
+  lua_gc(m_Lua.get(), LUA_GCCOLLECT);
 }
 
 // Takes a file's name and returns its compiled chunk, or nil and the reason.

@@ -31,6 +31,7 @@ class DataFiles {
  private:
   static int Compile(lua_State* lua);
   void OpenSandbox();
+  void CollectGarbage();
 
   std::vector<std::filesystem::path> m_Folders;
   std::unique_ptr<lua_State, void (*)(lua_State*)> m_Lua;

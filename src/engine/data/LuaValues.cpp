@@ -80,6 +80,9 @@ class Reader {
       }
     }
     std::sort(table.fields.begin(), table.fields.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // Data stays for the run: room left by growing the lists would stay with it.
+    table.fields.shrink_to_fit();
+    table.items.reserve(itemCount);
 
     for (lua_Integer i = 1; i <= itemCount; ++i) {
       if (lua_rawgeti(m_Lua, index, i) == LUA_TNIL)
