@@ -19,9 +19,9 @@ class VerdexLightmap {
 
  private:
   /// Makes and publishes the texture on first use.
-  static Pixels& Init();
+  static ChannelTexture& Init();
 
-  static inline RunWide<std::unique_ptr<Texture>> s_Texture;
+  static inline RunWide<std::unique_ptr<ChannelTexture>> s_Texture;
 };
 
 }  // namespace zelmar

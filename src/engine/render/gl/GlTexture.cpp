@@ -82,6 +82,22 @@ void UploadPicture(const Texture& texture) {
   upload(pixels);
 }
 
+void UploadChannel(const ChannelTexture& texture, int first, int count, bool whole) {
+  const int width = texture.Size().x;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const std::uint8_t* rows = texture.Values().subspan(static_cast<std::size_t>(first) * width).data();
+  if (whole) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, count, 0, GL_RED, GL_UNSIGNED_BYTE, rows);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, count, GL_RED, GL_UNSIGNED_BYTE, rows);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  if (!whole || texture.GetReading() != ChannelTexture::Reading::AlphaOnWhite) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B})
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
 // Unlike those of any other texture, the rows of a cube's faces run from the top.
 void UploadFaces(const CubeMap& cube) {
   for (int face = 0; face < CubeMap::kFaceCount; ++face) {
@@ -103,6 +119,11 @@ void GlTexture::Bind(const Texture& texture) {
   const auto [first, end] = texture.TakeChangedRows();
   const PixelSize size = texture.Size();
   const bool sameSize = std::exchange(m_Size, size) == size;
+  if (const auto* channel = dynamic_cast<const ChannelTexture*>(&texture)) {
+    if (sameSize && end <= size.y) return UploadChannel(*channel, first, end - first, false);
+    glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
+    return UploadChannel(*channel, 0, size.y, true);
+  }
   if (!cube && sameSize && !texture.mipmaps && texture.File().empty() && end <= size.y)
     return UploadRows(texture.GetPixels(), first, end - first);
   // Otherwise the driver keeps room for mipmaps that never come.
