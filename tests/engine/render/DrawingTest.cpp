@@ -1,6 +1,8 @@
 #include <fstream>
 #include <optional>
 
+#include <stb/stb_image_write.h>
+
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/cameras/Camera.h"
@@ -281,6 +283,18 @@ TEST_F(DrawingTest, APictureOfOneChannelReadsAsRedOrAsTheAlphaOfWhite) {
     corner->texture->UploadRows(0, 2);
     EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(shown));
   }
+}
+
+TEST_F(DrawingTest, AGreyPictureThatShowsWhatIsBehindItKeepsItsShadeAndAlpha) {
+  constexpr std::uint8_t kGrey = 102, kAlpha = 153;
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < 4; ++i) bytes.insert(bytes.end(), {kGrey, kGrey, kGrey, kAlpha});
+  const std::string file = (platform.GetProfile().Folder() / "mist").string();
+  ASSERT_TRUE(stbi_write_png((file + ".png").c_str(), 2, 2, 4, bytes.data(), 0));
+  Show(fmt::format(R"(card("#FFFFFF", {{ 0, 0, 2 }}, 0.5,
+                           Material {{ base = "Sprite", parameters = {{ _MainTex = "{}" }} }}))",
+                   file));
+  EXPECT_THAT(ColorAt(kMiddle), Shows(Vec3(0.4f * 0.6f)));
 }
 
 TEST_F(DrawingTest, ACubeMapIsReadInTheDirectionsItWasDrawnIn) {
