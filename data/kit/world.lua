@@ -46,6 +46,16 @@ function world.generator_values(name)
   }
 end
 
+-- The same values under the generator's own field names, for a terrain that generates by itself.
+function world.generator_fields(name)
+  local values = world.generator_values(name)
+  return {
+    _terrainType = values.TerrainType, _forestTemplate = values.ForestTemplate, var_hmap = values.Heatmap,
+    _terrainSizeMultiplier = values.TerrainSizeMultiplier, _terrainHeightMultiplier = values.TerrainHeightMultiplier,
+    var_errorPercent = values.ErrorPercent, var_flip = values.Flip,
+  }
+end
+
 function world.terrain_materials(name)
   if not world.maps[name].colors then return { "Water Bed", "Water Bed", "Water Bed" } end
   return { name .. " Ground", name .. " Shore", "Water Bed" }
@@ -76,9 +86,7 @@ function world.surface(map)
       MeshCollider {},
       VerdexTangent {},
       ShoreRipples { sea = "Water", textures = RIPPLES },
-      VerdexTerrainGenerator {
-        _autoGenerateOnStart = map ~= nil, values = map and world.generator_values(map),
-      },
+      VerdexTerrainGenerator(merge({ _autoGenerateOnStart = map ~= nil }, map and world.generator_fields(map) or {})),
     },
     -- Inactive until it has its map's material, which the foam must find when it starts.
     water((map or "Sea") .. " Water", {

@@ -44,6 +44,7 @@ void RegisterAiTypes() {
   RegisterType<AIFighterSpawnerCounter>();
   RegisterType<Route>();
   RegisterType<Waypoint>();
+  RegisterType<ObjectSpawner>();
   RegisterType<RouteProgressTracker>();
   RegisterType<ChopperHandler>();
   RegisterType<Gunvard_Turret>();

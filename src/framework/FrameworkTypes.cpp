@@ -4,11 +4,14 @@
 #include "framework/app/BuildVersionCheck.h"
 #include "framework/app/ForceCloseDetector.h"
 #include "framework/app/ForceImmersiveFullscreen.h"
+#include "framework/app/GameQualityHandler.h"
 #include "framework/app/InternetManager.h"
 #include "framework/app/MainThreadRunner.h"
 #include "framework/app/SO_GameSettings.h"
 #include "framework/calls/Relays.h"
 #include "framework/database/DB.h"
+#include "framework/database/SO_zzzTest.h"
+#include "framework/events/EventExecuter.h"
 #include "framework/events/EventListener.h"
 #include "framework/events/FlagBoolHandler.h"
 #include "framework/events/PlayRandomEvent.h"
@@ -18,6 +21,7 @@
 #include "framework/jobs/JobsManager.h"
 #include "framework/jobs/SO_JobHandler.h"
 #include "framework/jobs/SO_JobsManager.h"
+#include "framework/jobs/TaskOrganizer.h"
 #include "framework/jobs/TestHandler.h"
 #include "framework/legacy/DebugTools.h"
 #include "framework/legacy/InternetRequired.h"
@@ -26,6 +30,7 @@
 #include "framework/legacy/SceneManage.h"
 #include "framework/legacy/SplashManager.h"
 #include "framework/legacy/TemplateSceneLoader.h"
+#include "framework/run/GeneralClasses.h"
 #include "framework/scenes/AnimateLoadingText.h"
 #include "framework/scenes/AnimateLoadingUI.h"
 #include "framework/scenes/SO_SceneLoader.h"
@@ -49,7 +54,10 @@ void RegisterFrameworkTypes() {
   RegisterType<InternetManager>();
   RegisterType<MainThreadRunner>();
   RegisterType<SO_GameSettings>();
+  RegisterType<GameQualityHandler>();
   RegisterType<DB>();
+  RegisterType<SO_zzzTest>();
+  RegisterType<EventExecuter>();
   RegisterType<EventListener>();
   RegisterType<FlagBoolHandler>();
   RegisterType<PlayRandomEvent>();
@@ -60,12 +68,18 @@ void RegisterFrameworkTypes() {
   RegisterType<SO_JobHandler>();
   RegisterType<SO_JobsManager>();
   RegisterType<TestHandler>();
+  RegisterType<TaskOrganizer>();
+  RegisterType<TimelineHandler>();
   RegisterType<InternetRequired>();
   RegisterType<MainThreadDispatcherBenchmark>();
   RegisterType<MainThreadDispatcherBenchmark_GC>();
   RegisterType<FakeLoading>();
   RegisterType<FPSCounter>();
   RegisterType<IsDebugOnly>();
+  RegisterType<EditorInputHandler>();
+  RegisterType<Native>();
+  RegisterType<SplashLoading>();
+  RegisterType<GeneralClasses>();
   RegisterType<Loading>();
   RegisterType<MoveTransform>();
   RegisterType<SceneManage>();

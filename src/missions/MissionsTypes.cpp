@@ -60,6 +60,7 @@ void RegisterMissionsTypes() {
 
   RegisterType<CheckRewarded>();
   RegisterType<GameplayUIHandler>();
+  RegisterType<HUDHandler>();
   RegisterType<MissionFailedUIHandler>();
   RegisterType<MissionPassedUIHandler>();
   RegisterType<MissionResetUIHandler>();
@@ -73,7 +74,16 @@ void RegisterMissionsTypes() {
   RegisterType<Tutorial>();
   RegisterType<GameplayManager>();
   RegisterType<OneVsOne_GameplayManager>();
+  RegisterType<Campaign_GameplayManager>();
+  RegisterType<SeaOffensive_GameplayManager>();
+  RegisterType<Survival_GameplayManager>();
+  RegisterType<Abstracts>();
+  RegisterType<Interfaces>();
   RegisterType<clampPosition>();
+  RegisterType<Study>();
+  RegisterType<Conflic>();
+  RegisterType<TouchInput>();
+  RegisterType<PlaceholderComponent>();
   RegisterType<ValidBattleAreaDetector>();
   RegisterType<ZoomCameraControl>();
 }

@@ -17,7 +17,7 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "Space", "Return", "Escape", "Tab", "Backspace", "Delete", "Home", "End", "PageUp", "PageDown",
     "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
     "LeftShift", "RightShift", "LeftControl", "RightControl", "LeftAlt", "RightAlt",
-    "Comma", "Period", "Slash", "Semicolon", "Minus", "Equals",
+    "Comma", "Period", "Slash", "Semicolon", "Minus", "Equals", "LeftBracket", "RightBracket", "Backslash",
     "MouseRight", "MouseMiddle",
     "PadA", "PadB", "PadX", "PadY", "PadBack", "PadStart", "PadLeftStick", "PadRightStick",
     "PadLeftShoulder", "PadRightShoulder", "PadLeftTrigger", "PadRightTrigger",
@@ -31,6 +31,8 @@ bool SameLetter(unsigned char a, unsigned char b) { return std::tolower(a) == st
 }  // namespace
 
 std::string_view KeyName(Key key) { return kNames.at(static_cast<std::size_t>(key)); }
+
+std::span<const std::string_view> KeyNames() { return kNames; }
 
 std::optional<Key> KeyNamed(std::string_view name) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zelmar {
@@ -16,7 +17,7 @@ enum class Key {
   Space, Return, Escape, Tab, Backspace, Delete, Home, End, PageUp, PageDown,
   UpArrow, DownArrow, LeftArrow, RightArrow,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
-  Comma, Period, Slash, Semicolon, Minus, Equals,
+  Comma, Period, Slash, Semicolon, Minus, Equals, LeftBracket, RightBracket, Backslash,
   MouseRight, MouseMiddle,
   PadA, PadB, PadX, PadY, PadBack, PadStart, PadLeftStick, PadRightStick,
   PadLeftShoulder, PadRightShoulder, PadLeftTrigger, PadRightTrigger, PadUp, PadDown, PadLeft, PadRight,
@@ -29,6 +30,8 @@ inline constexpr std::size_t kGamepadAxisCount = static_cast<std::size_t>(Gamepa
 
 /// A key is named as its enumerator is spelled.
 std::string_view KeyName(Key key);
+/// Every key's name, by its number.
+std::span<const std::string_view> KeyNames();
 /// Ignores case.
 std::optional<Key> KeyNamed(std::string_view name);
 

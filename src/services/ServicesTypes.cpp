@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsManagerFacade.h"
+#include "services/ads/AdsTemp.h"
 #include "services/ads/DB_Ads.h"
 #include "services/ads/DB_InHouseAds.h"
 #include "services/ads/SO_AdGroup.h"
@@ -54,6 +55,7 @@ void RegisterServicesTypes() {
   RegisterType<SO_FirebaseRemoteConfig>();
 
   RegisterType<AdsManager>();
+  RegisterType<AdsTemp>();
   RegisterType<DB_Ads>();
   RegisterType<DB_InHouseAds>();
   RegisterType<SO_Ads>();

@@ -3,6 +3,8 @@
 #include "engine/reflection/TypeInfo.h"
 #include "world/forest/VerdexForestGenerator.h"
 #include "world/forest/VerdexForestLightEvaluation.h"
+#include "world/forest/VerdexLightmap.h"
+#include "world/forest/VerdexTreeCollision.h"
 #include "world/legacy/AutoScaledTerrain.h"
 #include "world/legacy/HeightField.h"
 #include "world/legacy/ModernTerrainGenerator.h"
@@ -34,6 +36,8 @@ void RegisterWorldTypes() {
   RegisterType<VerdexTerrainGenerator>();
   RegisterType<VerdexForestGenerator>();
   RegisterType<VerdexForestLightEvaluation>();
+  RegisterType<VerdexLightmap>();
+  RegisterType<VerdexTreeCollision>();
 
   RegisterType<CamAndFogDistance>();
   RegisterType<SkyboxSettings>();

@@ -88,5 +88,25 @@ TEST_F(Ambient, LevelClockRelaysItsCueWhenTimeIsUp) {
   EXPECT_TRUE(FindObject("Done"));
 }
 
+// A course's ring turns a quarter about the way the course runs there in four seconds, in its place, and not
+// in a pause.
+TEST_F(Ambient, CourseRingsTurnAboutTheirOpening) {
+  LoadScene(
+      R"(return { require("kit/mission/rings").course({ { 0, 100, 500 }, { 300, 400, 900 } }, { 0, 0, 0 }) })");
+  const SceneObject& hoop = *FindObject("Ring 1/Hoop");
+  const Vec3 course = Normalized(Vec3(300, 400, 900));  // from the start to the next ring
+  const Vec3 place = hoop.Position(), up = hoop.Up();
+  ASSERT_THAT(hoop.Forward(), IsNear(course));
+  RunSeconds(4);
+  EXPECT_THAT(hoop.Forward(), IsNear(course));
+  EXPECT_THAT(hoop.Position(), IsNear(place));
+  EXPECT_NEAR(Angle(hoop.Up(), up), 90, 2);
+  const Vec3 turned = hoop.Up();
+  Time::SetScale(0);
+  RunSeconds(1);
+  Time::SetScale(1);
+  EXPECT_THAT(hoop.Up(), IsNear(turned));
+}
+
 }  // namespace
 }  // namespace zelmar

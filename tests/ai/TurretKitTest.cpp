@@ -25,24 +25,27 @@ int CopiesOf(const SceneObject& holder, std::string_view original) {
 }
 
 // A second's worth of shots, and a spare projectile, whatever the projectile's range; without a pause between
-// shots, nothing is made ahead.
+// shots, or with a range of 0, which leaves the count no number, no projectile is made ahead.
 TEST_F(TurretKit, SizesItsPoolsByItsRateOfFire) {
   const std::string effects = R"(projectile = "/Shell", muzzleFlash = "/Flash", hitSpark = "/Spark")";
   LoadScene(
       "return { object \"Shell\" { active = false }, object \"Flash\" { active = false }, "
       "object \"Spark\" { active = false }, object \"Round\" { active = false, Gunvard_Projectile { range = "
-      "40 } }, " +
+      "40 } }, object \"Dud\" { active = false, Gunvard_Projectile { range = 0 } }, " +
       KitTurret("Quick", "rateOfFire = 0.13, " + effects) +
       KitTurret("Slow",
                 R"(rateOfFire = 500, projectile = "/Round", muzzleFlash = "/Flash", hitSpark = "/Spark")") +
-      KitTurret("Steady", "rateOfFire = 0, " + effects) + " }");
+      KitTurret("Steady", "rateOfFire = 0, " + effects) +
+      KitTurret("Blank",
+                R"(rateOfFire = 0.13, projectile = "/Dud", muzzleFlash = "/Flash", hitSpark = "/Spark")") +
+      " }");
   struct Case {
     const char* turret;
     const char* shell;
     int shells, flashes;
   };
-  for (const Case& c :
-       {Case{"Quick", "Shell", 9, 8}, Case{"Slow", "Round", 2, 1}, Case{"Steady", "Shell", 0, 0}}) {
+  for (const Case& c : {Case{"Quick", "Shell", 9, 8}, Case{"Slow", "Round", 2, 1},
+                        Case{"Steady", "Shell", 0, 0}, Case{"Blank", "Dud", 0, 8}}) {
     SCOPED_TRACE(c.turret);
     const SceneObject& holder = *FindObject(fmt::format("{0}/Pool {0}", c.turret));
     EXPECT_EQ(CopiesOf(holder, c.shell), c.shells);

@@ -40,6 +40,32 @@ class FlightModel : public JetTest {
   Ref<FighterFlightSystem> flight;
 };
 
+// A jet's build copies these from its configuration; a scene without one can set them, and the rest keep
+// their defaults.
+TEST_F(JetTest, DataSetsTheFiguresThatAJetsBuildOtherwiseCopies) {
+  LoadScene(R"(return object "Hangar" { object "Spare" { active = false, FighterFlightSystem {
+    speed_Settings = { speedCruising = 900 }, accelerate_Settings = { thrustMinWait = 5 },
+    rotate_Settings = { addRotR = { 1, 2, 3 } }, tailFlameMaxSpeed = 40, lowG_Vortexes = { { rateOverTime = 12 } },
+    highSpeedEffectInfo = { maxRate = 30 }, engineSoundInfo = { neutralPitch = 1.3 },
+  } } })");
+  ASSERT_THAT(TakeErrors(), testing::IsEmpty());
+  const FighterFlightSystem& spare =
+      *FindObject("Hangar")->GetComponentInChildren<FighterFlightSystem>(Inactive::Include);
+  EXPECT_EQ(spare.speed_Settings.speedCruising, 900);
+  EXPECT_EQ(spare.speed_Settings.speedMax, 2850);
+  EXPECT_EQ(spare.accelerate_Settings.thrustMinWait, 5);
+  EXPECT_EQ(spare.accelerate_Settings.acceleR, 2.4f);
+  EXPECT_EQ(spare.rotate_Settings.addRotR, Vec3(1, 2, 3));
+  EXPECT_EQ(spare.rotate_Settings.pitchUpToDownR, 0.8f);
+  EXPECT_EQ(spare.tailFlameMaxSpeed, 40);
+  ASSERT_EQ(spare.lowG_Vortexes.Count(), 1);
+  EXPECT_EQ(spare.lowG_Vortexes[0].rateOverTime, 12);
+  EXPECT_EQ(spare.highSpeedEffectInfo.maxRate, 30);
+  EXPECT_EQ(spare.highSpeedEffectInfo.maxColorAlpha, 0.2f);
+  EXPECT_EQ(spare.engineSoundInfo.neutralPitch, 1.3f);
+  EXPECT_EQ(spare.engineSoundInfo.pitchFadeDamping, 0.6f);
+}
+
 TEST_F(FlightModel, CruisesLevelAtThreeTenthsOfItsSpeedWhateverTheRudder) {
   const Vec3 start = jet->Position();
   flight->FlightSystemInterface(0, 1, 0, 0);
@@ -205,7 +231,6 @@ TEST_F(FlightModel, TheGroundChecksAskForAvoidanceAndTheirOwnSwitches) {
   }
 }
 
-// Below its hover height the body is pushed up by the share of the height it lacks; above it, not at all.
 // The ray below reaches at least a tenth past the hover height; only a debug build draws the two probes.
 TEST_F(FlightModel, ADebugBuildDrawsTheGroundProbesAndTheRayBelowOutreachesTheHover) {
   const struct {
@@ -224,6 +249,7 @@ TEST_F(FlightModel, ADebugBuildDrawsTheGroundProbesAndTheRayBelowOutreachesTheHo
   }
 }
 
+// Below its hover height the body is pushed up by the share of the height it lacks; above it, not at all.
 TEST_F(FlightModel, TheBodyHoverLiftsOnlyBelowTheHoverHeight) {
   RigidBody& body = *flight->Fighter;
   for (const Vec2& heightAndLift : {Vec2(150, 50), Vec2(450, 0), Vec2(700, 0)}) {

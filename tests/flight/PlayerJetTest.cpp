@@ -47,6 +47,7 @@ TEST_F(PlayerJet, AJetsOwnMissileStockAndReloadTimesChangeNothing) {
   TakeOff(R"(FighterSwitcher { fighterType = "F16" })");
   EXPECT_EQ(Get<FighterMissileSystem>().generalMissileNum, 10000);
   EXPECT_EQ(Get<FighterMissileSystem>().specialMissileNum, 10000);
+  EXPECT_EQ(Get<FighterMissileSystem>().SuperMissileStartCount, 10000);
 }
 
 TEST_F(PlayerJet, ANewModelReplacesTheOldButAnUnknownOneDoesNot) {

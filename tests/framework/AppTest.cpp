@@ -2,12 +2,15 @@
 
 #include "engine/reflection/Type.h"
 #include "engine/render/Quality.h"
+#include "engine/ui/Canvas.h"
 #include "framework/app/BuildVersionCheck.h"
 #include "framework/app/ForceCloseDetector.h"
+#include "framework/app/GameQualityHandler.h"
 #include "framework/app/MainThreadRunner.h"
 #include "framework/app/SO_GameSettings.h"
 #include "framework/events/SO_Event.h"
 #include "framework/prefs/Prefs.h"
+#include "services/config/DB_Firebase.h"
 #include "support/EngineTest.h"
 #include "support/LoggedEvents.h"
 
@@ -107,15 +110,50 @@ TEST_F(AppTest, TheApiLevelComesFromTheSystemVersionAndIsLoggedInDebugBuilds) {
   EXPECT_THAT(lines, ElementsAre(HasSubstr("Android API Level: 29")));
 }
 
+TEST_F(AppTest, TheVersionCheckKeepsTheRemoteValuesItReadAlsoWhenTheirSwitchIsOff) {
+  LoadScene("return object 'App' { Canvas {}, BuildVersionCheck { _cnvUpdateGame = '.' } }");
+  const Ref<BuildVersionCheck> check = Find<BuildVersionCheck>("App");
+  ASSERT_TRUE(check->ReflectedType().FindField("_dbFirebaseData"));
+  DB_Firebase::ClsData& remote = DB_Firebase::Instance()->Data;
+  remote.BuildVersionName = "9.9";
+  remote.BundleVersionCode = 99;
+  check->ForceUpdateGame();
+  EXPECT_EQ(check->_dbFirebaseData.BuildVersionName, "9.9");
+  EXPECT_EQ(*BuildVersionCheck::_rcBundleVersionCode, 0) << "an off switch takes no published version";
+  EXPECT_FALSE(Find<Canvas>("App")->IsEnabled());
+}
+
+TEST_F(AppTest, AScenesQualityTableHasRowsOfItsOwnAndChangesNothing) {
+  LoadScene("return object 'Quality' { GameQualityHandler { _qualitySettings = { {}, { Ram = 2000 } } } }");
+  const Ref<GameQualityHandler> handler = Find<GameQualityHandler>("Quality");
+  const GameQualityHandler::GameQualitySetting& row = handler->_qualitySettings[0];
+  EXPECT_EQ(std::tuple(row.Name, row.Ram, row.QualityLevel, row.RenderScale),
+            std::tuple("High quality", 4000, 2, 0.75f));
+  EXPECT_EQ(handler->_qualitySettings[1].Ram, 2000);
+  EXPECT_TRUE(handler->_showDebugLogs);
+  EXPECT_FALSE(handler->_isQualitySet);
+  const int level = Quality::Level();
+  platform.GetDevice().Facts().debugBuild = true;
+  handler->ReflectedType().FindOperation("SetGameQuality", 0)->Invoke(*handler, {});
+  EXPECT_EQ(Quality::Level(), level);
+  EXPECT_FALSE(Prefs::Store().Has("QualityLevel"));
+  EXPECT_THAT(TakeErrors(), IsEmpty()) << "unlike the asset's, the scene's form says nothing";
+}
+
 TEST_F(AppTest, AFirstRunPicksTheFirstQualityWithMoreMemoryThanTheDevice) {
   SO_GameSettings& settings = *SO_GameSettings::Instance();
   settings._qualitySettings = {{"", 2000, 0, 0.5f, 30}, {"", 4000, 1, 0.8f, 45}, {"", 8000, 2, 1, 60}};
-  for (const auto& [memory, level, scale] : {std::tuple(1999, 0, "0.5"), {2000, 1, "0.8"}, {64000, 2, "1"}}) {
+  for (const auto& [memory, level, scale, listed] :
+       {std::tuple(1999, 0, "0.5", true), {2000, 1, "0.8", true}, {64000, 2, "1", false}}) {
     LoggedEvents events;
     Prefs::Store().DeleteAll();
+    settings._isQualitySet = false;
     platform.GetDevice().Facts().memoryMegabytes = memory;
     settings.AutoSetupGameQuality();
+    EXPECT_EQ(settings._isRamListed, listed) << memory;
+    EXPECT_TRUE(settings._isQualitySet);
     settings.AutoSetupGameQuality();
+    EXPECT_FALSE(settings._isRamListed) << "a saved level needs no search";
     EXPECT_EQ(Quality::Level(), level);
     EXPECT_EQ(platform.GetDisplay().TargetFrameRate(), 30 + 15 * level);
     EXPECT_THAT(events.names, ElementsAre(fmt::format("Auto_SetGraphicsQuality_{}", level),

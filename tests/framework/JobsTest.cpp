@@ -1,8 +1,12 @@
 #include "framework/app/InternetManager.h"
+#include "framework/events/EventExecuter.h"
 #include "framework/events/SO_Event.h"
 #include "framework/jobs/EventStack.h"
 #include "framework/jobs/JobHandler.h"
+#include "framework/jobs/JobsManager.h"
 #include "framework/jobs/SO_JobsManager.h"
+#include "framework/jobs/TaskOrganizer.h"
+#include "framework/jobs/TestHandler.h"
 #include "support/EngineTest.h"
 #include "support/LoggedEvents.h"
 
@@ -167,6 +171,42 @@ TEST_F(JobsTest, AStackWaitsForSuccessOnlineAndSkipsOffline) {
   EXPECT_THAT(events.Take(), ElementsAre("A", "A_Fail", "A_Fail", "B", "B_Pass", "C", "C_Pass"));
 }
 
+TEST_F(JobsTest, SceneJobsAndStacksGoOnFromTheIndexTheirDataGivesAndShowTheirProgress) {
+  SceneWith(R"(JobHandler { _currentTaskIndex = 1,
+                            _tasks = { task("A", "Passed", { IsPassed = true }), task("B", "Passed"), task "C" } },
+               EventStack { _currentTaskIndex = 2, _steps = { task "A", task "B", task("C", nil, { IsCompleted = true }) } },
+               JobsManager { _jobs = { "." } })");
+  const Ref<JobHandler> job = Find<JobHandler>("Runner");
+  const Ref<EventStack> stack = Find<EventStack>("Runner");
+  EXPECT_TRUE(job->_tasks[0].IsPassed) << "data may record a task's outcome";
+  EXPECT_TRUE(stack->_steps[2].IsCompleted);
+  events.Take();
+  job->FncStart();
+  stack->FncStart();
+  EXPECT_THAT(events.Take(), ElementsAre("B", "B_Pass", "C", "C")) << "a start keeps the index";
+
+  const auto read = [](Object& object, const char* field) {
+    return object.ReflectedType().FindField(field)->Get(object);
+  };
+  EXPECT_EQ(read(*job, "length").AsInteger(), 3);
+  EXPECT_EQ(read(*job, "_currentTaskIndex").AsInteger(), 2);
+  EXPECT_FALSE(read(*job, "_isAllTasksCompleted").AsBool());
+  EXPECT_FALSE(read(*job, "_isAllTasksPassed").AsBool());
+  EXPECT_EQ(read(*job, "Tasks").AsList().size(), 3u);
+  EXPECT_EQ(read(*stack, "length").AsInteger(), 3);
+  EXPECT_FALSE(read(*stack, "_isAllTasksCompleted").AsBool());
+  EXPECT_FALSE(stack->_steps[2].IsCompleted) << "a start opens every step again";
+  EXPECT_EQ(read(*stack, "Steps").AsList().size(), 3u);
+
+  const Ref<JobsManager> manager = Find<JobsManager>("Runner");
+  EXPECT_TRUE(read(*manager, "_tasks").AsList().empty()) << "no job has been started through it";
+  manager->TryJob(0);
+  const Value current = read(*manager, "_currentJob");
+  ASSERT_TRUE(current.If<Handle>());
+  EXPECT_EQ(current.If<Handle>()->Find(), job.Get());
+  EXPECT_EQ(read(*manager, "_tasks").AsList().size(), 3u);
+}
+
 TEST_F(JobsTest, ATriggerReachesTheListenersThatWereEnabledWhenItBegan) {
   SceneWith(
       R"(object "First" { EventListener { _soEvent = "A", _serialEvent = call("Second", "SetActive", false) } },
@@ -176,6 +216,41 @@ TEST_F(JobsTest, ATriggerReachesTheListenersThatWereEnabledWhenItBegan) {
   Named("A")->TriggerEvent();
   Named("A")->TriggerEvent();
   EXPECT_EQ(heard, 1);
+}
+
+TEST_F(JobsTest, TheSceneDataHoldersLoadAsWrittenAndDoNothingByThemselves) {
+  int raised = 0;
+  platform.GetDevice().Facts().debugBuild = true;  // a test handler leaves other builds
+  Restart();
+  LoadScene(R"(return object "Holders" {
+    EventExecuter {
+      _count = 1,
+      _tasks = { { Name = "Wave", DelayBeforeCompletion = 2,
+                   RandomEvents = { { Name = "Pick", Events = { call(".", "TaskOrganizer.PerformTasks") } } },
+                   OnExecution = call(".", "TaskOrganizer.TaskCompleted") } },
+    },
+    TaskOrganizer { _curTaskIndex = 3 },
+    TimelineHandler {},
+    TestHandler { _tasksInStart = { { Name = "Kill", Description = "Destroys the nearest enemy", KeyCode = "K" } } },
+  })");
+  ASSERT_THAT(TakeErrors(), IsEmpty());
+  const Ref<EventExecuter> executer = Find<EventExecuter>("Holders");
+  const ClsEvent& wave = executer->_tasks[0];
+  EXPECT_TRUE(wave.IsOn) << "an entry is on unless the data says otherwise";
+  EXPECT_TRUE(wave.RandomEvents[0].IsOn);
+  EXPECT_EQ(wave.DelayBeforeCompletion, 2);
+  executer->PlayRandomEvent();
+  wave.OnExecution.Invoke();
+  wave.RandomEvents[0].Events[0].Invoke();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+
+  const Ref<TaskOrganizer> organizer = Find<TaskOrganizer>("Holders");
+  EXPECT_EQ(organizer->_curTaskIndex, 3);
+  organizer->PerformTask([&raised] { ++raised; });
+  organizer->PerformTask({});
+  EXPECT_EQ(raised, 1) << "an action is passed on, a missing one is skipped";
+  EXPECT_FALSE(TaskOrganizer::Instance) << "nothing makes an organizer the instance";
+  EXPECT_EQ(Find<TestHandler>("Holders")->_tasksInStart[0].Description, "Destroys the nearest enemy");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "framework/legacy/DebugTools.h"
 #include "framework/legacy/TemplateSceneLoader.h"
 #include "framework/prefs/Prefs.h"
+#include "platform/PlatformEvent.h"
 #include "support/EngineTest.h"
 
 namespace zelmar {
@@ -90,6 +91,29 @@ TEST_F(OlderStart, ADecorationMovesAlongItsOwnDirectionAndAZeroOneStandsStill) {
   RunSeconds(1);
   EXPECT_THAT(FindObject("Turned")->Position(), IsNear({5, 0, 0}, 0.2f));
   EXPECT_THAT(FindObject("Still")->Position(), IsNear({0, 0, 0}));
+}
+
+TEST_F(OlderStart, TheDesignersDebugKeysAreTheBracketsAndTheirNeighboursAndDoNothing) {
+  platform.GetDevice().Facts().debugBuild = true;
+  Restart();
+  LoadScene(
+      R"(return object "Keys" { EditorInputHandler { _destroySingleAllyKey = "Backslash" }, SplashLoading {},
+                                      Native {}, GeneralClasses {} })");
+  const Ref<EditorInputHandler> keys = Find<EditorInputHandler>("Keys");
+  const std::pair<Key, std::string_view> table[] = {
+      {keys->_destroySingleEnemyKey, "O"},        {keys->_destroySingleAllyKey, "Backslash"},
+      {keys->_destroyAllEnemyKey, "LeftBracket"}, {keys->_destroyAllAllyKey, "RightBracket"},
+      {keys->_destroyAllNPCsKey, "Backslash"},    {keys->_destroyPlayerKey, "Minus"},
+  };
+  for (const auto& [key, name] : table) {
+    EXPECT_EQ(KeyName(key), name);
+    EXPECT_EQ(KeyNamed(name), key) << "a key reads back by its name";
+  }
+  for (const Key key : {keys->_destroyAllEnemyKey, keys->_destroyAllNPCsKey, keys->_destroyPlayerKey})
+    platform.Post(KeyEvent{key, true});
+  RunFrames(2);
+  EXPECT_TRUE(FindObject("Keys")) << "the keys do nothing in the game";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/events/SO_Event.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
+#include "framework/scenes/AnimateLoadingText.h"
 #include "framework/scenes/SO_SceneLoader.h"
 #include "framework/scenes/SceneLoader.h"
 #include "services/ads/SO_Ad.h"
@@ -91,6 +92,23 @@ TEST_F(SceneLoaderTest, DataGivesTheLoaderAnEventAssetsTriggerCallsAndReadsItsPr
   EXPECT_EQ(call(*loader, "GetActiveSceneIndex").AsInteger(), kHangar);
   loader->LoadScene(kCampaign, kLoadMission);
   EXPECT_EQ(starts, 1);
+  const auto state = [this](const char* field) {
+    return loader->ReflectedType().FindField(field)->Get(*loader);
+  };
+  EXPECT_EQ(state("_sceneId").AsInteger(), kCampaign);
+  EXPECT_TRUE(state("_isSceneLoading").AsBool());
+  EXPECT_TRUE(state("_isDummyLoading").AsBool()) << "a mission is loaded behind timed progress";
+  EXPECT_FALSE(state("_isLoadScnCalledFromSplashScn").AsBool());
+  RunSeconds(1);
+  EXPECT_NEAR(state("_curDummyLoadingProgress").AsFloat(), 1, 0.05f);
+  EXPECT_NEAR(state("_progressPercentage").AsFloat(), 10, 0.5f) << "a tenth of the ten seconds";
+  const Value registered = relay.ReflectedType().FindField("_sceneLoader")->Get(relay);
+  ASSERT_TRUE(registered.If<Handle>());
+  EXPECT_EQ(registered.If<Handle>()->Find(), loader.Get());
+  for (const char* events : {"_sceneLoadingEvents", "_dummyLoadingEvents"}) {
+    ASSERT_TRUE(relay.ReflectedType().FindField(events)) << events;
+    EXPECT_FALSE(relay.ReflectedType().FindField(events)->Get(relay).IsNil()) << events;
+  }
 }
 
 TEST_F(SceneLoaderTest, OnlyANewPlayerWithoutTheJetChoiceGoesStraightToTheTutorial) {
@@ -183,7 +201,7 @@ TEST_F(SceneLoaderTest, TheInterstitialIsAskedForOnceAtEachPointButNeverInTheSpl
   EXPECT_THAT(ad.shows, testing::ElementsAre(testing::FloatNear(start + 9, 0.05f)));
 }
 
-TEST_F(SceneLoaderTest, TheDotsKeepCyclingInAPause) {
+TEST_F(SceneLoaderTest, TheDotsKeepCyclingInAPauseAtTheirOwnPace) {
   Time::SetScale(0);
   loader->StartDummyLoading(10, true);
   RunSeconds(0.15f);
@@ -191,6 +209,13 @@ TEST_F(SceneLoaderTest, TheDotsKeepCyclingInAPause) {
     EXPECT_EQ(Find<Text>("Status")->GetText(), expected);
     RunSeconds(0.3f);
   }
+  for (const auto& dots : FindComponents<AnimateLoadingText>()) dots->_txtChangeDelay = 1;
+  RunSeconds(0.5f);
+  const std::string before = Find<Text>("Status")->GetText();
+  RunSeconds(0.3f);
+  EXPECT_EQ(Find<Text>("Status")->GetText(), before) << "a slower step keeps the dots for a whole second";
+  RunSeconds(0.7f);
+  EXPECT_NE(Find<Text>("Status")->GetText(), before);
 }
 
 }  // namespace

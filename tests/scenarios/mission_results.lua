@@ -56,8 +56,12 @@ pass()
 assert(exists "Rank 1" and exists "Next Rank 2")
 wait(7)
 assert(exists "Rank 2" and exists "Next Rank 3" and not exists "Rank 1")
+assert(get("Game", "GameManager.currentRank") == 2 and get("Game", "GameManager.nextRank") == 3)
 assert(get("New Bar", "Slider.minValue") == 500 and get("New Bar", "Slider.value") == pref "XP")
 assert(exists "Double Cash")
+-- A part of the remote list that is no number stands for no level.
+local doubled = get("Game", "GameManager.levelList")
+assert(#doubled == 2 and doubled[1] == 0 and doubled[2] == 2)
 local prize, earned = reward(2, "completionReward"), pref "TotalEarnedCash"
 cash = pref "cash"
 call("Game", "GameManager.Update_Cash", prize)

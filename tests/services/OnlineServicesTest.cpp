@@ -105,10 +105,12 @@ TEST_F(OnlineServicesTest, DataCanReportAPluginsOutcomeAndAskWhetherItIsReady) {
         Case{"InitializePassed", true}, Case{"Terminate", false}}) {
     call(step.operation);
     EXPECT_EQ(FromValue<bool>(call("IsPluginInitialized")), step.ready) << step.operation;
-    // A reader of the asset sees the state in words.
-    EXPECT_EQ(plugin->ReflectedType().FindField("_isInitializedString")->Get(*plugin).AsText(),
-              step.ready ? "True" : "False")
-        << step.operation;
+    // A reader of the asset sees the state itself and in words.
+    const auto read = [&plugin](const char* field) {
+      return plugin->ReflectedType().FindField(field)->Get(*plugin);
+    };
+    EXPECT_EQ(FromValue<bool>(read("__isInitialized")), step.ready) << step.operation;
+    EXPECT_EQ(read("_isInitializedString").AsText(), step.ready ? "True" : "False") << step.operation;
   }
 }
 

@@ -53,6 +53,70 @@ TEST_F(ForestTest, RowsAndGrovesNeedLengthAndStayNearTheCentre) {
   EXPECT_GT(Places(), 3 + 9);
 }
 
+TEST_F(ForestTest, DataReadsEachChunksPlacesAndMiddleThroughTheForest) {
+  for (const float x : {100.0f, 200.0f, 300.0f}) Forest::AddTree({x, 0, 5});
+  Forest::instance->Generate();
+  const auto read = [](const Object& object, const char* field) {
+    return object.ReflectedType().FindField(field)->Get(object);
+  };
+  const Value chunkList = read(*Forest::instance, "chunk");
+  const std::vector<Value>& chunks = chunkList.AsList();
+  ASSERT_EQ(chunks.size(), 16u);
+  EXPECT_EQ(chunks[10].If<Handle>()->Find(), middle.Get());
+  EXPECT_EQ(read(*middle, "posArr").AsList().size(), 3u);
+  EXPECT_EQ(FromValue<Vec3>(read(*middle, "center")), Vec3(200, 0, 5)) << "the middle place";
+  EXPECT_EQ(read(*middle, "spriteNum").AsInteger(), 3);
+  EXPECT_EQ(read(*middle, "sortDirection").AsInteger(), 0) << "the camera looks along +z";
+}
+
+TEST_F(ForestTest, TheCapsAreTheForestsAndTheChunksOwnFigures) {
+  EXPECT_EQ(Forest::instance->maxTrees, 16000) << "creation raises the figure a new generator starts with";
+  // Groves stop a thousand short of the forest's figure, whatever data makes of it.
+  for (const auto& [most, counted, accepted] :
+       {std::tuple(16000, 14999, true), {16000, 15000, false}, {2000, 999, true}, {2000, 1000, false}}) {
+    Forest::instance->maxTrees = most;
+    Forest::instance->posNum = counted;
+    const int before = Places();
+    Forest::AddTreesAroundPos({500 + 100.0f * before, 0, 500}, false);
+    EXPECT_EQ(Places() > before, accepted) << most << " " << counted;
+  }
+  // A chunk keeps a hundred of its own figure for towns.
+  middle->maxTrees = 200;
+  for (int i = 0; i < 300; ++i) Forest::AddTree({i % 40 * 20, 0, 100 + i / 40 * 20});
+  EXPECT_EQ(middle->PlaceCount(), 100);
+  for (int i = 0; i < 300; ++i) Forest::AddTreeTown({10, 0, 10});
+  EXPECT_EQ(middle->PlaceCount(), 200);
+}
+
+TEST_F(ForestTest, DataMayPlantTreesAndAskTheGridThroughTheForestsOperations) {
+  const Ref<Forest> forest = Find<Forest>("Forest");
+  const auto call = [&forest](const char* operation, std::vector<Value> arguments) {
+    return forest->ReflectedType()
+        .FindOperation(operation, static_cast<int>(arguments.size()))
+        ->Invoke(*forest, arguments);
+  };
+  call("AddTree", {Value(Vec3(500, 0, 500))});
+  call("AddTreeTown", {Value(Vec3(500, 0, 500))});
+  EXPECT_EQ(Places(), 2) << "a town's tree stands however near the other";
+  EXPECT_EQ(call("FindChunk", {Value(Vec3(500, 0, 500))}).AsInteger(), 10);
+
+  const Ref<VerdexTreeCollision> grid = Spawn("Grid")->AddComponent<VerdexTreeCollision>();
+  const std::vector<Value> foot{Value(Vec3(500, 10, 500))};
+  EXPECT_TRUE(grid->ReflectedType().FindOperation("Check", 1)->Invoke(*grid, foot).AsBool());
+}
+
+TEST_F(ForestTest, TheGridIsMadeForTheCellSizeItFinds) {
+  EXPECT_EQ(*VerdexTreeCollision::rowSize, 120);
+  VerdexTreeCollision::chunkSize = 100;
+  VerdexTreeCollision::Reset();
+  VerdexTreeCollision::Add({2990, 0, 2990});
+  EXPECT_EQ(*VerdexTreeCollision::rowSize, 60);
+  EXPECT_TRUE(VerdexTreeCollision::Check({2990, 10, 2990}));
+  EXPECT_FALSE(VerdexTreeCollision::Check({2990, 10, 2900}));
+  Restart();
+  EXPECT_EQ(*VerdexTreeCollision::chunkSize, 50) << "a new run starts from the usual cell";
+}
+
 TEST_F(ForestTest, TreesStandOnGentleGroundAndAreDrawnFarToNear) {
   for (const Vec3& place : {Vec3(100, 0, 900), Vec3(500, 0, 100), Vec3(3000, 0, 0), Vec3(-500, 0, -500)})
     Forest::AddTree(place);
@@ -71,6 +135,16 @@ TEST_F(ForestTest, TreesStandOnGentleGroundAndAreDrawnFarToNear) {
   Camera::Main()->Owner().SetPosition({500, 1600, 100});
   RunFrames();
   EXPECT_EQ(middle->ShownMaterial()->Queue(), 3000);
+}
+
+TEST_F(ForestTest, TreesStandOnlyOnTheChunksGroundLayer) {
+  const LayerMask terrain = LayerMask::Named({"Terrain"});
+  EXPECT_EQ(Forest::instance->GroundLayer(), terrain);
+  EXPECT_EQ(middle->_groundLayer, terrain);
+  for (const float x : {100.0f, 500.0f}) Forest::AddTree({x, 0, 900});
+  middle->_groundLayer = LayerMask::Named({"Water"});
+  RunFrames(10);
+  EXPECT_EQ(Forest::instance->TreesCount(), 0) << "a chunk that looks for water finds none below its trees";
 }
 
 TEST_F(ForestTest, EveryTreeOfAChunkIsOneMeshDrawnFromAnyDistance) {

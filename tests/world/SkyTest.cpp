@@ -1,9 +1,13 @@
+#include "engine/core/Text.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/drawing/MeshRenderer.h"
 #include "engine/render/resources/Texture.h"
+#include "engine/ui/controls/Slider.h"
+#include "engine/ui/text/Text.h"
 #include "support/EngineTest.h"
+#include "world/sky/CamAndFogDistance.h"
 #include "world/sky/VerdexCloudArea.h"
 #include "world/sky/VerdexDistantClouds.h"
 #include "world/sky/VerdexWeather.h"
@@ -130,6 +134,25 @@ TEST_F(SkyTest, TheDebugPanelTruncatesTheDistancesAndLeavesAReleaseBuild) {
     CamAndFogDistance { _txtFogEndValue = ".", _txtCameraFarClipPlaneValue = "." } })");
   EXPECT_EQ(Global("_FogLength"), 1501);
   EXPECT_FALSE(FindObject("Panel"));
+}
+
+TEST_F(SkyTest, TheMissionsDebugPanelScalesTheFogAndTheFarPlaneByItsSliders) {
+  platform.GetDevice().Facts().debugBuild = true;
+  Restart();
+  ShaderGlobals().SetFloat("_FogStart", 1000);
+  ShaderGlobals().SetFloat("_FogLength", 20000);
+  LoadSky(R"(require "kit/mission/panels/distances"())");
+  RunFrames(2);
+  const Ref<CamAndFogDistance> panel = Find<CamAndFogDistance>("Distances");
+  ASSERT_TRUE(panel) << "a debug build keeps the panel";
+  const float farClip = panel->_cameraFarClipPlane;
+  EXPECT_EQ(farClip, Find<Camera>("Camera")->farClip);
+  panel->_sdrFog->SetValue(0.5f);
+  panel->_sdrCameraFarClipPlane->SetValue(0.25f);
+  EXPECT_EQ(Global("_FogLength"), 10500 - 1000);
+  EXPECT_EQ(panel->_txtFogEndValue->GetText(), "10500");
+  EXPECT_EQ(Find<Camera>("Camera")->farClip, std::trunc(farClip / 4));
+  EXPECT_EQ(panel->_txtCameraFarClipPlaneValue->GetText(), ToText(std::trunc(farClip / 4)));
 }
 
 }  // namespace

@@ -156,8 +156,58 @@ TEST_F(TerrainTest, TheValuesChooseTheForestOverTheMap) {
   for (const Ref<SceneObject>& forest : {african, Ref<SceneObject>()}) {
     values.ForestTemplate = forest;
     generator->SetupTerrain(europe, values);
-    EXPECT_EQ(generator->values.ForestTemplate, forest);
+    EXPECT_EQ(generator->ForestTemplate(), forest);
   }
+}
+
+TEST_F(TerrainTest, TheValuesLandInTheGeneratorsOwnFieldsAndGenerationKeepsTheFinalSize) {
+  LoadScene(R"(return { require "kit/world".surface() })");
+  const auto generator = Find<VerdexTerrainGenerator>("Terrain");
+  const Ref<SceneObject> forest = Assets::Load<SO_Map>("Map Europe")->ForestTemplate;
+  values = {.TransformValues = {.Position = {0, 5, 0}},
+            .ForestTemplate = forest,
+            .TerrainType = eVerdexTerrainType::strait,
+            .TerrainSize = 9000,
+            .TerrainSizeMultiplier = 2,
+            .TerrainHeightMultiplier = 3,
+            .TotalVertices = 70000,
+            .IsBase = true,
+            .TrianglesCount = 5,
+            .RockOnSlope = 0.5f,
+            .ScaleHM = 0.5f,
+            .OffsetHM = {0.1f, 0.2f},
+            .CreateTangent = true,
+            .Heatmap = picture,
+            .Scale = {1, 2, 3},
+            .VIndex = 6,
+            .TIndex = 7,
+            .InitialGrid = 9,
+            .Flip = true,
+            .ErrorPercent = 4};
+  generator->SetupTerrainValues(values);
+  const VerdexTerrainGenerator& g = *generator;
+  EXPECT_EQ(g.Owner().Position(), Vec3(0, 5, 0));
+  EXPECT_EQ(g.ForestTemplate(), forest);
+  EXPECT_EQ(g._terrainType, eVerdexTerrainType::strait);
+  EXPECT_EQ(
+      std::tuple(g._terrainSize, g._terrainSizeMultiplier, g._terrainHeightMultiplier, g._totalVertices),
+      std::tuple(9000.0f, 2.0f, 3.0f, 70000));
+  EXPECT_EQ(
+      std::tuple(g.var_isBase, g.var_trianglesCount, g.var_rockOnSlope, g.var_scaleHM, g.var_createTangent),
+      std::tuple(true, 5, 0.5f, 0.5f, true));
+  EXPECT_EQ(g.var_offsetHM, Vec2(0.1f, 0.2f));
+  EXPECT_EQ(g.var_hmap, Ref<Texture>(picture));
+  EXPECT_EQ(g.var_scale, Vec3(1, 2, 3));
+  EXPECT_EQ(std::tuple(g.var_vIndex, g.var_tIndex, g.var_initialGrid, g.var_flip, g.var_errorPercent),
+            std::tuple(6, 7, 9, true, 4.0f));
+  EXPECT_EQ(g._finalTerrainSize, 16000) << "generation works out the final size";
+
+  generator->Initialize();
+  RunFrames(3);
+  EXPECT_EQ(g._finalTerrainSize, 18000);
+  EXPECT_EQ(g.var_trianglesCount, g.TrianglesCount());
+  EXPECT_EQ(g.var_tIndex, 3 * g.TrianglesCount());
+  EXPECT_EQ(g.var_rockOnSlope, 0.82f) << "generation always paints rock by its own slope";
 }
 
 class MapTest : public EngineTest, public testing::WithParamInterface<const char*> {};

@@ -4,6 +4,7 @@ local ui = require "kit/ui"
 local area = require "kit/mission/area"
 local briefing = require "kit/mission/panels/briefing"
 local catalogue = require "kit/weapons/catalogue"
+local distances = require "kit/mission/panels/distances"
 local interludes = require "kit/mission/panels/interludes"
 local objective = require "kit/mission/panels/objective"
 local pause = require "kit/mission/panels/pause"
@@ -145,6 +146,7 @@ function rig.scene(o)
     interludes(o.tutorial),
     pause(o.leave, o.pause),
     ui.screen "Results" { order = 60, o.results },
+    distances(),
   }
 end
 

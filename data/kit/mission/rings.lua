@@ -11,16 +11,24 @@ local function facing(from, to)
   return { -math.deg(math.atan(dy, math.sqrt(dx * dx + dz * dz))), math.deg(math.atan(dx, dz)), 0 }
 end
 
+-- The way a ring turned by `rotation` faces, in the world: its own z axis.
+local function forward(rotation)
+  local pitch, yaw = math.rad(rotation[1]), math.rad(rotation[2])
+  return { math.sin(yaw) * math.cos(pitch), -math.sin(pitch), math.cos(yaw) * math.cos(pitch) }
+end
+
+-- A quarter turn about its opening every four seconds; it stands still while the game is paused.
+local function spinning(rotation)
+  return RotateAroundTarget {
+    _target = ".", _rotationAngle = forward(rotation), _rotationSpeed = 22.5, _isIgnoreTimeScale = false,
+  }
+end
+
 local function ring(number, position, rotation)
   return object(name(number)) {
     tag = "WayPoint", position = position, rotation = rotation, scale = SCALE,
     BoxCollider { size = { 2 * OPENING, 2 * OPENING, 3 }, trigger = true },
-    object "Hoop" {
-      model = "props/Ring",
-      AnimationSequence {
-        clip = { loop = true, tracks = { { ".", "rotation.z", { { 0, 0 }, { 4, 90, "Linear" } } } } },
-      },
-    },
+    object "Hoop" { model = "props/Ring", spinning(rotation) },
   }
 end
 

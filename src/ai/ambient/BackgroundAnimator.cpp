@@ -8,10 +8,12 @@ namespace zelmar {
 
 void BackgroundAnimator::Describe(TypeInfo<BackgroundAnimator>& type) {
   using Self = BackgroundAnimator;
-  type.Field("_backgroundCgs", &Self::_backgroundCgs)
+  type.Field("_scrollSpeed", &Self::_scrollSpeed)
+      .Field("_backgroundCgs", &Self::_backgroundCgs)
       .Field("_startIndex", &Self::_startIndex)
       .Operation("ShowBg", &Self::ShowBg)
-      .Operation("HideAllBGImages", &Self::HideAllBGImages);
+      .Operation("HideAllBGImages", &Self::HideAllBGImages)
+      .Operation("AnimateBGs", &Self::AnimateBGs);
 }
 
 void BackgroundAnimator::ShowBg(int index) {

@@ -15,7 +15,11 @@ class BackgroundAnimator : public Component {
 
   void ShowBg(int index);
   void HideAllBGImages();
+  /// The backgrounds change only when asked; this does nothing.
+  void AnimateBGs() {}
 
+  /// Meant for a scrolling background that no menu has; nothing reads it.
+  float _scrollSpeed = 0.5f;
   List<Ref<CanvasGroup>> _backgroundCgs;
   int _startIndex = 0;
 

@@ -52,15 +52,18 @@ void FlockHandler::OnStart() {
 }
 
 void FlockHandler::StartFlockOperation() {
+  _hangarAttackUnitsArray = _hangarAttackUnitsList;
+  _flyingGosCount = _hangarAttackUnitsArray.Count();
   _flyingGosArray.clear();
-  for (const Ref<HangarAttackUnit>& unit : _hangarAttackUnitsList) {
+  for (const Ref<HangarAttackUnit>& unit : _hangarAttackUnitsArray) {
     _flyingGosArray.push_back(unit->Owner().GetComponent<Swoop_FlyMovement>());
-    unit->Initialize(this, _flyingAreaBox / 2.0f);
+    unit->Initialize(this, _flyingAreaBox / 2.0f, GetRandomPointInFlyingArea());
   }
 }
 
 void FlockHandler::StartOwnSwoops() {
   RangeValue = _flyingAreaBox / 2.0f;
+  _flyingGosCount = _flyingObjects.Count();
   for (const FlyingObject& flyer : _flyingObjects) {
     if (_useLocalSwoopFlyMovement) {
       _flyingGosArray.push_back(flyer.Rb->Owner().GetComponent<Swoop_FlyMovement>());

@@ -62,7 +62,10 @@ class FlockHandler : public Component, public SwoopMotion {
   Vec3 RandomOffset() const;
 
   List<Ref<HangarAttackUnit>> _hangarAttackUnitsList;
+  /// The units that had registered when the flock set off; later ones do not fly with it.
+  List<Ref<HangarAttackUnit>> _hangarAttackUnitsArray;
   List<Ref<Swoop_FlyMovement>> _flyingGosArray;
+  int _flyingGosCount = 0;
 };
 
 }  // namespace zelmar

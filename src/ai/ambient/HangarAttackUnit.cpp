@@ -11,10 +11,12 @@ namespace zelmar {
 void HangarAttackUnit::Describe(TypeInfo<HangarAttackUnit>& type) {
   type.Field("_npcHandler", &HangarAttackUnit::_npcHandler)
       .Field("_flyMovement", &HangarAttackUnit::_flyMovement)
-      .Field("_flockHandler", &HangarAttackUnit::_flockHandler);
+      .Field("_flockHandler", &HangarAttackUnit::_flockHandler)
+      .Operation("StartMovement", &HangarAttackUnit::StartMovement);
 }
 
-void HangarAttackUnit::Initialize(Ref<FlockHandler> flockHandler, Vec3 rangeValue) {
+void HangarAttackUnit::Initialize(Ref<FlockHandler> flockHandler, Vec3 rangeValue,
+                                  Vec3 /*randomStartPoint*/) {
   if (!_flockHandler) _flockHandler = flockHandler;
   _flyMovement->RangeValue = rangeValue;
   _flyMovement->zStart();

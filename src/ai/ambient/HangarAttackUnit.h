@@ -15,8 +15,10 @@ class HangarAttackUnit : public Component {
  public:
   static void Describe(TypeInfo<HangarAttackUnit>& type);
 
-  /// Begins to wander from where it is.
-  void Initialize(Ref<FlockHandler> flockHandler, Vec3 rangeValue);
+  /// Begins to wander from where it is; the flock's random start point is not wanted.
+  void Initialize(Ref<FlockHandler> flockHandler, Vec3 rangeValue, Vec3 randomStartPoint);
+  /// The flock moves the unit; this does nothing.
+  void StartMovement() {}
 
   Ref<NpcHandler> _npcHandler;
   Ref<Swoop_FlyMovement> _flyMovement;

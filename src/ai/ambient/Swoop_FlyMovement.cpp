@@ -39,7 +39,8 @@ void SwoopMotion::Carry(SceneObject& object) {
 void Swoop_FlyMovement::Describe(TypeInfo<Swoop_FlyMovement>& type) {
   using Self = Swoop_FlyMovement;
   DescribeSettings(type);
-  type.Operation("zStart", &Self::zStart)
+  type.Field("_isAlive", &Self::_isAlive)
+      .Operation("zStart", &Self::zStart)
       .Operation("zUpdate", &Self::zUpdate)
       .Operation("Initialize", static_cast<void (Self::*)(Vec3)>(&Self::Initialize))
       .Operation("Initialize", static_cast<void (Self::*)(Vec3, float, float)>(&Self::Initialize))

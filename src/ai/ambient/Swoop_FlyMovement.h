@@ -48,7 +48,13 @@ class Swoop_FlyMovement : public Component, public SwoopMotion {
   void Initialize(Vec3 rangeValue);
   void Initialize(Vec3 rangeValue, float moveSpeed, float rotateSpeed);
   void SetStartPositionAndRotation(Vec3 position, Quat rotation);
-  void Destroyed() { SetEnabled(false); }
+  void Destroyed() {
+    _isAlive = false;
+    SetEnabled(false);
+  }
+
+  /// Until the object has been destroyed.
+  bool _isAlive = true;
 };
 
 }  // namespace zelmar

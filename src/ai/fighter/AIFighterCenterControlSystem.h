@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ai/fighter/AIModes.h"
 #include "ai/fsm/FiniteStateMachine.h"
@@ -36,6 +37,13 @@ class AIFighterCenterControlSystem : public PoolItem {
   Ref<NpcHandler> NPCHandler() const;
   /// The class name of the current state; empty before the unit has started.
   std::string CurrentState() const;
+  /// The unit's machine, which the coordinator owns; none before the unit has started. A machine given here
+  /// replaces it until the next graph is built, and none leaves it as it is. Code alone deals in machines:
+  /// data has no way to write one.
+  zelmar::FiniteStateMachine* FiniteStateMachine() const { return m_Machine.get(); }
+  void FiniteStateMachine(std::unique_ptr<zelmar::FiniteStateMachine> machine) {
+    if (machine) m_Machine = std::move(machine);
+  }
   /// Whether the unit has started in a scene with the player's jet; until then it only keeps its difficulty.
   bool HasBeenInit() const { return m_HasBeenInit; }
 
@@ -87,7 +95,7 @@ class AIFighterCenterControlSystem : public PoolItem {
   void FSMInitialize();
   void MatchSpeedOfPursuer();
 
-  std::unique_ptr<FiniteStateMachine> m_Machine;
+  std::unique_ptr<zelmar::FiniteStateMachine> m_Machine;
   /// The difficulty that the machine was built for.
   AIDifficultyMode m_Previous_DifficultyMode = AIDifficultyMode::Easy;
   bool m_HasBeenInit = false;

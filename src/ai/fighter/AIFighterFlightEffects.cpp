@@ -22,6 +22,8 @@ void AIFighterFlightSystem::ResetEffects() {
   if (!SurvivalMode::Instance) WingTrailAttach();
   m_TailFlameCurrentSpeed = 0;
   for (TailFlame& flame : tailFlames) {
+    flame.tailFlame_PS_MainModle = flame.tailFlameParticleSystem;
+    flame.TailFlameRenderMaterial = flame.tailFlameParticleSystem->material;
     flame.TailFlameStartColor = flame.tailFlameParticleSystem->color;
     flame.TailFlameMaterialColor = flame.tailFlameParticleSystem->tint;
   }

@@ -42,7 +42,11 @@ void AIFighterFlightSystem::WingTrailInfo::Describe(TypeInfo<WingTrailInfo>& typ
 }
 
 void AIFighterFlightSystem::TailFlame::Describe(TypeInfo<TailFlame>& type) {
-  type.Field("tailFlameParticleSystem", &TailFlame::tailFlameParticleSystem);
+  type.Field("tailFlameParticleSystem", &TailFlame::tailFlameParticleSystem)
+      .Field("tailFlame_PS_MainModle", &TailFlame::tailFlame_PS_MainModle)
+      .Field("TailFlameStartColor", &TailFlame::TailFlameStartColor)
+      .Field("TailFlameMaterialColor", &TailFlame::TailFlameMaterialColor)
+      .Field("TailFlameRenderMaterial", &TailFlame::TailFlameRenderMaterial);
 }
 
 void AIFighterFlightSystem::EngineSoundInfo::Describe(TypeInfo<EngineSoundInfo>& type) {
@@ -83,6 +87,7 @@ void AIFighterFlightSystem::Describe(TypeInfo<AIFighterFlightSystem>& type) {
       .Operation("GetJetLevels", &Self::GetJetLevels)
       .Operation("SetupJetLevels", &Self::SetupJetLevels)
       .Operation("WingTrailAttach", &Self::WingTrailAttach)
+      .Operation("PrintVelocity", &Self::PrintVelocity)
       .Operation("WingTrailShow", &Self::WingTrailShow)
       .Operation("WingTrailHide", &Self::WingTrailHide)
       .Operation("WingTrailDetach", &Self::WingTrailDetach);

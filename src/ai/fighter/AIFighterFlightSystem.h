@@ -11,6 +11,7 @@ namespace zelmar {
 
 class AudioSource;
 class ITrailEffect;
+class Material;
 class ParticleSystem;
 class PoolItem;
 class Trail;
@@ -59,7 +60,11 @@ class AIFighterFlightSystem : public ReusableSystem {
     static void Describe(TypeInfo<TailFlame>& type);
 
     Ref<ParticleSystem> tailFlameParticleSystem;
+    /// The system whose settings the flame changes; it is the system itself, taken at every reset.
+    Ref<ParticleSystem> tailFlame_PS_MainModle;
     Color TailFlameStartColor, TailFlameMaterialColor;
+    /// The flame's material, taken at every reset. The flame is tinted rather than given a copy of it.
+    Ref<Material> TailFlameRenderMaterial;
   };
 
   struct EngineSoundInfo {
@@ -87,6 +92,8 @@ class AIFighterFlightSystem : public ReusableSystem {
   /// Takes a trail from the pool for each mount that has none.
   void WingTrailAttach();
   void WingTrailDetach();
+  /// Was a way to watch the measured velocity; it does nothing.
+  void PrintVelocity() {}
   /// The trails draw while the jet turns...
   void WingTrailShow();
   /// ...and stop one trail time after it flies straight.

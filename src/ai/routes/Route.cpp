@@ -17,6 +17,8 @@ void Route::RoutePoint::Describe(TypeInfo<RoutePoint>& type) {
 void Route::Describe(TypeInfo<Route>& type) {
   type.Field("waypoints", &Route::waypoints)
       .Field("smoothRoute", &Route::smoothRoute)
+      .Field("visualisationSubsteps", &Route::visualisationSubsteps)
+      .Field("routeColor", &Route::routeColor)
       .Transient("Length", static_cast<float (Route::*)() const>(&Route::Length),
                  static_cast<void (Route::*)(float)>(&Route::Length))
       .ReadOnly("Waypoints", &Route::Waypoints)

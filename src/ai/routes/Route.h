@@ -2,6 +2,7 @@
 
 #include "engine/core/List.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
@@ -35,6 +36,9 @@ class Route : public Component {
   List<Ref<SceneObject>> waypoints;
   /// A curve rather than straight legs.
   bool smoothRoute = true;
+  // How a route would be drawn while it is being laid out: samples per loop and colour. Play never draws it.
+  float visualisationSubsteps = 100;
+  Color routeColor{1, 0.92156863f, 0.015686275f, 1};
 
  private:
   void OnCreate() override;
@@ -50,5 +54,8 @@ class Route : public Component {
 class Waypoint : public Component {
   void OnStart() override;
 };
+
+/// A marker that levels place where something may later be spawned; it does nothing itself.
+class ObjectSpawner : public Component {};
 
 }  // namespace zelmar

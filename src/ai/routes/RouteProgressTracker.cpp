@@ -17,6 +17,8 @@ void RouteProgressTracker::Describe(TypeInfo<RouteProgressTracker>& type) {
       .Field("lookAheadForTargetOffset", &Self::lookAheadForTargetOffset)
       .Field("lookAheadForTargetFactor", &Self::lookAheadForTargetFactor)
       .Field("pointToPointThreshold", &Self::pointToPointThreshold)
+      .Field("DrawRouteColor", &Self::DrawRouteColor)
+      .Field("DrawTargetColor", &Self::DrawTargetColor)
       .Field("IsActive", &Self::IsActive)
       .Property("FollowTarget", static_cast<Ref<SceneObject> (Self::*)() const>(&Self::FollowTarget),
                 static_cast<void (Self::*)(Ref<SceneObject>)>(&Self::FollowTarget))

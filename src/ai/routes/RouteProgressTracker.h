@@ -27,6 +27,10 @@ class RouteProgressTracker : public ReusableSystem {
   float lookAheadForTargetOffset = 20;
   float lookAheadForTargetFactor = 0.5f;
   float pointToPointThreshold = 5;
+  // How the progress point and the follow target would be marked while a level is laid out; play never draws
+  // them.
+  Color DrawRouteColor{0, 0, 1, 1};
+  Color DrawTargetColor{1, 0, 0, 1};
   bool IsActive = false;
 
  private:

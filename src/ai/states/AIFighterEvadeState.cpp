@@ -5,19 +5,27 @@
 
 namespace zelmar {
 namespace {
-constexpr float kTurnSeconds = 2;
-constexpr float kRunSeconds = 1;
 constexpr float DirectionDistance = 10;
 }  // namespace
 
 void AIFighterEvadeState::OnEnter() {
   m_ChangeDirection = true;
+  m_ChangeDirectionCurrentInterval = m_ChangeDirectionInterval;
   m_ChangeDirectionTimer = Time::Now();
 }
 
+void AIFighterEvadeState::OnExit() {
+  m_ChangeDirectionCurrentInterval = 0;
+  m_ChangeDirectionTimer = 0;
+  m_ChangeDirection = true;
+  m_IsDirectionRight = !m_IsDirectionRight;
+}
+
 void AIFighterEvadeState::OnUpdate() {
-  if (Time::Now() - m_ChangeDirectionTimer >= (m_ChangeDirection ? kTurnSeconds : kRunSeconds)) {
+  if (Time::Now() - m_ChangeDirectionTimer >= m_ChangeDirectionCurrentInterval) {
     m_ChangeDirection = !m_ChangeDirection;
+    m_ChangeDirectionCurrentInterval =
+        m_ChangeDirection ? m_ChangeDirectionInterval : m_NotChangeDirectionInterval;
     if (m_ChangeDirection) m_IsDirectionRight = !m_IsDirectionRight;
     m_ChangeDirectionTimer = Time::Now();
   }

@@ -11,9 +11,15 @@ class AIFighterEvadeState : public AIFighterFSMState {
 
   void OnEnter() override;
   void OnUpdate() override;
-  void OnExit() override { m_IsDirectionRight = !m_IsDirectionRight; }
+  void OnExit() override;
+
+  /// Seconds of each turn, and of each straight run between turns.
+  float m_ChangeDirectionInterval = 2;
+  float m_NotChangeDirectionInterval = 1;
 
  private:
+  /// The length of the present turn or run.
+  float m_ChangeDirectionCurrentInterval = 0;
   /// Turning, rather than running straight.
   bool m_ChangeDirection = true;
   /// When the present turn or run began.

@@ -41,13 +41,13 @@ void Gunvard_Turret::MakePools() {
   sparkPool.Fill(hitSpark, CopiesFor(1 / rateOfFire), holder);
 }
 
-// What it fires in a second, and one spare: the range cancels out, unless it is 0.
+// What it fires in a second, and one spare: the range cancels out, unless it is 0 or endless, when the count
+// is no number and nothing is made ahead.
 float Gunvard_Turret::ProjectileFlights() const {
   const auto shot = projectile ? projectile->GetComponent<Gunvard_Projectile>() : nullptr;
-  const float range = shot ? shot->range : 0;
-  // A shot without range would be no number at all: it counts as one second of fire.
-  if (range == 0) return 1 / rateOfFire + 1;
-  return range / (range * rateOfFire) + 1;
+  // A template that is no projectile of the kit has no range to size by: a second of fire, as for any range.
+  if (!shot) return 1 / rateOfFire + 1;
+  return shot->range / (shot->range * rateOfFire) + 1;
 }
 
 float Gunvard_Turret::DamagePerSecond() const {

@@ -37,6 +37,7 @@ void AIFighterLifeSystem::Describe(TypeInfo<AIFighterLifeSystem>& type) {
       .Field("collideLossPercent", &Self::collideLossPercent)
       .Field("collideLossLayerMask", &Self::collideLossLayerMask)
       .Field("_resetOnEnable", &Self::_resetOnEnable)
+      .Field("lifeUpdated", &Self::lifeUpdated)
       .Field("_isDebugImmortal", &Self::_isDebugImmortal)
       .Field("_canOnlyBeDestroyedAfterAllTargetsAreDestroyed",
              &Self::_canOnlyBeDestroyedAfterAllTargetsAreDestroyed)
@@ -75,6 +76,14 @@ void AIFighterLifeSystem::OnStart() {
   enemyDestroyed = FindOnNamesake<EnemyDestroyed>();
   missionManager = FindOnNamesake<MissionManager>();
   _damageEffectInfosLength = damageEffectInfos.Count();
+  m_HasBeenInit = true;
+}
+
+void AIFighterLifeSystem::OnDisable() {
+  IsNpcResetDone = false;
+  if (!IsNamed({"Enemy"})) return;
+  m_HasBeenInit = false;
+  lifeUpdated = false;
 }
 
 // The managers go on calling this for the newest fighter of a spawner, in its pool too: there it gives the
@@ -86,6 +95,7 @@ void AIFighterLifeSystem::ResetLifeToMax() {
 
 void AIFighterLifeSystem::ResetSettings() {
   if (IsNpcResetDone) return;
+  lifeUpdated = true;
   SetLifeCurrent(lifeMax);
   for (DamageEffectInfo& stage : DamageStages()) {
     if (stage.effect) stage.effect->SetActive(false);

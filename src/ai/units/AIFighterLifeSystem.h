@@ -63,6 +63,8 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
   bool _resetOnEnable = true;
   /// `ResetLifeToMax` has acted in this activation.
   bool IsNpcResetDone = false;
+  /// Life has been restored since an enemy was last switched off.
+  bool lifeUpdated = false;
   bool _isDebugImmortal = false;
   /// Unharmed until the `SpawnSequencer` above it has seen all its targets destroyed.
   bool _canOnlyBeDestroyedAfterAllTargetsAreDestroyed = false;
@@ -90,7 +92,7 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
  private:
   void OnEnable() override;
   void OnStart() override;
-  void OnDisable() override { IsNpcResetDone = false; }
+  void OnDisable() override;
   void OnContactEnter(const Contact& contact) override;
 
   void ResetSettings();
@@ -112,6 +114,7 @@ class AIFighterLifeSystem : public Component, public LifeSystem, public ContactL
 
   int m_LifeCurrent = 0;
   int _damageEffectInfosLength = 0;
+  bool m_HasBeenInit = false;
   /// The death steps have run, and life has not been restored since.
   bool m_Dead = false;
   float _lastUnderAttackWarningTime = 0;

@@ -9,7 +9,8 @@
 namespace zelmar {
 
 void ChopperHandler::ClsRotor::Describe(TypeInfo<ClsRotor>& type) {
-  type.Field("IsUsable", &ClsRotor::IsUsable)
+  type.Field("RotorName", &ClsRotor::RotorName)
+      .Field("IsUsable", &ClsRotor::IsUsable)
       .Field("Rotor", &ClsRotor::Rotor)
       .Field("RotorRB", &ClsRotor::RotorRB)
       .Field("RotorRotationAxis", &ClsRotor::RotorRotationAxis)
@@ -20,7 +21,11 @@ void ChopperHandler::ClsRotor::Describe(TypeInfo<ClsRotor>& type) {
       .Field("MaxAngularVelocityRadians", &ClsRotor::MaxAngularVelocityRadians)
       .Field("AngularVelocityLerpSpeed", &ClsRotor::AngularVelocityLerpSpeed)
       .Field("MaxTransformRotationSpeed", &ClsRotor::MaxTransformRotationSpeed)
-      .Field("TransformRotationLerpSpeed", &ClsRotor::TransformRotationLerpSpeed);
+      .Field("TransformRotationLerpSpeed", &ClsRotor::TransformRotationLerpSpeed)
+      .Field("UsePhysicsForRotors", &ClsRotor::UsePhysicsForRotors)
+      .Field("MaxRotationSpeed", &ClsRotor::MaxRotationSpeed)
+      .Field("RotationLerpSpeed", &ClsRotor::RotationLerpSpeed)
+      .Field("CurrentRotationSpeed", &ClsRotor::CurrentRotationSpeed);
 }
 
 void ChopperHandler::Describe(TypeInfo<ChopperHandler>& type) {
@@ -28,16 +33,47 @@ void ChopperHandler::Describe(TypeInfo<ChopperHandler>& type) {
       .Field("_rotors", &ChopperHandler::_rotors)
       .Field("_rotorRotationMaxSpeed", &ChopperHandler::_rotorRotationMaxSpeed)
       .Field("_rotorRotationLerpSpeed", &ChopperHandler::_rotorRotationLerpSpeed)
+      .Field("_isMotorStarted", &ChopperHandler::_isMotorStarted)
+      .Field("_isMotorRunning", &ChopperHandler::_isMotorRunning)
+      .Field("_rotorsCount", &ChopperHandler::_rotorsCount)
+      .Field("_isInitialized", &ChopperHandler::_isInitialized)
       .Operation("StartRotorRotation", &ChopperHandler::StartRotorRotation)
       .Operation("LoopRotorRotation", &ChopperHandler::LoopRotorRotation)
-      .Operation("StopRotorRotation", &ChopperHandler::StopRotorRotation);
+      .Operation("StopRotorRotation", &ChopperHandler::StopRotorRotation)
+      .Operation("TakeOff", &ChopperHandler::TakeOff)
+      .Operation("Landed", &ChopperHandler::Landed);
+}
+
+void ChopperHandler::Initialize() {
+  if (_isInitialized) return;
+  _isInitialized = true;
+  _rotorsCount = _rotors.Count();
+  for (ClsRotor& rotor : _rotors) {
+    if (!rotor.IsUsable) continue;
+    if (rotor.RotorRB) {
+      rotor.RotorRB->SetKinematic(!_usePhysicsForRotors);
+      if (_usePhysicsForRotors) rotor.RotorRB->maxAngularVelocity = rotor.MaxAngularVelocityRadians;
+    }
+    // Physics spins in radians and the transform in degrees.
+    rotor.MaxRotationSpeed =
+        _usePhysicsForRotors ? rotor.MaxAngularVelocityRadians : rotor.MaxTransformRotationSpeed;
+    rotor.RotationLerpSpeed =
+        _usePhysicsForRotors ? rotor.AngularVelocityLerpSpeed : rotor.TransformRotationLerpSpeed;
+    if (!rotor.HasSeparateMotor) {
+      rotor.MaxRotationSpeed = _rotorRotationMaxSpeed;
+      rotor.RotationLerpSpeed = _rotorRotationLerpSpeed;
+    }
+  }
 }
 
 void ChopperHandler::Command(Order order) {
+  Initialize();
+  _isMotorStarted = order != Order::Stop;
+  if (order == Order::Loop) _isMotorRunning = true;
   for (int i = 0; i < _rotors.Count(); ++i) {
     ClsRotor& rotor = _rotors[i];
     if (!rotor.IsUsable) continue;
-    if (rotor.RotorRB) PrepareBody(rotor, order);
+    if (rotor.RotorRB) SetDamping(rotor, order);
     rotor.RotationHandle.Stop();
     if (order == Order::Stop && _usePhysicsForRotors) {
       // The body's damping runs it down.
@@ -48,30 +84,20 @@ void ChopperHandler::Command(Order order) {
   }
 }
 
-void ChopperHandler::PrepareBody(const ClsRotor& rotor, Order order) const {
-  RigidBody& body = *rotor.RotorRB;
-  body.SetKinematic(!_usePhysicsForRotors);
-  if (_usePhysicsForRotors) body.maxAngularVelocity = rotor.MaxAngularVelocityRadians;
-  body.angularDamping = order == Order::Start  ? rotor.StartAngularDamping
-                        : order == Order::Loop ? rotor.RunningAngularDamping
-                                               : rotor.StopAngularDamping;
-}
-
-ChopperHandler::Motor ChopperHandler::MotorOf(const ClsRotor& rotor) const {
-  if (!rotor.HasSeparateMotor) return {_rotorRotationMaxSpeed, _rotorRotationLerpSpeed};
-  if (_usePhysicsForRotors) return {rotor.MaxAngularVelocityRadians, rotor.AngularVelocityLerpSpeed};
-  return {rotor.MaxTransformRotationSpeed, rotor.TransformRotationLerpSpeed};
+void ChopperHandler::SetDamping(const ClsRotor& rotor, Order order) const {
+  rotor.RotorRB->angularDamping = order == Order::Start  ? rotor.StartAngularDamping
+                                  : order == Order::Loop ? rotor.RunningAngularDamping
+                                                         : rotor.StopAngularDamping;
 }
 
 Routine ChopperHandler::Spin(int rotorIndex, Order order) {
   ClsRotor& rotor = _rotors[rotorIndex];
-  const Motor motor = MotorOf(rotor);
-  const float goal = order == Order::Stop ? 0 : motor.fullSpeed;
+  const float goal = order == Order::Stop ? 0 : rotor.MaxRotationSpeed;
   float& speed = rotor.CurrentRotationSpeed;
   if (order == Order::Loop) speed = goal;
 
   while (_usePhysicsForRotors ? bool(rotor.RotorRB) : bool(rotor.Rotor)) {
-    speed = MoveTowards(speed, goal, motor.rate * Time::Delta());
+    speed = MoveTowards(speed, goal, rotor.RotationLerpSpeed * Time::Delta());
     const Vec3 spin = rotor.RotorRotationAxis * speed;
     if (_usePhysicsForRotors) {
       rotor.RotorRB->SetAngularVelocity(

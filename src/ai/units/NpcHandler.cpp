@@ -72,7 +72,9 @@ void NpcHandler::Describe(TypeInfo<NpcHandler>& type) {
       .Operation("ResetFnc", &NpcHandler::ResetPhysics)
       .Operation("ToggleCollidersState", &NpcHandler::ToggleCollidersState)
       .Operation("GetName", &NpcHandler::GetName)
-      .Operation("GetTag", &NpcHandler::GetTag);
+      .Operation("GetTag", &NpcHandler::GetTag)
+      .Operation("ResetNpc", &NpcHandler::ResetNpc)
+      .Operation("zOnEnable", &NpcHandler::zOnEnable);
 }
 
 void NpcHandler::Initialize() {

@@ -63,6 +63,9 @@ class NpcHandler : public Component {
   /// Ends a fall.
   void ResetPhysics() { SetFalling(false); }
   void ToggleCollidersState(bool isOn);
+  // Kept for wiring that older units may still carry; they do nothing.
+  void ResetNpc() {}
+  void zOnEnable() {}
 
   /// What a spawner calls the jet; empty keeps the template's name.
   std::string _npcName = "Enemy";

@@ -10,6 +10,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/reflection/Event.h"
 #include "engine/reflection/Type.h"
+#include "platform/Key.h"
 
 namespace zelmar {
 
@@ -67,6 +68,17 @@ void ReadRecord(const Type& type, void* to, const Value& value, const ReadScope&
 /// Calls `readItem` for each item of a list, adding the item's position to any error.
 void ReadItems(const Value& list, const std::function<void(const Value&)>& readItem);
 
+/// The names data may give an enumeration's values. Keys have more values than a plain enumeration can
+/// name, and a list of their own.
+template <class E>
+std::span<const std::string_view> EnumeratorsOf() {
+  return EnumNames<E>();
+}
+template <>
+inline std::span<const std::string_view> EnumeratorsOf<Key>() {
+  return KeyNames();
+}
+
 template <class T>
 concept Record = !std::derived_from<T, Object> && requires(TypeInfo<T> & type) {
   T::Describe(type);
@@ -78,7 +90,7 @@ struct ValueTraits {
     if constexpr (Record<T>) {
       ReadRecord(TypeOf<T>(), &to, value, scope);
     } else if constexpr (std::is_enum_v<T>) {
-      to = static_cast<T>(ReadEnumerator(value, EnumNames<T>()));
+      to = static_cast<T>(ReadEnumerator(value, EnumeratorsOf<T>()));
     } else {
       ReadValue(value, to);
     }
@@ -88,8 +100,10 @@ struct ValueTraits {
     if constexpr (Record<T>) {
       return TypeOf<T>().Write(&from);
     } else if constexpr (std::is_enum_v<T>) {
-      const std::string name = EnumName(from);
-      return name == std::to_string(static_cast<int>(from)) ? Value(from) : Value(name);
+      const auto names = EnumeratorsOf<T>();
+      const auto number = static_cast<std::size_t>(from);
+      return number < names.size() && !names[number].empty() ? Value(std::string(names[number]))
+                                                             : Value(from);
     } else {
       return WriteValue(from);
     }

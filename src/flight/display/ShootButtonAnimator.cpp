@@ -4,6 +4,7 @@
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiRect.h"
 
 namespace zelmar::Pellan {
 
@@ -14,16 +15,19 @@ void ShootButtonAnimator::Describe(TypeInfo<ShootButtonAnimator>& type) {
       .Field("scaleAnimDuration", &Self::scaleAnimDuration)
       .Field("targetCamera", &Self::targetCamera)
       .Field("zoomInFOV", &Self::zoomInFOV)
-      .Field("zoomAnimDuration", &Self::zoomAnimDuration);
+      .Field("zoomAnimDuration", &Self::zoomAnimDuration)
+      .Field("rect", &Self::rect)
+      .Field("originalFOV", &Self::originalFOV);
 }
 
 void ShootButtonAnimator::OnCreate() {
   Widget::OnCreate();
+  rect = &UiRect::Of(Owner());
   if (targetCamera) originalFOV = targetCamera->fieldOfView;
 }
 
 void ShootButtonAnimator::Animate(float scale, float fieldOfView) {
-  TweenScale(Owner(), Vec3(scale), scaleAnimDuration);
+  TweenScale(rect->Owner(), Vec3(scale), scaleAnimDuration);
   if (!targetCamera) return;
   TweenNumber(targetCamera, targetCamera->fieldOfView, fieldOfView, zoomAnimDuration,
               [camera = targetCamera](float degrees) { camera->fieldOfView = degrees; });

@@ -5,7 +5,8 @@
 
 namespace zelmar {
 class Camera;
-}
+class UiRect;
+}  // namespace zelmar
 
 namespace zelmar::Pellan {
 
@@ -20,6 +21,9 @@ class ShootButtonAnimator : public Widget, public PressListener {
   Ref<Camera> targetCamera;
   float zoomInFOV = 40;
   float zoomAnimDuration = 0.12f;
+  /// The button's own rectangle, and the camera's view as it was, both taken at creation.
+  Ref<UiRect> rect;
+  float originalFOV = 0;
 
  private:
   void OnCreate() override;
@@ -27,8 +31,6 @@ class ShootButtonAnimator : public Widget, public PressListener {
   void OnPointerUp(const PointerEvent&) override { Animate(1, originalFOV); }
 
   void Animate(float scale, float fieldOfView);
-
-  float originalFOV = 0;
 };
 
 }  // namespace zelmar::Pellan

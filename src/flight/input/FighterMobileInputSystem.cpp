@@ -17,6 +17,8 @@ void FighterMobileInputSystem::Describe(TypeInfo<FighterMobileInputSystem>& type
       .Field("isInverted", &Self::isInverted)
       .Field("mobileInputPanel", &Self::mobileInputPanel)
       .Field("dynamicStick", &Self::dynamicStick)
+      .Field("m_ActiveMobileFlag", &Self::m_ActiveMobileFlag)
+      .Field("rollInput", &Self::rollInput)
       .Operation("ActiveMobileInput", &Self::ActiveMobileInput)
       .Operation("ResetFnc", &Self::ResetFnc);
 }
@@ -33,7 +35,7 @@ void FighterMobileInputSystem::OnFrame() {
   const Vec2 stick = dynamicStick->GetInputVector(isInverted);
   YawInput = stick.x * kYawGain;
   PitchInput = stick.y;
-  RollInput = -stick.x * kStickRollGain;
+  RollInput = rollInput = -stick.x * kStickRollGain;
 }
 
 }  // namespace zelmar

@@ -18,11 +18,13 @@ class FighterMobileInputSystem : public FighterBaseInputSystem {
   bool isInverted = false;
   Ref<SceneObject> mobileInputPanel;
   Ref<VirtualJoyStick> dynamicStick;
+  /// The input steers only while this is set.
+  bool m_ActiveMobileFlag = false;
+  /// The roll that the input published last.
+  float rollInput = 0;
 
  private:
   void OnFrame() override;
-
-  bool m_ActiveMobileFlag = false;
 };
 
 }  // namespace zelmar

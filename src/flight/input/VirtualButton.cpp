@@ -20,7 +20,8 @@ void VirtualButton::Describe(TypeInfo<VirtualButton>& type) {
       .Field("fadeAlphaSpeed", &Self::fadeAlphaSpeed)
       .Field("OnPointerDownEvent", &Self::OnPointerDownEvent)
       .Field("OnPointerUpEvent", &Self::OnPointerUpEvent)
-      .Field("OnPointerClickEvent", &Self::OnPointerClickEvent);
+      .Field("OnPointerClickEvent", &Self::OnPointerClickEvent)
+      .ReadOnly("IsPressed", &Self::IsPressed);
 }
 
 void VirtualButton::OnCreate() {

@@ -20,6 +20,7 @@ void VirtualJoyStick::Describe(TypeInfo<VirtualJoyStick>& type) {
       .Field("OnStartMoveEvent", &Self::OnStartMoveEvent)
       .Field("OnMoveEvent", &Self::OnMoveEvent)
       .Field("OnEndMoveEvent", &Self::OnEndMoveEvent)
+      .ReadOnly("IsPressed", &Self::IsPressed)
       .Operation("GetInputVector", &Self::GetInputVector)
       .Operation("ResetInputs", &Self::ResetInputs);
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/colliders/Collider.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/scene/SceneObject.h"
+#include "flight/model/EffectFigures.h"
 #include "weapons/pools/PoolItem.h"
 
 namespace zelmar {
@@ -29,21 +30,9 @@ void FighterConfiguration::Describe(TypeInfo<FighterConfiguration>& type) {
       .Field("thrustMinWait", &Self::thrustMinWait)
       .Field("powerAfterBurnerR", &Self::powerAfterBurnerR)
       .Field("addRotR", &Self::addRotR)
-      .Field("pitchUpToDownR", &Self::pitchUpToDownR)
-      .Field("tailFlameArray", &Self::tailFlameArray)
-      .Field("tailFlameMaxSpeed", &Self::tailFlameMaxSpeed)
-      .Field("tailFlameSpeedDamping", &Self::tailFlameSpeedDamping)
-      .Field("lowG_Vortexes", &Self::lowG_Vortexes)
-      .Field("lowG_VortexMaxSpeed", &Self::lowG_VortexMaxSpeed)
-      .Field("lowG_VortexSpeedDamping", &Self::lowG_VortexSpeedDamping)
-      .Field("lowG_VortexMaxAlpha", &Self::lowG_VortexMaxAlpha)
-      .Field("lowG_VortexAlphaDamping", &Self::lowG_VortexAlphaDamping)
-      .Field("show_LowG_Vortex_Min_CA", &Self::show_LowG_Vortex_Min_CA)
-      .Field("highG_Vortexes", &Self::highG_Vortexes)
-      .Field("highG_VortexMaxAlpha", &Self::highG_VortexMaxAlpha)
-      .Field("highG_VortexAlphaDamping", &Self::highG_VortexAlphaDamping)
-      .Field("show_HighG_Vortex_Min_CA", &Self::show_HighG_Vortex_Min_CA)
-      .Field("minRate", &Self::minRate)
+      .Field("pitchUpToDownR", &Self::pitchUpToDownR);
+  DescribeEffectFigures(type);
+  type.Field("minRate", &Self::minRate)
       .Field("maxRate", &Self::maxRate)
       .Field("minColorAlpha", &Self::minColorAlpha)
       .Field("maxColorAlpha", &Self::maxColorAlpha)

@@ -147,6 +147,7 @@ void FighterSwitcher::ConfigureMissiles(FighterMissileSystem& missiles, const Fi
   specialMissileDisplayName->SetText(config.specialMissileDisplayName);
 
   missiles.SuperMissileTemplate = config.SuperMissileTemplate;
+  missiles.SuperMissileStartCount = kPlentyOfMissiles;
   missiles.IsSuperMissileInfinite = config.IsSuperMissileInfinite;
   missiles._superMissileInfoArray =
       BuildSlots(config.SuperMissileMountInfos, config.SuperMissileStateUI, _superMissileStateUIParent);

@@ -21,7 +21,10 @@ void UIManager::Describe(TypeInfo<UIManager>& type) {
       .Field("jet1", &UIManager::jet1)
       .Field("jet2", &UIManager::jet2)
       .Field("jet3", &UIManager::jet3)
+      .Field("jets", &UIManager::jets)
       .Field("uiCam", &UIManager::uiCam)
+      .Field("cg", &UIManager::cg)
+      .Field("currentJetIndex", &UIManager::currentJetIndex)
       .Operation("NextJet", &UIManager::NextJet)
       .Operation("PreviousJet", &UIManager::PreviousJet);
 }
@@ -29,6 +32,7 @@ void UIManager::Describe(TypeInfo<UIManager>& type) {
 void UIManager::OnStart() {
   const Canvas* canvas = Canvas::RootOf(canvasRect->Owner());
   uiCam = canvas && canvas->space == CanvasSpace::World ? canvas->camera : nullptr;
+  jets = {jet1, jet2, jet3};
   ShowJet(0);
 }
 
@@ -42,8 +46,7 @@ void UIManager::OnFrame() {
 
 void UIManager::ShowJet(int index) {
   currentJetIndex = index % kJetCount;
-  const Ref<SceneObject> jets[kJetCount] = {jet1, jet2, jet3};
-  for (int i = 0; i < kJetCount; ++i) {
+  for (int i = 0; i < jets.Count(); ++i) {
     if (jets[i]) jets[i]->SetActive(i == currentJetIndex);
   }
 }
@@ -59,9 +62,9 @@ void UIManager::SpawnJoystick(const Pointer& pointer) {
   activeHandle = activeBG->FindChild("Handle");
   if (!activeHandle && activeBG->ChildCount() > 0) activeHandle = activeBG->Child(0);
 
-  Ref<CanvasGroup> group = activeBG->GetComponent<CanvasGroup>();
-  if (!group) group = activeBG->AddComponent<CanvasGroup>();
-  group->alpha = 0;
+  cg = activeBG->GetComponent<CanvasGroup>();
+  if (!cg) cg = activeBG->AddComponent<CanvasGroup>();
+  cg->alpha = 0;
   TweenProperty(activeBG, "CanvasGroup.alpha", 1, fadeDuration);
 }
 
@@ -85,6 +88,7 @@ void UIManager::Release() {
 void UIManager::RemoveJoystick() {
   if (activeBG) destroyOnRelease ? Destroy(activeBG) : activeBG->SetActive(false);
   activeBG = activeHandle = nullptr;
+  cg = nullptr;
   controllingFingerId.reset();
 }
 

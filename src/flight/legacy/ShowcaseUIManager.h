@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "engine/core/List.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
 namespace zelmar {
 class Camera;
+class CanvasGroup;
 class UiRect;
 struct Pointer;
 }  // namespace zelmar
@@ -29,6 +31,8 @@ class UIManager : public Component {
   float fadeDuration = 0.25f;
   bool destroyOnRelease = true;
   Ref<SceneObject> jet1, jet2, jet3;
+  /// The three, in their order, as the showcase starts.
+  List<Ref<SceneObject>> jets;
   /// The camera that sees the canvas, taken when the showcase starts; none for a canvas on the screen.
   Ref<Camera> uiCam;
 
@@ -47,6 +51,8 @@ class UIManager : public Component {
   /// Set until the stick has faded away.
   Ref<SceneObject> activeBG;
   Ref<SceneObject> activeHandle;
+  /// Fades the live stick in and out.
+  Ref<CanvasGroup> cg;
   Vec2 joystickCenterLocal;
   std::optional<int> controllingFingerId;
   int currentJetIndex = 0;

@@ -17,6 +17,7 @@
 #include "flight/input/VirtualJoyStick.h"
 #include "flight/jet/FighterCenterControlSystem.h"
 #include "flight/jet/SafeEvent.h"
+#include "flight/model/EffectFigures.h"
 #include "framework/calls/Colors.h"
 #include "framework/calls/ExtensionMethods.h"
 #include "missions/cameras/CameraManager.h"
@@ -26,22 +27,52 @@
 
 namespace zelmar {
 
+void FighterFlightSystem::Fighter_Controls::Describe(TypeInfo<Fighter_Controls>& type) {
+  type.Field("throttle", &Fighter_Controls::throttle)
+      .Field("brake", &Fighter_Controls::brake)
+      .Field("rot", &Fighter_Controls::rot);
+}
+
+void FighterFlightSystem::TailFlame::Describe(TypeInfo<TailFlame>& type) {
+  type.Field("tailFlameParticleSystem", &TailFlame::tailFlameParticleSystem);
+}
+
+void FighterFlightSystem::Vortex::Describe(TypeInfo<Vortex>& type) {
+  type.Field("vortexParticleSystem", &Vortex::vortexParticleSystem)
+      .Field("rateOverTime", &Vortex::rateOverTime);
+}
+
 void FighterFlightSystem::HighSpeedEffectInfo::Describe(TypeInfo<HighSpeedEffectInfo>& type) {
-  type.Field("highSpeedEffect", &HighSpeedEffectInfo::highSpeedEffect);
+  type.Field("highSpeedEffect", &HighSpeedEffectInfo::highSpeedEffect)
+      .Field("minRate", &HighSpeedEffectInfo::minRate)
+      .Field("maxRate", &HighSpeedEffectInfo::maxRate)
+      .Field("CurrentRate", &HighSpeedEffectInfo::CurrentRate)
+      .Field("minColorAlpha", &HighSpeedEffectInfo::minColorAlpha)
+      .Field("maxColorAlpha", &HighSpeedEffectInfo::maxColorAlpha)
+      .Field("CurrentAlpha", &HighSpeedEffectInfo::CurrentAlpha)
+      .Field("fadeSpeedDamping", &HighSpeedEffectInfo::fadeSpeedDamping);
 }
 
 void FighterFlightSystem::EngineSoundInfo::Describe(TypeInfo<EngineSoundInfo>& type) {
-  type.Field("engineAudioSource", &EngineSoundInfo::engineAudioSource);
+  type.Field("minPitch", &EngineSoundInfo::minPitch)
+      .Field("neutralPitch", &EngineSoundInfo::neutralPitch)
+      .Field("maxPitch", &EngineSoundInfo::maxPitch)
+      .Field("pitchFadeDamping", &EngineSoundInfo::pitchFadeDamping)
+      .Field("CurrentPitch", &EngineSoundInfo::CurrentPitch)
+      .Field("engineAudioSource", &EngineSoundInfo::engineAudioSource);
 }
 
 void FighterFlightSystem::CollisionSoundInfo::Describe(TypeInfo<CollisionSoundInfo>& type) {
   type.Field("collisionAudioSource", &CollisionSoundInfo::collisionAudioSource);
 }
 
-// What differs from jet to jet is not listed: `FighterSwitcher` takes it from the jet's configuration.
+// What differs from jet to jet is overwritten from the jet's configuration when `FighterSwitcher` builds it.
 void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
   using Self = FighterFlightSystem;
-  type.Field("m_ThrottleSpeed", &Self::m_ThrottleSpeed)
+  type.Field("speed_Settings", &Self::speed_Settings)
+      .Field("accelerate_Settings", &Self::accelerate_Settings)
+      .Field("rotate_Settings", &Self::rotate_Settings)
+      .Field("m_ThrottleSpeed", &Self::m_ThrottleSpeed)
       .Field("joystick", &Self::joystick)
       .Field("Evasive", &Self::Evasive)
       .Field("camera", &Self::camera)
@@ -97,9 +128,38 @@ void FighterFlightSystem::Describe(TypeInfo<FighterFlightSystem>& type) {
       .Field("tween1", &Self::tween1)
       .Field("tween2", &Self::tween2)
       .ReadOnly("m_Transform", &Self::OwnTransform)
-      .Field("highSpeedEffectInfo", &Self::highSpeedEffectInfo)
+      // The state of the motion, the manoeuvres, the ground probes and the effects, for checks and tools.
+      .Field("m_Fighter_Controls", &Self::m_Fighter_Controls)
+      .Field("m_Velocity", &Self::m_Velocity)
+      .Field("m_Rot_Speed", &Self::m_Rot_Speed)
+      .Field("m_Thrust_Time", &Self::m_Thrust_Time)
+      .Field("m_OpenTailFlames", &Self::m_OpenTailFlames)
+      .Field("positionValue", &Self::positionValue)
+      .Field("m_FighterLastFramePos", &Self::m_FighterLastFramePos)
+      .Field("m_FighterLastFrameRightAxis", &Self::m_FighterLastFrameRightAxis)
+      .Field("m_FighterLastFramePitchDegree", &Self::m_FighterLastFramePitchDegree)
+      .Field("fighterHUDSystem", &Self::fighterHUDSystem)
+      .Field("figterAnimator", &Self::figterAnimator)
+      .Field("tweener", &Self::tweener)
+      .Field("lookNow", &Self::lookNow)
+      .Field("_isUpperLimitReached", &Self::_isUpperLimitReached)
+      .Field("_isGroundNearDown", &Self::_isGroundNearDown)
+      .Field("_isGroundNearFront", &Self::_isGroundNearFront)
+      .Field("_jetTargetYPosition", &Self::_jetTargetYPosition)
+      .Field("_jetTargetFrontYPosition", &Self::_jetTargetFrontYPosition)
+      .Field("_hitPointNormal", &Self::_hitPointNormal)
+      .Field("m_TailFlameCurrentSpeed", &Self::m_TailFlameCurrentSpeed)
+      .Field("m_TailMaterialCurrentAlphaValue", &Self::m_TailMaterialCurrentAlphaValue)
+      .Field("m_Show_LowG_Vortex", &Self::m_Show_LowG_Vortex)
+      .Field("m_LowG_VortexCurrentSpeed", &Self::m_LowG_VortexCurrentSpeed)
+      .Field("m_LowG_VortexCurrentAlpha", &Self::m_LowG_VortexCurrentAlpha)
+      .Field("m_Show_HighG_Vortex", &Self::m_Show_HighG_Vortex)
+      .Field("m_HighG_VortexCurrentAlpha", &Self::m_HighG_VortexCurrentAlpha);
+  DescribeEffectFigures(type);
+  type.Field("highSpeedEffectInfo", &Self::highSpeedEffectInfo)
       .Field("engineSoundInfo", &Self::engineSoundInfo)
       .Field("collisionSoundInfo", &Self::collisionSoundInfo)
+      .ReadOnly("Velocity", &Self::Velocity)
       .ReadOnly("speed", &Self::Get_Speed_KMPH)
       .ReadOnly("pitch", &Self::GetRotationX)
       .ReadOnly("afterburner", &Self::Get_AB)

@@ -43,10 +43,14 @@ class FighterFlightSystem : public Component, public ContactListener {
   };
 
   struct TailFlame {
+    static void Describe(TypeInfo<TailFlame>& type);
+
     Ref<ParticleSystem> tailFlameParticleSystem;
   };
 
   struct Vortex {
+    static void Describe(TypeInfo<Vortex>& type);
+
     Ref<ParticleSystem> vortexParticleSystem;
     /// The emission rate while the vortex shows.
     float rateOverTime = 0;
@@ -228,6 +232,8 @@ class FighterFlightSystem : public Component, public ContactListener {
 
  private:
   struct Fighter_Controls {
+    static void Describe(TypeInfo<Fighter_Controls>& type);
+
     float throttle = 0;
     float brake = 0;
     /// The pitch, yaw and roll inputs.

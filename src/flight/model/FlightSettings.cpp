@@ -1,5 +1,7 @@
 #include "flight/model/FlightSettings.h"
 
+#include "engine/reflection/TypeInfo.h"
+
 namespace zelmar {
 namespace {
 
@@ -20,6 +22,23 @@ std::vector<Vec3> GravityRates() {
 }
 
 }  // namespace
+
+void Speed_Settings::Describe(TypeInfo<Speed_Settings>& type) {
+  type.Field("speedMax", &Speed_Settings::speedMax)
+      .Field("speedCruising", &Speed_Settings::speedCruising)
+      .Field("speedMin", &Speed_Settings::speedMin);
+}
+
+void Accelerate_Settings::Describe(TypeInfo<Accelerate_Settings>& type) {
+  type.Field("acceleR", &Accelerate_Settings::acceleR)
+      .Field("deceleR", &Accelerate_Settings::deceleR)
+      .Field("thrustMinWait", &Accelerate_Settings::thrustMinWait)
+      .Field("powerAfterBurnerR", &Accelerate_Settings::powerAfterBurnerR);
+}
+
+void RotateSettings::Describe(TypeInfo<RotateSettings>& type) {
+  type.Field("addRotR", &RotateSettings::addRotR).Field("pitchUpToDownR", &RotateSettings::pitchUpToDownR);
+}
 
 AnimCurveForVector3::AnimCurveForVector3(const std::vector<Vec3>& vectors)
     : x_Curve(CurveOfAxis(vectors, 0)), y_Curve(CurveOfAxis(vectors, 1)), z_Curve(CurveOfAxis(vectors, 2)) {}

@@ -7,14 +7,21 @@
 
 namespace zelmar {
 
+template <class T>
+class TypeInfo;
+
 /// In km/h.
 struct Speed_Settings {
+  static void Describe(TypeInfo<Speed_Settings>& type);
+
   float speedMax = 2850;
   float speedCruising = 600;
   float speedMin = 150;
 };
 
 struct Accelerate_Settings {
+  static void Describe(TypeInfo<Accelerate_Settings>& type);
+
   float acceleR = 2.4f;
   float deceleR = 9.5f;
   /// Seconds of throttle before the afterburner lights.
@@ -23,6 +30,8 @@ struct Accelerate_Settings {
 };
 
 struct RotateSettings {
+  static void Describe(TypeInfo<RotateSettings>& type);
+
   /// How fast the pitch (x) and roll (z) rates follow the input.
   Vec3 addRotR{8.5f, 8, 6.5f};
   /// The nose goes down more slowly than up.

@@ -9,7 +9,6 @@
 #include "framework/calls/StaticMethods.h"
 #include "framework/events/SO_Event.h"
 #include "platform/Device.h"
-#include "services/config/DB_Firebase.h"
 
 namespace zelmar {
 namespace {
@@ -23,12 +22,14 @@ void Write(Ref<Text> label, std::string text) {
 void BuildVersionCheck::Describe(TypeInfo<BuildVersionCheck>& type) {
   type.Field("_buildVersionName", &BuildVersionCheck::_buildVersionName)
       .Field("_bundleVersionCode", &BuildVersionCheck::_bundleVersionCode)
+      .Field("_longBundleVersionCode", &BuildVersionCheck::_longBundleVersionCode)
       .Field("_apiLevel", &BuildVersionCheck::_apiLevel)
       .Field("_cnvUpdateGame", &BuildVersionCheck::_cnvUpdateGame)
       .Field("_txtCurBuildVersionName", &BuildVersionCheck::_txtCurBuildVersionName)
       .Field("_txtCurBundleVersionCode", &BuildVersionCheck::_txtCurBundleVersionCode)
       .Field("_txtNewBuildVersionName", &BuildVersionCheck::_txtNewBuildVersionName)
       .Field("_txtNewBundleVersionCode", &BuildVersionCheck::_txtNewBundleVersionCode)
+      .Field("_dbFirebaseData", &BuildVersionCheck::_dbFirebaseData)
       .Field("_soEventToRegisterTo", &BuildVersionCheck::_soEventToRegisterTo)
       .Operation("ForceUpdateGame", &BuildVersionCheck::ForceUpdateGame)
       .Operation("RemoveRegisterationFromSceneLoader", &BuildVersionCheck::RemoveRegisterationFromSceneLoader)
@@ -51,10 +52,10 @@ void BuildVersionCheck::OnFocusChanged(bool focused) {
 }
 
 void BuildVersionCheck::ForceUpdateGame() {
-  const DB_Firebase::ClsData& remote = DB_Firebase::Instance()->Data;
-  if (!remote.IsForceUpdateMsgOn) return;
-  _rcBuildVersionName = remote.BuildVersionName;
-  _rcBundleVersionCode = remote.BundleVersionCode;
+  _dbFirebaseData = DB_Firebase::Instance()->Data;
+  if (!_dbFirebaseData.IsForceUpdateMsgOn) return;
+  _rcBuildVersionName = _dbFirebaseData.BuildVersionName;
+  _rcBundleVersionCode = _dbFirebaseData.BundleVersionCode;
   CheckAndWarnPlayer();
   RemoveRegisterationFromSceneLoader();
   ExtensionMethods::DebugLog(*this, "ForceUpdateGame called.", Colors::Grey);

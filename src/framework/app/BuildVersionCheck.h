@@ -5,6 +5,7 @@
 
 #include "engine/core/RunWide.h"
 #include "engine/scene/Component.h"
+#include "services/config/DB_Firebase.h"
 
 namespace zelmar {
 
@@ -35,17 +36,23 @@ class BuildVersionCheck : public Component {
   // The installed build, refreshed at each check.
   std::string _buildVersionName = "3.5.3";
   std::int64_t _bundleVersionCode = 0;
+  /// Kept for designers; the check compares `_bundleVersionCode`.
+  std::int64_t _longBundleVersionCode = 0;
   int _apiLevel = 0;
   Ref<Canvas> _cnvUpdateGame;
   // Each is optional.
   Ref<Text> _txtCurBuildVersionName, _txtCurBundleVersionCode, _txtNewBuildVersionName,
       _txtNewBundleVersionCode;
+  /// The remote values as the last check read them.
+  DB_Firebase::ClsData _dbFirebaseData;
   /// Its trigger starts the check.
   Ref<SO_Event> _soEventToRegisterTo;
 
   // The published build, taken at the first check that the remote switch allows.
   static inline RunWide<std::string> _rcBuildVersionName{"3.5.5"};
   static inline RunWide<std::int64_t> _rcBundleVersionCode;
+  /// Nothing reads it.
+  static inline RunWide<bool> _isUpdateBuildVersionWarningGiven{false};
 
  private:
   void OnStart() override;

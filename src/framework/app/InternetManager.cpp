@@ -15,8 +15,6 @@
 namespace zelmar {
 namespace {
 
-constexpr float kCheckSeconds = 3;
-
 void TraceReachable() {
   StaticMethods::DebugLogError(
       fmt::format("InternetManager.Is.InternetReachable: <b>true {}</b>", *Is::GamePaused), Colors::Green);
@@ -27,6 +25,7 @@ void TraceReachable() {
 void InternetManager::Describe(TypeInfo<InternetManager>& type) {
   type.Field("_recheckDelay", &InternetManager::_recheckDelay)
       .Field("_internetCheckWait", &InternetManager::_internetCheckWait)
+      .Field("realtimeSecondsToWait", &InternetManager::realtimeSecondsToWait)
       .Field("_cnvInternetError", &InternetManager::_cnvInternetError)
       .Field("_cgNoInternet", &InternetManager::_cgNoInternet)
       .Field("_cgRecheckInternet", &InternetManager::_cgRecheckInternet)
@@ -34,7 +33,9 @@ void InternetManager::Describe(TypeInfo<InternetManager>& type) {
       .Operation("CheckInternetState", &InternetManager::CheckInternetState)
       .Operation("CheckForInternetBtn", &InternetManager::CheckForInternetBtn)
       .Operation("ConnectionEstablishedOkBtn", &InternetManager::ConnectionEstablishedOkBtn)
-      .Operation("HideAllCgs", &InternetManager::HideAllCgs);
+      .Operation("HideAllCgs", &InternetManager::HideAllCgs)
+      .Operation("GiveInternetWarning", &InternetManager::GiveInternetWarning)
+      .Operation("ConnectionCheckCompleted", &InternetManager::ConnectionCheckCompleted);
 }
 
 void InternetManager::OnCreate() {
@@ -51,7 +52,7 @@ void InternetManager::OnStart() {
 Routine InternetManager::Watch() {
   while (true) {
     CheckInternetState();
-    co_await RealSeconds(kCheckSeconds);
+    co_await RealSeconds(realtimeSecondsToWait);
   }
 }
 

@@ -21,13 +21,19 @@ class InternetManager : public Component {
   void CheckForInternetBtn();
   void ConnectionEstablishedOkBtn();
   void HideAllCgs();
+  /// The warning step of a check: freezes the game behind the warning while offline, if asked to.
+  void GiveInternetWarning();
+  /// Shows the connected panel when online, and the no-internet panel otherwise.
+  void ConnectionCheckCompleted();
 
   static inline Ref<InternetManager> Instance;
   /// Raised with the reachability at the first check and at every change.
   static inline RunWide<Action<bool>> InternetConnectionStateChanged;
 
-  /// For designers; checks come every three real seconds.
+  /// For designers; checks come every `realtimeSecondsToWait`.
   float _recheckDelay = 3;
+  /// Real seconds between two checks.
+  float realtimeSecondsToWait = 3;
   /// The real seconds for which the checking panel shows.
   float _internetCheckWait = 2;
   Ref<Canvas> _cnvInternetError;
@@ -38,8 +44,6 @@ class InternetManager : public Component {
   void OnStart() override;
 
   Routine Watch();
-  void GiveInternetWarning();
-  void ConnectionCheckCompleted();
   void ShowOnly(Ref<CanvasGroup> panel);
 
   std::optional<bool> _isInternetReachable;

@@ -11,7 +11,7 @@ namespace zelmar {
 namespace {
 
 constexpr std::size_t kBatchCapacity = 64;
-const std::thread::id kMainThread = std::this_thread::get_id();
+const std::thread::id _mainThread = std::this_thread::get_id();
 
 // A `Ref` belongs to the main thread, so the others find the runner here.
 std::shared_mutex s_RunnerMutex;
@@ -30,7 +30,7 @@ void MainThreadRunner::Describe(TypeInfo<MainThreadRunner>& type) {
 
 void MainThreadRunner::RunOnMainThread(Task action) {
   if (!action) return;
-  if (std::this_thread::get_id() != kMainThread) {
+  if (std::this_thread::get_id() != _mainThread) {
     const std::shared_lock lock(s_RunnerMutex);
     if (!s_Runner) return LogError("Work from another thread is lost: there is no MainThreadRunner");
     return s_Runner->Accept(std::move(action));

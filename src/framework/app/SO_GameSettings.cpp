@@ -30,6 +30,8 @@ void SO_GameSettings::Describe(TypeInfo<SO_GameSettings>& type) {
       .Field("_onGameQualitySetEvent", &SO_GameSettings::_onGameQualitySetEvent)
       .Field("_enforceTargetFrameRate", &SO_GameSettings::_enforceTargetFrameRate)
       .Field("_qualitySettings", &SO_GameSettings::_qualitySettings)
+      .Field("_isRamListed", &SO_GameSettings::_isRamListed)
+      .Field("_isQualitySet", &SO_GameSettings::_isQualitySet)
       .Operation("AutoSetupGameQuality", &SO_GameSettings::AutoSetupGameQuality)
       .Operation("SetQualityLevelToIndex", &SO_GameSettings::SetQualityLevelToIndex)
       .Operation("SetQualityLevel", &SO_GameSettings::SetQualityLevel)
@@ -53,7 +55,12 @@ void SO_GameSettings::AutoSetupGameQuality() {
 
 void SO_GameSettings::SetQualityAutomatically() {
   try {
-    if (!Prefs::Store().Has(PrefKeys::QualityLevel)) return SetQualityLevelToIndex(LevelForMemory());
+    _isRamListed = false;
+    if (!Prefs::Store().Has(PrefKeys::QualityLevel)) {
+      SetQualityLevelToIndex(LevelForMemory());
+      _isQualitySet = true;
+      return;
+    }
     const int saved = Prefs::GetInt(PrefKeys::QualityLevel);
     if (saved != Quality::Level()) SetQualityLevelToIndex(saved);
   } catch (const std::exception& error) {
@@ -63,12 +70,14 @@ void SO_GameSettings::SetQualityAutomatically() {
   }
 }
 
-int SO_GameSettings::LevelForMemory() const {
-  const int last = _qualitySettings.Count() - 1;
-  for (int level = 0; level < last; ++level) {
-    if (_qualitySettings[level].Ram > MemoryMegabytes()) return level;
+int SO_GameSettings::LevelForMemory() {
+  for (int level = 0; level < _qualitySettings.Count(); ++level) {
+    if (_qualitySettings[level].Ram > MemoryMegabytes()) {
+      _isRamListed = true;
+      return level;
+    }
   }
-  return last;
+  return _qualitySettings.Count() - 1;
 }
 
 void SO_GameSettings::SetQualityLevelToIndex(int selectedQualityIndex) {

@@ -42,10 +42,13 @@ class SO_GameSettings : public DataAsset {
   bool _enforceTargetFrameRate = true;
   /// By rising `Ram`; a row's place is its level.
   List<GameQualitySetting> _qualitySettings;
+  /// Run state of the memory search: it found a row that suits the device, and it has ended.
+  bool _isRamListed = false;
+  bool _isQualitySet = false;
 
  private:
   void SetQualityAutomatically();
-  int LevelForMemory() const;
+  int LevelForMemory();
 };
 
 }  // namespace zelmar

@@ -11,6 +11,8 @@ struct ClsGoToHandle {
   void ActivateGo() const { ToggleGo(true); }
   void DeactivateGo() const { ToggleGo(false); }
   void ToggleGo(bool showing) const;
+  /// Kept for older wiring; does nothing.
+  static void zActivateGo(bool /*isOn*/, Ref<SceneObject> /*go*/, bool /*activate*/) {}
 
   Ref<SceneObject> Go;
   /// The object's state while the panel shows.

@@ -72,6 +72,11 @@ class StaticMethods {
 
   /// A frugal graphics preset, chosen by the device's memory.
   static void SetQuality();
+
+  // Markers that only matter while designing; in the game they do nothing.
+  static void SetAsDirty(const Object& /*changed*/) {}
+  static void PauseInEditor() {}
+  static void ResumeInEditor() {}
 };
 
 }  // namespace zelmar

@@ -21,7 +21,9 @@ void ClsTask::Describe(TypeInfo<ClsTask>& type) {
       .Field("OnSkip", &ClsTask::OnSkip)
       .Field("OnComplete", &ClsTask::OnComplete)
       .Field("OnPass", &ClsTask::OnPass)
-      .Field("OnFail", &ClsTask::OnFail);
+      .Field("OnFail", &ClsTask::OnFail)
+      .Field("IsPassed", &ClsTask::IsPassed)
+      .Field("IsCompleted", &ClsTask::IsCompleted);
 }
 
 void ClsTask::Listen(const Callback<Ref<SO_Event>, bool>& report) const {

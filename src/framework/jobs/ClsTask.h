@@ -40,6 +40,7 @@ struct ClsTask {
   Event<> OnSkip, OnComplete;
   Event<> OnPass, OnFail;
 
+  /// How the task last ended: a pass stays until the job is reset.
   bool IsPassed = false;
   bool IsCompleted = false;
 };

@@ -19,12 +19,20 @@ void ClsStep::Describe(TypeInfo<ClsStep>& type) {
       .Field("FirebaseLogEvent", &ClsStep::FirebaseLogEvent)
       .Field("ToProcess", &ClsStep::ToProcess)
       .Field("OnSkip", &ClsStep::OnSkip)
-      .Field("OnComplete", &ClsStep::OnComplete);
+      .Field("OnComplete", &ClsStep::OnComplete)
+      .Field("ToProcessStack", &ClsStep::ToProcessStack)
+      .Field("OnStepSkipStack", &ClsStep::OnStepSkipStack)
+      .Field("OnCompleteEvent", &ClsStep::OnCompleteEvent)
+      .Field("IsCompleted", &ClsStep::IsCompleted);
 }
 
 void EventStack::Describe(TypeInfo<EventStack>& type) {
   type.Field("_steps", &EventStack::_steps)
       .Field("_onJobEnd", &EventStack::_onJobEnd)
+      .Field("length", &EventStack::length)
+      .Field("_currentTaskIndex", &EventStack::_currentTaskIndex)
+      .Field("_isAllTasksCompleted", &EventStack::_isAllTasksCompleted)
+      .ReadOnly("Steps", &EventStack::Steps)
       .ReadOnly("CurrentTaskIndex", &EventStack::CurrentTaskIndex)
       .Operation("FncStart", &EventStack::FncStart)
       .Operation("CurrentTaskCompleted", &EventStack::CurrentTaskCompleted)
@@ -32,6 +40,7 @@ void EventStack::Describe(TypeInfo<EventStack>& type) {
 }
 
 void EventStack::FncStart() {
+  length = _steps.Count();
   for (ClsStep& step : _steps) step.IsCompleted = false;
   PerformNextTask();
 }

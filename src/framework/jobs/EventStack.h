@@ -16,6 +16,8 @@ struct ClsStep {
   Ref<SO_Event> SoEvent;
   std::string FirebaseLogEvent;
   Event<> ToProcess, OnSkip, OnComplete;
+  /// Older forms of the three events above, kept so that older steps load; never raised.
+  Event<> ToProcessStack, OnStepSkipStack, OnCompleteEvent;
 
   bool IsCompleted = false;
 };
@@ -33,10 +35,13 @@ class EventStack : public Component {
 
   /// Null after the last.
   const ClsStep* GetCurrentTask() const;
+  const List<ClsStep>& Steps() const { return _steps; }
   int CurrentTaskIndex() const { return _currentTaskIndex; }
 
   List<ClsStep> _steps;
   Event<> _onJobEnd;
+  /// The number of steps, counted again at each start.
+  int length = 0;
 
  private:
   void PerformNextTask();

@@ -15,6 +15,11 @@ void JobHandler::Describe(TypeInfo<JobHandler>& type) {
       .Field("_isDestroyOnPass", &JobHandler::_isDestroyOnPass)
       .Field("_tasks", &JobHandler::_tasks)
       .Field("_onJobEnd", &JobHandler::_onJobEnd)
+      .Field("length", &JobHandler::length)
+      .Field("_currentTaskIndex", &JobHandler::_currentTaskIndex)
+      .Field("_isAllTasksCompleted", &JobHandler::_isAllTasksCompleted)
+      .Field("_isAllTasksPassed", &JobHandler::_isAllTasksPassed)
+      .ReadOnly("Tasks", &JobHandler::Tasks)
       .ReadOnly("CurrentTaskIndex", &JobHandler::CurrentTaskIndex)
       .ReadOnly("IsAllTasksPassed", &JobHandler::IsAllTasksPassed)
       .Operation("FncStart", &JobHandler::FncStart)
@@ -29,6 +34,7 @@ void JobHandler::OnStart() {
 
 void JobHandler::FncStart() {
   _isAllTasksCompleted = false;
+  length = _tasks.Count();
   for (ClsTask& task : _tasks) task.IsCompleted = false;
   PerformNextTask();
 }

@@ -19,6 +19,7 @@ class JobHandler : public Component {
 
   /// Null after the last.
   const ClsTask* GetCurrentTask() const;
+  const List<ClsTask>& Tasks() const { return _tasks; }
   int CurrentTaskIndex() const { return _currentTaskIndex; }
   bool IsAllTasksPassed() const { return _isAllTasksPassed; }
 
@@ -29,6 +30,8 @@ class JobHandler : public Component {
   bool _isDestroyOnPass = true;
   List<ClsTask> _tasks;
   Event<> _onJobEnd;
+  /// The number of tasks, counted again at each start.
+  int length = 0;
 
  private:
   void OnStart() override;

@@ -12,6 +12,9 @@ void JobsManager::Describe(TypeInfo<JobsManager>& type) {
       .Field("_jobIndex", &JobsManager::_jobIndex)
       .Field("_isDestroyWhenSuccessfullyCompleted", &JobsManager::_isDestroyWhenSuccessfullyCompleted)
       .Field("_jobs", &JobsManager::_jobs)
+      .Field("_currentJob", &JobsManager::_currentJob)
+      .Field("length", &JobsManager::length)
+      .ReadOnly("_tasks", &JobsManager::_tasks)
       .Operation("DoJob", &JobsManager::DoJob)
       .Operation("TryJob", &JobsManager::TryJob)
       .Operation("AllJobsCompleted", &JobsManager::AllJobsCompleted)
@@ -38,6 +41,11 @@ void JobsManager::OnDestroy() {
 void JobsManager::DoJob(Ref<JobHandler> job) {
   _currentJob = job;
   if (job) job->FncStart();
+}
+
+const List<ClsTask>& JobsManager::_tasks() const {
+  static const List<ClsTask> kNone;
+  return _currentJob ? _currentJob->Tasks() : kNone;
 }
 
 void JobsManager::AllJobsCompleted(bool isAllJobsPassed) {

@@ -18,6 +18,8 @@ class JobsManager : public Component {
   void CurrentTaskPassed(Ref<SO_Event> soEvent) { CurrentTaskCompleted(soEvent, true); }
   void CurrentTaskFailed(Ref<SO_Event> soEvent) { CurrentTaskCompleted(soEvent, false); }
   const ClsTask* GetCurrentTask() const { return _currentJob ? _currentJob->GetCurrentTask() : nullptr; }
+  /// The tasks of the job that was started last.
+  const List<ClsTask>& _tasks() const;
 
   static inline Ref<JobsManager> Instance;
 
@@ -25,6 +27,8 @@ class JobsManager : public Component {
   int _jobIndex = 0;
   bool _isDestroyWhenSuccessfullyCompleted = false;
   List<Ref<JobHandler>> _jobs;
+  /// Kept for designers; nothing reads it.
+  int length = 0;
 
  private:
   void OnCreate() override;

@@ -29,7 +29,8 @@ void SO_JobHandler::Describe(TypeInfo<SO_JobHandler>& type) {
       .Operation("RetryToDoJob", &SO_JobHandler::RetryToDoJob)
       .Operation("RetryToPassJob", &SO_JobHandler::RetryToPassJob)
       .Operation("CurrentTaskCompleted", &SO_JobHandler::CurrentTaskCompleted)
-      .Operation("GetCurrentTask", &SO_JobHandler::GetCurrentTask);
+      .Operation("GetCurrentTask", &SO_JobHandler::GetCurrentTask)
+      .Operation("RenameTasks", &SO_JobHandler::RenameTasks);
 }
 
 void SO_JobHandler::FncStart() {
@@ -72,6 +73,7 @@ const ClsTask* SO_JobHandler::CurrentTask() const {
 
 void SO_JobHandler::AbandonCurrentTask() {
   Delay::Kill_Tocsa_Method(m_DelayHandle);
+  _callbackPerformNextTaskOnTimeout = nullptr;
   Delay::Kill_Tocsa_Method(_performNextTaskOnTimeoutHandle);
   if (const ClsTask* task = CurrentTask(); task && task->SoEvent) task->StopListening(this);
 }
@@ -110,8 +112,10 @@ void SO_JobHandler::PerformTask() {
   // If the task has reported already, the time limit may by now be a later task's.
   if (!task->IsTimed() || m_CompletionCount != completionsBefore) return;
   Delay::Kill_Tocsa_Method(_performNextTaskOnTimeoutHandle);
-  Delay::Method_Realtime_Tocsa({this, [this, task] { TimeOut(*task); }}, task->AllottedTime,
-                               _performNextTaskOnTimeoutHandle, nullptr);
+  _callbackPerformNextTaskOnTimeout = {this, [this, task] { TimeOut(*task); }};
+  Delay::Method_Realtime_Tocsa(
+      {this, [this] { std::exchange(_callbackPerformNextTaskOnTimeout, nullptr)(); }}, task->AllottedTime,
+      _performNextTaskOnTimeoutHandle, nullptr);
 }
 
 void SO_JobHandler::TimeOut(const ClsTask& task) {
@@ -139,7 +143,10 @@ void SO_JobHandler::CurrentTaskCompleted(Ref<SO_Event> soEvent, bool isTaskSucce
   task.IsCompleted = true;
   task.IsPassed |= isTaskSuccessful;
   ++m_CompletionCount;
-  if (task.IsTimed()) Delay::Kill_Tocsa_Method(_performNextTaskOnTimeoutHandle);
+  if (task.IsTimed()) {
+    _callbackPerformNextTaskOnTimeout = nullptr;
+    Delay::Kill_Tocsa_Method(_performNextTaskOnTimeoutHandle);
+  }
 
   if (isTaskSuccessful) {
     task.OnPass.Invoke();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Callback.h"
 #include "engine/data/DataAsset.h"
 #include "engine/routines/Routine.h"
 #include "framework/jobs/ClsTask.h"
@@ -23,6 +24,8 @@ class SO_JobHandler : public DataAsset {
   /// Reports on anything but the current task's event are ignored.
   void CurrentTaskCompleted(Ref<SO_Event> soEvent, bool isTaskSuccessful);
   void FncOnDestroy() { PassLastTask(_tasks, _currentTaskIndex); }
+  /// Does nothing.
+  void RenameTasks() {}
 
   /// None after the last.
   std::optional<ClsTask> GetCurrentTask() const;
@@ -60,6 +63,8 @@ class SO_JobHandler : public DataAsset {
   bool _isAllTasksPassed = false;
   int m_CompletionCount = 0;
   RoutineHandle m_DelayHandle;
+  /// What the current task's time limit does when it runs out.
+  Callback<> _callbackPerformNextTaskOnTimeout;
   RoutineHandle _performNextTaskOnTimeoutHandle;
 };
 

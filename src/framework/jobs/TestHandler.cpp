@@ -10,12 +10,16 @@ namespace zelmar {
 
 void TestHandler::ClsTask::Describe(TypeInfo<ClsTask>& type) {
   type.Field("Name", &ClsTask::Name)
+      .Field("Description", &ClsTask::Description)
       .Field("KeyCode", &ClsTask::KeyCode)
       .Field("EngineEvent", &ClsTask::EngineEvent);
 }
 
 void TestHandler::Describe(TypeInfo<TestHandler>& type) {
-  type.Field("_startStack", &TestHandler::_startStack).Field("_tasksInUpdate", &TestHandler::_tasksInUpdate);
+  type.Field("_startStack", &TestHandler::_startStack)
+      .Field("_updateStack", &TestHandler::_updateStack)
+      .Field("_tasksInStart", &TestHandler::_tasksInStart)
+      .Field("_tasksInUpdate", &TestHandler::_tasksInUpdate);
 }
 
 void TestHandler::OnStart() {

@@ -15,6 +15,7 @@ class TestHandler : public Component {
     static void Describe(TypeInfo<ClsTask>& type);
 
     std::string Name;
+    std::string Description;
     Key KeyCode = Key::None;
     Event<> EngineEvent;
   };
@@ -22,6 +23,9 @@ class TestHandler : public Component {
   static void Describe(TypeInfo<TestHandler>& type);
 
   Ref<EventStack> _startStack;
+  /// Kept for designers; the handler reads neither.
+  Ref<EventStack> _updateStack;
+  List<ClsTask> _tasksInStart;
   List<ClsTask> _tasksInUpdate;
 
  private:

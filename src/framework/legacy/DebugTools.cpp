@@ -34,9 +34,24 @@ void FPSCounter::Describe(TypeInfo<FPSCounter>& type) {
       .Field("_goFps", &FPSCounter::_goFps)
       .Field("_txtFPS", &FPSCounter::_txtFPS)
       .Field("_updateInterval", &FPSCounter::_updateInterval)
+      .Field("_timer", &FPSCounter::_timer)
+      .Field("_frames", &FPSCounter::_frames)
+      .Field("_fps", &FPSCounter::_fps)
       .Field("_showTimeScale", &FPSCounter::_showTimeScale)
       .Field("_goTimeScale", &FPSCounter::_goTimeScale)
-      .Field("_txtTimeScale", &FPSCounter::_txtTimeScale);
+      .Field("_txtTimeScale", &FPSCounter::_txtTimeScale)
+      .Operation("CalculateFPS", &FPSCounter::CalculateFPS)
+      .Operation("CalculateTimeScale", &FPSCounter::CalculateTimeScale);
+}
+
+void EditorInputHandler::Describe(TypeInfo<EditorInputHandler>& type) {
+  using Self = EditorInputHandler;
+  type.Field("_destroySingleEnemyKey", &Self::_destroySingleEnemyKey)
+      .Field("_destroySingleAllyKey", &Self::_destroySingleAllyKey)
+      .Field("_destroyAllEnemyKey", &Self::_destroyAllEnemyKey)
+      .Field("_destroyAllAllyKey", &Self::_destroyAllAllyKey)
+      .Field("_destroyAllNPCsKey", &Self::_destroyAllNPCsKey)
+      .Field("_destroyPlayerKey", &Self::_destroyPlayerKey);
 }
 
 // The counter kept from an earlier scene stays; one that comes with a later scene gives way.

@@ -18,7 +18,16 @@ constexpr float kProgressTolerance = 1e-6f;
 }  // namespace
 
 void Loading::Describe(TypeInfo<Loading>& type) {
-  type.Field("loadingBarFill", &Loading::loadingBarFill).Field("sceneToload", &Loading::sceneToload);
+  type.Field("loadingBarFill", &Loading::loadingBarFill)
+      .Field("sceneToload", &Loading::sceneToload)
+      .ReadOnly("_soInterstitialAd_LvlSelectLoadingEnd", &Loading::_soInterstitialAd_LvlSelectLoadingEnd)
+      .Operation("zUpdate", &Loading::zUpdate)
+      .Operation("DestroyBannerAd_Large_Loading", &Loading::DestroyBannerAd_Large_Loading);
+}
+
+Ref<SO_InterstitialAd> Loading::_soInterstitialAd_LvlSelectLoadingEnd() const {
+  const Ref<SO_Ads> ads = SO_Ads::Instance();
+  return ads ? ads->Interstitial_LvlSelectLoadingEnd : nullptr;
 }
 
 void FakeLoading::Describe(TypeInfo<FakeLoading>& type) {

@@ -5,6 +5,7 @@
 namespace zelmar {
 
 class Image;
+class SO_InterstitialAd;
 class SceneLoad;
 
 /// The older loading panel: loads one scene behind a bar, and lets it in no sooner than five game seconds
@@ -12,6 +13,12 @@ class SceneLoad;
 class Loading : public Component {
  public:
   static void Describe(TypeInfo<Loading>& type);
+
+  // These do nothing.
+  void zUpdate() {}
+  void DestroyBannerAd_Large_Loading() {}
+  /// The catalogue's interstitial for the end of a level's loading.
+  Ref<SO_InterstitialAd> _soInterstitialAd_LvlSelectLoadingEnd() const;
 
   Ref<Image> loadingBarFill;
   /// The number of the scene to load.

@@ -31,6 +31,10 @@ int SceneAfterSplash(bool testing) {
 void SplashManager::Describe(TypeInfo<SplashManager>& type) {
   type.Field("progressBar", &SplashManager::progressBar)
       .Field("testing", &SplashManager::testing)
+      .Field("AdShown", &SplashManager::AdShown)
+      .Field("LetSceneToLoad", &SplashManager::LetSceneToLoad)
+      .Field("flag", &SplashManager::flag)
+      .Operation("LoadGameScene", &SplashManager::LoadGameScene)
       .Operation("SplashInterstitial_actionOnAdShown", &SplashManager::SplashInterstitial_actionOnAdShown)
       .Operation("SetQuality", &SplashManager::SetQuality);
 }

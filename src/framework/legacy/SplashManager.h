@@ -16,10 +16,15 @@ class SplashManager : public Component {
   Routine FillTheLoadingBar(float totalTime);
   void SplashInterstitial_actionOnAdShown();
   void SetQuality();
+  /// Does nothing.
+  void LoadGameScene() {}
 
   Ref<Image> progressBar;
   /// Goes to the hangar whatever the first-run flag says.
   bool testing = false;
+  /// Kept for designers; the splash reads neither.
+  bool AdShown = false;
+  bool LetSceneToLoad = false;
 
  private:
   void OnStart() override;
@@ -30,6 +35,7 @@ class SplashManager : public Component {
   bool IsNetConnected(SceneLoad& load) const;
 
   Ref<SceneLoad> operation;
+  /// Set once the load has been let in.
   bool flag = false;
 };
 

@@ -6,13 +6,13 @@
 
 namespace zelmar {
 namespace {
-constexpr float kStepSeconds = 0.3f;
 constexpr int kMostDots = 3;
 }  // namespace
 
 void AnimateLoadingText::Describe(TypeInfo<AnimateLoadingText>& type) {
   type.Field("_txtLoading", &AnimateLoadingText::_txtLoading)
       .Field("_strLoading", &AnimateLoadingText::_strLoading)
+      .Field("_txtChangeDelay", &AnimateLoadingText::_txtChangeDelay)
       .Operation("AnimateText", &AnimateLoadingText::AnimateText);
 }
 
@@ -26,7 +26,7 @@ void AnimateLoadingText::AnimateText() {
 Routine AnimateLoadingText::CycleDots() {
   for (int dots = 0; _canAnimateText(); dots = (dots + 1) % (kMostDots + 1)) {
     _txtLoading->SetText(_strLoading + std::string(dots, '.'));
-    co_await RealSeconds(kStepSeconds);
+    co_await RealSeconds(_txtChangeDelay);
   }
 }
 

@@ -15,6 +15,8 @@ class AnimateLoadingText : public Component {
 
   Ref<Text> _txtLoading;
   std::string _strLoading = "Loading Ad";
+  /// Real seconds between two steps of the dots.
+  float _txtChangeDelay = 0.3f;
 
  protected:
   void OnEnable() override { AnimateText(); }

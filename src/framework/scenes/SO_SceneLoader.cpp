@@ -37,7 +37,10 @@ void SO_SceneLoader::Describe(TypeInfo<SO_SceneLoader>& type) {
       .Operation("UnRegister_AsyncLoading_LoadedEvent", &Relay::UnRegister_AsyncLoading_LoadedEvent)
       .Operation("UnRegister_AsyncLoading_ActivatedEvent", &Relay::UnRegister_AsyncLoading_ActivatedEvent)
       .Operation("UnRegister_DummyLoading_StartedEvent", &Relay::UnRegister_DummyLoading_StartedEvent)
-      .Operation("UnRegister_DummyLoading_EndedEvent", &Relay::UnRegister_DummyLoading_EndedEvent);
+      .Operation("UnRegister_DummyLoading_EndedEvent", &Relay::UnRegister_DummyLoading_EndedEvent)
+      .ReadOnly("_sceneLoader", &Relay::RegisteredLoader)
+      .ReadOnly("_sceneLoadingEvents", &Relay::_sceneLoadingEvents)
+      .ReadOnly("_dummyLoadingEvents", &Relay::_dummyLoadingEvents);
 }
 
 Ref<SO_SceneLoader> SO_SceneLoader::Instance() { return Assets::Singleton<SO_SceneLoader>(); }

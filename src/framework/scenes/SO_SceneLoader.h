@@ -15,6 +15,7 @@ class SO_SceneLoader : public DataAsset {
 
   /// The first live loader stays.
   void RegisterSceneLoader(Ref<SceneLoader> loader);
+  Ref<SceneLoader> RegisteredLoader() const { return _sceneLoader; }
 
   void LoadScene(int sceneId, const SceneLoadOptions& options);
   void LoadNextSceneFromSplash();

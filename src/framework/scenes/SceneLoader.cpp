@@ -69,14 +69,25 @@ void SceneLoader::Describe(TypeInfo<SceneLoader>& type) {
       .Field("_bannerAdSettings", &SceneLoader::_bannerAdSettings)
       .Field("_sceneLoadingSoInterstitialAd", &SceneLoader::_sceneLoadingSoInterstitialAd)
       .Field("_loadInterstitialAd", &SceneLoader::_loadInterstitialAd)
+      .Field("_interstitialAdLoadCalled", &SceneLoader::_interstitialAdLoadCalled)
       .Field("_interstitialAdLoadPoint", &SceneLoader::_interstitialAdLoadPoint)
       .Field("_showInterstitialAd", &SceneLoader::_showInterstitialAd)
+      .Field("_interstitialAdShowCalled", &SceneLoader::_interstitialAdShowCalled)
       .Field("_interstitialAdShowPoint", &SceneLoader::_interstitialAdShowPoint)
       .Field("_isRealtimeLoading", &SceneLoader::_isRealtimeLoading)
       .Field("_ui", &SceneLoader::_ui)
+      .Field("_isSceneLoading", &SceneLoader::_isSceneLoading)
+      .Field("_isDummyLoading", &SceneLoader::_isDummyLoading)
       .Field("_onStart", &SceneLoader::_onStart)
       .Field("_sceneLoadingEvents", &SceneLoader::_sceneLoadingEvents)
       .Field("_dummyLoadingEvents", &SceneLoader::_dummyLoadingEvents)
+      .Field("_sceneId", &SceneLoader::_sceneId)
+      .Field("_sceneActivationDelay", &SceneLoader::_sceneActivationDelay)
+      .Field("_curDummyLoadingProgress", &SceneLoader::_curDummyLoadingProgress)
+      .Field("_progressPercentage", &SceneLoader::_progressPercentage)
+      .Field("_isLoadScnCalledFromSplashScn", &SceneLoader::_isLoadScnCalledFromSplashScn)
+      .ReadOnly("SceneLoadingEvents", &SceneLoader::SceneLoadingEvents)
+      .ReadOnly("DummyLoadingEvents", &SceneLoader::DummyLoadingEvents)
       .ReadOnly("_asyncProgressPercentage", &SceneLoader::_asyncProgressPercentage)
       .Operation("GetActiveSceneIndex", &SceneLoader::GetActiveSceneIndex)
       .Operation("LoadScene", &SceneLoader::LoadScene)
@@ -128,6 +139,8 @@ void SceneLoader::LoadNextSceneFromSplash() {
 
 void SceneLoader::LoadScene(int sceneId, const SceneLoadOptions& options) {
   ++m_LoadCount;
+  _sceneId = sceneId;
+  _sceneActivationDelay = options.sceneActivationDelay;
   _isSceneLoading = true;
   ToggleLoadingUi(true);
   SceneLoadState = EnmSceneLoadStates::Started;
@@ -137,7 +150,7 @@ void SceneLoader::LoadScene(int sceneId, const SceneLoadOptions& options) {
   if (options.useDummyLoading) _isDummyLoading = true;
   Delay::Method_Realtime_Tocsa({this, [this, sceneId, options] { BeginLoad(sceneId, options); }},
                                options.sceneLoadDelay);
-  if (options.useDummyLoading) Start(RunDummyLoading(options));
+  if (options.useDummyLoading) _handleDummyLoading = Start(RunDummyLoading(options));
 }
 
 RoutineHandle SceneLoader::Start(Routine routine) {
@@ -147,8 +160,9 @@ RoutineHandle SceneLoader::Start(Routine routine) {
 void SceneLoader::BeginLoad(int sceneId, const SceneLoadOptions& options) {
   if (!options.asyncLoad) return SceneManager::Load(sceneId);
   const bool waitsForBar = options.useDummyLoading && options.sceneActivationDelay <= 0;
-  Start(RunAsyncLoad(sceneId, options.allowSceneActivation,
-                     waitsForBar ? options.targetProgress : options.sceneActivationDelay));
+  _handleSceneAsyncLoading =
+      Start(RunAsyncLoad(sceneId, options.allowSceneActivation,
+                         waitsForBar ? options.targetProgress : options.sceneActivationDelay));
 }
 
 Routine SceneLoader::RunAsyncLoad(int sceneId, bool allowActivation, float activationDelay) {

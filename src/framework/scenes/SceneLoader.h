@@ -120,6 +120,9 @@ class SceneLoader : public Component {
   Event<> _onStart;
   ClsSceneLoadingEvents _sceneLoadingEvents;
   ClsDummyLoadingEvents _dummyLoadingEvents;
+  /// What the last load asked for: the scene's number (-1 before any) and its activation delay.
+  int _sceneId = -1;
+  float _sceneActivationDelay = 0;
 
  private:
   void OnCreate() override;
@@ -148,6 +151,8 @@ class SceneLoader : public Component {
   bool _isLoadScnCalledFromSplashScn = false;
 
   bool _isDummyLoading = false;
+  RoutineHandle _handleSceneAsyncLoading;
+  RoutineHandle _handleDummyLoading;
   RoutineHandle _handleDummyLoadingDuration;
   /// Seconds.
   float _curDummyLoadingProgress = 0;

@@ -27,6 +27,16 @@ void CameraManager::Describe(TypeInfo<CameraManager>& type) {
       .Field("_highSpeedEffect", &Self::_highSpeedEffect)
       .Field("_figherAnimator", &Self::_figherAnimator)
       .Field("_vcams", &Self::_vcams)
+      .ReadOnly("MainCamera", &Self::MainCamera)
+      .ReadOnly("VCMainCamera", &Self::VCMainCamera)
+      .ReadOnly("VcPlayerDeath", &Self::VcPlayerDeath)
+      .ReadOnly("CameraRig", &Self::CameraRig)
+      .ReadOnly("Camera_Parent", &Self::Camera_Parent)
+      .ReadOnly("Camera_Parent2", &Self::Camera_Parent2)
+      .ReadOnly("Pivot", &Self::Pivot)
+      .ReadOnly("HighSpeedEffect", &Self::HighSpeedEffect)
+      .ReadOnly("FigherAnimator", &Self::FigherAnimator)
+      .ReadOnly("Vcams", &Self::Vcams)
       .Operation("DisableAllVirtualCameras", &Self::DisableAllVirtualCameras);
 }
 

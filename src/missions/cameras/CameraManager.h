@@ -27,6 +27,7 @@ class CameraManager : public Component {
   Ref<SceneObject> Pivot() const { return _pivot; }
   Ref<ParticleSystem> HighSpeedEffect() const { return _highSpeedEffect; }
   Ref<Animator> FigherAnimator() const { return _figherAnimator; }
+  const List<Ref<VirtualCamera>>& Vcams() const { return _vcams; }
 
   /// All but the main one.
   void DisableAllVirtualCameras();

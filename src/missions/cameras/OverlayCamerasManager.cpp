@@ -12,6 +12,18 @@ void OverlayCamerasManager::Describe(TypeInfo<OverlayCamerasManager>& type) {
       .Operation("GetCamera", &OverlayCamerasManager::GetCamera);
 }
 
+void Camera_BaseHandler::Describe(TypeInfo<Camera_BaseHandler>& type) {
+  type.Field("_isActive", &Camera_BaseHandler::_isActive)
+      .Field("_myCamera", &Camera_BaseHandler::_myCamera)
+      .Field("_overlayCamera", &Camera_BaseHandler::_overlayCamera)
+      .ReadOnly("BaseCamera", &Camera_BaseHandler::BaseCamera);
+}
+
+void Camera_OverlayHandler::Describe(TypeInfo<Camera_OverlayHandler>& type) {
+  type.Field("_myCamera", &Camera_OverlayHandler::_myCamera)
+      .Field("_baseCamera", &Camera_OverlayHandler::_baseCamera);
+}
+
 Ref<Camera> OverlayCamerasManager::GetCamera() {
   length = _overlayCameras.Count();
   for (const Ref<Camera>& camera : _overlayCameras) {

@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "progress/items/SO_Chest.h"
 #include "progress/rewards/RewardCardHandler.h"
+#include "progress/rewards/SO_RewardsManager.h"
 
 namespace zelmar {
 namespace {
@@ -45,7 +46,8 @@ void CardRevealSystem::ClsCardSlot::Describe(TypeInfo<ClsCardSlot>& type) {
 }
 
 void CardRevealSystem::Describe(TypeInfo<CardRevealSystem>& type) {
-  type.Field("_relevantGos", &CardRevealSystem::_relevantGos)
+  type.Field("_soRewardsManager", &CardRevealSystem::_soRewardsManager)
+      .Field("_relevantGos", &CardRevealSystem::_relevantGos)
       .Field("_btnOpenChestGo", &CardRevealSystem::_btnOpenChestGo)
       .Field("_btnCloseChestGo", &CardRevealSystem::_btnCloseChestGo)
       .Field("_onEnable", &CardRevealSystem::_onEnable)

@@ -9,6 +9,7 @@ namespace zelmar {
 class CanvasGroup;
 class SO_Chest;
 class SO_RewardCard;
+class SO_RewardsManager;
 class Text;
 class Texture;
 class TreasureChestAnimator;
@@ -40,6 +41,8 @@ class CardRevealSystem : public Component {
   bool IsChestOpened() const { return _isChestOpened; }
   int CurrentIndex() const { return _currentIndex; }
 
+  /// The rewards catalogue, which the cards' own grants already reach; nothing here reads it.
+  Ref<SO_RewardsManager> _soRewardsManager;
   List<ClsGoToHandle> _relevantGos;
   Ref<SceneObject> _btnOpenChestGo, _btnCloseChestGo;
   Event<> _onEnable, _onDisable;

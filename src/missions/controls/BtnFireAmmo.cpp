@@ -4,6 +4,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/resources/Texture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/text/Text.h"
 #include "progress/items/SO_Item.h"
@@ -22,28 +23,51 @@ void Show(Ref<Image> image, Ref<Texture> picture) {
 }  // namespace
 
 void BtnFireAmmo::ClsImages::Describe(TypeInfo<ClsImages>& type) {
-  type.Field("Item", &ClsImages::Item).Field("ItemShadow", &ClsImages::ItemShadow);
+  type.Field("Bg", &ClsImages::Bg)
+      .Field("Fg", &ClsImages::Fg)
+      .Field("BgOverlay", &ClsImages::BgOverlay)
+      .Field("Border", &ClsImages::Border)
+      .Field("Item", &ClsImages::Item)
+      .Field("ItemShadow", &ClsImages::ItemShadow);
+}
+
+void BtnFireAmmo::ClsStateUi::Describe(TypeInfo<ClsStateUi>& type) {
+  type.Field("StateName", &ClsStateUi::StateName)
+      .Field("BorderColor", &ClsStateUi::BorderColor)
+      .Field("BgOverlayColor", &ClsStateUi::BgOverlayColor)
+      .Field("Cg", &ClsStateUi::Cg);
 }
 
 void BtnFireAmmo::ClsTexts::Describe(TypeInfo<ClsTexts>& type) {
-  type.Field("Index", &ClsTexts::Index)
+  type.Field("Title", &ClsTexts::Title)
+      .Field("Index", &ClsTexts::Index)
       .Field("Price", &ClsTexts::Price)
       .Field("Progress", &ClsTexts::Progress);
 }
 
 void BtnFireAmmo::ClsUi::Describe(TypeInfo<ClsUi>& type) {
   type.Field("Images", &ClsUi::Images)
+      .Field("StatesUi", &ClsUi::StatesUi)
       .Field("Texts", &ClsUi::Texts)
       .Field("Stars", &ClsUi::Stars)
       .Field("StarOff", &ClsUi::StarOff)
-      .Field("StarOn", &ClsUi::StarOn);
+      .Field("StarOn", &ClsUi::StarOn)
+      .Field("CgProgress", &ClsUi::CgProgress);
 }
 
 void BtnFireAmmo::Describe(TypeInfo<BtnFireAmmo>& type) {
   type.Base<Btn>()
       .Field("_clsUi", &BtnFireAmmo::_clsUi)
       .Field("_soItem", &BtnFireAmmo::_soItem)
-      .Operation("SetupItem", &BtnFireAmmo::SetupItem);
+      .Operation("SetupItem", &BtnFireAmmo::SetupItem)
+      .Operation("SetupStars", &BtnFireAmmo::SetupStars)
+      .Operation("SetupProgress", &BtnFireAmmo::SetupProgress)
+      .Operation("SetItemSprite", &BtnFireAmmo::SetItemSprite)
+      .Operation("SetItemShadowSprite", &BtnFireAmmo::SetItemShadowSprite)
+      .Operation("SetupSoItem", &BtnFireAmmo::SetupSoItem)
+      .Operation("SetAsSelected", &BtnFireAmmo::SetAsSelected)
+      .Operation("SetupInitialState", &BtnFireAmmo::SetupInitialState)
+      .Operation("FillReferences", &BtnFireAmmo::FillReferences);
 }
 
 void BtnFireAmmo::SetupItem(Ref<SO_Item> item, int index) {

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/core/List.h"
+#include "engine/math/Color.h"
 #include "missions/controls/Btn.h"
 
 namespace zelmar {
 
+class CanvasGroup;
 class Image;
 class SO_Item;
 class Text;
@@ -18,22 +20,34 @@ class BtnFireAmmo : public Btn {
   struct ClsImages {
     static void Describe(TypeInfo<ClsImages>& type);
 
-    Ref<Image> Item, ItemShadow;
+    Ref<Image> Bg, Fg, BgOverlay, Border, Item, ItemShadow;
+  };
+
+  /// How the card looks in one of its states.
+  struct ClsStateUi {
+    static void Describe(TypeInfo<ClsStateUi>& type);
+
+    std::string StateName;
+    Color BorderColor = kWhite;
+    Color BgOverlayColor = kBlack;
+    Ref<CanvasGroup> Cg;
   };
 
   struct ClsTexts {
     static void Describe(TypeInfo<ClsTexts>& type);
 
-    Ref<Text> Index, Price, Progress;
+    Ref<Text> Title, Index, Price, Progress;
   };
 
   struct ClsUi {
     static void Describe(TypeInfo<ClsUi>& type);
 
     ClsImages Images;
+    List<ClsStateUi> StatesUi;
     ClsTexts Texts;
     List<Ref<Image>> Stars;
     Ref<Texture> StarOff, StarOn;
+    Ref<CanvasGroup> CgProgress;
   };
 
   static void Describe(TypeInfo<BtnFireAmmo>& type);
@@ -46,6 +60,10 @@ class BtnFireAmmo : public Btn {
   void SetItemShadowSprite(Ref<Texture> sprite);
   /// Makes `action` the only call of `_onClick`.
   void SetupBtnDynamicInput(Callback<> action);
+  // A card in a mission is never picked, starts as its data says and finds nothing; these do nothing.
+  void SetAsSelected() {}
+  void SetupInitialState() {}
+  void FillReferences() {}
 
   ClsUi _clsUi;
   Ref<SO_Item> _soItem;

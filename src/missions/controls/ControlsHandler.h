@@ -50,11 +50,16 @@ class ControlsHandler : public Component {
   void ActiveHardwareInput(bool active);
   void EnableBtnFire(const ClsAmmoUI& group, bool enable);
   void EnableBtnSuperMissile(bool enable) { EnableBtnFire(_superMissileUI, enable); }
+  // Older buttons' names for what the fire buttons do; they do nothing.
+  void FireGeneralMissile() {}
+  void LaunchMultiMissileWithCameraChange() {}
 
   // The tutorial mission
   bool isTutorialScene() const;
   void NextTutorialStep();
   void WatchAdToSkipTutorial();
+  /// The tutorial advances by its own steps; this does nothing.
+  void CompleteTutorialStep(int /*index*/) {}
 
   // Hints
   /// Hides those of this level's hints that have been shown before, and shows the others.
@@ -69,6 +74,15 @@ class ControlsHandler : public Component {
   void WatchRewardedAdForMoreAmmo();
   void WatchRewardedAdForMorePowerUps(Ref<SO_PowerUp> item);
   void ShowRewardReceivedPnl();
+
+  // Each group of controls, for the weapons and power-ups that fill them in.
+  const ClsAdsUI& AdsUI() const { return _adsUI; }
+  const ClsAmmoUI& MachineGunUI() const { return _machineGunUI; }
+  const ClsAmmoUI& BasicMissileUI() const { return _basicMissileUI; }
+  const ClsAmmoUI& MultiMissileUI() const { return _multiMissileUI; }
+  const ClsAmmoUI& SuperMissileUI() const { return _superMissileUI; }
+  const ClsAmmoUI& FlaresUI() const { return _flaresUI; }
+  const ClsAmmoUI& ShieldUI() const { return _shieldUI; }
 
   static inline Ref<ControlsHandler> Instance;
 

@@ -18,7 +18,8 @@ void ControlsSelectionUIHandler::Describe(TypeInfo<ControlsSelectionUIHandler>& 
       .Operation("ToggleCameraShake", &Self::ToggleCameraShake)
       .Operation("ToggleCameraShakeCS", &Self::ToggleCameraShakeCS)
       .Operation("ToggleVibration", &Self::ToggleVibration)
-      .Operation("ToggleVibrationCS", &Self::ToggleVibrationCS);
+      .Operation("ToggleVibrationCS", &Self::ToggleVibrationCS)
+      .Operation("ShowBannerAdSmall", &Self::ShowBannerAdSmall);
 }
 
 void ControlsSelectionUIHandler::ControlsSelection(int controlId) { Tutorial().ControlsSelection(controlId); }

@@ -19,6 +19,8 @@ class ControlsSelectionUIHandler : public Component {
   void ToggleCameraShakeCS();
   void ToggleVibration();
   void ToggleVibrationCS();
+  /// The tutorial shows no banner; this does nothing.
+  void ShowBannerAdSmall() {}
 };
 
 }  // namespace zelmar

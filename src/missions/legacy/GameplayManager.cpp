@@ -26,13 +26,17 @@ void GameplayManager::Describe(TypeInfo<GameplayManager>& type) {
       .Field("_soRanks", &GameplayManager::_soRanks)
       .Field("_imgCurrentRank", &GameplayManager::_imgCurrentRank)
       .Field("_imgNextRank", &GameplayManager::_imgNextRank)
-      .Field("LoadingScreen", &GameplayManager::LoadingScreen)
+      .Field("_imgRankPassed", &GameplayManager::_imgRankPassed)
+      .Field("_imgNextRankPassed", &GameplayManager::_imgNextRankPassed)
+      .Field("_imgRankFailed", &GameplayManager::_imgRankFailed)
+      .Field("_imgNextRankFailed", &GameplayManager::_imgNextRankFailed)
       .Operation("skipMissionStartPanel", &GameplayManager::skipMissionStartPanel)
       .Operation("UpgradeGpgsData", &GameplayManager::UpgradeGpgsData);
 }
 
 void OneVsOne_GameplayManager::Describe(TypeInfo<OneVsOne_GameplayManager>& type) {
-  type.Field("_playerDeaths", &OneVsOne_GameplayManager::_playerDeaths)
+  type.Field("_roundTime", &OneVsOne_GameplayManager::_roundTime)
+      .Field("_playerDeaths", &OneVsOne_GameplayManager::_playerDeaths)
       .Field("_enemyDeaths", &OneVsOne_GameplayManager::_enemyDeaths)
       .Operation("PlayerShotDown", &OneVsOne_GameplayManager::PlayerShotDown)
       .Operation("EnemyShotDown", &OneVsOne_GameplayManager::EnemyShotDown);
@@ -96,7 +100,10 @@ void GameplayManager::ShowRankBadges(int xp) {
   for (int i = ranks.Count() - 1; i >= 0; --i) {
     const Ref<SO_Rank> rank = ranks[i];
     if (!rank || rank->_xpRequired > xp) continue;
-    const Ref<SO_Rank> next = i + 1 < ranks.Count() && ranks[i + 1] ? ranks[i + 1] : rank;
+    const bool isLast = i + 1 == ranks.Count();
+    currentRank = isLast ? ranks.Count() : i + 1;
+    nextRank = isLast ? ranks.Count() : i + 2;
+    const Ref<SO_Rank> next = !isLast && ranks[i + 1] ? ranks[i + 1] : rank;
     const zelmar::ClsAchievement& done = rank->ClsAchievement;
     UpgradeGpgsData(done.LevelUp, done.SeasonedPilot, done.SkiesConqueror, done.EliteAviator);
     if (_imgCurrentRank) _imgCurrentRank->SetPicture(rank->_rankSprite);

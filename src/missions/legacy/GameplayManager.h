@@ -27,8 +27,8 @@ class GameplayManager : public GameManager {
 
   Ref<SO_Ranks> _soRanks;
   Ref<Image> _imgCurrentRank, _imgNextRank;
-  /// Carries the older loading panel.
-  Ref<SceneObject> LoadingScreen;
+  /// Badges of the result panels that the catalogue's pictures never reach.
+  Ref<Image> _imgRankPassed, _imgNextRankPassed, _imgRankFailed, _imgNextRankFailed;
 
  private:
   void OnCreate() override;
@@ -54,8 +54,44 @@ class OneVsOne_GameplayManager : public Component {
   void PlayerShotDown() { ++_playerDeaths; }
   void EnemyShotDown() { ++_enemyDeaths; }
 
+  /// Seconds of a round; no clock reads it.
+  float _roundTime = 60;
   int _playerDeaths = 0;
   int _enemyDeaths = 0;
+};
+
+// Markers that say which mode a scene of this variant plays; they do nothing.
+class Campaign_GameplayManager : public Component {};
+class SeaOffensive_GameplayManager : public Component {};
+class Survival_GameplayManager : public Component {};
+
+// Empty holders that a scene of this variant may carry beside its manager.
+class Abstracts : public Component {};
+class Interfaces : public Component {};
+
+/// The commands of a mission manager, in the order of `Game`'s.
+class IGame {
+ public:
+  virtual ~IGame() = default;
+  virtual void PauseGame() = 0;
+  virtual void ResumeGame() = 0;
+  virtual void NextLevel() = 0;
+  virtual void RestartLevel() = 0;
+  virtual void QuitToMainMenu() = 0;
+  virtual void ChangeSensitivity() = 0;
+  virtual void ControlsSelection(int controlId) = 0;
+  virtual void InvertControls() = 0;
+  virtual void ToggleVibrationOnOff() = 0;
+  virtual void ToggleVibrationOnOffCS() = 0;
+  virtual void ToggleCameraShake() = 0;
+  virtual void ToggleCameraShakeCS() = 0;
+};
+
+/// Something that the player can pick up.
+class IItem {
+ public:
+  virtual ~IItem() = default;
+  virtual void Collect() = 0;
 };
 
 }  // namespace zelmar

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ai/spawning/AIFighterSpawner.h"
 #include "engine/animation/AnimationSequence.h"
 #include "engine/animation/Tweens.h"
 #include "engine/audio/AudioListener.h"
@@ -95,6 +96,7 @@ void Tutorial::Describe(TypeInfo<Tutorial>& type) {
       .Field("controlSelectionPanel", &Tutorial::controlSelectionPanel)
       .Field("LoadingScreen", &Tutorial::LoadingScreen)
       .Field("pausePanel", &Tutorial::pausePanel)
+      .Field("reumseButton", &Tutorial::reumseButton)
       .Field("TouchPad_panel", &Tutorial::TouchPad_panel)
       .Field("JoyStick_panel", &Tutorial::JoyStick_panel)
       .Field("Gyro_panel", &Tutorial::Gyro_panel)
@@ -118,7 +120,18 @@ void Tutorial::Describe(TypeInfo<Tutorial>& type) {
       .Field("fighterHardwareInputSystem", &Tutorial::fighterHardwareInputSystem)
       .Field("fighterCenterControlSystem", &Tutorial::fighterCenterControlSystem)
       .Field("FMS", &Tutorial::FMS)
+      .Field("enemyFighterSpawner", &Tutorial::enemyFighterSpawner)
+      .Field("allyFighterSpawner", &Tutorial::allyFighterSpawner)
+      .Field("enemyJetRoute", &Tutorial::enemyJetRoute)
+      .Field("allyJetRoute", &Tutorial::allyJetRoute)
       .Field("controlsSelected", &Tutorial::controlsSelected)
+      .Field("tutorialMissionExplainerDisplayed", &Tutorial::tutorialMissionExplainerDisplayed)
+      .Field("controlsExplainerDisplayed", &Tutorial::controlsExplainerDisplayed)
+      .Field("maneuverExplainerDisplayed", &Tutorial::maneuverExplainerDisplayed)
+      .Field("flaresExplainerDisplayed", &Tutorial::flaresExplainerDisplayed)
+      .Field("bulletExplainerDisplayed", &Tutorial::bulletExplainerDisplayed)
+      .Field("missileExplainerDisplayed", &Tutorial::missileExplainerDisplayed)
+      .Field("multiMissileExplainerDisplayed", &Tutorial::multiMissileExplainerDisplayed)
       .Operation("TutorialPanelDisplayed", &Tutorial::TutorialPanelDisplayed)
       .Operation("OpenControlSelectionPanel", &Tutorial::OpenControlSelectionPanel)
       .Operation("ConfirmSelection", &Tutorial::ConfirmSelection)
@@ -126,6 +139,9 @@ void Tutorial::Describe(TypeInfo<Tutorial>& type) {
       .Operation("resumeTime", &Tutorial::resumeTime)
       .Operation("MissionPassed", &Tutorial::MissionPassed)
       .Operation("HideAllTutorialPnls", &Tutorial::HideAllTutorialPnls)
+      .Operation("ShowBannerAdSmall", &Tutorial::ShowBannerAdSmall)
+      .Operation("TurnOnLevelObjects", &Tutorial::TurnOnLevelObjects)
+      .Operation("DestroyBannerAd_Large_LvlEnd", &Tutorial::DestroyBannerAd_Large_LvlEnd)
       .Operation("ChangeSensitivity", &Tutorial::ChangeSensitivity)
       .Operation("ChangeSensitivity_CS", &Tutorial::ChangeSensitivity_CS)
       .Operation("InvertControls", &Tutorial::InvertControls)

@@ -6,6 +6,7 @@
 
 namespace zelmar {
 
+class AIFighterSpawner;
 class FighterCenterControlSystem;
 class FighterHardwareInputSystem;
 class Loading;
@@ -58,6 +59,10 @@ class Tutorial : public Game {
   void ShowInterstitalAd();
   /// Ends every running animation of values.
   static void DestroyTweenEngine();
+  // Kept for older wiring; they do nothing.
+  void ShowBannerAdSmall() {}
+  void TurnOnLevelObjects() {}
+  void DestroyBannerAd_Large_LvlEnd() {}
   static void TutorialPlayed();
   static void tutorialFailed();
 
@@ -69,7 +74,7 @@ class Tutorial : public Game {
       finalTutorial;
   Ref<SceneObject> maneuverHighlighter, flaresHighlighter, bulletHighlighter, missileHighlighter,
       multiMissileHighlighter;
-  Ref<SceneObject> DarkPanel, EnemySpawner, controlSelectionPanel, LoadingScreen, pausePanel;
+  Ref<SceneObject> DarkPanel, EnemySpawner, controlSelectionPanel, LoadingScreen, pausePanel, reumseButton;
   // Each scheme's controls, and its marks on the pause screen and on the panel of the choice.
   Ref<SceneObject> TouchPad_panel, JoyStick_panel, Gyro_panel;
   Ref<SceneObject> TouchPad_selected, JoyStick_selected, Gyro_selected;
@@ -83,7 +88,13 @@ class Tutorial : public Game {
   Ref<FighterHardwareInputSystem> fighterHardwareInputSystem;
   Ref<FighterCenterControlSystem> fighterCenterControlSystem;
   Ref<FighterMissileSystem> FMS;
+  // The level's forces, which this controller holds but leaves to the level.
+  List<Ref<AIFighterSpawner>> enemyFighterSpawner, allyFighterSpawner;
+  /// Each a `Route`, held as a component as the manager's are.
+  Ref<Component> enemyJetRoute, allyJetRoute;
 
+  /// The mission's own explainer has been closed; the chain starts from the controls' one.
+  bool tutorialMissionExplainerDisplayed = false;
   /// Each means that the explainer before it has been closed and this one is due.
   bool controlsExplainerDisplayed = false, maneuverExplainerDisplayed = false,
        flaresExplainerDisplayed = false, bulletExplainerDisplayed = false, missileExplainerDisplayed = false,

@@ -15,4 +15,11 @@ class clampPosition : public Component {
   }
 };
 
+// Left on objects of older mission scenes; they do nothing in play. A `Study` only marked the world's origin
+// while a scene was laid out.
+class Study : public Component {};
+class Conflic : public Component {};
+class TouchInput : public Component {};
+class PlaceholderComponent : public Component {};
+
 }  // namespace zelmar

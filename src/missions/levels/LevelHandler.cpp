@@ -23,6 +23,15 @@ void ClsGosToHandleWithDelay::Describe(TypeInfo<ClsGosToHandleWithDelay>& type) 
       .Field("Delay", &ClsGosToHandleWithDelay::Delay);
 }
 
+void ClsGoToHandleWithDelay::Describe(TypeInfo<ClsGoToHandleWithDelay>& type) {
+  using Self = ClsGoToHandleWithDelay;
+  type.Field("Go", &Self::Go)
+      .Field("Activate", &Self::Activate)
+      .Field("IsToActivate", &Self::IsToActivate)
+      .Field("IsOn", &Self::IsOn)
+      .Field("Delay", &Self::Delay);
+}
+
 // The delay may have outlasted the scene.
 void ClsGosToHandleWithDelay::Apply() const {
   for (const ClsGoToHandle& entry : GosToHandle) {
@@ -32,6 +41,8 @@ void ClsGosToHandleWithDelay::Apply() const {
 
 void LevelHandler::Describe(TypeInfo<LevelHandler>& type) {
   type.Field("_soMap", &LevelHandler::_soMap)
+      .Field("_localVerdexTerrainGenerator", &LevelHandler::_localVerdexTerrainGenerator)
+      .Field("_applyTerrainGeneratorValues", &LevelHandler::_applyTerrainGeneratorValues)
       .Field("_applyTerrainGeneratorValuesFromSO_Map", &LevelHandler::_applyTerrainGeneratorValuesFromSO_Map)
       .Field("_terrainGeneratorValues", &LevelHandler::_terrainGeneratorValues)
       .Field("_gosGroupToHandleOnEnableWithDelay", &LevelHandler::_gosGroupToHandleOnEnableWithDelay)
@@ -39,7 +50,8 @@ void LevelHandler::Describe(TypeInfo<LevelHandler>& type) {
       .Field("_onEnable", &LevelHandler::_onEnable)
       .Field("_onDisable", &LevelHandler::_onDisable)
       .Operation("FncEnable", &LevelHandler::FncEnable)
-      .Operation("FncDisable", &LevelHandler::FncDisable);
+      .Operation("FncDisable", &LevelHandler::FncDisable)
+      .Operation("GetData", &LevelHandler::GetData);
 }
 
 void LevelHandler::SetupLevel(Ref<VerdexTerrainGenerator> generator, Ref<MeshRenderer> water) {

@@ -20,6 +20,13 @@ struct ClsGosToHandleWithDelay {
   float Delay = 0;
 };
 
+/// An object to switch, with a delay of its own that nothing reads.
+struct ClsGoToHandleWithDelay : ClsGoToHandle {
+  static void Describe(TypeInfo<ClsGoToHandleWithDelay>& type);
+
+  float Delay = 0;
+};
+
 /// The root of one level. It knows the level's map, and has the terrain made when it is switched on.
 class LevelHandler : public Component {
  public:
@@ -30,8 +37,14 @@ class LevelHandler : public Component {
   // A negative index stands for every group.
   void FncEnable(int groupIndex);
   void FncDisable(int groupIndex);
+  /// The level's data is all in its handler and its map; this does nothing.
+  void GetData() {}
 
   Ref<SO_Map> _soMap;
+  /// A generator of the level's own, which the scene's shared one stands in for; nothing reads it.
+  Ref<VerdexTerrainGenerator> _localVerdexTerrainGenerator;
+  /// Nothing reads it: `_applyTerrainGeneratorValuesFromSO_Map` decides.
+  bool _applyTerrainGeneratorValues = false;
   /// Otherwise the terrain is made from `_terrainGeneratorValues`.
   bool _applyTerrainGeneratorValuesFromSO_Map = true;
   ClsTerrainGeneratorValues _terrainGeneratorValues;

@@ -8,6 +8,7 @@ void Levels::Describe(TypeInfo<Levels>& type) {
   type.Field("levelNumber", &Levels::levelNumber)
       .Field("levelName", &Levels::levelName)
       .Field("description", &Levels::description)
+      .Field("_originalDescription", &Levels::_originalDescription)
       .Field("completionReward", &Levels::completionReward)
       .Field("levelXp", &Levels::levelXp)
       .Field("hasCheckPoint", &Levels::hasCheckPoint)
@@ -34,7 +35,8 @@ void SurvivalProperties::WaveData::Describe(TypeInfo<WaveData>& type) {
 }
 
 void SurvivalProperties::Describe(TypeInfo<SurvivalProperties>& type) {
-  type.Field("survival_level_name", &SurvivalProperties::survival_level_name)
+  type.Field("number", &SurvivalProperties::number)
+      .Field("survival_level_name", &SurvivalProperties::survival_level_name)
       .Field("description", &SurvivalProperties::description)
       .Field("wave", &SurvivalProperties::wave);
 }

@@ -14,6 +14,8 @@ class Levels : public DataAsset {
   std::string levelNumber, levelName;
   /// The briefing.
   std::string description;
+  /// The briefing as first written; nothing shows it.
+  std::string _originalDescription;
   int completionReward = 0;
   int levelXp = 0;
   /// The player goes on from the checkpoint after being shot down.
@@ -40,6 +42,8 @@ class SurvivalProperties : public DataAsset {
 
   static void Describe(TypeInfo<SurvivalProperties>& type);
 
+  /// The table's own label, as designers number their tables; the game shows only the name.
+  std::string number;
   std::string survival_level_name, description;
   List<WaveData> wave;
 };

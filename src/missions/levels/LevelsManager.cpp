@@ -19,7 +19,9 @@ void LevelsManager::ClsEvents::Describe(TypeInfo<ClsEvents>& type) {
 void LevelsManager::Describe(TypeInfo<LevelsManager>& type) {
   type.Field("_terrainGenerator", &LevelsManager::_terrainGenerator)
       .Field("_waterRenderer", &LevelsManager::_waterRenderer)
+      .Field("_levelActivationDelay", &LevelsManager::_levelActivationDelay)
       .Field("_levelHandlers", &LevelsManager::_levelHandlers)
+      .Field("_isActivated", &LevelsManager::_isActivated)
       .Field("_events", &LevelsManager::_events)
       .Operation("ResetLevel", &LevelsManager::ResetLevel)
       .Operation("StartLevel", &LevelsManager::StartLevel)

@@ -33,7 +33,11 @@ class LevelsManager : public Component {
 
   Ref<VerdexTerrainGenerator> _terrainGenerator;
   Ref<MeshRenderer> _waterRenderer;
+  /// Seconds meant to pass before a level comes on; levels come on at once, and nothing reads it.
+  float _levelActivationDelay = 1;
   List<Ref<LevelHandler>> _levelHandlers;
+  /// Nothing reads it.
+  bool _isActivated = false;
   ClsEvents _events;
 
  private:

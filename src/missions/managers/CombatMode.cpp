@@ -77,6 +77,8 @@ void CombatMode::Describe(TypeInfo<CombatMode>& type) {
       .Field("RankImages", &CombatMode::RankImages)
       .Field("NextRankImages", &CombatMode::NextRankImages)
       .Field("RankMainImages", &CombatMode::RankMainImages)
+      .Field("currentRank", &CombatMode::currentRank)
+      .Field("nextRank", &CombatMode::nextRank)
       .Operation("onClickNext", &CombatMode::onClickNext)
       .Operation("onClickedRestartBtn", &CombatMode::onClickedRestartBtn)
       .Operation("onClickedHomeBtn", &CombatMode::onClickedHomeBtn)

@@ -73,6 +73,8 @@ class CombatMode : public Game {
   Ref<Slider> previousXpSlider, newXpSlider;
   // One object for each rank, and one for each of the three tiers of ranks.
   List<Ref<SceneObject>> RankImages, NextRankImages, RankMainImages;
+  /// The rank that the shown experience gives, from 1, and the one after it, at most the highest.
+  int currentRank = 0, nextRank = 0;
 
  protected:
   /// What a level or a wave makes of its fighters. Speeds are in km/h.

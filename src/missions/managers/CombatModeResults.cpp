@@ -1,4 +1,5 @@
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/animation/Tweens.h"
@@ -9,6 +10,7 @@
 #include "framework/prefs/Prefs.h"
 #include "missions/managers/CombatMode.h"
 #include "missions/managers/RankDisplay.h"
+#include "progress/ranks/RankBands.h"
 #include "services/config/DB_Firebase.h"
 #include "services/games/SO_GPGSManager.h"
 
@@ -52,6 +54,10 @@ void CombatMode::OnClickRateUs() {
 }
 
 void CombatMode::GetPlayerLevel(int xp) {
+  if (xp >= 0) {
+    currentRank = RankOf(xp, kBadgeCount);
+    nextRank = std::min(currentRank + 1, kBadgeCount);
+  }
   ShowRankImages(xp, RankImages, NextRankImages, RankMainImages);
   UpdateSliderValues(xp);
 }

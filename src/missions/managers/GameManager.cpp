@@ -1,5 +1,6 @@
 #include "missions/managers/GameManager.h"
 
+#include "ai/routes/Route.h"
 #include "ai/spawning/AIFighterSpawner.h"
 #include "engine/core/Text.h"
 #include "engine/reflection/TypeInfo.h"
@@ -10,6 +11,7 @@
 #include "framework/calls/Colors.h"
 #include "framework/calls/Delay.h"
 #include "framework/calls/StaticMethods.h"
+#include "framework/legacy/Loading.h"
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Constants.h"
 #include "framework/run/Is.h"
@@ -59,6 +61,8 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Field("missionCompleteXp", &GameManager::missionCompleteXp)
       .Field("_checkRewarded", &GameManager::_checkRewarded)
       .Field("missionFailedPanel", &GameManager::missionFailedPanel)
+      .Field("LoadingScreen", &GameManager::LoadingScreen)
+      .Field("_loadingScript", &GameManager::_loadingScript)
       .Field("_cardRevealSystem", &GameManager::_cardRevealSystem)
       .Field("_selectedSoChest", &GameManager::_selectedSoChest)
       .Field("_chestLevels", &GameManager::_chestLevels)
@@ -75,6 +79,9 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Field("isAllySpawnerDoneSpawning", &GameManager::isAllySpawnerDoneSpawning)
       .Field("enemyFighterSpawner", &GameManager::enemyFighterSpawner)
       .Field("allyFighterSpawner", &GameManager::allyFighterSpawner)
+      .Field("enemyJetRoute", &GameManager::enemyJetRoute)
+      .Field("allyJetRoute", &GameManager::allyJetRoute)
+      .Field("levelList", &GameManager::levelList)
       .Operation("GetTotalLevels", &GameManager::GetTotalLevels)
       .Operation("Open_MissionStartPanel", &GameManager::Open_MissionStartPanel)
       .Operation("OnMissionPassed", &GameManager::OnMissionPassed)
@@ -86,7 +93,10 @@ void GameManager::Describe(TypeInfo<GameManager>& type) {
       .Operation("ShowInterstialAd", &GameManager::ShowInterstialAd)
       .Operation("ResumeGameBtn", &GameManager::ResumeGameBtn)
       .Operation("DisableAllRankImages", &GameManager::DisableAllRankImages)
-      .Operation("ToggleCardRevealSystem", &GameManager::ToggleCardRevealSystem);
+      .Operation("ToggleCardRevealSystem", &GameManager::ToggleCardRevealSystem)
+      .Operation("SkipRateUS", &GameManager::SkipRateUS)
+      .Operation("DestroyBannerAd_Large_LvlEnd", &GameManager::DestroyBannerAd_Large_LvlEnd)
+      .Operation("ResetFnc", &GameManager::ResetFnc);
 }
 
 bool GameManager::IsWaypointLevelRunning() const {
@@ -153,21 +163,27 @@ void GameManager::TurnOnLevelObjects() {
   if (IsWaypointLevelRunning()) return;
   // Spawners wait, switched off, for the end of the briefing.
   enemyFighterSpawner = root.Child(0)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
+  enemyJetRoute = root.Child(0)->GetComponentInChildren<Route>(Inactive::Include);
   allyFighterSpawner = root.Child(1)->GetComponentsInChildren<AIFighterSpawner>(Inactive::Include);
+  allyJetRoute = root.Child(1)->GetComponentInChildren<Route>(Inactive::Include);
 }
 
 void GameManager::OnStart() {
   CombatMode::OnStart();
   SO_Ads::Instance()->Rewarded->TryToLoadAd();
+  if (!_loadingScript && LoadingScreen) _loadingScript = LoadingScreen->GetComponent<Loading>();
   if (selectedMode != zModes::Campaign) return;
   CheckLevel2x();
   prizeMoney = levelReward;
 }
 
 void GameManager::CheckLevel2x() {
-  levelHas2x =
-      std::ranges::any_of(Split(DB_Firebase::Instance()->Data.level2x, ','),
-                          [this](const std::string& part) { return ParseInt(part) == LevelNumber(); });
+  levelList.clear();
+  const std::string& text = DB_Firebase::Instance()->Data.level2x;
+  // A part that is no number stands for no level.
+  if (!text.empty())
+    for (const std::string& part : Split(text, ',')) levelList.push_back(ParseInt(part).value_or(0));
+  levelHas2x = std::ranges::find(levelList, LevelNumber()) != levelList.end();
 }
 
 // The briefing

@@ -8,6 +8,7 @@ namespace zelmar {
 class CardRevealSystem;
 class CheckRewarded;
 class Levels;
+class Loading;
 class SO_Chest;
 
 /// Runs one level of the campaign, the sea offensive or the duel: sets it up as the hangar asked, and stores
@@ -51,6 +52,11 @@ class GameManager : public CombatMode {
   void onClickNext() override;
   void onClickedRestartBtn() override;
   void onClickedHomeBtn() override;
+  // Buttons of the result panels that need nothing done: the rating panel's "later", the large banner, which
+  // this game never shows, and a reset that the player's handle does instead.
+  void SkipRateUS() {}
+  void DestroyBannerAd_Large_LvlEnd() {}
+  void ResetFnc() {}
 
   static inline Ref<GameManager> Instance;
 
@@ -79,6 +85,10 @@ class GameManager : public CombatMode {
   Ref<Text> missionCompleteXp;
   Ref<CheckRewarded> _checkRewarded;
   Ref<SceneObject> missionFailedPanel;
+  /// The older loading panel, which this manager keeps but does not load through.
+  Ref<SceneObject> LoadingScreen;
+  /// Taken from `LoadingScreen` at the start when unset.
+  Ref<Loading> _loadingScript;
   Ref<CardRevealSystem> _cardRevealSystem;
   Ref<SO_Chest> _selectedSoChest;
   List<ClsChestLevel> _chestLevels{{.LevelId = 1}, {.LevelId = 3}, {.LevelId = 5}};
@@ -99,6 +109,11 @@ class GameManager : public CombatMode {
   /// Found under the level's first and second child, except on the waypoint level, which keeps what the scene
   /// gives.
   List<Ref<AIFighterSpawner>> enemyFighterSpawner, allyFighterSpawner;
+  /// The first `Route` under each of those children; nothing flies by them here. Held as components because
+  /// the tools that include this header know another type of that name.
+  Ref<Component> enemyJetRoute, allyJetRoute;
+  /// The level numbers, from 1, whose reward an ad may double, as the remote list gives them.
+  List<int> levelList;
 
  protected:
   void OnCreate() override;

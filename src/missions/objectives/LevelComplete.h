@@ -15,6 +15,9 @@ class LevelComplete : public Component {
 
   List<Ref<SceneObject>> toBeDestroyed_First;
   Event<> levelCompleteEvents;
+  // Whether every one of the scene's enemies, and every one of the own targets, was there in the last frame.
+  bool after_activeInHierarchy = true;
+  bool first_activeInHierarchy = true;
 
  private:
   void OnStart() override { updateList(); }

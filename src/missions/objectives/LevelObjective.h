@@ -11,6 +11,8 @@ class LevelObjective : public Component {
   static void Describe(TypeInfo<LevelObjective>& type);
 
   Event<> levelObjective;
+  /// The scene's enemies and allies, found and switched off at the start.
+  List<Ref<SceneObject>> EnemyJets, AllyJets;
 
  private:
   void OnEnable() override { levelObjective.Invoke(); }

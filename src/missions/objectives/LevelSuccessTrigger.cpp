@@ -6,11 +6,16 @@
 namespace zelmar {
 
 void LevelSuccessTrigger::Describe(TypeInfo<LevelSuccessTrigger>& type) {
-  type.Field("ToDestroy", &LevelSuccessTrigger::ToDestroy).Field("toDo", &LevelSuccessTrigger::toDo);
+  type.Field("ToDestroy", &LevelSuccessTrigger::ToDestroy)
+      .Field("totalGameObjs", &LevelSuccessTrigger::totalGameObjs)
+      .Field("toDo", &LevelSuccessTrigger::toDo);
 }
 
 void LevelSuccessTrigger::OnFrame() {
-  if (gameEnded || ToDestroy.empty() || !NonePresent(ToDestroy)) return;
+  if (gameEnded || totalGameObjs == 0) return;
+  if (std::ranges::count_if(ToDestroy, [](Ref<SceneObject> target) { return !IsPresent(target); }) <
+      totalGameObjs)
+    return;
   gameEnded = true;
   toDo.Invoke();
 }

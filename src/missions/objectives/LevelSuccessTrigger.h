@@ -11,9 +11,12 @@ class LevelSuccessTrigger : public Component {
   static void Describe(TypeInfo<LevelSuccessTrigger>& type);
 
   List<Ref<SceneObject>> ToDestroy;
+  /// How many targets there were at the start.
+  int totalGameObjs = 0;
   Event<> toDo;
 
  private:
+  void OnStart() override { totalGameObjs = ToDestroy.Count(); }
   void OnFrame() override;
 
   bool gameEnded = false;

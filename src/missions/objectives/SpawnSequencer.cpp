@@ -19,6 +19,7 @@ void SpawnSequencer::Describe(TypeInfo<SpawnSequencer>& type) {
       .Field("_onAllTargetsDestroyed", &SpawnSequencer::_onAllTargetsDestroyed)
       .Field("totalTargetsDestroyed", &SpawnSequencer::totalTargetsDestroyed)
       .Field("allTargetsDestroyed", &SpawnSequencer::allTargetsDestroyed)
+      .Field("ParentActiveInHierarchy", &SpawnSequencer::ParentActiveInHierarchy)
       .Operation("TargetDestroyed", &SpawnSequencer::TargetDestroyed);
 }
 
@@ -51,7 +52,8 @@ void SpawnSequencer::TargetsDestroyed() {
 }
 
 void SpawnSequencer::OnFrame() {
-  if (allSpawnedOnce || !ParentTagChanged || !NonePresent(Parent)) return;
+  ParentActiveInHierarchy = !NonePresent(Parent);
+  if (allSpawnedOnce || !ParentTagChanged || ParentActiveInHierarchy) return;
   SetAllActive(toSpawn, true);
   allSpawnedOnce = true;
 }

@@ -30,6 +30,8 @@ class SpawnSequencer : public Component {
 
   int totalTargetsDestroyed = 0;
   bool allTargetsDestroyed = false;
+  /// Some parent is still in the scene, as of the last frame.
+  bool ParentActiveInHierarchy = true;
 
  private:
   void OnStart() override;

@@ -12,6 +12,9 @@ class GameplayUIHandler : public Component {
   static void ResetPlayerToStartPoint();
 };
 
+/// Marks the head-up display's panel; it does nothing.
+class HUDHandler : public Component {};
+
 /// What the reset panel's animation does while it hides the view.
 class MissionResetUIHandler : public Component {
  public:

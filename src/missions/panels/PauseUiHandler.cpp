@@ -4,6 +4,8 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/run/Scripts.h"
 #include "missions/panels/UIManager.h"
+#include "missions/tutorial/TutorialManager.h"
+#include "progress/settings/SettingsHandler.h"
 #include "services/ads/SO_AdGroup.h"
 #include "services/ads/placements/SO_BannerAd.h"
 
@@ -12,6 +14,11 @@ namespace zelmar {
 void PauseUiHandler::Describe(TypeInfo<PauseUiHandler>& type) {
   type.Field("_adGroup_BannerSmall", &PauseUiHandler::_adGroup_BannerSmall)
       .Field("_soBannerAd_Large", &PauseUiHandler::_soBannerAd_Large)
+      .Field("_smallBannerPosition", &PauseUiHandler::_smallBannerPosition)
+      .Field("_soBannerAd_Small", &PauseUiHandler::_soBannerAd_Small)
+      .Field("_settingsHandler", &PauseUiHandler::_settingsHandler)
+      .ReadOnly("uiManager", &PauseUiHandler::uiManager)
+      .ReadOnly("tutorialManager", &PauseUiHandler::tutorialManager)
       .Operation("ResumeGame", &PauseUiHandler::ResumeGame)
       .Operation("NextLevel", &PauseUiHandler::NextLevel)
       .Operation("RestartLevel", &PauseUiHandler::RestartLevel)
@@ -25,6 +32,9 @@ void PauseUiHandler::Describe(TypeInfo<PauseUiHandler>& type) {
       .Operation("ToggleCameraShake", &PauseUiHandler::ToggleCameraShake)
       .Operation("ToggleCameraShakeCS", &PauseUiHandler::ToggleCameraShakeCS);
 }
+
+Ref<UIManager> PauseUiHandler::uiManager() const { return UIManager::Instance; }
+Ref<TutorialManager> PauseUiHandler::tutorialManager() const { return TutorialManager::Instance; }
 
 void PauseUiHandler::OnEnable() {
   _adGroup_BannerSmall->TryToHideAd();

@@ -66,6 +66,7 @@ void PlayerHandler::Describe(TypeInfo<PlayerHandler>& type) {
       .Operation("DisablePlayer", &Self::DisablePlayer)
       .Operation("DestroyGo", &Self::DestroyGo)
       .Operation("ResetFnc", &Self::ResetFnc)
+      .Operation("SetupColliders", &Self::SetupColliders)
       .Operation("ResetToStartPoint", &Self::ResetToStartPoint)
       .Operation("ResetPhysics", &Self::ResetPhysics)
       .Operation("RespawnPlayer", &Self::RespawnPlayer)

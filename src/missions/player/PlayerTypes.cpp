@@ -8,6 +8,7 @@
 #include "missions/controls/ControlsHandler.h"
 #include "missions/controls/ControlsSelectionUIHandler.h"
 #include "missions/player/FlaresHandler.h"
+#include "missions/player/JetSkinsHandler.h"
 #include "missions/player/PlayerGroundGuide.h"
 #include "missions/player/PlayerHandler.h"
 #include "missions/player/PlayerSpawnPointsForEnemy.h"
@@ -25,6 +26,9 @@ void RegisterPlayerTypes() {
   RegisterType<ControlsSelectionUIHandler>();
   RegisterType<FlaresHandler>();
   RegisterType<OverlayCamerasManager>();
+  RegisterType<Camera_BaseHandler>();
+  RegisterType<Camera_OverlayHandler>();
+  RegisterType<JetSkinsHandler>();
   RegisterType<PlayerGroundGuide>();
   RegisterType<PlayerHandler>();
   RegisterType<PlayerSpawnPointsForEnemy>();

@@ -122,7 +122,19 @@ void TutorialManager::ClsControlSettings::Describe(TypeInfo<ClsControlSettings>&
   using Self = ClsControlSettings;
   type.Field("TouchpadControls", &Self::TouchpadControls)
       .Field("JoystickControls", &Self::JoystickControls)
-      .Field("GyroControls", &Self::GyroControls);
+      .Field("GyroControls", &Self::GyroControls)
+      .Field("TouchPad_Panel", &Self::TouchPad_Panel)
+      .Field("JoyStick_Panel", &Self::JoyStick_Panel)
+      .Field("Gyro_Panel", &Self::Gyro_Panel)
+      .Field("TouchPad_Selected", &Self::TouchPad_Selected)
+      .Field("JoyStick_Selected", &Self::JoyStick_Selected)
+      .Field("Gyro_Selected", &Self::Gyro_Selected)
+      .Field("TouchPad_Panel_CS", &Self::TouchPad_Panel_CS)
+      .Field("JoyStick_Panel_CS", &Self::JoyStick_Panel_CS)
+      .Field("Gyro_Panel_CS", &Self::Gyro_Panel_CS)
+      .Field("TouchPad_Selected_CS", &Self::TouchPad_Selected_CS)
+      .Field("JoyStick_Selected_CS", &Self::JoyStick_Selected_CS)
+      .Field("Gyro_Selected_CS", &Self::Gyro_Selected_CS);
 }
 
 void TutorialManager::ClsScripts::Describe(TypeInfo<ClsScripts>& type) {
@@ -163,6 +175,10 @@ void TutorialManager::Describe(TypeInfo<TutorialManager>& type) {
       .Field("_sensitivitySlider", &Self::_sensitivitySlider)
       .Field("_sensitivitySlider_CS", &Self::_sensitivitySlider_CS)
       .Field("_pausePanel", &Self::_pausePanel)
+      .Field("_resumeButton", &Self::_resumeButton)
+      .Field("_loadingScreen", &Self::_loadingScreen)
+      .Field("_tPlayerJet", &Self::_tPlayerJet)
+      .Field("_fbData", &Self::_fbData)
       .ReadOnly("_tutorialStepIndex", &Self::CurrentStepIndex)
       .ReadOnly("_isTutorialEnded", &Self::IsTutorialEnded)
       .Operation("ChangeSensitivity", &Self::ChangeSensitivity)
@@ -204,6 +220,15 @@ void TutorialManager::Describe(TypeInfo<TutorialManager>& type) {
       .Operation("DestroyTweenEngine", &Self::DestroyTweenEngine)
       .Operation("WatchAdToSkipTutorial", &Self::WatchAdToSkipTutorial)
       .Operation("HideAllTutorialPnls", &Self::HideAllTutorialPnls)
+      .Operation("TryToCompleteTutorialStep", &Self::TryToCompleteTutorialStep)
+      .Operation("ActivateFinalEnemy", &Self::ActivateFinalEnemy)
+      .Operation("ShowBannerAdSmall", &Self::ShowBannerAdSmall)
+      .Operation("DestroyBannerAd_Large_LvlEnd", &Self::DestroyBannerAd_Large_LvlEnd)
+      .Operation("TurnOnLevelObjects", &Self::TurnOnLevelObjects)
+      .Operation("RenameTutorialSteps", &Self::RenameTutorialSteps)
+      .Operation("CreateGosToActivateDeactivateArray", &Self::CreateGosToActivateDeactivateArray)
+      .Operation("FillGosToActivateDeactivateArray", &Self::FillGosToActivateDeactivateArray)
+      .Operation("DontPlayTutorialSteps", &Self::DontPlayTutorialSteps)
       .Operation("UpdateControlPanels", &Self::UpdateControlPanels)
       .Operation("ShowControlTutorialPnl", &Self::ShowControlTutorialPnl)
       .Operation("ShowRotationControls", &Self::ShowRotationControls)
@@ -229,6 +254,7 @@ void TutorialManager::OnCreate() {
   Instance = this;
   ManagerInstance = this;
   AudioListener::SetPaused(false);
+  if (!_fbData) _fbData = DB_Firebase::Instance();
   if (const Ref<SoundManager> sounds = SoundManager::instance) sounds->bgMusicAudioSource->Pause();
   m_UseOldSteps = !_isTutorialOn;
   LevelData();
@@ -251,6 +277,7 @@ void TutorialManager::LevelData() {
 }
 
 void TutorialManager::OnStart() {
+  if (!_tPlayerJet && PlayerHandler::Instance) _tPlayerJet = &PlayerHandler::Instance->Owner();
   Temp::IsTutorialSkippedViaAd = false;
   if (Is::DebugBuild() && _isTutorialOn && _tutorialStartIndex != 0) {
     StartStep(3);

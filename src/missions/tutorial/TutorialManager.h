@@ -9,6 +9,7 @@
 
 namespace zelmar {
 
+class DB_Firebase;
 class FighterCenterControlSystem;
 class FighterHardwareInputSystem;
 class MissionManager;
@@ -83,6 +84,12 @@ class TutorialManager : public Game {
     static void Describe(TypeInfo<ClsControlSettings>& type);
 
     ClsControls TouchpadControls, JoystickControls, GyroControls;
+    // Each scheme's panel and mark, on the pause screen and on the panel that offers the choice of controls;
+    // the sets above are what the tutorial shows and hides.
+    Ref<SceneObject> TouchPad_Panel, JoyStick_Panel, Gyro_Panel;
+    Ref<SceneObject> TouchPad_Selected, JoyStick_Selected, Gyro_Selected;
+    Ref<SceneObject> TouchPad_Panel_CS, JoyStick_Panel_CS, Gyro_Panel_CS;
+    Ref<SceneObject> TouchPad_Selected_CS, JoyStick_Selected_CS, Gyro_Selected_CS;
   };
 
   struct ClsScripts {
@@ -153,6 +160,16 @@ class TutorialManager : public Game {
   static void DestroyTweenEngine();
   void WatchAdToSkipTutorial();
   void HideAllTutorialPnls();
+  // Left from earlier tutorials, and bound where their steps still name them; they do nothing.
+  void TryToCompleteTutorialStep(int /*index*/) {}
+  void ActivateFinalEnemy() {}
+  void ShowBannerAdSmall() {}
+  void DestroyBannerAd_Large_LvlEnd() {}
+  void TurnOnLevelObjects() {}
+  void RenameTutorialSteps() {}
+  void CreateGosToActivateDeactivateArray() {}
+  void FillGosToActivateDeactivateArray() {}
+  void DontPlayTutorialSteps() {}
 
   // Each scheme's panels: for the chosen scheme `c` only its own object shows, and -1 hides all three.
   void UpdateControlPanels(int c) { ShowForScheme(&ClsControls::PnlNormal, c); }
@@ -202,7 +219,11 @@ class TutorialManager : public Game {
   Ref<SceneObject> _vibrationOn, _vibrationOn_CS, _cameraShake, _cameraShake_CS, _invertToggleON,
       _invertToggleON_CS;
   Ref<Slider> _sensitivitySlider, _sensitivitySlider_CS;
-  Ref<SceneObject> _pausePanel;
+  Ref<SceneObject> _pausePanel, _resumeButton, _loadingScreen;
+  /// The player's jet; the player's own when unset at the start.
+  Ref<SceneObject> _tPlayerJet;
+  /// Where the remote values come from; taken at creation when unset.
+  Ref<DB_Firebase> _fbData;
 
  private:
   void OnCreate() override;

@@ -45,6 +45,9 @@ constexpr KeyRun kKeyboard[] = {
     {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
     {SDL_SCANCODE_MINUS, Key::Minus},
     {SDL_SCANCODE_EQUALS, Key::Equals},
+    {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket},
+    {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+    {SDL_SCANCODE_BACKSLASH, Key::Backslash},
 };
 
 constexpr KeyRun kGamepad[] = {

@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "flight/display/SelectPlayerFighters.h"
+#include "framework/scenes/SceneLoader.h"
 #include "missions/chest/CardRevealSystem.h"
 #include "missions/levels/Levels.h"
 #include "progress/hangar/MenuManager.h"
@@ -70,6 +71,7 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
       .Field("lb", &MenuManager::lb)
       .Field("_soChest", &MenuManager::_soChest)
       .Field("_cardRevealSystem", &MenuManager::_cardRevealSystem)
+      .Field("_sceneLoader", &MenuManager::_sceneLoader)
       .Field("toDisable", &MenuManager::toDisable)
       .Field("googlePlayLoginLoading", &MenuManager::googlePlayLoginLoading)
       .Field("googlePlayLoginLoadingText", &MenuManager::googlePlayLoginLoadingText)
@@ -101,6 +103,10 @@ void MenuManager::Describe(TypeInfo<MenuManager>& type) {
       .Field("LR_missileSelectedinPanel", &MenuManager::LR_missileSelectedinPanel)
       .Field("_jetBtnsTween", &MenuManager::_jetBtnsTween)
       .Field("counter", &MenuManager::counter)
+      .Field("SRspendings", &MenuManager::SRspendings)
+      .Field("LRspendings", &MenuManager::LRspendings)
+      .Field("_modeBtnClickedIndex", &MenuManager::_modeBtnClickedIndex)
+      .Field("_isJetCamosActive", &MenuManager::_isJetCamosActive)
       .Field("_imgTutorialJetSelectHand", &MenuManager::_imgTutorialJetSelectHand)
       .Field("_jetSelectHandTarget", &MenuManager::_jetSelectHandTarget)
       .Field("_jetSelectHandTargetOffset", &MenuManager::_jetSelectHandTargetOffset)

@@ -60,9 +60,9 @@ namespace {
 
 void StoreHangar(Enums::Hangars hangar) { Prefs::SetInt(PrefKeys::Hangar, static_cast<int>(hangar)); }
 
-void Load(const SO_Scene& scene) {
+void Load(SceneLoader& loader, const SO_Scene& scene) {
   SoundManager::instance->masterAudioSource->Stop();
-  SceneLoader::Instance->LoadScene(scene.BuildIndex(), kLoadMission);
+  loader.LoadScene(scene.BuildIndex(), kLoadMission);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void MenuManager::LaunchLevel(int mode, int levelNumber) {
 
   SO_Ads::Instance()->Interstitial_LvlBtnClick->TryToShowAd();
   const SO_Scenes& scenes = *SO_Scenes::Instance();
-  Load(campaign ? *scenes.GameplayCampaign : *scenes.GameplaySeaOffensive);
+  Load(*_sceneLoader, campaign ? *scenes.GameplayCampaign : *scenes.GameplaySeaOffensive);
 }
 
 void MenuManager::LaunchWithoutLevels(std::string_view event, Ref<SO_Scene> scene) {
@@ -117,7 +117,7 @@ void MenuManager::LaunchWithoutLevels(std::string_view event, Ref<SO_Scene> scen
   Analytics::LogEvent(event);
   playBtnSound();
   Prefs::SetInt(PrefKeys::SelectedMission, 0);
-  Load(*scene);
+  Load(*_sceneLoader, *scene);
 }
 
 }  // namespace zelmar

@@ -8,6 +8,7 @@
 #include "framework/prefs/Prefs.h"
 #include "framework/run/Is.h"
 #include "framework/run/Temp.h"
+#include "framework/scenes/SceneLoader.h"
 #include "progress/audio/SoundManager.h"
 #include "services/ads/SO_Ads.h"
 #include "services/analytics/Analytics.h"
@@ -32,6 +33,7 @@ void MenuManager::OnCreate() {
 }
 
 void MenuManager::OnStart() {
+  _sceneLoader = SceneLoader::Instance;
   if (const Ref<SO_GPGSManager> games = SO_GPGSManager::Instance()) {
     gamertag->SetText(games->gamertag);
     games->JetEntusiastAchievement(Prefs::Store().GetFloat(kPlayTimeKey));

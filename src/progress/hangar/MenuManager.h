@@ -16,6 +16,7 @@ class LeaderBoard;
 class Levels;
 class Missiles_Data;
 class ScrollView;
+class SceneLoader;
 class SelectPlayerFighters;
 class SkinsHandler;
 class Slider;
@@ -214,6 +215,8 @@ class MenuManager : public Component {
   Ref<LeaderBoard> lb;
   Ref<SO_Chest> _soChest;
   Ref<CardRevealSystem> _cardRevealSystem;
+  /// The one scene loader, taken at start; the launches go through it.
+  Ref<SceneLoader> _sceneLoader;
   /// What `DisableSceneObject` hides when its time is up.
   Ref<SceneObject> toDisable;
 

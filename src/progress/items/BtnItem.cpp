@@ -64,6 +64,7 @@ void BtnItem::ClsUi::Describe(TypeInfo<ClsUi>& type) {
 void BtnItem::Describe(TypeInfo<BtnItem>& type) {
   type.Base<Btn>()
       .Field("_clsUi", &BtnItem::_clsUi)
+      .ReadOnly("clsUi", &BtnItem::clsUi)
       .Field("_soItem", &BtnItem::_soItem)
       .Operation("SetupSoItem", &BtnItem::SetupSoItem)
       .Operation("SetupItem", &BtnItem::SetupItem)

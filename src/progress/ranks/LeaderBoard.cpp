@@ -135,7 +135,8 @@ void LeaderBoard::ScoreRange::Describe(TypeInfo<ScoreRange>& type) {
 
 void LeaderBoard::Describe(TypeInfo<LeaderBoard>& type) {
   using L = LeaderBoard;
-  type.Field("loading", &L::loading)
+  type.Field("lb", &L::lb)
+      .Field("loading", &L::loading)
       .Field("connectedToGooglePlay", &L::connectedToGooglePlay)
       .Field("leaderBoardDataContainer_XP_Daily", &L::leaderBoardDataContainer_XP_Daily)
       .Field("leaderBoardDataContainer_XP_Weekly", &L::leaderBoardDataContainer_XP_Weekly)
@@ -183,6 +184,7 @@ void LeaderBoard::Describe(TypeInfo<LeaderBoard>& type) {
       .Field("killsleaderboard_ID", &L::killsleaderboard_ID)
       .Field("maxScores", &L::maxScores)
       .Field("scoreRange", &L::scoreRange)
+      .Field("timeActive", &L::timeActive)
       .Operation("OnClickedTopCharts_Xp", &L::OnClickedTopCharts_Xp)
       .Operation("OnClickedTopCharts_Cash", &L::OnClickedTopCharts_Cash)
       .Operation("OnClickedTopCharts_Kills", &L::OnClickedTopCharts_Kills)

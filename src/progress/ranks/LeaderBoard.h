@@ -98,6 +98,8 @@ class LeaderBoard : public Component {
   /// Also adds the kills to the player's running count.
   void UpdateKillsLeaderBoard(std::int64_t kills);
 
+  /// The screen's own object, for designers; nothing reads it.
+  Ref<SceneObject> lb;
   /// The spinner.
   Ref<SceneObject> loading;
   /// Whether the reports above may go to the service.

@@ -86,8 +86,10 @@ void Write(Ref<SceneObject> holder, std::string text) {
 }  // namespace
 
 void XpSystem::Describe(TypeInfo<XpSystem>& type) {
-  type.Field("xpSlider", &XpSystem::xpSlider)
+  type.Field("xp", &XpSystem::xp)
+      .Field("xpSlider", &XpSystem::xpSlider)
       .Field("rewards", &XpSystem::rewards)
+      .Field("playerLevel", &XpSystem::playerLevel)
       .Field("playerRewardLevel_Notifier", &XpSystem::playerRewardLevel_Notifier)
       .Field("mainImage", &XpSystem::mainImage)
       .Field("rankImages", &XpSystem::rankImages)

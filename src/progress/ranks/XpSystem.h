@@ -32,6 +32,8 @@ class XpSystem : public Component {
   static void PlayerAchievements(int xp);
   void DisableRankImages();
 
+  /// A designers' figure; the widget reads the stored experience.
+  int xp = 0;
   /// The bar along the rewards, which runs from 0 to 100,000.
   Ref<Slider> xpSlider;
   List<Ref<SceneObject>> rewards;

@@ -49,6 +49,7 @@ void DailyRewardsWindow::Describe(TypeInfo<DailyRewardsWindow>& type) {
       .Field("_dailyRewardWindowCloseCondition", &DailyRewardsWindow::_dailyRewardWindowCloseCondition)
       .Field("_isQuestOn", &DailyRewardsWindow::_isQuestOn)
       .Field("_txtTimeRemainingTillNextReward", &DailyRewardsWindow::_txtTimeRemainingTillNextReward)
+      .Field("_timeToPass", &DailyRewardsWindow::_timeToPass)
       .ReadOnly("RewardsCount", &DailyRewardsWindow::RewardsCount)
       .Operation("ApplyValues", &DailyRewardsWindow::ApplyValues)
       .Operation("GetDaysSinceSignUp", &DailyRewardsWindow::GetDaysSinceSignUp)

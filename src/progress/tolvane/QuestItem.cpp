@@ -23,8 +23,10 @@ void QuestItem::Describe(TypeInfo<QuestItem>& type) {
       .Field("GoButton", &QuestItem::GoButton)
       .Field("ClaimButton", &QuestItem::ClaimButton)
       .Field("ClaimedColor", &QuestItem::ClaimedColor)
+      .Field("_quest", &QuestItem::_quest)
       .Operation("OnClickGoButton", &QuestItem::OnClickGoButton)
-      .Operation("OnClickClaimButton", &QuestItem::OnClickClaimButton);
+      .Operation("OnClickClaimButton", &QuestItem::OnClickClaimButton)
+      .Operation("GetQuest", &QuestItem::GetQuest);
 }
 
 const QuestManager::Quest* QuestItem::GetQuest() const {

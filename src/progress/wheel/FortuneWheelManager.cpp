@@ -60,6 +60,8 @@ void FortuneWheelManager::Describe(TypeInfo<FortuneWheelManager>& type) {
       .Field("_finalAngle", &FortuneWheelManager::_finalAngle)
       .Field("_startAngle", &FortuneWheelManager::_startAngle)
       .Field("_currentLerpRotationTime", &FortuneWheelManager::_currentLerpRotationTime)
+      .Field("Buttons", &FortuneWheelManager::Buttons)
+      .Field("Circle", &FortuneWheelManager::Circle)
       .Field("rewardRecievedPanel", &FortuneWheelManager::rewardRecievedPanel)
       .Field("LrMissileRcvd", &FortuneWheelManager::LrMissileRcvd)
       .Field("SrMissileRcvd", &FortuneWheelManager::SrMissileRcvd)

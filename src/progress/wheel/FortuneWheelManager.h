@@ -32,6 +32,8 @@ class FortuneWheelManager : public Component {
   bool _isStarted = false;
   List<float> _sectorsAngles;
   float _finalAngle = 0, _startAngle = 0, _currentLerpRotationTime = 0;
+  /// Designers' handles on the wheel's buttons and face; the wheel turns `_circle`.
+  Ref<SceneObject> Buttons, Circle;
   Ref<SceneObject> rewardRecievedPanel;
   /// Each has a caption for the amount among its descendants.
   Ref<SceneObject> LrMissileRcvd, SrMissileRcvd, CashRcvd, FlaresRcvd;

@@ -7,7 +7,8 @@
 namespace zelmar {
 
 void RectTransformHandler::Describe(TypeInfo<RectTransformHandler>& type) {
-  type.Field("_rtNativeAdHolder", &RectTransformHandler::_rtNativeAdHolder)
+  type.Field("_rtTarget", &RectTransformHandler::_rtTarget)
+      .Field("_rtNativeAdHolder", &RectTransformHandler::_rtNativeAdHolder)
       .Field("_rtLayout_Left", &RectTransformHandler::_rtLayout_Left)
       .Field("_rtLayout_Right", &RectTransformHandler::_rtLayout_Right)
       .Field("_rtAd", &RectTransformHandler::_rtAd)

@@ -15,6 +15,8 @@ class RectTransformHandler : public Component {
   /// Gives `target` the whole layout of `source`.
   static void CopyRectTransformValues(Ref<UiRect> target, Ref<UiRect> source);
 
+  /// For designers; the switch moves the two rectangles below.
+  Ref<UiRect> _rtTarget;
   Ref<UiRect> _rtNativeAdHolder, _rtLayout_Left, _rtLayout_Right;
   Ref<UiRect> _rtAd, _rtAdLayout_Left, _rtAdLayout_Right;
 };

@@ -31,7 +31,9 @@ void rotate_around::Describe(TypeInfo<rotate_around>& type) {
       .Field("mouseSensitivity", &rotate_around::mouseSensitivity)
       .Field("_cam", &rotate_around::_cam)
       .Field("xRot", &rotate_around::xRot)
-      .Field("yRot", &rotate_around::yRot);
+      .Field("yRot", &rotate_around::yRot)
+      .Field("_RTM", &rotate_around::_RTM)
+      .Field("point", &rotate_around::point);
 }
 
 void rotate_around::OnCreate() { _RTM = Owner().GetComponent<RotationManager>(); }
@@ -47,7 +49,8 @@ void rotate_around::OnFrame() {
 void CameraMovementcustom::Describe(TypeInfo<CameraMovementcustom>& type) {
   type.Field("cam", &CameraMovementcustom::cam)
       .Field("target", &CameraMovementcustom::target)
-      .Field("distanceToTarget", &CameraMovementcustom::distanceToTarget);
+      .Field("distanceToTarget", &CameraMovementcustom::distanceToTarget)
+      .Field("previousPosition", &CameraMovementcustom::previousPosition);
 }
 
 void CameraMovementcustom::OnFrame() {

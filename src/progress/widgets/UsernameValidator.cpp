@@ -37,6 +37,10 @@ const std::regex& ValidPattern() {
 void UsernameValidator::Describe(TypeInfo<UsernameValidator>& type) {
   type.Field("errorClip", &UsernameValidator::errorClip)
       .Field("volume", &UsernameValidator::volume)
+      .Field("inputField", &UsernameValidator::inputField)
+      .Field("inputTransform", &UsernameValidator::inputTransform)
+      .Field("audioSource", &UsernameValidator::audioSource)
+      .Field("previousValue", &UsernameValidator::previousValue)
       .Operation("OnValueChanged", &UsernameValidator::OnValueChanged)
       .Operation("ShakeInput", &UsernameValidator::ShakeInput)
       .Operation("PlayErrorSound", &UsernameValidator::PlayErrorSound)

@@ -26,6 +26,7 @@ void AppOpenAdController::Describe(TypeInfo<AppOpenAdController>& type) {
       .Field("smallBannerAd", &AppOpenAdController::smallBannerAd)
       .Field("gamestarted", &AppOpenAdController::gamestarted)
       .Field("tempSmallBannerShowing", &AppOpenAdController::tempSmallBannerShowing)
+      .Field("show", &AppOpenAdController::show)
       .Field("_largeBannerAds", &AppOpenAdController::_largeBannerAds)
       .Operation("Initialize", &AppOpenAdController::Initialize)
       .Operation("LoadAppOpenAd", &AppOpenAdController::LoadAppOpenAd)
@@ -86,11 +87,15 @@ void AppOpenAdController::OnAdEvent(AdEvent event) {
     case AdEvent::Kind::Closed:
       AdsEngineManager::FullpageAdClose->InvokeGuarded();
       LogInfo("App open ad full screen content closed.");
-      return LoadAppOpenAd();
+      LoadAppOpenAd();
+      show = true;
+      return;
     case AdEvent::Kind::ShowFailed:
       LogError("App open ad failed to open full screen content with error : {}", event.text);
       AdsEngineManager::FullpageAdClose->InvokeGuarded();
-      return LoadAppOpenAd();
+      LoadAppOpenAd();
+      show = true;
+      return;
     default: return;
   }
 }

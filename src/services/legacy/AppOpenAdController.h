@@ -45,6 +45,8 @@ class AppOpenAdController : public Component {
   Ref<SmallBanner> smallBannerAd;
   bool gamestarted = false;
   bool tempSmallBannerShowing = false;
+  /// Set once an ad has closed or failed to show; nothing reads it.
+  bool show = false;
 
  private:
   void OnBackgroundChanged(bool inBackground) override { OnAppStateChanged(inBackground); }

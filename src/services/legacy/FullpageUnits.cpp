@@ -115,7 +115,9 @@ void RepeatingFullpageUnit::CloseAd() {
 void Interstitial::Describe(TypeInfo<Interstitial>& type) {
   type.Field("adBreak", &Interstitial::adBreak)
       .Field("isShowing", &Interstitial::isShowing)
+      .Field("_adUnitId", &Interstitial::_adUnitId)
       .Field("isLoading", &Interstitial::isLoading)
+      .Field("isInitialized", &Interstitial::isInitialized)
       .ReadOnly("IsReady", &Interstitial::IsReady)
       .Operation("IsReady", &Interstitial::IsReady)
       .Operation("Initialize", &Interstitial::Initialize)
@@ -125,6 +127,8 @@ void Interstitial::Describe(TypeInfo<Interstitial>& type) {
       .Operation("ShowAd", &Interstitial::ShowAd)
       .Operation("DestroyInterstitial", &Interstitial::DestroyInterstitial);
 }
+
+void Interstitial::OnCreate() { _adUnitId = RemoteConfigManager::interstitial; }
 
 void Interstitial::Initialize() { StartLoading({this, &Interstitial::LoadInterstitialAd}); }
 
@@ -163,6 +167,7 @@ void Interstitial_TutorialStart::Describe(TypeInfo<Interstitial_TutorialStart>& 
       .Field("_soEventInit", &Interstitial_TutorialStart::_soEventInit)
       .ReadOnly("IsLoading", &Interstitial_TutorialStart::IsLoading)
       .Field("_isLoading", &Interstitial_TutorialStart::isLoading)
+      .Field("isInitialized", &Interstitial_TutorialStart::isInitialized)
       .Field("IsLoaded", &Interstitial_TutorialStart::IsLoaded)
       .Operation("Initialize", &Interstitial_TutorialStart::Initialize)
       .Operation("LoadAd", &Interstitial_TutorialStart::LoadAd)
@@ -218,6 +223,7 @@ void SplashInterstitial::Describe(TypeInfo<SplashInterstitial>& type) {
       .Field("_soEventAdDisplay", &SplashInterstitial::_soEventAdDisplay)
       .Field("_adBreak", &SplashInterstitial::_adBreak)
       .Field("isShowing", &SplashInterstitial::isShowing)
+      .Field("_isAdShown", &SplashInterstitial::_isAdShown)
       .ReadOnly("IsReady", &SplashInterstitial::IsReady)
       .Operation("IsReady", &SplashInterstitial::IsReady)
       .Operation("Initialize", &SplashInterstitial::Initialize)

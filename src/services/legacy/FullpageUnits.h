@@ -78,9 +78,9 @@ class RepeatingFullpageUnit : public FullpageUnit {
   void CloseAd();
 
   bool isLoading = false;
+  bool isInitialized = false;
 
  private:
-  bool isInitialized = false;
   RoutineHandle m_Repeat;
 };
 
@@ -96,7 +96,11 @@ class Interstitial : public RepeatingFullpageUnit {
   void LoadInterstitialAd();
   void LoadAndShow_InterstitialAd() { Load(true); }
 
+  /// The older remote values' interstitial unit, taken when the unit is made; loads read it afresh.
+  std::string _adUnitId;
+
  private:
+  void OnCreate() override;
   void Load(bool showWhenLoaded);
   void OnLoaded() override;
   void OnLoadFailed(const std::string& error) override;

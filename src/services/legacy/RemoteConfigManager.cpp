@@ -99,15 +99,15 @@ struct UnitId {
 };
 
 const UnitId kUnitIds[] = {
-    {"interstitial", &RemoteConfigManager::interstitial},
-    {"splashinterstitial", &RemoteConfigManager::splashInterstitial},
-    {"largebanner", &RemoteConfigManager::largeBanner},
-    {"largeBanner_loading", &RemoteConfigManager::largeBanner_loading},
-    {"smallBanner", &RemoteConfigManager::smallBanner},
-    {"rewarded", &RemoteConfigManager::rewarded},
-    {"appOpen", &RemoteConfigManager::appOpen},
-    {"native_campaign_levels", &RemoteConfigManager::native_campaign_levels},
-    {"native_seaOffensive_levels", &RemoteConfigManager::native_seaOffensive_levels},
+    {AdKeys::interstitial, &RemoteConfigManager::interstitial},
+    {AdKeys::splashinterstitial, &RemoteConfigManager::splashInterstitial},
+    {AdKeys::largebanner, &RemoteConfigManager::largeBanner},
+    {AdKeys::largeBanner_loading, &RemoteConfigManager::largeBanner_loading},
+    {AdKeys::smallBanner, &RemoteConfigManager::smallBanner},
+    {AdKeys::rewarded, &RemoteConfigManager::rewarded},
+    {AdKeys::appOpen, &RemoteConfigManager::appOpen},
+    {AdKeys::native_campaign_levels, &RemoteConfigManager::native_campaign_levels},
+    {AdKeys::native_seaOffensive_levels, &RemoteConfigManager::native_seaOffensive_levels},
 };
 
 RemoteConfigService& Service() { return OnlineServices().RemoteConfig(); }

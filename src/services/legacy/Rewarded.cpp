@@ -14,6 +14,7 @@
 #include "services/ads/SO_Ads.h"
 #include "services/games/SO_GPGSManager.h"
 #include "services/legacy/AdsEngineManager.h"
+#include "services/legacy/RemoteConfigManager.h"
 
 namespace zelmar {
 namespace {
@@ -28,12 +29,15 @@ void Rewarded::Describe(TypeInfo<Rewarded>& type) {
   type.Field("rewardedPanel_wait", &Rewarded::rewardedPanel_wait)
       .Field("_soEventInit", &Rewarded::_soEventInit)
       .Field("isShowing", &Rewarded::isShowing)
+      .Field("_adUnitId", &Rewarded::_adUnitId)
       .ReadOnly("IsReady", &Rewarded::IsReady)
       .Operation("IsReady", &Rewarded::IsReady)
       .Operation("Initialize", &Rewarded::Initialize)
       .Operation("LoadRewardedAd", &Rewarded::LoadRewardedAd)
       .Operation("DestroyRewarded", &Rewarded::DestroyRewarded);
 }
+
+void Rewarded::OnCreate() { _adUnitId = RemoteConfigManager::rewarded; }
 
 bool Rewarded::IsPreload() { return SO_Ads::Instance()->Rewarded->_data.IsPreload; }
 

@@ -32,10 +32,13 @@ class Rewarded : public Component {
   void DestroyRewarded();
 
   bool isShowing = false;
+  /// The older remote values' rewarded unit, taken when the unit is made; loads go by the catalogue's.
+  std::string _adUnitId;
   Ref<SceneObject> rewardedPanel_wait;
   Ref<SO_Event> _soEventInit;
 
  private:
+  void OnCreate() override;
   static bool IsPreload();
   void Request(const std::string& unitId, bool showWhenLoaded);
   void OnAdEvent(AdEvent event);

@@ -14,6 +14,7 @@ void SO_Plugin::ClsEvents::Describe(TypeInfo<ClsEvents>& type) {
 
 void SO_Plugin::Describe(TypeInfo<SO_Plugin>& type) {
   type.Field("_events", &SO_Plugin::_events)
+      .ReadOnly("__isInitialized", &SO_Plugin::GetIsInitialized)
       .Field("_isInitializedString", &SO_Plugin::_isInitializedString)
       .ReadOnly("IsPluginInitialized", &SO_Plugin::IsPluginInitialized)
       .Operation("Initialize", &SO_Plugin::Initialize)

@@ -43,15 +43,15 @@ class SO_Plugin : public DataAsset {
   std::optional<bool> GetIsInitialized() const;
   void SetIsInitialized(std::optional<bool> state);
 
+  /// Empty until started in this run; never stored with the asset.
+  std::optional<bool> __isInitialized;
+
   // Grey lines, for debug builds.
   void Trace(std::string_view message) const;
   void TraceError(std::string_view message) const;
 
  private:
   void SetReady(bool ready, std::string_view operation);
-
-  /// Empty until started in this run; never stored with the asset.
-  std::optional<bool> __isInitialized;
 };
 
 /// Whether the plug-in exists and is ready.

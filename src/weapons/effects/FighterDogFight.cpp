@@ -5,6 +5,8 @@
 #include "engine/scene/SceneObject.h"
 #include "flight/camera/FighterCameraSystem.h"
 #include "flight/input/FighterHardwareInputSystem.h"
+#include "flight/jet/FighterCenterControlSystem.h"
+#include "weapons/gun/FighterMachineGunSystem.h"
 #include "weapons/missiles/FighterMissileSystem.h"
 
 namespace zelmar {
@@ -17,12 +19,15 @@ constexpr float kShareOfTurn = 0.5f;
 
 void FighterDogFight::Describe(TypeInfo<FighterDogFight>& type) {
   type.Field("hardwareInputSystem", &FighterDogFight::hardwareInputSystem)
+      .Field("FighterCenterControlSystem", &FighterDogFight::FighterCenterControlSystem)
       .Field("FighterCameraSystem", &FighterDogFight::FighterCameraSystem)
+      .Field("FighterMachineGunSystem", &FighterDogFight::FighterMachineGunSystem)
       .Field("targetInfo", &FighterDogFight::targetInfo)
       .Field("Fighter", &FighterDogFight::Fighter)
       .Field("zoomValue", &FighterDogFight::zoomValue)
       .Field("timeMulitplyer", &FighterDogFight::timeMulitplyer)
       .Field("clampOffset", &FighterDogFight::clampOffset)
+      .Field("turnSpeed", &FighterDogFight::turnSpeed)
       .Field("Speed", &FighterDogFight::Speed)
       .Operation("StartRotating", &FighterDogFight::StartRotating);
 }

@@ -47,6 +47,9 @@ void FighterFlaresSystem::Describe(TypeInfo<FighterFlaresSystem>& type) {
       .Field("speedOfFlares", &FighterFlaresSystem::speedOfFlares)
       .Field("flareButton", &FighterFlaresSystem::flareButton)
       .Field("flaresLaunched", &FighterFlaresSystem::flaresLaunched)
+      .Field("flare", &FighterFlaresSystem::flare)
+      .Field("looping", &FighterFlaresSystem::looping)
+      .Field("buttonEnabled", &FighterFlaresSystem::buttonEnabled)
       .Operation("LaunchFlares", &FighterFlaresSystem::LaunchFlares)
       .Operation("SetupFlares", &FighterFlaresSystem::SetupFlares)
       .Operation("AddFlaresAmmo", &FighterFlaresSystem::AddFlaresAmmo)
@@ -137,8 +140,8 @@ void FighterFlaresSystem::OnPhysicsStep() {
 
 void FighterFlaresSystem::OnFrame() {
   if (launchFlaresBtn) launchFlaresBtn->interactable = buttonEnabled;
-  const bool wasAlerted = std::exchange(m_Alerted, missileAlert->IsActiveInHierarchy());
-  if (!m_Alerted) {
+  const bool wasAlerted = std::exchange(looping, missileAlert->IsActiveInHierarchy());
+  if (!looping) {
     suspenseAudioSource->Pause();
   } else if (!wasAlerted) {
     PlaySuspense();

@@ -59,6 +59,8 @@ class FighterFlaresSystem : public Component {
   bool flaresLaunched = false;
   /// The latest.
   Ref<SceneObject> flare;
+  /// The suspense music has been started for the alert that shows now.
+  bool looping = false;
   /// The controls' flare buttons, as of the last reading of the stock.
   ClsAmmoUI _flaresUI;
 
@@ -82,7 +84,6 @@ class FighterFlaresSystem : public Component {
   void PlaySuspense();
 
   List<Ref<SceneObject>> m_Burning;
-  bool m_Alerted = false;
 };
 
 }  // namespace zelmar

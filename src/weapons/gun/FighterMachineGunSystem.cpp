@@ -64,8 +64,8 @@ void FighterMachineGunSystem::Describe(TypeInfo<FighterMachineGunSystem>& type) 
 
 void FighterMachineGunSystem::OnStart() {
   if (openFireAudio) AddAudioSource();
-  PoolOf(bulletTemplate);
-  PoolOf(openFireEffect);
+  m_BulletPool = PoolOf(bulletTemplate);
+  m_OpenFireEffectPool = PoolOf(openFireEffect);
   bulletMaxNum = std::max(bulletMaxNum, 0);
   m_BulletCurrentNum = bulletInfinite ? 1 : bulletMaxNum;
   m_FireTimeInterval = 1.0f / openFireFPS;
@@ -114,9 +114,9 @@ void FighterMachineGunSystem::Shoot() {
   const Vec3 position = openFirePoint->ToWorldPoint({x, y, 0});
   const Quat rotation = openFirePoint->Rotation();
 
-  if (const Ref<SceneObject> flash = SpawnPooled(openFireEffect, position, rotation))
+  if (const Ref<SceneObject> flash = SpawnPooled(m_OpenFireEffectPool, openFireEffect, position, rotation))
     flash->SetParent(openFirePoint);
-  SpawnPooled(bulletTemplate, position, rotation)
+  SpawnPooled(m_BulletPool, bulletTemplate, position, rotation)
       ->GetComponent<Bullet>()
       ->OpenFire(Owner(), m_Fighter.Velocity());
   if (!bulletInfinite) --m_BulletCurrentNum;

@@ -11,6 +11,7 @@ class AndroidVibrator;
 class AudioClip;
 class AudioSource;
 class Image;
+class Pool;
 class PoolItem;
 class Text;
 
@@ -91,6 +92,9 @@ class FighterMachineGunSystem : public Component {
   bool m_IfOverHeat = false;
   VelocityMeter m_Fighter;
   Ref<AudioSource> m_AudioSource;
+  /// The pools of `bulletTemplate` and `openFireEffect`, taken when the gun starts, or at the first shot for
+  /// a template that was set later.
+  Ref<Pool> m_BulletPool, m_OpenFireEffectPool;
 };
 
 }  // namespace zelmar

@@ -103,8 +103,8 @@ void FighterLifeSystem::OnStart() {
   lifeHP_Max_txt->SetText(fmt::format("/{}", lifeMax));
   lifeHP_txt->SetText(std::to_string(lifeMax));
   for (const DamageEffectInfo& stage : damageEffectInfos) stage.effect->SetActive(false);
-  PoolOf(unitDieEffect);
-  PoolOf(UnitDestroyEffect);
+  m_UnitDieEffectPool = PoolOf(unitDieEffect);
+  _unitDestroyEffectPool = PoolOf(UnitDestroyEffect);
   if (const Ref<Camera> camera = Camera::Main())
     m_BloodScreenEffect = camera->Owner().GetComponent<BloodScreenEffect>();
 }
@@ -229,11 +229,11 @@ void FighterLifeSystem::Revive() {
 }
 
 void FighterLifeSystem::PlayUnitDieEffect() {
-  SpawnPooled(unitDieEffect, Owner().Position(), Owner().Rotation());
+  SpawnPooled(m_UnitDieEffectPool, unitDieEffect, Owner().Position(), Owner().Rotation());
 }
 
 void FighterLifeSystem::PlayUnitDestroyEffect() {
-  SpawnPooled(UnitDestroyEffect, Owner().Position(), Owner().Rotation());
+  SpawnPooled(_unitDestroyEffectPool, UnitDestroyEffect, Owner().Position(), Owner().Rotation());
 }
 
 void FighterLifeSystem::ResetFnc() { ExtensionMethods::DebugLog(*this, "ResetFnc()", Colors::Grey); }

@@ -11,6 +11,7 @@ namespace zelmar {
 
 class AndroidVibrator;
 class BloodScreenEffect;
+class Pool;
 class PoolItem;
 class SO_AudioClips;
 class Slider;
@@ -109,6 +110,9 @@ class FighterLifeSystem : public Component, public LifeSystem, public ContactLis
   float m_RecoverTimer = 0;
   float _lastUnderAttackWarningTime = 0;
   Ref<BloodScreenEffect> m_BloodScreenEffect;
+  /// The pools of `unitDieEffect` and `UnitDestroyEffect`, taken when the health starts, or at the first
+  /// effect for a template that was set later.
+  Ref<Pool> m_UnitDieEffectPool, _unitDestroyEffectPool;
 };
 
 }  // namespace zelmar

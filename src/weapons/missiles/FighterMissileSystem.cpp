@@ -12,6 +12,7 @@
 #include "framework/calls/ExtensionMethods.h"
 #include "missions/controls/ControlsHandler.h"
 #include "missions/panels/UIManager.h"
+#include "weapons/missiles/Missile.h"
 #include "weapons/pools/Pool.h"
 #include "weapons/pools/PoolItem.h"
 
@@ -36,7 +37,11 @@ void ClsMissile::Describe(TypeInfo<ClsMissile>& type) {
 }
 
 void MissileInfo::Describe(TypeInfo<MissileInfo>& type) {
-  type.Field("mountPoint", &MissileInfo::mountPoint).Field("stateImage", &MissileInfo::stateImage);
+  type.Field("mountPoint", &MissileInfo::mountPoint)
+      .Field("stateImage", &MissileInfo::stateImage)
+      .Field("MissileObject", &MissileInfo::MissileObject)
+      .Field("ReloadTimer", &MissileInfo::ReloadTimer)
+      .Field("CanReload", &MissileInfo::CanReload);
 }
 
 void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
@@ -76,6 +81,7 @@ void FighterMissileSystem::Describe(TypeInfo<FighterMissileSystem>& type) {
       .Field("SuperMissileTemplate", &FighterMissileSystem::SuperMissileTemplate)
       .Field("IsSuperMissileInfinite", &FighterMissileSystem::IsSuperMissileInfinite)
       .Field("_superMissileSightViewDistance", &FighterMissileSystem::_superMissileSightViewDistance)
+      .Field("SuperMissileStartCount", &FighterMissileSystem::SuperMissileStartCount)
       .Field("_superMissilePool", &FighterMissileSystem::_superMissilePool)
       .Field("_superMissileAttackViewDistance", &FighterMissileSystem::_superMissileAttackViewDistance)
       .Field("_superMissileReloadTime", &FighterMissileSystem::_superMissileReloadTime)

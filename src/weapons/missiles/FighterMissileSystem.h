@@ -216,6 +216,8 @@ class FighterMissileSystem : public Component {
   Ref<PoolItem> SuperMissileTemplate;
   bool IsSuperMissileInfinite = false;
   float _superMissileSightViewDistance = 100000;
+  /// Written by the jet's build and read by nothing: the stock of super missiles lives in the preferences.
+  int SuperMissileStartCount = 3;
   /// The super missiles' pool, taken at the missile set-up.
   Ref<Pool> _superMissilePool;
   // Not read: super missiles lock at any distance in sight, and reload only from a reward.

@@ -15,4 +15,9 @@ Ref<SceneObject> SpawnPooled(Ref<PoolItem> original, Vec3 position, Quat rotatio
   return original ? PoolOf(original)->SpawnPoolItem(position, rotation) : nullptr;
 }
 
+Ref<SceneObject> SpawnPooled(Ref<Pool>& pool, Ref<PoolItem> original, Vec3 position, Quat rotation) {
+  if (!pool) pool = PoolOf(original);
+  return pool ? pool->SpawnPoolItem(position, rotation) : nullptr;
+}
+
 }  // namespace zelmar

@@ -2,6 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/physics/Casts.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "world/forest/VerdexLightmap.h"
@@ -10,7 +11,6 @@
 namespace zelmar {
 namespace {
 
-constexpr int kMostTrees = 1600;
 constexpr int kKeptForTowns = 100;
 constexpr float kLeastSpacing = 17;
 constexpr float kProbeHeight = 1010;
@@ -18,13 +18,27 @@ constexpr float kProbeLength = 1000;
 /// The least rise of the ground's normal on which a tree stands.
 constexpr float kGentleSlope = 0.82f;
 constexpr int TREE_HEIGHT = 7;
-constexpr float kScaleMin = 16;
-constexpr float kScaleMax = 19;
 constexpr float kNearDistance = 1500;
 constexpr int kNearQueue = kTransparentQueue + 2;
 constexpr Vec3 kHeadings[] = {kForward, kRight, -kForward, -kRight};
 
 }  // namespace
+
+void VerdexForestChunk::Describe(TypeInfo<VerdexForestChunk>& type) {
+  type.Base<MeshRenderer>()
+      .Field("spriteNum", &VerdexForestChunk::spriteNum)
+      .Field("sortDirection", &VerdexForestChunk::sortDirection)
+      .Field("scaleMin", &VerdexForestChunk::scaleMin)
+      .Field("scaleMax", &VerdexForestChunk::scaleMax)
+      .Field("posArr", &VerdexForestChunk::posArr)
+      .Field("maxTrees", &VerdexForestChunk::maxTrees)
+      .Field("lastSortPos", &VerdexForestChunk::lastSortPos)
+      .Field("center", &VerdexForestChunk::center)
+      .Field("_groundLayer", &VerdexForestChunk::_groundLayer)
+      .Operation("PrintLayers", &VerdexForestChunk::PrintLayers);
+}
+
+void VerdexForestChunk::OnCreate() { _groundLayer = LayerMask::Named({"Terrain"}); }
 
 int VerdexForestChunk::DirectionOf(float yaw) { return ToInt((yaw + 45) / 90) % 4; }
 
@@ -34,7 +48,7 @@ void VerdexForestChunk::Init(int sn, Ref<Material> material) {
 }
 
 void VerdexForestChunk::AddTreePos(Vec3 pos) {
-  if (PlaceCount() >= kMostTrees - kKeptForTowns) return;
+  if (PlaceCount() >= maxTrees - kKeptForTowns) return;
   const auto crowds = [pos](Vec3 other) {
     return SquaredLength(other - pos) < kLeastSpacing * kLeastSpacing;
   };
@@ -42,7 +56,7 @@ void VerdexForestChunk::AddTreePos(Vec3 pos) {
 }
 
 void VerdexForestChunk::AddTreeTown(Vec3 pos) {
-  if (PlaceCount() < kMostTrees) Store(pos);
+  if (PlaceCount() < maxTrees) Store(pos);
 }
 
 int VerdexForestChunk::Generate() {
@@ -83,10 +97,10 @@ void VerdexForestChunk::Store(Vec3 pos) {
 }
 
 void VerdexForestChunk::CreateTree(Vec3 pos, std::vector<Tree>& trees) const {
-  const auto hit = RayCast({{pos.x, kProbeHeight, pos.z}, -kUp}, kProbeLength, LayerMask::Named({"Terrain"}));
+  const auto hit = RayCast({{pos.x, kProbeHeight, pos.z}, -kUp}, kProbeLength, _groundLayer);
   if (!hit || hit->normal.y <= kGentleSlope) return;
   trees.push_back({.position = hit->point - Owner().Position(),
-                   .size = Random().Range(kScaleMin, kScaleMax) * TREE_HEIGHT,
+                   .size = Random().Range(scaleMin, scaleMax) * TREE_HEIGHT,
                    .spriteCode = Random().Range(0, 2 * spriteNum) * TREE_HEIGHT});
 }
 
@@ -97,7 +111,7 @@ void VerdexForestChunk::GenerateOneMesh(const std::vector<Tree>& trees, Mesh& ta
     target.AddTriangle(4 * i, 4 * i + 3, 4 * i + 1);
     target.AddTriangle(4 * i, 4 * i + 2, 4 * i + 3);
   }
-  target.boundsPadding = kScaleMax * TREE_HEIGHT / 2;
+  target.boundsPadding = scaleMax * TREE_HEIGHT / 2;
   target.Commit();
 }
 

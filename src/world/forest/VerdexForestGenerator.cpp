@@ -16,7 +16,9 @@ namespace {
 constexpr int kChunksAcross = 4;
 constexpr float kChunkSize = 2000;
 constexpr float kReach = kChunksAcross * kChunkSize / 2;
-constexpr int kFullCount = 15000;
+constexpr int kForestTrees = 16000;
+/// Room that groves and rows leave for the last trees.
+constexpr int kKeptForLast = 1000;
 constexpr int kWaitFrames = 9;
 constexpr float kGroveJitter = 0.6f;
 constexpr float kRowSpacing = 30;
@@ -33,9 +35,22 @@ void VerdexForestGenerator::Describe(TypeInfo<VerdexForestGenerator>& type) {
   type.Field("denseForest", &VerdexForestGenerator::denseForest)
       .Field("spriteNum", &VerdexForestGenerator::spriteNum)
       .Field("posNum", &VerdexForestGenerator::posNum)
+      .Field("chunk", &VerdexForestGenerator::chunk)
       .Field("generateOnStart", &VerdexForestGenerator::generateOnStart)
+      .Field("maxTrees", &VerdexForestGenerator::maxTrees)
+      .Field("lastCamPos", &VerdexForestGenerator::lastCamPos)
+      .Field("chunkSortedIdx", &VerdexForestGenerator::chunkSortedIdx)
+      .Field("lastSortPos", &VerdexForestGenerator::lastSortPos)
+      .Field("_groundLayer", &VerdexForestGenerator::_groundLayer)
+      .ReadOnly("GroundLayer", &VerdexForestGenerator::GroundLayer)
       .ReadOnly("treesCount", &VerdexForestGenerator::TreesCount)
-      .Operation("Generate", &VerdexForestGenerator::Generate);
+      .Operation("Generate", &VerdexForestGenerator::Generate)
+      .Operation("AddTreePos", &VerdexForestGenerator::AddTreePos)
+      .Operation("AddTreesAroundPos", &VerdexForestGenerator::AddTreesAroundPos)
+      .Operation("AddTreesOnLine", &VerdexForestGenerator::AddTreesOnLine)
+      .Operation("AddTree", &VerdexForestGenerator::AddTree)
+      .Operation("AddTreeTown", &VerdexForestGenerator::AddTreeTown)
+      .Operation("FindChunk", &VerdexForestGenerator::FindChunk);
 }
 
 void VerdexForestGenerator::AddTreesAroundPos(Vec3 pos, bool dense) {
@@ -89,10 +104,12 @@ void VerdexForestGenerator::Generate() {
 }
 
 bool VerdexForestGenerator::Accepts(Vec3 pos) {
-  return instance && std::abs(pos.x) <= kReach && std::abs(pos.z) <= kReach && instance->posNum < kFullCount;
+  return instance && std::abs(pos.x) <= kReach && std::abs(pos.z) <= kReach &&
+         instance->posNum < instance->maxTrees - kKeptForLast;
 }
 
 void VerdexForestGenerator::OnCreate() {
+  maxTrees = kForestTrees;
   instance = this;
   VerdexTreeCollision::Reset();
   VerdexLightmap::Clear();
@@ -104,6 +121,7 @@ void VerdexForestGenerator::OnCreate() {
     chunk.push_back(object->AddComponent<VerdexForestChunk>());
     chunk.back()->Init(spriteNum, look ? look->SharedMaterial() : nullptr);
   }
+  _groundLayer = LayerMask::Named({"Terrain"});
 }
 
 void VerdexForestGenerator::OnStart() { StartRoutine(WaitForTerrain()); }

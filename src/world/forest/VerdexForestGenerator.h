@@ -4,6 +4,7 @@
 #include "engine/math/Vector.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 namespace zelmar {
 
@@ -28,6 +29,7 @@ class VerdexForestGenerator : public Component {
   void AddTreePos(Vec3 pos);
   void Generate();
   int TreesCount() const { return m_TreesCount; }
+  LayerMask GroundLayer() const { return _groundLayer; }
 
   static inline Ref<VerdexForestGenerator> instance;
 
@@ -37,7 +39,16 @@ class VerdexForestGenerator : public Component {
   /// Planting does not count here: only data can set it, high enough to refuse all groves and rows.
   int posNum = 0;
   bool generateOnStart = true;
+  /// Groves and rows stop once `posNum` comes within a thousand of it. Creation raises it.
+  int maxTrees = 8000;
+  /// The squares of the forest, by `FindChunk`.
   List<Ref<VerdexForestChunk>> chunk;
+  /// Creation makes it the terrain's layer.
+  LayerMask _groundLayer;
+  // Kept for designers; the forest reads none of them.
+  Vec3 lastCamPos;
+  List<int> chunkSortedIdx;
+  Vec3 lastSortPos;
 
  private:
   static bool Accepts(Vec3 pos);

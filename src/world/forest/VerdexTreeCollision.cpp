@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/reflection/TypeInfo.h"
 #include "platform/Log.h"
 
 namespace zelmar {
 namespace {
 
 constexpr int kReach = 3000;
-constexpr int kCellSize = 50;
-constexpr int kRowSize = 2 * kReach / kCellSize;
 constexpr std::size_t kMostPerCell = 128;
 constexpr float kTrunkRadius = 10;
 
@@ -27,23 +26,34 @@ bool VerdexCollisionChunk::Check(Vec3 v) const {
          });
 }
 
-void VerdexTreeCollision::Reset() { s_Cells->clear(); }
+void VerdexTreeCollision::Describe(TypeInfo<VerdexTreeCollision>& type) {
+  type.Operation("Reset", &VerdexTreeCollision::Reset)
+      .Operation("Add", &VerdexTreeCollision::Add)
+      .Operation("Check", &VerdexTreeCollision::Check);
+}
+
+void VerdexTreeCollision::Reset() { chunk->clear(); }
 
 void VerdexTreeCollision::Add(Vec3 pos) {
   if (std::abs(pos.x) >= kReach || std::abs(pos.z) >= kReach) return;
-  s_Cells->resize(kRowSize * kRowSize);
+  if (chunk->empty()) {
+    rowSize = 2 * kReach / chunkSize;
+    chunk->resize(rowSize * rowSize);
+  }
   const Vec3 shifted = pos + Vec3(kReach, kTrunkRadius, kReach);
-  (*s_Cells)[Index(shifted)].Add(shifted);
+  (*chunk)[Index(shifted)].Add(shifted);
 }
 
 bool VerdexTreeCollision::Check(Vec3 pos) {
-  if (s_Cells->empty() || std::abs(pos.x) > kReach || std::abs(pos.z) > kReach) return false;
+  if (chunk->empty() || std::abs(pos.x) > kReach || std::abs(pos.z) > kReach) return false;
   const Vec3 shifted = pos + Vec3(kReach, 0, kReach);
-  return (*s_Cells)[Index(shifted)].Check(shifted);
+  return (*chunk)[Index(shifted)].Check(shifted);
 }
 
 int VerdexTreeCollision::Index(Vec3 pos) {
-  return Clamp(ToInt(pos.x / kCellSize) + kRowSize * ToInt(pos.z / kCellSize), 0, kRowSize * kRowSize - 1);
+  const int edge = chunkSize;
+  const int row = rowSize;
+  return Clamp(ToInt(pos.x / edge) + row * ToInt(pos.z / edge), 0, row * row - 1);
 }
 
 }  // namespace zelmar

@@ -23,10 +23,12 @@ void AutoScaledTerrain::Describe(TypeInfo<AutoScaledTerrain>& type) {
       .Field("resolutionMultiplier", &AutoScaledTerrain::resolutionMultiplier)
       .Field("noiseScale", &AutoScaledTerrain::noiseScale)
       .Field("noiseSeed", &AutoScaledTerrain::noiseSeed)
+      .Field("meshFilter", &AutoScaledTerrain::meshFilter)
       .Operation("GenerateTerrain", &AutoScaledTerrain::GenerateTerrain);
 }
 
 void AutoScaledTerrain::GenerateTerrain() {
+  if (!meshFilter) meshFilter = Owner().GetComponent<MeshRenderer>();
   const int side = VerticesPerSide();
   Random().Seed(noiseSeed);
   LayGridVertices(m_Mesh, side, [this](Vec2 uv) {
@@ -36,13 +38,14 @@ void AutoScaledTerrain::GenerateTerrain() {
   ForEachCell(side, [&](Mesh::Index a) { m_Mesh.AddQuad(a, a + side, a + side + 1, a + 1); });
   m_Mesh.RecalculateNormals();
   m_Mesh.Commit();
-  if (const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>()) renderer->mesh = m_Mesh;
+  if (meshFilter) meshFilter->mesh = m_Mesh;
 }
 
 void AutoScaledTerrain::OnStart() { StartRoutine(GenerateLater()); }
 
 Routine AutoScaledTerrain::GenerateLater() {
   co_await Seconds(kDelaySeconds);
+  meshFilter = Owner().GetComponent<MeshRenderer>();
   GenerateTerrain();
 }
 

@@ -6,6 +6,8 @@
 
 namespace zelmar {
 
+class MeshRenderer;
+
 /// An even grid of noise hills, built ten seconds after the start. It reseeds the game's generator, which
 /// fixes every later draw of the run: keep it out of the game's scenes.
 class AutoScaledTerrain : public Component {
@@ -21,6 +23,8 @@ class AutoScaledTerrain : public Component {
   float resolutionMultiplier = 1;
   float noiseScale = 0.005f;
   int noiseSeed = 1234;
+  /// What shows the grid: the object's renderer, taken when the grid is built unless one is set.
+  Ref<MeshRenderer> meshFilter;
 
  private:
   void OnStart() override;

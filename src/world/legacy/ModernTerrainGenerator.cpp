@@ -26,13 +26,26 @@ void ModernTerrainGenerator::Describe(TypeInfo<ModernTerrainGenerator>& type) {
       .Field("slopeThreshold", &Self::slopeThreshold)
       .Field("rockColor", &Self::rockColor)
       .Field("snowColor", &Self::snowColor)
-      .Field("generateOnStart", &Self::generateOnStart);
+      .Field("generateOnStart", &Self::generateOnStart)
+      .Field("meshFilter", &Self::meshFilter)
+      .Field("meshCollider", &Self::meshCollider)
+      .Field("_isInitialized", &Self::_isInitialized)
+      .Operation("Initialize", &Self::Initialize)
+      .Operation("SampleHeight", &Self::SampleHeight);
+}
+
+void ModernTerrainGenerator::Initialize() {
+  if (std::exchange(_isInitialized, true)) return;
+  meshFilter = Owner().GetComponent<MeshRenderer>();
+  meshCollider = Owner().GetComponent<MeshCollider>();
+  if (meshFilter) meshFilter->mesh = m_Mesh;
 }
 
 Routine ModernTerrainGenerator::GenerateTerrainRoutine() {
   co_await NextFrame();
+  Initialize();
   BuildMesh();
-  if (const Ref<MeshCollider> collider = Owner().GetComponent<MeshCollider>()) collider->SetMesh(m_Mesh);
+  if (meshCollider) meshCollider->SetMesh(m_Mesh);
   co_await NextFrame();
 }
 
@@ -41,9 +54,7 @@ float ModernTerrainGenerator::SampleHeight(float u, float v) const {
   return heightmap->GetPixels().Sample(u + heightmapOffset.x, v + heightmapOffset.y).r * heightScale;
 }
 
-void ModernTerrainGenerator::OnCreate() {
-  if (const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>()) renderer->mesh = m_Mesh;
-}
+void ModernTerrainGenerator::OnCreate() { Initialize(); }
 
 void ModernTerrainGenerator::OnStart() {
   if (generateOnStart && heightmap) StartRoutine(GenerateTerrainRoutine());

@@ -8,11 +8,16 @@
 
 namespace zelmar {
 
+class MeshCollider;
+class MeshRenderer;
+
 /// An even grid raised by the red of a picture, and coloured by height, slope and snow line.
 class ModernTerrainGenerator : public Component {
  public:
   static void Describe(TypeInfo<ModernTerrainGenerator>& type);
 
+  /// Once: takes the object's renderer and collider and gives the renderer the grid's mesh.
+  void Initialize();
   Routine GenerateTerrainRoutine();
   float SampleHeight(float u, float v) const;
 
@@ -27,6 +32,9 @@ class ModernTerrainGenerator : public Component {
   Color rockColor{0.5f, 0.5f, 0.5f, 1};
   Color snowColor;
   bool generateOnStart = true;
+  Ref<MeshRenderer> meshFilter;
+  Ref<MeshCollider> meshCollider;
+  bool _isInitialized = false;
 
  private:
   void OnCreate() override;

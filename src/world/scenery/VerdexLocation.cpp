@@ -9,12 +9,21 @@ Ref<SceneObject> FirstOf(const List<Ref<SceneObject>>& list) { return list.empty
 }  // namespace
 
 void VerdexLocation::Describe(TypeInfo<VerdexLocation>& type) {
-  type.Field("terrainType", &VerdexLocation::terrainType);
+  type.Field("terrainType", &VerdexLocation::terrainType)
+      .Field("road", &VerdexLocation::road)
+      .Field("bridge", &VerdexLocation::bridge)
+      .Field("boats", &VerdexLocation::boats)
+      .Field("ships", &VerdexLocation::ships)
+      .Field("tanks", &VerdexLocation::tanks)
+      .Field("town", &VerdexLocation::town)
+      .Operation("GetTerrainTypeName", &VerdexLocation::GetTerrainTypeName);
 }
 
 void VerdexBaseLocation::Describe(TypeInfo<VerdexBaseLocation>& type) {
   type.Field("forestTemplates", &VerdexBaseLocation::forestTemplates)
-      .Field("locationTemplates", &VerdexBaseLocation::locationTemplates);
+      .Field("locationTemplates", &VerdexBaseLocation::locationTemplates)
+      .Operation("GetForestTemplate", &VerdexBaseLocation::GetForestTemplate)
+      .Operation("GetBaseLocationTemplate", &VerdexBaseLocation::GetBaseLocationTemplate);
 }
 
 Ref<SceneObject> VerdexBaseLocation::GetForestTemplate() {

@@ -12,7 +12,12 @@ class VerdexLocation : public Component {
  public:
   static void Describe(TypeInfo<VerdexLocation>& type);
 
+  /// The empty text: locations have no names to show.
+  std::string GetTerrainTypeName() const { return {}; }
+
   eVerdexTerrainType terrainType = eVerdexTerrainType::land;
+  /// What the location holds, for designers; the game reads none of them.
+  bool road = false, bridge = false, boats = false, ships = false, tanks = false, town = false;
 
  private:
   void OnStart() override { PublishBeachSize(terrainType); }

@@ -9,14 +9,17 @@ constexpr float kSearchRadius = 1000;
 }
 
 void VerdexVehicleTrack::Describe(TypeInfo<VerdexVehicleTrack>& type) {
-  type.Field("var_point", &VerdexVehicleTrack::var_point);
+  type.Field("var_point", &VerdexVehicleTrack::var_point)
+      .Operation("Verdex_FindNearestNode", &VerdexVehicleTrack::Verdex_FindNearestNode)
+      .Operation("Verdex_GetNextNode", &VerdexVehicleTrack::Verdex_GetNextNode);
 }
 
-Ref<SceneObject> VerdexVehicleTrack::Verdex_FindNearestNode(const SceneObject& t0) const {
+Ref<SceneObject> VerdexVehicleTrack::Verdex_FindNearestNode(Ref<SceneObject> t0) const {
   Ref<SceneObject> nearest;
+  if (!t0) return nearest;
   float least = kSearchRadius * kSearchRadius;
   for (const Ref<SceneObject>& point : var_point) {
-    const float squared = SquaredLength(point->Position() - t0.Position());
+    const float squared = SquaredLength(point->Position() - t0->Position());
     if (squared >= least) continue;
     least = std::trunc(squared);
     nearest = point;

@@ -11,8 +11,8 @@ class VerdexVehicleTrack : public Component {
  public:
   static void Describe(TypeInfo<VerdexVehicleTrack>& type);
 
-  /// None when all are 1000 units away or more.
-  Ref<SceneObject> Verdex_FindNearestNode(const SceneObject& t0) const;
+  /// None when all are 1000 units away or more, or when there is no object to measure from.
+  Ref<SceneObject> Verdex_FindNearestNode(Ref<SceneObject> t0) const;
   /// None when the object is not one of the points.
   Ref<SceneObject> Verdex_GetNextNode(Ref<SceneObject> t0) const;
 

@@ -1,9 +1,11 @@
 #include "world/sky/CamAndFogDistance.h"
 
+#include "engine/core/Text.h"
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/cameras/Camera.h"
 #include "engine/render/resources/ShaderParameters.h"
 #include "engine/scene/World.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/text/Text.h"
 #include "framework/run/Is.h"
 
@@ -13,22 +15,29 @@ float FogStart() { return ShaderGlobals().GetFloat("_FogStart"); }
 }  // namespace
 
 void CamAndFogDistance::Describe(TypeInfo<CamAndFogDistance>& type) {
-  type.Field("_txtFogEndValue", &CamAndFogDistance::_txtFogEndValue)
-      .Field("_txtCameraFarClipPlaneValue", &CamAndFogDistance::_txtCameraFarClipPlaneValue)
+  using Self = CamAndFogDistance;
+  type.Field("_sdrFog", &Self::_sdrFog)
+      .Field("_sdrCameraFarClipPlane", &Self::_sdrCameraFarClipPlane)
+      .Field("_txtFogEndValue", &Self::_txtFogEndValue)
+      .Field("_txtCameraFarClipPlaneValue", &Self::_txtCameraFarClipPlaneValue)
+      .Field("_currentFogEndDistance", &Self::_currentFogEndDistance)
+      .Field("_fogEndDistance", &Self::_fogEndDistance)
+      .Field("_currentCameraFarClipPlane", &Self::_currentCameraFarClipPlane)
+      .Field("_cameraFarClipPlane", &Self::_cameraFarClipPlane)
       .Operation("ChangeFogValue", &CamAndFogDistance::ChangeFogValue)
       .Operation("ChangeCameraFarClip", &CamAndFogDistance::ChangeCameraFarClip);
 }
 
 void CamAndFogDistance::ChangeFogValue(float val) {
-  const int end = ToInt(_fogEndDistance * val);
-  ShaderGlobals().SetFloat("_FogLength", end - FogStart());
-  _txtFogEndValue->SetText(std::to_string(end));
+  _currentFogEndDistance = static_cast<float>(ToInt(_fogEndDistance * val));
+  ShaderGlobals().SetFloat("_FogLength", _currentFogEndDistance - FogStart());
+  _txtFogEndValue->SetText(ToText(_currentFogEndDistance));
 }
 
 void CamAndFogDistance::ChangeCameraFarClip(float val) {
-  const int farClip = ToInt(_cameraFarClipPlane * val);
-  Camera::Main()->farClip = farClip;
-  _txtCameraFarClipPlaneValue->SetText(std::to_string(farClip));
+  _currentCameraFarClipPlane = static_cast<float>(ToInt(_cameraFarClipPlane * val));
+  Camera::Main()->farClip = _currentCameraFarClipPlane;
+  _txtCameraFarClipPlaneValue->SetText(ToText(_currentCameraFarClipPlane));
 }
 
 void CamAndFogDistance::OnStart() {

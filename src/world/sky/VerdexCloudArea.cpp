@@ -28,7 +28,7 @@ void VerdexCloudSegment::Init(int t, Vec3 _offset) {
 }
 
 void VerdexCloudArea::Describe(TypeInfo<VerdexCloudArea>& type) {
-  type.Field("spread", &VerdexCloudArea::spread);
+  type.Field("spread", &VerdexCloudArea::spread).Operation("Create", &VerdexCloudArea::Create);
 }
 
 void VerdexCloudArea::Create(int num) {

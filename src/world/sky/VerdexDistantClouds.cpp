@@ -1,20 +1,23 @@
 #include "world/sky/VerdexDistantClouds.h"
 
 #include "engine/math/Random.h"
+#include "engine/reflection/TypeInfo.h"
 #include "world/sky/CloudMesh.h"
 
 namespace zelmar {
 namespace {
 
-/// Sixteenths of a turn, ordered so that any run of them is well spread.
-constexpr int kDirections[] = {12, 0, 6, 8, 11, 4, 7, 2, 15, 13, 1, 9, 5, 3, 14, 10};
-constexpr int kDirectionCount = std::size(kDirections);
+constexpr int kDirectionCount = std::size(VerdexDistantClouds::rnd);
 constexpr float kDistance = 4000;
 constexpr Vec2 kBankSize(5000, 1000);
 constexpr int kAtlasColumns = 2;
 constexpr int kAtlasRows = 4;
 
 }  // namespace
+
+void VerdexDistantClouds::Describe(TypeInfo<VerdexDistantClouds>& type) {
+  type.Operation("Create", &VerdexDistantClouds::Create);
+}
 
 void VerdexDistantClouds::Create(int n) {
   if (instance && n > 0) instance->GenerateMesh(std::min(n, kDirectionCount));
@@ -23,8 +26,7 @@ void VerdexDistantClouds::Create(int n) {
 void VerdexDistantClouds::GenerateMesh(int num) {
   m_Mesh.Clear();
   const int start = Random().Range(0, kDirectionCount);
-  for (int i = 0; i < num; ++i)
-    AddBank(kDirections[(start + i) % kDirectionCount] * 360.0f / kDirectionCount);
+  for (int i = 0; i < num; ++i) AddBank(rnd[(start + i) % kDirectionCount] * 360.0f / kDirectionCount);
   m_Mesh.RecalculateNormals();
   ShowClouds(m_Mesh, Owner());
 }

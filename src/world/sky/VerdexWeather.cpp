@@ -47,7 +47,8 @@ void VerdexWeather::Describe(TypeInfo<VerdexWeather>& type) {
       .Field("closeCloudsNum", &VerdexWeather::closeCloudsNum)
       .Field("distantCloudsNum", &VerdexWeather::distantCloudsNum)
       .Field("updateNow", &VerdexWeather::updateNow)
-      .Operation("SetDesert", &VerdexWeather::SetDesert);
+      .Operation("SetDesert", &VerdexWeather::SetDesert)
+      .Operation("R", &VerdexWeather::R);
 }
 
 void VerdexWeather::SetDesert() {

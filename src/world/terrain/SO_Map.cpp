@@ -2,6 +2,7 @@
 
 #include "engine/reflection/TypeInfo.h"
 #include "engine/render/resources/Material.h"
+#include "engine/render/resources/Mesh.h"
 #include "engine/render/resources/Texture.h"
 #include "engine/scene/SceneObject.h"
 
@@ -23,18 +24,25 @@ void ClsTerrainGeneratorValues::Describe(TypeInfo<ClsTerrainGeneratorValues>& ty
       .Field("TerrainHeightMultiplier", &Values::TerrainHeightMultiplier)
       .Field("TotalVertices", &Values::TotalVertices)
       .Field("IsBase", &Values::IsBase)
+      .Field("TrianglesCount", &Values::TrianglesCount)
+      .Field("RockOnSlope", &Values::RockOnSlope)
       .Field("ScaleHM", &Values::ScaleHM)
       .Field("OffsetHM", &Values::OffsetHM)
       .Field("CreateTangent", &Values::CreateTangent)
       .Field("Heatmap", &Values::Heatmap)
       .Field("Scale", &Values::Scale)
+      .Field("Mesh", &Values::Mesh)
+      .Field("VIndex", &Values::VIndex)
+      .Field("TIndex", &Values::TIndex)
       .Field("InitialGrid", &Values::InitialGrid)
       .Field("Flip", &Values::Flip)
       .Field("ErrorPercent", &Values::ErrorPercent);
 }
 
 void SO_Map::Describe(TypeInfo<SO_Map>& type) {
-  type.Field("TerrainMaterials", &SO_Map::TerrainMaterials)
+  type.Field("Terrain", &SO_Map::Terrain)
+      .Field("DefaultHeatmap", &SO_Map::DefaultHeatmap)
+      .Field("TerrainMaterials", &SO_Map::TerrainMaterials)
       .Field("ForestTemplate", &SO_Map::ForestTemplate)
       .Field("WaterMaterial", &SO_Map::WaterMaterial)
       .Field("TerrainGeneratorValues", &SO_Map::TerrainGeneratorValues);

@@ -9,6 +9,7 @@
 namespace zelmar {
 
 class Material;
+class Mesh;
 class SceneObject;
 class Texture;
 
@@ -35,6 +36,10 @@ struct ClsTerrainGeneratorValues {
   int TotalVertices = 64000;
   /// A base map has the relief of `Scale`; any other gets a new one on every load.
   bool IsBase = false;
+  /// Handed on to the generator, whose mesh then has the last word.
+  int TrianglesCount = 0;
+  /// Handed on; generation always tests slopes against 0.82.
+  float RockOnSlope = 0.96f;
   /// The share of the height texture that lies across the terrain, and the shift of that window.
   float ScaleHM = 1;
   Vec2 OffsetHM;
@@ -44,12 +49,19 @@ struct ClsTerrainGeneratorValues {
   Ref<Texture> Heatmap;
   /// The heights that a full red, green and blue stand for.
   Vec3 Scale;
+  /// Generation builds a mesh of its own and counts its vertices and indices anew.
+  Ref<zelmar::Mesh> Mesh;
+  int VIndex = 0;
+  int TIndex = 0;
   /// Vertices along each side before refinement.
   int InitialGrid = 5;
   /// Turns diagonals to follow the contours.
   bool Flip = false;
   /// An edge is split when its middle is off the ground by more than this share of its length.
   float ErrorPercent = 3;
+
+  /// Nothing reads it.
+  static inline int MaxH = 0;
 };
 
 /// One region to fly over: its relief, its looks and its trees.
@@ -57,6 +69,9 @@ class SO_Map : public DataAsset {
  public:
   static void Describe(TypeInfo<SO_Map>& type);
 
+  /// Kept for designers; the game builds every terrain from the generator's values.
+  Ref<SceneObject> Terrain;
+  Ref<Texture> DefaultHeatmap;
   /// Ground, shore and water bed.
   List<Ref<Material>> TerrainMaterials;
   Ref<SceneObject> ForestTemplate;

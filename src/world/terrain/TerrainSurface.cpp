@@ -12,8 +12,6 @@ constexpr float kTilesAcross = 15.4f;
 constexpr float kWaterHeight = 0.1f;
 constexpr float kGroundHeight = 10;
 constexpr float kLowestForest = 5;
-/// Ground whose normal rises less than this is bare.
-constexpr float kRockOnSlope = 0.82f;
 constexpr float kForestMask = 0.3f;
 constexpr float kShoreTint = 0.3f;
 

@@ -5,6 +5,9 @@
 
 namespace zelmar {
 
+/// Ground whose normal rises less than this is rock.
+inline constexpr float kRockOnSlope = 0.82f;
+
 /// The sub-meshes of a terrain.
 enum TerrainLayer { kGround, kShore, kWaterBed, kTerrainLayerCount };
 

@@ -2,7 +2,8 @@
 
 namespace zelmar {
 
-enum class eVerdexTerrainType { land, river, delta, seashore, strait, island, islands, sea, canal };
+/// `num` counts the others.
+enum class eVerdexTerrainType { land, river, delta, seashore, strait, island, islands, sea, canal, num };
 
 /// Sets the global "_beachSize": inland waters have narrow banks, the sea has beaches.
 void PublishBeachSize(eVerdexTerrainType type);

@@ -21,17 +21,47 @@ void Trace(std::string_view line) {
 
 }  // namespace
 
+const std::array<Color, 5> VerdexTerrainGenerator::townHue = {
+    Color{1, 1, 1, 0}, Color{1, 1, 1, 0}, Color{1, 1, 1, 0}, Color{0.95f, 0.98f, 1.0f, 0.651f},
+    Color{1.0f, 0.8627f, 0.6863f, 0.9f}};
+
 void VerdexTerrainGenerator::Describe(TypeInfo<VerdexTerrainGenerator>& type) {
-  type.Field("_autoGenerateOnStart", &VerdexTerrainGenerator::_autoGenerateOnStart)
-      .Field("values", &VerdexTerrainGenerator::values)
-      .ReadOnly("TrianglesCount", &VerdexTerrainGenerator::TrianglesCount)
-      .Operation("Initialize", &VerdexTerrainGenerator::Initialize);
+  using Self = VerdexTerrainGenerator;
+  type.Field("_autoGenerateOnStart", &Self::_autoGenerateOnStart)
+      .Property("ForestTemplate", &Self::ForestTemplate, &Self::SetForestTemplate)
+      .Field("_forestTemplate", &Self::_forestTemplate)
+      .Field("_terrainType", &Self::_terrainType)
+      .Field("_terrainSize", &Self::_terrainSize)
+      .Field("_finalTerrainSize", &Self::_finalTerrainSize)
+      .Field("_terrainSizeMultiplier", &Self::_terrainSizeMultiplier)
+      .Field("_terrainHeightMultiplier", &Self::_terrainHeightMultiplier)
+      .Field("_totalVertices", &Self::_totalVertices)
+      .Field("var_isBase", &Self::var_isBase)
+      .Field("var_trianglesCount", &Self::var_trianglesCount)
+      .Field("var_rockOnSlope", &Self::var_rockOnSlope)
+      .Field("var_scaleHM", &Self::var_scaleHM)
+      .Field("var_offsetHM", &Self::var_offsetHM)
+      .Field("var_createTangent", &Self::var_createTangent)
+      .Field("var_hmap", &Self::var_hmap)
+      .Field("var_scale", &Self::var_scale)
+      .Field("var_vIndex", &Self::var_vIndex)
+      .Field("var_tIndex", &Self::var_tIndex)
+      .Field("var_initialGrid", &Self::var_initialGrid)
+      .Field("var_flip", &Self::var_flip)
+      .Field("var_minDistance", &Self::var_minDistance)
+      .Field("var_errorPercent", &Self::var_errorPercent)
+      .ReadOnly("TrianglesCount", &Self::TrianglesCount)
+      .Operation("SetupTerrain", &Self::SetupTerrain)
+      .Operation("SetupTerrainValues", &Self::SetupTerrainValues)
+      .Operation("Initialize", &Self::Initialize)
+      .Operation("ApplyShaderSettings", &Self::ApplyShaderSettings)
+      .Operation("Verdex_PlantTrees", &Self::Verdex_PlantTrees);
 }
 
 void VerdexTerrainGenerator::SetupTerrain(Ref<SO_Map> soMap, const ClsTerrainGeneratorValues& trnGenValues) {
   // The map's forest comes first, and the values' own has the last word.
   if (soMap) {
-    values.ForestTemplate = soMap->ForestTemplate;
+    _forestTemplate = soMap->ForestTemplate;
     if (const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>())
       renderer->materials = soMap->TerrainMaterials;
   }
@@ -43,15 +73,54 @@ void VerdexTerrainGenerator::SetupTerrain(Ref<SO_Map> soMap, const ClsTerrainGen
 }
 
 void VerdexTerrainGenerator::SetupTerrainValues(const ClsTerrainGeneratorValues& trnGenValues) {
-  values = trnGenValues;
-  Owner().SetPose(values.TransformValues.Position, Euler(values.TransformValues.Rotation));
-  Owner().SetLocalScale(values.TransformValues.Scale);
+  const ClsTerrainGeneratorValues::ClsTransformValues& place = trnGenValues.TransformValues;
+  Owner().SetPose(place.Position, Euler(place.Rotation));
+  Owner().SetLocalScale(place.Scale);
+  _forestTemplate = trnGenValues.ForestTemplate;
+  _terrainType = trnGenValues.TerrainType;
+  _terrainSize = trnGenValues.TerrainSize;
+  _terrainSizeMultiplier = trnGenValues.TerrainSizeMultiplier;
+  _terrainHeightMultiplier = trnGenValues.TerrainHeightMultiplier;
+  _totalVertices = trnGenValues.TotalVertices;
+  var_isBase = trnGenValues.IsBase;
+  var_trianglesCount = trnGenValues.TrianglesCount;
+  var_rockOnSlope = trnGenValues.RockOnSlope;
+  var_scaleHM = trnGenValues.ScaleHM;
+  var_offsetHM = trnGenValues.OffsetHM;
+  var_createTangent = trnGenValues.CreateTangent;
+  var_hmap = trnGenValues.Heatmap;
+  var_scale = trnGenValues.Scale;
+  var_vIndex = trnGenValues.VIndex;
+  var_tIndex = trnGenValues.TIndex;
+  var_initialGrid = trnGenValues.InitialGrid;
+  var_flip = trnGenValues.Flip;
+  var_errorPercent = trnGenValues.ErrorPercent;
+}
+
+ClsTerrainGeneratorValues VerdexTerrainGenerator::GenerationValues() const {
+  ClsTerrainGeneratorValues values;
+  values.ForestTemplate = _forestTemplate;
+  values.TerrainType = _terrainType;
+  values.TerrainSize = _terrainSize;
+  values.TerrainSizeMultiplier = _terrainSizeMultiplier;
+  values.TerrainHeightMultiplier = _terrainHeightMultiplier;
+  values.TotalVertices = _totalVertices;
+  values.IsBase = var_isBase;
+  values.ScaleHM = var_scaleHM;
+  values.OffsetHM = var_offsetHM;
+  values.CreateTangent = var_createTangent;
+  values.Heatmap = var_hmap;
+  values.Scale = var_scale;
+  values.InitialGrid = var_initialGrid;
+  values.Flip = var_flip;
+  values.ErrorPercent = var_errorPercent;
+  return values;
 }
 
 void VerdexTerrainGenerator::Initialize() { StartRoutine(FncStart()); }
 
 void VerdexTerrainGenerator::ApplyShaderSettings() const {
-  PublishBeachSize(values.TerrainType);
+  PublishBeachSize(_terrainType);
   Trace("ApplyShaderSettings() Shader Settings Applied.");
 }
 
@@ -60,8 +129,9 @@ void VerdexTerrainGenerator::OnStart() {
 }
 
 Routine VerdexTerrainGenerator::FncStart() {
+  _finalTerrainSize = _terrainSize * _terrainSizeMultiplier;
   CreateForest();
-  if (!values.IsBase) CopyMaterials();
+  if (!var_isBase) CopyMaterials();
   ApplyShaderSettings();
   Trace("Verdex Works Terrain Generator Initialized");
   co_await NextFrame();
@@ -75,8 +145,8 @@ Routine VerdexTerrainGenerator::FncStart() {
 }
 
 void VerdexTerrainGenerator::CreateForest() const {
-  if (!values.ForestTemplate) return LogError("{}: forest template not found", Label());
-  Instantiate(values.ForestTemplate);
+  if (!_forestTemplate) return LogError("{}: forest template not found", Label());
+  Instantiate(_forestTemplate);
 }
 
 void VerdexTerrainGenerator::CopyMaterials() const {
@@ -87,28 +157,35 @@ void VerdexTerrainGenerator::CopyMaterials() const {
 }
 
 void VerdexTerrainGenerator::Verdex_Init() {
-  if (!values.Heatmap) return LogError("{}: no readable height texture", Label());
+  if (!var_hmap) return LogError("{}: no readable height texture", Label());
+  ClsTerrainGeneratorValues values = GenerationValues();
   // Reading the heights tells whether the picture can be read, without decoding it twice.
   const VerdexTerrainHeight heights(values);
-  if (!values.Heatmap->IsReadable()) return LogError("{}: no readable height texture", Label());
-  if (!values.IsBase) values.Scale = VerdexTerrainHeight::InitHValues() / (0.15f * values.ScaleHM + 0.85f);
-  Verdex_GenNewMesh(heights);
+  if (!var_hmap->IsReadable()) return LogError("{}: no readable height texture", Label());
+  if (!var_isBase)
+    values.Scale = var_scale = VerdexTerrainHeight::InitHValues() / (0.15f * var_scaleHM + 0.85f);
+  Verdex_GenNewMesh(heights, values);
   Verdex_UpdateMeshCollider();
 }
 
-void VerdexTerrainGenerator::Verdex_GenNewMesh(const VerdexTerrainHeight& heights) {
+void VerdexTerrainGenerator::Verdex_GenNewMesh(const VerdexTerrainHeight& heights,
+                                               const ClsTerrainGeneratorValues& values) {
   const Ref<MeshRenderer> renderer = Owner().GetComponent<MeshRenderer>();
   if (!renderer) return LogError("{}: mesh renderer not found", Label());
 
   AdaptiveGrid grid(heights, values);
   grid.Refine();
   if (values.Flip) grid.FlipDiagonals();
+  var_rockOnSlope = kRockOnSlope;
   BuildTerrainSurface(grid, heights, var_mesh);
   renderer->mesh = var_mesh;
   PlantTrees(var_mesh);
+  var_vIndex = var_mesh.VertexCount();
+  var_tIndex = 3 * var_mesh.TriangleCount();
+  var_trianglesCount = var_mesh.TriangleCount();
 
   const Ref<VerdexTangent> tangents = Owner().GetComponent<VerdexTangent>();
-  if (values.CreateTangent && tangents) tangents->CreateTangent(var_mesh);
+  if (var_createTangent && tangents) tangents->CreateTangent(var_mesh);
 }
 
 void VerdexTerrainGenerator::Verdex_UpdateMeshCollider() {

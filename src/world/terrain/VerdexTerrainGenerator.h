@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/resources/Mesh.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Component.h"
@@ -17,24 +19,65 @@ class VerdexTerrainGenerator : public Component {
 
   /// Takes the map's materials, if there is a map, and then the values.
   void SetupTerrain(Ref<SO_Map> soMap, const ClsTerrainGeneratorValues& trnGenValues);
+  /// Places the object and copies every other value into the generator's own fields.
   void SetupTerrainValues(const ClsTerrainGeneratorValues& trnGenValues);
   /// Generates over three frames. Each call grows another forest.
   void Initialize();
   void ApplyShaderSettings() const;
+  /// Does nothing: the terrain plants its trees while it paints the forest mask.
+  void Verdex_PlantTrees() {}
 
   int TrianglesCount() const { return var_mesh.TriangleCount(); }
+  Ref<SceneObject> ForestTemplate() const { return _forestTemplate; }
+  void SetForestTemplate(Ref<SceneObject> forest) { _forestTemplate = forest; }
+
+  /// Unused colours of towns, kept for the shaders' designers.
+  static const std::array<Color, 5> townHue;
 
   bool _autoGenerateOnStart = false;
-  /// Their `TransformValues` act only through `SetupTerrainValues`.
-  ClsTerrainGeneratorValues values;
+  Ref<SceneObject> _forestTemplate;
+  eVerdexTerrainType _terrainType = eVerdexTerrainType::land;
+  /// The edge of the square, before and after its multiplier.
+  float _terrainSize = 16000;
+  float _finalTerrainSize = 16000;
+  float _terrainSizeMultiplier = 1;
+  float _terrainHeightMultiplier = 1;
+  /// The size of the working buffers; too small a figure is raised.
+  int _totalVertices = 64000;
+
+  /// A base map keeps the relief of `var_scale`; any other gets a new one on every run.
+  bool var_isBase = false;
+  /// Copied in; generation leaves the figures of its mesh here.
+  int var_trianglesCount = 0;
+  int var_vIndex = 0;
+  int var_tIndex = 0;
+  /// Copied in; generation sets it to the rock's slope of 0.82 before it paints.
+  float var_rockOnSlope = 0.96f;
+  /// The share of the height texture that lies across the terrain, and the shift of that window.
+  float var_scaleHM = 1;
+  Vec2 var_offsetHM;
+  bool var_createTangent = false;
+  Ref<Texture> var_hmap;
+  /// The heights that a full red, green and blue stand for.
+  Vec3 var_scale;
+  /// Vertices along each side before refinement.
+  int var_initialGrid = 5;
+  /// Turns diagonals to follow the contours.
+  bool var_flip = false;
+  /// The shortest edge near the centre of the world.
+  float var_minDistance = 100;
+  /// An edge is split when its middle is off the ground by more than this share of its length.
+  float var_errorPercent = 3;
 
  private:
   void OnStart() override;
   Routine FncStart();
+  /// The fields as the pieces of the generation read them.
+  ClsTerrainGeneratorValues GenerationValues() const;
   void CreateForest() const;
   void CopyMaterials() const;
   void Verdex_Init();
-  void Verdex_GenNewMesh(const VerdexTerrainHeight& heights);
+  void Verdex_GenNewMesh(const VerdexTerrainHeight& heights, const ClsTerrainGeneratorValues& values);
   void Verdex_UpdateMeshCollider();
 
   Mesh var_mesh{"Terrain"};

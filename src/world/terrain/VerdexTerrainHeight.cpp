@@ -20,6 +20,8 @@ Vec3 VerdexTerrainHeight::InitHValues() {
   return {Random().Range(200.0f, 400.0f), Random().Range(200.0f, 300.0f), Random().Range(200.0f, 300.0f)};
 }
 
+float VerdexTerrainHeight::R(float a, float b) { return Random().Range(a, b); }
+
 float VerdexTerrainHeight::Decode(Color texel, Vec3 reliefScales) {
   if (ToInt(texel.r * 255) == kMarkerRed && texel.g + texel.b < kMarkerTolerance) return kBaseHeight;
   const float level = texel.r - kBaseRed;

@@ -1,9 +1,27 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/resources/Pixels.h"
 #include "world/terrain/SO_Map.h"
 
 namespace zelmar {
+
+/// Kinds of relief that nothing in generation tells apart. `num` counts the others.
+enum class eVerdexTerrainH {
+  lakes,
+  plain,
+  plainLake1,
+  plainLake2,
+  hills,
+  hillsLake1,
+  hillsLake2,
+  hillsLakes,
+  mountains,
+  mountainsLake1,
+  mountainsLake2,
+  num
+};
 
 /// Reads a map's height texture by position on the terrain.
 class VerdexTerrainHeight {
@@ -16,6 +34,10 @@ class VerdexTerrainHeight {
 
   /// New relief scales for red, green and blue.
   static Vec3 InitHValues();
+  /// A number from a to b.
+  static float R(float a, float b);
+  /// Whether each kind of relief holds a lake; nothing reads it.
+  static constexpr std::array isLake{true, false, true, true, false, true, true, true, false, true, true};
   static float Decode(Color texel, Vec3 reliefScales);
 
   /// The values must name a height texture, and outlive this, which keeps a copy of the texture's pixels

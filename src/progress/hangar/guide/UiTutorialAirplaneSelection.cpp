@@ -55,6 +55,8 @@ void UiTutorialAirplaneSelection::Describe(TypeInfo<UiTutorialAirplaneSelection>
       .Field("_onAllStepsEnd", &Self::_onAllStepsEnd)
       .Field("_ui", &Self::_ui)
       .Field("_steps", &Self::_steps)
+      .Field("_cgCurrentStep", &Self::_cgCurrentStep)
+      .Field("_menuManager", &Self::_menuManager)
       .ReadOnly("_currentStepIndex", &Self::CurrentStepIndex)
       .ReadOnly("_fbData", &Self::_fbData)
       .ReadOnly("_soInterstitialAd_TutorialStart", &Self::_soInterstitialAd_TutorialStart)

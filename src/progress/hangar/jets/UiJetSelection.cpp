@@ -21,7 +21,8 @@ void BtnJet::SetupJet(Ref<SO_Jet> jet) {
 void UiJetSelection::Describe(TypeInfo<UiJetSelection>& type) {
   type.Field("_soJets", &UiJetSelection::_soJets)
       .Field("_btnJet", &UiJetSelection::_btnJet)
-      .Field("_tBtnsHolder", &UiJetSelection::_tBtnsHolder);
+      .Field("_tBtnsHolder", &UiJetSelection::_tBtnsHolder)
+      .Field("_soJetsLength", &UiJetSelection::_soJetsLength);
 }
 
 void UiJetSelection::OnStart() {

@@ -28,6 +28,9 @@ void ToggleCover(bool on) {
 
 void SO_AppOpenAd::Describe(TypeInfo<SO_AppOpenAd>& type) {
   type.Base<SO_FullpageAd>()
+      .Field("_expireTime", &SO_AppOpenAd::_expireTime)
+      .Field("_minFreshAdCooldownTime", &SO_AppOpenAd::_minFreshAdCooldownTime)
+      .Field("_isGameLaunched", &SO_AppOpenAd::_isGameLaunched)
       .Operation("TryToShowAdAfterInterstitial", &SO_AppOpenAd::TryToShowAdAfterInterstitial)
       .Operation("OnAppStateChanged", &SO_AppOpenAd::OnAppStateChanged);
 }
