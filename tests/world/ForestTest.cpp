@@ -164,15 +164,15 @@ TEST_F(ForestTest, ATreeLeavesAShadowAndATrunkUntilTheNextForest) {
   VerdexWeather::lightmapSunDir = Vec2(-1, 0);
   Forest::AddTree({3, 20, 3});
   Forest::AddTree({3000, 20, 0});
-  const Pixels& shadows = ShaderGlobals().GetTexture("_Shadows")->GetPixels();
+  const auto& shadows = dynamic_cast<const ChannelTexture&>(*ShaderGlobals().GetTexture("_Shadows"));
   const float shades[] = {1, 0.4f, 0.3f, 0.5f, 0.7f, 1};
-  for (int i = 0; i < 6; ++i) EXPECT_NEAR(shadows.Get(513 - i, 512).r, shades[i], 0.01f);
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(shadows.Get(513 - i, 512) / 255.0f, shades[i], 0.01f);
   EXPECT_TRUE(VerdexTreeCollision::Check({3, 21, 3}));
   for (const Vec3& miss : {Vec3(3, 20, 3), Vec3(3, 31, 3), Vec3(3000, 30, 0)})
     EXPECT_FALSE(VerdexTreeCollision::Check(miss));
 
   Spawn("Another")->AddComponent<Forest>();
-  EXPECT_EQ(shadows.Get(512, 512), kWhite);
+  EXPECT_EQ(shadows.Get(512, 512), 255);
   EXPECT_FALSE(VerdexTreeCollision::Check({3, 21, 3}));
 }
 

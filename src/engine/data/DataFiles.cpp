@@ -1,5 +1,6 @@
 #include "engine/data/DataFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -13,6 +14,11 @@ namespace zelmar {
 namespace {
 
 constexpr const char* kRequireKey = "require";
+
+/// What files leave behind is collected once it comes to this share of what stays in use, or at least this
+/// much.
+constexpr int kGarbageShare = 8;
+constexpr int kLeastGarbageKilobytes = 256;
 
 /// A file that runs this long is taken to be stuck in a loop.
 constexpr int kMostInstructions = 200'000'000;
@@ -82,10 +88,25 @@ const Value& DataFiles::Evaluate(const std::string& name) {
   lua_pushstring(lua, name.c_str());
   if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw DataError(PopMessage(lua));
   try {
-    return m_Results[name] = ReadLuaValue(lua, -1, &m_Descriptions);
+    const Value& result = m_Results[name] = ReadLuaValue(lua, -1, &m_ReadCache);
+    CollectGarbage();
+    return result;
   } catch (const DataError& error) {
     throw error.Within(name + ".lua");
   }
+}
+
+// Left to itself, Lua lets what files leave behind grow to as much as stays in use before it collects.
+// Every file's results stay in use for the run, and the rest would only raise the game's peak; a whole
+// collection after each file would make loading many files take time that grows with the square of them.
+void DataFiles::CollectGarbage() {
+  lua_State* lua = m_Lua.get();
+  lua_settop(lua, 0);
+  const int kilobytes = lua_gc(lua, LUA_GCCOUNT);
+  if (kilobytes < m_KilobytesInUse + std::max(m_KilobytesInUse / kGarbageShare, kLeastGarbageKilobytes))
+    return;
+  lua_gc(lua, LUA_GCCOLLECT);
+  m_KilobytesInUse = lua_gc(lua, LUA_GCCOUNT);
 }
 
 // Takes a file's name and returns its compiled chunk, or nil and the reason.

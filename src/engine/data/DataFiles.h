@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/LuaValues.h"
 #include "engine/reflection/Value.h"
 
 struct lua_State;
@@ -31,12 +32,15 @@ class DataFiles {
  private:
   static int Compile(lua_State* lua);
   void OpenSandbox();
+  void CollectGarbage();
 
   std::vector<std::filesystem::path> m_Folders;
   std::unique_ptr<lua_State, void (*)(lua_State*)> m_Lua;
   std::map<std::string, Value> m_Results;
+  /// By the results of all files so far, at the last collection.
+  int m_KilobytesInUse = 0;
   /// Descriptions shared between files stay one table, so that an inline asset stays one asset.
-  std::map<const void*, Value> m_Descriptions;
+  LuaReadCache m_ReadCache;
 };
 
 }  // namespace zelmar

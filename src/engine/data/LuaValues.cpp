@@ -10,11 +10,12 @@ namespace {
 
 constexpr int kDeepestNesting = 150;
 constexpr int kStackPerLevel = 6;
+/// Positions, turns, sizes and colours.
+constexpr std::size_t kLongestSharedList = 4;
 
 class Reader {
  public:
-  Reader(lua_State* lua, std::map<const void*, Value>* descriptions)
-      : m_Lua(lua), m_Descriptions(descriptions) {}
+  Reader(lua_State* lua, LuaReadCache* cache) : m_Lua(lua), m_Cache(cache) {}
 
   Value Read(int index, const SourcePlace& place, int depth) {
     switch (lua_type(m_Lua, index)) {
@@ -31,7 +32,7 @@ class Reader {
       throw DataError("a table holds itself", place);
     }
     index = lua_absindex(m_Lua, index);
-    return IsDescription(index) ? ReadDescription(index, depth) : ReadEntries(index, place, depth);
+    return IsDescription(index) ? ReadDescription(index, depth) : Shared(ReadEntries(index, place, depth));
   }
 
  private:
@@ -52,7 +53,7 @@ class Reader {
 
   Value ReadDescription(int index, int depth) {
     const void* identity = lua_topointer(m_Lua, index);
-    if (m_Descriptions && m_Descriptions->contains(identity)) return m_Descriptions->at(identity);
+    if (m_Cache && m_Cache->descriptions.contains(identity)) return m_Cache->descriptions.at(identity);
 
     const SourcePlace place{TextField(index, "file"), std::atoi(TextField(index, "line").c_str())};
     if (lua_getfield(m_Lua, index, "body") != LUA_TTABLE)
@@ -65,7 +66,7 @@ class Reader {
     table.place = place;
 
     const Value value(std::move(table));
-    if (m_Descriptions) m_Descriptions->emplace(identity, value);
+    if (m_Cache) m_Cache->descriptions.emplace(identity, value);
     return value;
   }
 
@@ -80,6 +81,9 @@ class Reader {
       }
     }
     std::sort(table.fields.begin(), table.fields.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    // Data stays for the run: room left by growing the lists would stay with it.
+    table.fields.shrink_to_fit();
+    table.items.reserve(itemCount);
 
     for (lua_Integer i = 1; i <= itemCount; ++i) {
       if (lua_rawgeti(m_Lua, index, i) == LUA_TNIL)
@@ -90,14 +94,35 @@ class Reader {
     return table;
   }
 
+  // Tables are read-only once made, so one copy can serve every place that holds the same numbers.
+  Value Shared(Table table) {
+    if (!m_Cache || !table.fields.empty() || table.items.empty() || table.items.size() > kLongestSharedList)
+      return table;
+    std::string key;
+    for (const Value& item : table.items) {
+      if (const auto* integer = item.If<std::int64_t>()) {
+        key += 'i';
+        key.append(reinterpret_cast<const char*>(integer), sizeof(*integer));
+      } else if (const auto* real = item.If<double>()) {
+        key += 'r';
+        key.append(reinterpret_cast<const char*>(real), sizeof(*real));
+      } else {
+        return table;
+      }
+    }
+    const auto [found, isNew] = m_Cache->numberLists.try_emplace(std::move(key));
+    if (isNew) found->second = std::move(table);
+    return found->second;
+  }
+
   lua_State* m_Lua;
-  std::map<const void*, Value>* m_Descriptions;
+  LuaReadCache* m_Cache;
 };
 
 }  // namespace
 
-Value ReadLuaValue(lua_State* lua, int index, std::map<const void*, Value>* descriptions) {
-  return Reader(lua, descriptions).Read(index, {}, 0);
+Value ReadLuaValue(lua_State* lua, int index, LuaReadCache* cache) {
+  return Reader(lua, cache).Read(index, {}, 0);
 }
 
 }  // namespace zelmar

@@ -14,6 +14,9 @@ constexpr float kReach = 3000;
 constexpr float kMargin = 50;
 constexpr float kStreakShades[] = {0.4f, 0.3f, 0.5f, 0.7f};
 
+/// The ground's shader reads only the red of a shade.
+std::uint8_t Shade(Color color) { return Pixel::From(color).r; }
+
 std::optional<PixelSize> PixelOf(Vec3 v) {
   if (std::abs(v.x) > kReach - kMargin || std::abs(v.z) > kReach - kMargin) return std::nullopt;
   return PixelSize((Vec2(v.x, v.z) + kReach) * VerdexLightmap::mul);
@@ -28,32 +31,32 @@ void VerdexLightmap::Describe(TypeInfo<VerdexLightmap>& type) {
       .Operation("Apply", &VerdexLightmap::Apply);
 }
 
-void VerdexLightmap::Clear() { std::ranges::fill(Init().All(), Pixel::From(kWhite)); }
+void VerdexLightmap::Clear() { std::ranges::fill(Init().EditValues(), Shade(kWhite)); }
 
 void VerdexLightmap::AddShadow(Vec3 v) {
   const std::optional<PixelSize> foot = PixelOf(v);
   if (!foot) return;
   Vec2 at(*foot);
   for (const float shade : kStreakShades) {
-    Init().Set(ToInt(at.x), ToInt(at.y), (c2 * shade).WithAlpha(1));
+    Init().Set(ToInt(at.x), ToInt(at.y), Shade((c2 * shade).WithAlpha(1)));
     at += *VerdexWeather::lightmapSunDir;
   }
 }
 
 void VerdexLightmap::AddShadowHouse(Vec3 v) {
-  if (const std::optional<PixelSize> foot = PixelOf(v)) Init().Set(foot->x, foot->y, c3.WithAlpha(1));
+  if (const std::optional<PixelSize> foot = PixelOf(v)) Init().Set(foot->x, foot->y, Shade(c3.WithAlpha(1)));
 }
 
 void VerdexLightmap::Apply() {
   if (*rt) (*rt)->Upload();
 }
 
-Pixels& VerdexLightmap::Init() {
+ChannelTexture& VerdexLightmap::Init() {
   if (!*rt) {
-    rt = std::make_unique<Texture>(PixelSize(res), kWhite);
+    rt = std::make_unique<ChannelTexture>(PixelSize(res), Shade(kWhite), ChannelTexture::Reading::Red);
     ShaderGlobals().SetTexture("_Shadows", rt->get());
   }
-  return (*rt)->EditPixels();
+  return **rt;
 }
 
 }  // namespace zelmar

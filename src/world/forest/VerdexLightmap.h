@@ -31,10 +31,10 @@ class VerdexLightmap : public Component {
 
  private:
   /// Makes and publishes the texture on first use.
-  static Pixels& Init();
+  static ChannelTexture& Init();
 
-  /// The picture, made on first use.
-  static inline RunWide<std::unique_ptr<Texture>> rt;
+  /// The picture, made on first use: of one channel, the red that the ground's shader reads.
+  static inline RunWide<std::unique_ptr<ChannelTexture>> rt;
 };
 
 }  // namespace zelmar

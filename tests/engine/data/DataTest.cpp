@@ -1,4 +1,5 @@
 #include "engine/data/DataCheck.h"
+#include "engine/data/DataFiles.h"
 #include "support/EngineTest.h"
 
 namespace zelmar {
@@ -184,6 +185,24 @@ TEST_F(Data, AFileThatReturnsTheWrongKindOfThingIsNamed) {
                           "templates/Set.lua: \"Pod\": expected an object or an instance, found 5",
                           "scenes/Nested.lua: expected an object, an instance or a list of them, found 6",
                           "scenes/Number.lua: expected an object, an instance or a list of them, found 5"));
+}
+
+TEST_F(Data, RepeatedListsOfNumbersAreReadOnceAndKeepTheirKindOfNumber) {
+  WriteData("points",
+            "return { a = { 1, 2, 3 }, b = { 1, 2, 3 }, real = { 1.0, 2, 3 }, named = { 1, 2, x = 3 }, "
+            "text = { 1, 'x' }, long = { 1, 2, 3, 4, 5 } }");
+  WriteData("more", "return { { 1, 2, 3 }, { 1, 'x' } }");
+  DataFiles files({DataFolder()});
+  const Table& points = files.Evaluate("points").AsTable();
+  const Table& more = files.Evaluate("more").AsList()[0].AsTable();
+  EXPECT_EQ(&points.Find("a")->AsTable(), &points.Find("b")->AsTable());
+  EXPECT_EQ(&points.Find("a")->AsTable(), &more);
+  EXPECT_NE(&points.Find("a")->AsTable(), &points.Find("real")->AsTable());
+  EXPECT_NE(&points.Find("text")->AsTable(), &files.Evaluate("more").AsList()[1].AsTable());
+  EXPECT_NE(points.Find("a")->AsList()[0].If<std::int64_t>(), nullptr);
+  EXPECT_NE(points.Find("real")->AsList()[0].If<double>(), nullptr);
+  EXPECT_EQ(points.Find("named")->AsTable().fields.size(), 1);
+  EXPECT_EQ(points.Find("long")->AsList().size(), 5);
 }
 
 }  // namespace

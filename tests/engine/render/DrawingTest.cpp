@@ -1,4 +1,7 @@
 #include <fstream>
+#include <optional>
+
+#include <stb/stb_image_write.h>
 
 #include "engine/render/Quality.h"
 #include "engine/render/Renderer.h"
@@ -68,6 +71,19 @@ class Corner : public Component, public ScreenOverlay {
   void DrawOverlay(std::vector<DrawItem>& items) override {
     items.push_back({Assets::Load<Mesh>("quad").Get(), 0, Assets::Load<Material>("Sprite").Get(),
                      PoseMatrix({16, 16, 0}, Quat(), Vec3(32)), &texture});
+  }
+};
+
+/// Covers the bottom left quarter of the screen with a picture of one channel.
+class ChannelCorner : public Component, public ScreenOverlay {
+ public:
+  std::optional<ChannelTexture> texture;
+
+ private:
+  int OverlayOrder() const override { return 0; }
+  void DrawOverlay(std::vector<DrawItem>& items) override {
+    items.push_back({Assets::Load<Mesh>("quad").Get(), 0, Assets::Load<Material>("Sprite").Get(),
+                     PoseMatrix({16, 16, 0}, Quat(), Vec3(32)), &*texture});
   }
 };
 
@@ -248,6 +264,37 @@ TEST_F(DrawingTest, RepaintedRowsShowOnceTheyAreUploaded) {
     corner->texture.UploadRows(0, 1);
     EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(Rgb(color)));
   }
+}
+
+TEST_F(DrawingTest, APictureOfOneChannelReadsAsRedOrAsTheAlphaOfWhite) {
+  constexpr std::uint8_t kValue = 153;
+  const struct {
+    ChannelTexture::Reading reading;
+    Vec3 shown;
+  } kCases[] = {{ChannelTexture::Reading::Red, {0.6f, 0, 0}},
+                {ChannelTexture::Reading::AlphaOnWhite, Vec3(0.6f)}};
+  for (const auto& [reading, shown] : kCases) {
+    Show("");
+    const Ref<ChannelCorner> corner = FindObject("Eye")->AddComponent<ChannelCorner>();
+    // Rows of an odd width are not padded.
+    corner->texture.emplace(PixelSize(3, 2), 0, reading);
+    EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(kNothing));
+    for (int i = 0; i < 6; ++i) corner->texture->Set(i % 3, i / 3, kValue);
+    corner->texture->UploadRows(0, 2);
+    EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(shown));
+  }
+}
+
+TEST_F(DrawingTest, AGreyPictureThatShowsWhatIsBehindItKeepsItsShadeAndAlpha) {
+  constexpr std::uint8_t kGrey = 102, kAlpha = 153;
+  std::vector<std::uint8_t> bytes;
+  for (int i = 0; i < 4; ++i) bytes.insert(bytes.end(), {kGrey, kGrey, kGrey, kAlpha});
+  const std::string file = (platform.GetProfile().Folder() / "mist").string();
+  ASSERT_TRUE(stbi_write_png((file + ".png").c_str(), 2, 2, 4, bytes.data(), 0));
+  Show(fmt::format(R"(card("#FFFFFF", {{ 0, 0, 2 }}, 0.5,
+                           Material {{ base = "Sprite", parameters = {{ _MainTex = "{}" }} }}))",
+                   file));
+  EXPECT_THAT(ColorAt(kMiddle), Shows(Vec3(0.4f * 0.6f)));
 }
 
 TEST_F(DrawingTest, ACubeMapIsReadInTheDirectionsItWasDrawnIn) {

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
 namespace zelmar {
 namespace {
+
+constexpr std::uint8_t kOpaque = 255;
 
 void UploadRows(const Pixels& pixels, int first, int count) {
   const int width = pixels.Size().x;
@@ -15,9 +18,50 @@ void UploadRows(const Pixels& pixels, int first, int count) {
                   pixels.All().subspan(static_cast<std::size_t>(first) * width).data());
 }
 
+/// How the driver's channels read as red, green, blue and alpha.
+using Swizzle = std::array<GLint, 4>;
+constexpr Swizzle kAsStored{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+constexpr Swizzle kGreyAndAlpha{GL_RED, GL_RED, GL_RED, GL_GREEN};
+constexpr Swizzle kAlphaOnWhite{GL_ONE, GL_ONE, GL_ONE, GL_RED};
+
+void SetSwizzle(GLenum target, const Swizzle& swizzle) {
+  constexpr std::array kChannels{GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B,
+                                 GL_TEXTURE_SWIZZLE_A};
+  for (std::size_t i = 0; i < kChannels.size(); ++i) glTexParameteri(target, kChannels[i], swizzle[i]);
+}
+
+/// Rows of one or two channels are as long as their pixels, whatever their width.
+void UploadBytes(GLint level, GLenum format, GLenum channels, PixelSize size, const std::uint8_t* bytes) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, level, format, size.x, size.y, 0, channels, GL_UNSIGNED_BYTE, bytes);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 void UploadPixels(GLenum target, const Pixels& pixels, GLint level = 0) {
   glTexImage2D(target, level, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.All().data());
+}
+
+// Clouds and smoke are grey and see-through: two channels hold them whole, in half the memory.
+bool IsGreyAndSeeThrough(const Pixels& pixels) {
+  bool seeThrough = false;
+  for (const Pixel& pixel : pixels.All()) {
+    if (pixel.r != pixel.g || pixel.g != pixel.b) return false;
+    seeThrough |= pixel.a != kOpaque;
+  }
+  return seeThrough;
+}
+
+void UploadGreyAndAlpha(const Pixels& pixels, GLint level) {
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(pixels.All().size() * 2);
+  for (const Pixel& pixel : pixels.All()) bytes.insert(bytes.end(), {pixel.r, pixel.a});
+  UploadBytes(level, GL_RG8, GL_RG, pixels.Size(), bytes.data());
+}
+
+/// The halving keeps a grey picture grey, so each of its mipmaps fits the same two channels.
+void UploadLevel(const Pixels& pixels, GLint level, bool greyAndAlpha) {
+  greyAndAlpha ? UploadGreyAndAlpha(pixels, level) : UploadPixels(GL_TEXTURE_2D, pixels, level);
 }
 
 /// The next smaller mipmap: each pixel the mean of the two by two beneath it, with a last odd row or
@@ -45,11 +89,11 @@ Pixels Halved(const Pixels& pixels) {
 }
 
 // Worked out here rather than by the driver, which without a graphics card takes many times as long.
-void UploadWithMipmaps(const Pixels& pixels) {
-  UploadPixels(GL_TEXTURE_2D, pixels);
+void UploadWithMipmaps(const Pixels& pixels, bool greyAndAlpha) {
+  UploadLevel(pixels, 0, greyAndAlpha);
   Pixels level = Halved(pixels);
   for (GLint number = 1;; ++number, level = Halved(level)) {
-    UploadPixels(GL_TEXTURE_2D, level, number);
+    UploadLevel(level, number, greyAndAlpha);
     if (level.Size() == PixelSize(1, 1)) return;
   }
 }
@@ -68,10 +112,13 @@ Pixels WithoutBlackSurround(Pixels pixels) {
 bool HasSurround(const Pixels& pixels) { return std::ranges::count(pixels.All(), Pixel()) > 0; }
 
 void UploadPicture(const Texture& texture) {
-  const auto upload = [&texture](const Pixels& picture) {
-    texture.mipmaps ? UploadWithMipmaps(picture) : UploadPixels(GL_TEXTURE_2D, picture);
-  };
   const bool fromFile = !texture.File().empty();
+  // Only a file's picture: the rows of others may be uploaded anew in four channels.
+  const auto upload = [&texture, fromFile](const Pixels& picture) {
+    const bool greyAndAlpha = fromFile && IsGreyAndSeeThrough(picture);
+    SetSwizzle(GL_TEXTURE_2D, greyAndAlpha ? kGreyAndAlpha : kAsStored);
+    texture.mipmaps ? UploadWithMipmaps(picture, greyAndAlpha) : UploadLevel(picture, 0, greyAndAlpha);
+  };
   if (!fromFile || texture.HoldsPixels()) {
     const Pixels& pixels = texture.GetPixels();
     return fromFile && HasSurround(pixels) ? upload(WithoutBlackSurround(pixels)) : upload(pixels);
@@ -80,6 +127,19 @@ void UploadPicture(const Texture& texture) {
   Pixels pixels = texture.ReadPixels();
   if (HasSurround(pixels)) pixels = WithoutBlackSurround(std::move(pixels));
   upload(pixels);
+}
+
+void UploadChannel(const ChannelTexture& texture, int first, int count, bool whole) {
+  const PixelSize size = texture.Size();
+  const std::uint8_t* rows = texture.Values().subspan(static_cast<std::size_t>(first) * size.x).data();
+  if (whole) {
+    SetSwizzle(GL_TEXTURE_2D,
+               texture.GetReading() == ChannelTexture::Reading::AlphaOnWhite ? kAlphaOnWhite : kAsStored);
+    return UploadBytes(0, GL_R8, GL_RED, size, rows);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, count, GL_RED, GL_UNSIGNED_BYTE, rows);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 // Unlike those of any other texture, the rows of a cube's faces run from the top.
@@ -103,6 +163,11 @@ void GlTexture::Bind(const Texture& texture) {
   const auto [first, end] = texture.TakeChangedRows();
   const PixelSize size = texture.Size();
   const bool sameSize = std::exchange(m_Size, size) == size;
+  if (const auto* channel = dynamic_cast<const ChannelTexture*>(&texture)) {
+    if (sameSize && end <= size.y) return UploadChannel(*channel, first, end - first, false);
+    glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
+    return UploadChannel(*channel, 0, size.y, true);
+  }
   if (!cube && sameSize && !texture.mipmaps && texture.File().empty() && end <= size.y)
     return UploadRows(texture.GetPixels(), first, end - first);
   // Otherwise the driver keeps room for mipmaps that never come.

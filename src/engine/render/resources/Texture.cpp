@@ -100,6 +100,26 @@ Pixels& Texture::EditPixels() {
   return *m_Pixels;
 }
 
+ChannelTexture::ChannelTexture(PixelSize size, std::uint8_t fill, Reading reading)
+    : m_Size(glm::max(size, 1)),
+      m_Reading(reading),
+      m_Values(static_cast<std::size_t>(m_Size.x) * m_Size.y, fill) {
+  wrap = TextureWrap::Clamp;
+  mipmaps = false;
+}
+
+std::uint8_t ChannelTexture::Get(int x, int y) const {
+  if (x < 0 || y < 0 || x >= m_Size.x || y >= m_Size.y)
+    throw std::out_of_range(
+        fmt::format("no pixel ({}, {}) in a picture of {} x {}", x, y, m_Size.x, m_Size.y));
+  return m_Values[static_cast<std::size_t>(y) * m_Size.x + x];
+}
+
+void ChannelTexture::Set(int x, int y, std::uint8_t value) {
+  if (x >= 0 && y >= 0 && x < m_Size.x && y < m_Size.y)
+    m_Values[static_cast<std::size_t>(y) * m_Size.x + x] = value;
+}
+
 void RenderTarget::Describe(TypeInfo<RenderTarget>& type) {
   type.Base<Texture>()
       .Field("width", &RenderTarget::width)

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "engine/data/DataAsset.h"
@@ -81,6 +82,31 @@ class RenderTarget : public Texture {
   bool hasDepth;
   /// More than 1 smooths edges.
   int samples = 1;
+};
+
+/// A picture of one channel, a quarter the size of a full one both here and in the driver: clamped, and
+/// without mipmaps. Changes are seen on screen after the next `Upload` or `UploadRows`.
+class ChannelTexture : public Texture {
+ public:
+  /// Shaders read the channel as red, or as the alpha of white.
+  enum class Reading { Red, AlphaOnWhite };
+
+  ChannelTexture(PixelSize size, std::uint8_t fill, Reading reading);
+
+  PixelSize Size() const override { return m_Size; }
+  Reading GetReading() const { return m_Reading; }
+  /// Row by row from the bottom, as pixels are.
+  std::span<const std::uint8_t> Values() const { return m_Values; }
+  std::span<std::uint8_t> EditValues() { return m_Values; }
+  /// Throws outside the picture.
+  std::uint8_t Get(int x, int y) const;
+  /// Does nothing outside the picture.
+  void Set(int x, int y, std::uint8_t value);
+
+ private:
+  PixelSize m_Size;
+  Reading m_Reading;
+  std::vector<std::uint8_t> m_Values;
 };
 
 enum class CubeFace { PositiveX, NegativeX, PositiveY, NegativeY, PositiveZ, NegativeZ };

@@ -5,17 +5,17 @@ namespace {
 
 constexpr PixelSize kAtlasSize(2048, 1024);
 constexpr int kWhiteEdge = 4;
+constexpr std::uint8_t kOpaque = 255;
 /// Clear pixels around each glyph, so that its quad fades out within them.
 constexpr int kBorder = 1;
 /// Larger glyphs are magnified.
 constexpr float kLargestPixels = 256;
 /// Above this size, half a pixel of spacing cannot be seen.
 constexpr float kLargestPhasedPixels = 30;
-constexpr Pixel kBlank{255, 255, 255, 0};
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas() : m_Texture(kAtlasSize) { Clear(); }
+GlyphAtlas::GlyphAtlas() : m_Texture(kAtlasSize, 0, ChannelTexture::Reading::AlphaOnWhite) { Clear(); }
 
 void GlyphAtlas::AddTo(UiMesh& mesh, const PlacedGlyph& glyph, Color color, float pixelsPerUnit) {
   if (glyph.character == ' ' || glyph.size <= 0) return;
@@ -40,9 +40,8 @@ void GlyphAtlas::MakeRoom() {
 }
 
 void GlyphAtlas::Clear() {
-  Pixels& pixels = m_Texture.EditPixels();
-  std::ranges::fill(pixels.All(), kBlank);
-  for (int i = 0; i < kWhiteEdge * kWhiteEdge; ++i) pixels.Set(i % kWhiteEdge, i / kWhiteEdge, kWhite);
+  std::ranges::fill(m_Texture.EditValues(), 0);
+  for (int i = 0; i < kWhiteEdge * kWhiteEdge; ++i) m_Texture.Set(i % kWhiteEdge, i / kWhiteEdge, kOpaque);
   m_Texture.Upload();
 
   m_Entries.clear();
@@ -60,10 +59,10 @@ GlyphAtlas::Entry GlyphAtlas::Insert(const GlyphBitmap& bitmap) {
     return {};
   }
 
-  const std::span<Pixel> pixels = m_Texture.EditPixels().All();
+  const std::span<std::uint8_t> coverage = m_Texture.EditValues();
   for (int y = 0; y < bitmap.size.y; ++y) {
     const int row = (m_Cursor.y + kBorder + y) * kAtlasSize.x + m_Cursor.x + kBorder;
-    for (int x = 0; x < bitmap.size.x; ++x) pixels[row + x].a = bitmap.coverage[y * bitmap.size.x + x];
+    for (int x = 0; x < bitmap.size.x; ++x) coverage[row + x] = bitmap.coverage[y * bitmap.size.x + x];
   }
   m_Texture.UploadRows(m_Cursor.y + kBorder, bitmap.size.y);
 

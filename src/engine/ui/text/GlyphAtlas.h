@@ -42,7 +42,8 @@ class GlyphAtlas {
   void Clear();
   Entry Insert(const GlyphBitmap& bitmap);
 
-  Texture m_Texture;
+  /// Only coverage: the atlas reads as white with it for alpha.
+  ChannelTexture m_Texture;
   std::map<GlyphKey, Entry> m_Entries;
   /// Glyphs stand side by side on shelves; this is the free end of the topmost.
   glm::ivec2 m_Cursor;
