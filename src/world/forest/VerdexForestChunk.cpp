@@ -135,11 +135,16 @@ void VerdexForestChunk::GenerateOneMesh() {
   target.Commit();
 }
 
-void VerdexForestChunk::UpdateMesh() { mesh = meshes[sortDirection]; }
+void VerdexForestChunk::UpdateMesh() {
+  mesh = meshes[sortDirection];
+  SetEnabled(true);
+}
 
 // Near chunks are drawn after far ones.
 void VerdexForestChunk::OnFrame() {
-  _mainCamera = mesh ? Camera::Main() : nullptr;
+  if (!mesh) return;
+  // The main camera may change during a mission.
+  _mainCamera = Camera::Main();
   if (!_mainCamera) return;
   _mainCameraT = &_mainCamera->Owner();
   if (SharedMaterial()) {
