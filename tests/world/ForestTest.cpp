@@ -67,6 +67,14 @@ TEST_F(ForestTest, DataReadsEachChunksPlacesAndMiddleThroughTheForest) {
   EXPECT_EQ(FromValue<Vec3>(read(*middle, "center")), Vec3(200, 0, 5)) << "the middle place";
   EXPECT_EQ(read(*middle, "spriteNum").AsInteger(), 3);
   EXPECT_EQ(read(*middle, "sortDirection").AsInteger(), 0) << "the camera looks along +z";
+  EXPECT_EQ(read(*middle, "treesCount").AsInteger(), 3) << "all three stand on the plain";
+  for (const char* list : {"palmPos", "palmShow", "palmSI", "tmpPos", "tmpSI", "palmSortedIdx"})
+    EXPECT_TRUE(read(*middle, list).AsList().empty()) << list << " is let go once the meshes hold the trees";
+  RunFrames();
+  EXPECT_EQ(read(*middle, "newSortDirection").AsInteger(), -1) << "chosen afresh every frame";
+  EXPECT_EQ(read(*middle, "_mainCameraT").If<Handle>()->Find(), &Camera::Main()->Owner());
+  EXPECT_EQ(FromValue<Color>(read(*middle, "colLeft")).a, 0);
+  EXPECT_EQ(FromValue<Color>(read(*middle, "colRight")).a, 1);
 }
 
 TEST_F(ForestTest, TheCapsAreTheForestsAndTheChunksOwnFigures) {

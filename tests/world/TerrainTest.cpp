@@ -40,13 +40,19 @@ class TerrainTest : public EngineTest {
     AdaptiveGrid grid(heights, values);
     grid.Refine();
     if (values.Flip) grid.FlipDiagonals();
-    BuildTerrainSurface(grid, heights, mesh);
+    BuildTerrainSurface(grid, heights, lists, mesh);
     return mesh;
   }
 
   Texture picture{{64, 64}, kFlat};
   ClsTerrainGeneratorValues values;
   Mesh mesh;
+  std::vector<Vec3> vertices;
+  std::vector<Vec2> uv;
+  std::vector<Color> colors;
+  std::vector<int> triangles, shore, ground;
+  float error = -1;
+  TerrainLists lists{vertices, uv, colors, triangles, shore, ground, error};
 };
 
 TEST(TerrainHeightTest, DecodesTexels) {
@@ -95,6 +101,10 @@ TEST_F(TerrainTest, AnyStartingGridWorks) {
 TEST_F(TerrainTest, ShoresAreLoweredCliffsAreRockAndWoodsStayOffBoth) {
   Paint([](int x, int) { return x < 28 ? kSea : Color{kFlat.r, x < 36 ? 0.0f : 1.0f, 0, 1}; });
   Build();
+  EXPECT_THAT(shore, testing::ElementsAreArray(mesh.IndicesOf(kShore)))
+      << "the shore's list makes its sub-mesh";
+  EXPECT_THAT(ground, testing::ElementsAreArray(mesh.IndicesOf(kGround)));
+  EXPECT_TRUE(vertices.empty() && uv.empty() && colors.empty() && triangles.empty()) << "held by the mesh";
   for (const Mesh::Index vertex : mesh.IndicesOf(kShore))
     ASSERT_EQ(mesh.colors[vertex].WithAlpha(1), (Color{0, 0.3f, 0, 1}));
   EXPECT_TRUE(std::ranges::any_of(mesh.positions, [](Vec3 at) { return at.y > 0 && at.y < 1; }));
@@ -208,6 +218,15 @@ TEST_F(TerrainTest, TheValuesLandInTheGeneratorsOwnFieldsAndGenerationKeepsTheFi
   EXPECT_EQ(g.var_trianglesCount, g.TrianglesCount());
   EXPECT_EQ(g.var_tIndex, 3 * g.TrianglesCount());
   EXPECT_EQ(g.var_rockOnSlope, 0.82f) << "generation always paints rock by its own slope";
+  EXPECT_EQ(g.var_offHM, 0.25f) << "half of what the zoom leaves out";
+  EXPECT_EQ(g.var_error, 40) << "the last vertex stood at 3 x 20 before it was set on ground of 20";
+  EXPECT_EQ(g.var_mesh, g.Owner().GetComponent<MeshRenderer>()->mesh);
+  EXPECT_EQ(g.var_mesh->TriangleCount(), g.TrianglesCount());
+  for (const char* list :
+       {"var_vertices", "var_uv", "var_colors", "var_triangles", "var_trianglesS", "var_trianglesG"}) {
+    EXPECT_TRUE(g.ReflectedType().FindField(list)->Get(g).AsList().empty())
+        << list << " is handed to the mesh, which holds the terrain once";
+  }
 }
 
 class MapTest : public EngineTest, public testing::WithParamInterface<const char*> {};

@@ -50,6 +50,15 @@ void VerdexTerrainGenerator::Describe(TypeInfo<VerdexTerrainGenerator>& type) {
       .Field("var_flip", &Self::var_flip)
       .Field("var_minDistance", &Self::var_minDistance)
       .Field("var_errorPercent", &Self::var_errorPercent)
+      .Field("var_offHM", &Self::var_offHM)
+      .Field("var_error", &Self::var_error)
+      .Field("var_vertices", &Self::var_vertices)
+      .Field("var_uv", &Self::var_uv)
+      .Field("var_colors", &Self::var_colors)
+      .Field("var_triangles", &Self::var_triangles)
+      .Field("var_trianglesS", &Self::var_trianglesS)
+      .Field("var_trianglesG", &Self::var_trianglesG)
+      .Field("var_mesh", &Self::var_mesh)
       .ReadOnly("TrianglesCount", &Self::TrianglesCount)
       .Operation("SetupTerrain", &Self::SetupTerrain)
       .Operation("SetupTerrainValues", &Self::SetupTerrainValues)
@@ -159,8 +168,9 @@ void VerdexTerrainGenerator::CopyMaterials() const {
 void VerdexTerrainGenerator::Verdex_Init() {
   if (!var_hmap) return LogError("{}: no readable height texture", Label());
   ClsTerrainGeneratorValues values = GenerationValues();
+  var_offHM = VerdexTerrainHeight::OffHM(var_scaleHM);
   // Reading the heights tells whether the picture can be read, without decoding it twice.
-  const VerdexTerrainHeight heights(values);
+  const VerdexTerrainHeight heights(values, var_offHM);
   if (!var_hmap->IsReadable()) return LogError("{}: no readable height texture", Label());
   if (!var_isBase)
     values.Scale = var_scale = VerdexTerrainHeight::InitHValues() / (0.15f * var_scaleHM + 0.85f);
@@ -177,21 +187,24 @@ void VerdexTerrainGenerator::Verdex_GenNewMesh(const VerdexTerrainHeight& height
   grid.Refine();
   if (values.Flip) grid.FlipDiagonals();
   var_rockOnSlope = kRockOnSlope;
-  BuildTerrainSurface(grid, heights, var_mesh);
+  const TerrainLists lists{var_vertices,   var_uv,         var_colors, var_triangles,
+                           var_trianglesS, var_trianglesG, var_error};
+  BuildTerrainSurface(grid, heights, lists, m_Mesh);
+  var_mesh = m_Mesh;
   renderer->mesh = var_mesh;
-  PlantTrees(var_mesh);
-  var_vIndex = var_mesh.VertexCount();
-  var_tIndex = 3 * var_mesh.TriangleCount();
-  var_trianglesCount = var_mesh.TriangleCount();
+  PlantTrees(m_Mesh, lists);
+  var_vIndex = m_Mesh.VertexCount();
+  var_tIndex = 3 * m_Mesh.TriangleCount();
+  var_trianglesCount = m_Mesh.TriangleCount();
 
   const Ref<VerdexTangent> tangents = Owner().GetComponent<VerdexTangent>();
-  if (var_createTangent && tangents) tangents->CreateTangent(var_mesh);
+  if (var_createTangent && tangents) tangents->CreateTangent(m_Mesh);
 }
 
 void VerdexTerrainGenerator::Verdex_UpdateMeshCollider() {
   const Ref<MeshCollider> collider = Owner().GetComponent<MeshCollider>();
   if (!collider) return LogError("{}: mesh collider not found", Label());
-  collider->SetMesh(var_mesh);
+  collider->SetMesh(m_Mesh);
   Trace("Verdex_UpdateMeshCollider() Mesh collider updated.");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/render/resources/Mesh.h"
 #include "engine/routines/Routine.h"
@@ -27,7 +28,7 @@ class VerdexTerrainGenerator : public Component {
   /// Does nothing: the terrain plants its trees while it paints the forest mask.
   void Verdex_PlantTrees() {}
 
-  int TrianglesCount() const { return var_mesh.TriangleCount(); }
+  int TrianglesCount() const { return m_Mesh.TriangleCount(); }
   Ref<SceneObject> ForestTemplate() const { return _forestTemplate; }
   void SetForestTemplate(Ref<SceneObject> forest) { _forestTemplate = forest; }
 
@@ -68,6 +69,22 @@ class VerdexTerrainGenerator : public Component {
   float var_minDistance = 100;
   /// An edge is split when its middle is off the ground by more than this share of its length.
   float var_errorPercent = 3;
+  /// Where the window onto the height texture begins, so that a zoom keeps it centred.
+  float var_offHM = 0;
+  /// How far off the ground the last vertex set on it was.
+  float var_error = 0;
+
+  // The final mesh as generation fills it. Each list is handed to the mesh when the mesh takes it and is
+  // empty from then on, so the terrain is held once; the shore's and the ground's triangles are let go once
+  // the trees are planted.
+  std::vector<Vec3> var_vertices;
+  std::vector<Vec2> var_uv;
+  std::vector<Color> var_colors;
+  std::vector<int> var_triangles;
+  std::vector<int> var_trianglesS;
+  std::vector<int> var_trianglesG;
+  /// The mesh that the renderer and the collider show, once generated.
+  Ref<Mesh> var_mesh;
 
  private:
   void OnStart() override;
@@ -80,7 +97,7 @@ class VerdexTerrainGenerator : public Component {
   void Verdex_GenNewMesh(const VerdexTerrainHeight& heights, const ClsTerrainGeneratorValues& values);
   void Verdex_UpdateMeshCollider();
 
-  Mesh var_mesh{"Terrain"};
+  Mesh m_Mesh{"Terrain"};
 };
 
 }  // namespace zelmar

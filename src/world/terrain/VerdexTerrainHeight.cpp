@@ -30,12 +30,12 @@ float VerdexTerrainHeight::Decode(Color texel, Vec3 reliefScales) {
   return std::trunc(Clamp(height, kLowest, kHighest));
 }
 
-VerdexTerrainHeight::VerdexTerrainHeight(const ClsTerrainGeneratorValues& values)
-    : m_Values(values), m_Pixels(values.Heatmap->ReadPixels()) {}
+VerdexTerrainHeight::VerdexTerrainHeight(const ClsTerrainGeneratorValues& values, float offHM)
+    : m_Values(values), m_OffHM(offHM), m_Pixels(values.Heatmap->ReadPixels()) {}
 
 VerdexTerrainHeight::Sample VerdexTerrainHeight::At(float x, float z) const {
   const float zoom = m_Values.ScaleHM;
-  const Vec2 uv = (1 - zoom) / 2 + m_Values.OffsetHM + zoom * (Vec2(x, z) / Size() + 0.5f);
+  const Vec2 uv = m_OffHM + m_Values.OffsetHM + zoom * (Vec2(x, z) / Size() + 0.5f);
   const Color texel = m_Pixels.Sample(uv.x, uv.y);
   return {Decode(texel, m_Values.Scale), texel.a};
 }

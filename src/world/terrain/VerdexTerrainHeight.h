@@ -40,9 +40,14 @@ class VerdexTerrainHeight {
   static constexpr std::array isLake{true, false, true, true, false, true, true, true, false, true, true};
   static float Decode(Color texel, Vec3 reliefScales);
 
+  /// Where the window onto the texture begins for a zoom, so that the zoom keeps it centred.
+  static float OffHM(float scaleHM) { return (1 - scaleHM) / 2; }
+
   /// The values must name a height texture, and outlive this, which keeps a copy of the texture's pixels
   /// for as long as it lives: texels are blended before they are decoded.
-  explicit VerdexTerrainHeight(const ClsTerrainGeneratorValues& values);
+  explicit VerdexTerrainHeight(const ClsTerrainGeneratorValues& values)
+      : VerdexTerrainHeight(values, OffHM(values.ScaleHM)) {}
+  VerdexTerrainHeight(const ClsTerrainGeneratorValues& values, float offHM);
 
   /// The edge of the terrain.
   float Size() const { return m_Values.TerrainSize * m_Values.TerrainSizeMultiplier; }
@@ -50,6 +55,7 @@ class VerdexTerrainHeight {
 
  private:
   const ClsTerrainGeneratorValues& m_Values;
+  float m_OffHM;
   Pixels m_Pixels;
 };
 
