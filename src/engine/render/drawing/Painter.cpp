@@ -153,6 +153,8 @@ void Painter::DrawView(const Camera& camera, const View& view, RenderTarget& tar
   // After the opaque things, so that only the sky that shows is shaded.
   auto next = entries.begin();
   for (; next != entries.end() && next->queue < kSkyQueue; ++next) Draw(next->item);
+  // The opaque things cost the most to shade: they can be drawn while the rest is handed over.
+  m_Device.Flush();
   if (const Ref<Material> sky = SkyOf(camera, view)) Draw(SkyBox(*sky, view));
   for (; next != entries.end(); ++next) Draw(next->item);
   m_Device.End();

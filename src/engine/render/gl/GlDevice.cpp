@@ -33,6 +33,10 @@ Mat4 ViewProjection(const View& view) {
   return projection * glm::mat4_cast(Inverse(view.rotation));
 }
 
+bool RasterisesInThreads() {
+  return Contains(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+}
+
 Mat4 PixelProjection(Vec2 size) { return PoseMatrix({-1, -1, 0.5f}, Quat(), Vec3(2.0f / size, 0)); }
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -62,6 +66,7 @@ GLint ShrinkingFilter(TextureFilter filter, bool mipmaps) {
 GlDevice::GlDevice(Display& display) : m_Display(display) {
   display.UseContext();
   m_HasClipControl = UseDepthFromZero(display);
+  m_RasterisesInThreads = RasterisesInThreads();
   glDepthFunc(GL_GEQUAL);
   glClearDepthf(0);
   glDisable(GL_DITHER);
@@ -125,6 +130,10 @@ void GlDevice::Copy(const RenderTarget& source, const RenderTarget& destination)
 }
 
 void GlDevice::WaitUntilDrawn() { glFinish(); }
+
+void GlDevice::Flush() {
+  if (m_RasterisesInThreads) glFlush();
+}
 
 void GlDevice::FreeUnused() {
   const auto isOrphan = [](const auto& entry) { return !entry.first; };

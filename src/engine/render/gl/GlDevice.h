@@ -48,6 +48,10 @@ class GlDevice {
   bool Compiles(const Shader& shader) { return ProgramOf(shader).IsUsable(); }
   Pixels Read(const RenderTarget& target) { return BuffersOf(target).Read(); }
   void WaitUntilDrawn();
+  /// Lets the driver start on what has been drawn so far, where that pays: a rasteriser on the processor's
+  /// threads starts only when flushed, and then draws while the rest of the pass is handed over to it. A
+  /// tiling graphics processor would pay for the split instead, so elsewhere this does nothing.
+  void Flush();
   /// Frees the copies of originals that have gone.
   void FreeUnused();
   /// Starts a new round of drawing, and returns its number.
@@ -77,6 +81,7 @@ class GlDevice {
 
   Display& m_Display;
   bool m_HasClipControl = false;
+  bool m_RasterisesInThreads = false;
   RenderTarget m_Window;
   Texture m_White{{1, 1}, kWhite};
   CubeMap m_ClearCube{1};
