@@ -37,7 +37,7 @@ constexpr int kReloads = 50;
 constexpr double kMeanFrameMilliseconds = 0.5;
 constexpr double kSlowFrameMilliseconds = 2;
 constexpr double kLoadMilliseconds = 1'000;
-constexpr double kPeakMegabytes = 350;
+constexpr double kPeakMegabytes = 300;
 constexpr double kGrowthMegabytes = 5;
 
 struct Level {
