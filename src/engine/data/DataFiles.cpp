@@ -14,6 +14,7 @@ namespace zelmar {
 namespace {
 
 constexpr const char* kRequireKey = "require";
+constexpr const char* kReleaseKey = "release";
 
 /// What files leave behind is collected once it comes to this share of what stays in use, or at least this
 /// much.
@@ -89,6 +90,10 @@ const Value& DataFiles::Evaluate(const std::string& name) {
   if (lua_pcall(lua, 1, 1, 0) != LUA_OK) throw DataError(PopMessage(lua));
   try {
     const Value& result = m_Results[name] = ReadLuaValue(lua, -1, &m_ReadCache);
+    // The converted result serves every later call; only what other files require stays in Lua.
+    lua_getfield(lua, LUA_REGISTRYINDEX, kReleaseKey);
+    lua_pushstring(lua, name.c_str());
+    lua_call(lua, 1, 0);
     CollectGarbage();
     return result;
   } catch (const DataError& error) {
@@ -97,7 +102,7 @@ const Value& DataFiles::Evaluate(const std::string& name) {
 }
 
 // Left to itself, Lua lets what files leave behind grow to as much as stays in use before it collects.
-// Every file's results stay in use for the run, and the rest would only raise the game's peak; a whole
+// What other files require stays in use for the run, and the rest would only raise the game's peak; a whole
 // collection after each file would make loading many files take time that grows with the square of them.
 void DataFiles::CollectGarbage() {
   lua_State* lua = m_Lua.get();
@@ -136,7 +141,8 @@ void DataFiles::OpenSandbox() {
   lua_pushcfunction(lua, &Here);
   lua_pushlightuserdata(lua, this);
   lua_pushcclosure(lua, &Compile, 1);
-  if (lua_pcall(lua, 3, 1, 0) != LUA_OK) throw DataError(PopMessage(lua));
+  if (lua_pcall(lua, 3, 2, 0) != LUA_OK) throw DataError(PopMessage(lua));
+  lua_setfield(lua, LUA_REGISTRYINDEX, kReleaseKey);
   lua_setfield(lua, LUA_REGISTRYINDEX, kRequireKey);
 }
 

@@ -5,7 +5,7 @@
 namespace zelmar {
 
 /// The words that data files can use, and nothing else. The chunk takes the metatable of descriptions and
-/// two native functions, and returns `require`. LuaValues.cpp reads the descriptions it makes.
+/// two native functions, and returns `require` and `release`. LuaValues.cpp reads the descriptions it makes.
 inline constexpr std::string_view kDataLanguage = R"lua(
 local Description, here, compile = ...
 
@@ -88,8 +88,9 @@ local sandbox = setmetatable({}, {
   __newindex = function(_, word) fail(("'%s' must be local"):format(word)) end,
 })
 
-local results, under_way = {}, {}
+local results, under_way, shared = {}, {}, {}
 function words.require(name)
+  if next(under_way) then shared[name] = true end
   if results[name] ~= nil then return results[name] end
   if under_way[name] then fail(("%s.lua requires itself"):format(name)) end
   local chunk, problem = compile(name)
@@ -105,7 +106,13 @@ function words.require(name)
   return result
 end
 
-return words.require
+-- Once the game has read what a file returns, Lua need not keep it, unless other files require it too and
+-- must be given the same tables again. A file released and then required is run anew.
+local function release(name)
+  if not shared[name] then results[name] = nil end
+end
+
+return words.require, release
 )lua";
 
 }  // namespace zelmar

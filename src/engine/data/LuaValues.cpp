@@ -12,6 +12,7 @@ constexpr int kDeepestNesting = 150;
 constexpr int kStackPerLevel = 6;
 /// Positions, turns, sizes and colours.
 constexpr std::size_t kLongestSharedList = 4;
+constexpr const char* kIdentitiesKey = "description numbers";
 
 class Reader {
  public:
@@ -51,8 +52,33 @@ class Reader {
     return text;
   }
 
+  // The number of a description that earlier conversions met, or of one met now for the first time. The
+  // numbers sit in a table with weak keys: a table that Lua collects takes its number with it, and a new
+  // table at the same address gets a new one.
+  std::int64_t Identify(int index) {
+    if (luaL_getsubtable(m_Lua, LUA_REGISTRYINDEX, kIdentitiesKey) == 0) {
+      lua_createtable(m_Lua, 0, 1);
+      lua_pushliteral(m_Lua, "k");
+      lua_setfield(m_Lua, -2, "__mode");
+      lua_setmetatable(m_Lua, -2);
+    }
+    lua_pushvalue(m_Lua, index);
+    if (lua_rawget(m_Lua, -2) == LUA_TNUMBER) {
+      const std::int64_t known = lua_tointeger(m_Lua, -1);
+      lua_pop(m_Lua, 2);
+      return known;
+    }
+    lua_pop(m_Lua, 1);
+    const std::int64_t identity = ++m_Cache->lastDescription;
+    lua_pushvalue(m_Lua, index);
+    lua_pushinteger(m_Lua, identity);
+    lua_rawset(m_Lua, -3);
+    lua_pop(m_Lua, 1);
+    return identity;
+  }
+
   Value ReadDescription(int index, int depth) {
-    const void* identity = lua_topointer(m_Lua, index);
+    const std::int64_t identity = m_Cache ? Identify(index) : 0;
     if (m_Cache && m_Cache->descriptions.contains(identity)) return m_Cache->descriptions.at(identity);
 
     const SourcePlace place{TextField(index, "file"), std::atoi(TextField(index, "line").c_str())};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -11,11 +12,13 @@ namespace zelmar {
 
 inline constexpr const char* kDescriptionMetatable = "Description";
 
-/// What conversions keep from one to the next: each description converted once, whose table the caller
-/// must keep alive in Lua, and one copy of each short list of numbers, which data repeats at every turn.
+/// What conversions keep from one to the next: each description converted once, and one copy of each short
+/// list of numbers, which data repeats at every turn. A description is known by a number that Lua keeps
+/// beside its table for as long as the table lives, so Lua may collect what no file can reach any more.
 struct LuaReadCache {
-  std::map<const void*, Value> descriptions;
+  std::map<std::int64_t, Value> descriptions;
   std::map<std::string, Value> numberLists;
+  std::int64_t lastDescription = 0;
 };
 
 /// Converts what is on the Lua stack at `index`; named fields come out sorted. Throws a `DataError` for

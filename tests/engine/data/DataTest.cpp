@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/data/DataCheck.h"
 #include "engine/data/DataFiles.h"
 #include "support/EngineTest.h"
@@ -203,6 +205,31 @@ TEST_F(Data, RepeatedListsOfNumbersAreReadOnceAndKeepTheirKindOfNumber) {
   EXPECT_NE(points.Find("real")->AsList()[0].If<double>(), nullptr);
   EXPECT_EQ(points.Find("named")->AsTable().fields.size(), 1);
   EXPECT_EQ(points.Find("long")->AsList().size(), 5);
+}
+
+TEST_F(Data, DescriptionsStayOneWhereFilesShareThemAndNewOnesAreNeverTakenForOld) {
+  WriteData("kit/looks", "return { glow = Stock \"Glow\" { count = 3 } }");
+  WriteData("first", "return require 'kit/looks'.glow");
+  WriteData("second", "return { require 'kit/looks'.glow, require 'first' }");
+  // Each file's own descriptions are let go once read; Lua may hand their room to the next ones.
+  for (int i = 0; i < 200; ++i) {
+    WriteData(fmt::format("single{}", i),
+              fmt::format("local junk = {{}} for j = 1, 300 do junk[j] = {{ j }} end "
+                          "return Stock \"N{}\" {{ count = {} }}",
+                          i, i));
+  }
+  DataFiles files({DataFolder()});
+  const Table* first = files.Evaluate("first").IfTable();
+  for (int i = 0; i < 200; ++i) {
+    const Table& single = *files.Evaluate(fmt::format("single{}", i)).IfTable();
+    ASSERT_EQ(single.name, fmt::format("N{}", i));
+    ASSERT_EQ(single.Find("count")->AsInteger(), i);
+  }
+  const std::vector<Value>& second = files.Evaluate("second").AsList();
+  EXPECT_EQ(second[0].IfTable(), first);
+  // A file that is required after the game has read it is run again, to the same content.
+  EXPECT_EQ(second[1].IfTable()->name, "Glow");
+  EXPECT_EQ(files.Evaluate("first").IfTable(), first);
 }
 
 }  // namespace
