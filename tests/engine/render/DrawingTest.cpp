@@ -173,6 +173,33 @@ TEST_F(DrawingTest, DrawablesInViewShareOneBatch) {
   EXPECT_THAT(ColorAt(kMiddle), Shows({0.75f, 0, 0}));
 }
 
+TEST_F(DrawingTest, AMeshOfMoreTrianglesThanTheDriverIsHandedAtOnceShowsEveryOne) {
+  // A quad for each pixel, square in the camera's view at a distance of 1.
+  constexpr int kSide = 64;
+  Mesh grid;
+  for (int row = 0; row < kSide; ++row) {
+    for (int column = 0; column < kSide; ++column) {
+      const auto corner = [&](int x, int y) {
+        return grid.AddVertex({2.0f * (column + x) / kSide - 1, 2.0f * (row + y) / kSide - 1, 1}, kWhite, {});
+      };
+      grid.AddQuad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+    }
+  }
+  grid.Commit();
+  Show(R"(object "Grid" { MeshRenderer { material = Material { base = "Unlit", cull = "None" } } })");
+  Find<MeshRenderer>("Grid")->mesh = &grid;
+
+  for (int level = 0; level < Quality::LevelCount(); ++level) {
+    Quality::SetLevel(level);
+    const Pixels picture = Renderer::Screenshot();
+    int unlit = 0;
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) unlit += Rgb(picture.Get(x, y)) == Vec3(1) ? 0 : 1;
+    }
+    EXPECT_EQ(unlit, 0) << Quality::Current().name;
+  }
+}
+
 TEST_F(DrawingTest, ACameraWithNothingInViewOnlyClears) {
   Show(R"(card("#FF0000", { 0, 0, -2 }, 1))");
   Camera::Main()->backgroundColor = Color::FromHex(0x0000FF);

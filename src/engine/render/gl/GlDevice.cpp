@@ -12,6 +12,9 @@ namespace zelmar {
 namespace {
 
 constexpr float kLeastNearClip = 0.01f;
+/// A rasteriser on the processor's threads waits for a flush before it shades anything: a mesh larger than
+/// this goes over in pieces, so that its first part is shaded while the rest is still being set up.
+constexpr int kTrianglesPerFlush = 4000;
 
 bool UseDepthFromZero(Display& display) {
   if (!Contains(reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS)), "GL_EXT_clip_control"))
@@ -112,7 +115,7 @@ int GlDevice::Draw(const DrawItem& item) {
     glBindSampler(unit, SamplerFor(texture, material));
   }
   SetState(item);
-  return m_Meshes[item.mesh].Draw(*item.mesh, item.subMesh);
+  return m_Meshes[item.mesh].Draw(*item.mesh, item.subMesh, m_RasterisesInThreads ? kTrianglesPerFlush : 0);
 }
 
 void GlDevice::End() {

@@ -40,14 +40,17 @@ GlMesh::GlMesh()
       m_Vertices(glGenBuffers, glDeleteBuffers),
       m_Indices(glGenBuffers, glDeleteBuffers) {}
 
-int GlMesh::Draw(const Mesh& mesh, int subMesh) {
+int GlMesh::Draw(const Mesh& mesh, int subMesh, int trianglesPerFlush) {
   glBindVertexArray(m_Layout);
   if (std::exchange(m_Version, mesh.Version()) != mesh.Version()) Upload(mesh);
   if (subMesh < 0 || subMesh >= std::ssize(m_SubMeshes)) return 0;
   const Mesh::SubMesh& range = m_SubMeshes[subMesh];
-  if (range.indexCount == 0) return 0;
-  glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,
-                 BufferOffset(range.firstIndex * sizeof(Mesh::Index)));
+  const int indicesPerPiece = trianglesPerFlush > 0 ? 3 * trianglesPerFlush : range.indexCount;
+  for (int first = 0; first < range.indexCount; first += indicesPerPiece) {
+    if (first > 0) glFlush();
+    glDrawElements(GL_TRIANGLES, std::min(indicesPerPiece, range.indexCount - first), GL_UNSIGNED_INT,
+                   BufferOffset((range.firstIndex + first) * sizeof(Mesh::Index)));
+  }
   return range.indexCount / 3;
 }
 

@@ -10,8 +10,9 @@ class GlMesh {
  public:
   GlMesh();
 
-  /// Uploads the mesh if it has changed. Returns the number of triangles drawn.
-  int Draw(const Mesh& mesh, int subMesh);
+  /// Uploads the mesh if it has changed. Returns the number of triangles drawn. Given `trianglesPerFlush`, a
+  /// longer sub-mesh goes to the driver in pieces of that many triangles, each flushed but the last.
+  int Draw(const Mesh& mesh, int subMesh, int trianglesPerFlush = 0);
 
  private:
   void Upload(const Mesh& mesh);
