@@ -189,22 +189,33 @@ TEST_F(Data, AFileThatReturnsTheWrongKindOfThingIsNamed) {
                           "scenes/Number.lua: expected an object, an instance or a list of them, found 5"));
 }
 
-TEST_F(Data, RepeatedListsOfNumbersAreReadOnceAndKeepTheirKindOfNumber) {
+TEST_F(Data, RepeatedPlainTablesAreReadOnceAndKeepTheirKindsOfNumberAndTheirDescriptions) {
   WriteData("points",
             "return { a = { 1, 2, 3 }, b = { 1, 2, 3 }, real = { 1.0, 2, 3 }, named = { 1, 2, x = 3 }, "
-            "text = { 1, 'x' }, long = { 1, 2, 3, 4, 5 } }");
-  WriteData("more", "return { { 1, 2, 3 }, { 1, 'x' } }");
+            "text = { 1, 'x' }, long = { 1, 2, 3, 4, 5 }, zero = { 0.0 }, minus = { -0.0 }, "
+            "set = { size = { 1, 2, 3 }, names = { 'a', 'b' } }, again = { names = { 'a', 'b' }, size = { 1, "
+            "2, 3 } }, "
+            "first = { Stock 'One' { count = 1 } }, second = { Stock 'One' { count = 1 } } }");
+  WriteData("more", "return { { 1, 2, 3 }, { 1, 'x' }, { 1, 2, x = 3 }, { 1, 2, 3, 4, 5 } }");
   DataFiles files({DataFolder()});
   const Table& points = files.Evaluate("points").AsTable();
-  const Table& more = files.Evaluate("more").AsList()[0].AsTable();
-  EXPECT_EQ(&points.Find("a")->AsTable(), &points.Find("b")->AsTable());
-  EXPECT_EQ(&points.Find("a")->AsTable(), &more);
-  EXPECT_NE(&points.Find("a")->AsTable(), &points.Find("real")->AsTable());
-  EXPECT_NE(&points.Find("text")->AsTable(), &files.Evaluate("more").AsList()[1].AsTable());
+  const std::vector<Value>& more = files.Evaluate("more").AsList();
+  const auto table = [&points](const char* name) { return &points.Find(name)->AsTable(); };
+  EXPECT_EQ(table("a"), table("b"));
+  EXPECT_EQ(table("a"), &more[0].AsTable());
+  EXPECT_EQ(table("text"), &more[1].AsTable());
+  EXPECT_EQ(table("named"), &more[2].AsTable());
+  EXPECT_EQ(table("long"), &more[3].AsTable());
+  EXPECT_EQ(table("set"), table("again"));
+  EXPECT_NE(table("a"), table("real"));
+  EXPECT_NE(table("zero"), table("minus"));
   EXPECT_NE(points.Find("a")->AsList()[0].If<std::int64_t>(), nullptr);
   EXPECT_NE(points.Find("real")->AsList()[0].If<double>(), nullptr);
-  EXPECT_EQ(points.Find("named")->AsTable().fields.size(), 1);
-  EXPECT_EQ(points.Find("long")->AsList().size(), 5);
+  EXPECT_EQ(table("named")->fields.size(), 1);
+  EXPECT_EQ(table("long")->items.size(), 5);
+  // Two descriptions alike are two assets, and so are the lists that hold them.
+  EXPECT_NE(table("first"), table("second"));
+  EXPECT_NE(points.Find("first")->AsList()[0].IfTable(), points.Find("second")->AsList()[0].IfTable());
 }
 
 TEST_F(Data, DescriptionsStayOneWhereFilesShareThemAndNewOnesAreNeverTakenForOld) {
