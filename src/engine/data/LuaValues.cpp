@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <vector>
 
 #include <fmt/core.h>
 #include <lua.hpp>
@@ -180,6 +181,17 @@ std::size_t ContentHash::operator()(const Value& value) const {
   for (const auto& [name, item] : table.fields)
     hash = Combined(Combined(hash, std::hash<std::string>()(name)), HashOfItem(item));
   return hash;
+}
+
+void ForgetCollectedDescriptions(lua_State* lua, LuaReadCache& cache) {
+  std::vector<std::int64_t> living;
+  if (lua_getfield(lua, LUA_REGISTRYINDEX, kIdentitiesKey) == LUA_TTABLE) {
+    for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) living.push_back(lua_tointeger(lua, -1));
+  }
+  lua_pop(lua, 1);
+  std::ranges::sort(living);
+  std::erase_if(cache.descriptions,
+                [&living](const auto& entry) { return !std::ranges::binary_search(living, entry.first); });
 }
 
 Value ReadLuaValue(lua_State* lua, int index, LuaReadCache* cache) {

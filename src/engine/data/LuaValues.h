@@ -32,6 +32,10 @@ struct LuaReadCache {
   std::int64_t lastDescription = 0;
 };
 
+/// Lets go of the descriptions whose tables Lua has collected, which no conversion can meet again. Call it
+/// after a whole collection.
+void ForgetCollectedDescriptions(lua_State* lua, LuaReadCache& cache);
+
 /// Converts what is on the Lua stack at `index`; named fields come out sorted. Throws a `DataError` for
 /// functions, lists with holes and tables that hold themselves.
 Value ReadLuaValue(lua_State* lua, int index, LuaReadCache* cache = nullptr);

@@ -219,7 +219,10 @@ TEST_F(Data, RepeatedPlainTablesAreReadOnceAndKeepTheirKindsOfNumberAndTheirDesc
 }
 
 TEST_F(Data, DescriptionsStayOneWhereFilesShareThemAndNewOnesAreNeverTakenForOld) {
-  WriteData("kit/looks", "return { glow = Stock \"Glow\" { count = 3 } }");
+  // Big enough for the reader to collect Lua's garbage, and let go of what it has converted, after each file.
+  WriteData("kit/looks",
+            "local filler = {} for j = 1, 20000 do filler[j] = { j } end "
+            "return { glow = Stock \"Glow\" { count = 3 }, filler = filler }");
   WriteData("first", "return require 'kit/looks'.glow");
   WriteData("second", "return { require 'kit/looks'.glow, require 'first' }");
   // Each file's own descriptions are let go once read; Lua may hand their room to the next ones.
