@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/data/DataCheck.h"
@@ -244,6 +246,18 @@ TEST_F(Data, DescriptionsStayOneWhereFilesShareThemAndNewOnesAreNeverTakenForOld
   // A file that is required after the game has read it is run again, to the same content.
   EXPECT_EQ(second[1].IfTable()->name, "Glow");
   EXPECT_EQ(files.Evaluate("first").IfTable(), first);
+}
+
+// Places share one copy of each file's name, which outlasts the text that an error was first given.
+TEST(DataErrors, KeepTheirFileAndLineOnceTheNameTheyWereGivenIsGone) {
+  std::optional<DataError> error;
+  {
+    const std::string file = "templates/" + std::string(40, 'x') + ".lua";
+    error.emplace("a cause", SourcePlace(file, 7));
+  }
+  const std::string expected = "templates/" + std::string(40, 'x') + ".lua:7: \"Pod\": a cause";
+  EXPECT_EQ(error->Within("\"Pod\"").what(), expected);
+  EXPECT_EQ(error->InFile("other.lua").Within("\"Pod\"").what(), expected);
 }
 
 }  // namespace
