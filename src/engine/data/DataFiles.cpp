@@ -111,6 +111,7 @@ void DataFiles::CollectGarbage() {
   if (kilobytes < m_KilobytesInUse + std::max(m_KilobytesInUse / kGarbageShare, kLeastGarbageKilobytes))
     return;
   lua_gc(lua, LUA_GCCOLLECT);
+  ForgetCollectedDescriptions(lua, m_ReadCache);
   m_KilobytesInUse = lua_gc(lua, LUA_GCCOUNT);
 }
 

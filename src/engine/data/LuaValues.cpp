@@ -1,5 +1,10 @@
 #include "engine/data/LuaValues.h"
 
+#include <algorithm>
+#include <bit>
+#include <functional>
+#include <vector>
+
 #include <fmt/core.h>
 #include <lua.hpp>
 
@@ -10,9 +15,35 @@ namespace {
 
 constexpr int kDeepestNesting = 150;
 constexpr int kStackPerLevel = 6;
-/// Positions, turns, sizes and colours.
-constexpr std::size_t kLongestSharedList = 4;
 constexpr const char* kIdentitiesKey = "description numbers";
+
+// Reals by their bits, so that 0 and -0 stay apart; integers and reals stay apart by their kinds.
+bool SameItem(const Value& a, const Value& b) {
+  if (a.IfTable() || b.IfTable()) return a.IfTable() == b.IfTable();
+  if (const auto* flag = a.If<bool>()) return b.If<bool>() && *flag == *b.If<bool>();
+  if (const auto* integer = a.If<std::int64_t>())
+    return b.If<std::int64_t>() && *integer == *b.If<std::int64_t>();
+  if (const auto* real = a.If<double>()) {
+    return b.If<double>() &&
+           std::bit_cast<std::uint64_t>(*real) == std::bit_cast<std::uint64_t>(*b.If<double>());
+  }
+  if (const auto* text = a.If<std::string>()) return b.If<std::string>() && *text == *b.If<std::string>();
+  return a.IsNil() && b.IsNil();
+}
+
+std::size_t HashOfItem(const Value& value) {
+  if (const Table* table = value.IfTable()) return std::hash<const Table*>()(table);
+  if (const auto* flag = value.If<bool>()) return *flag ? 1 : 2;
+  if (const auto* integer = value.If<std::int64_t>()) return std::hash<std::int64_t>()(*integer);
+  if (const auto* real = value.If<double>())
+    return std::hash<std::uint64_t>()(std::bit_cast<std::uint64_t>(*real)) + 3;
+  if (const auto* text = value.If<std::string>()) return std::hash<std::string>()(*text);
+  return 0;
+}
+
+std::size_t Combined(std::size_t seed, std::size_t hash) {
+  return seed ^ (hash + 0x9e3779b97f4a7c15 + (seed << 6) + (seed >> 2));
+}
 
 class Reader {
  public:
@@ -120,25 +151,12 @@ class Reader {
     return table;
   }
 
-  // Tables are read-only once made, so one copy can serve every place that holds the same numbers.
+  // Tables are read-only once made, so one copy can serve every place that holds the same content. Its
+  // tables are shared already, so comparing them by identity compares them whole. A plain table has no place
+  // in a file of its own: faults in it are told at the description around it.
   Value Shared(Table table) {
-    if (!m_Cache || !table.fields.empty() || table.items.empty() || table.items.size() > kLongestSharedList)
-      return table;
-    std::string key;
-    for (const Value& item : table.items) {
-      if (const auto* integer = item.If<std::int64_t>()) {
-        key += 'i';
-        key.append(reinterpret_cast<const char*>(integer), sizeof(*integer));
-      } else if (const auto* real = item.If<double>()) {
-        key += 'r';
-        key.append(reinterpret_cast<const char*>(real), sizeof(*real));
-      } else {
-        return table;
-      }
-    }
-    const auto [found, isNew] = m_Cache->numberLists.try_emplace(std::move(key));
-    if (isNew) found->second = std::move(table);
-    return found->second;
+    if (!m_Cache) return table;
+    return *m_Cache->plainTables.insert(Value(std::move(table))).first;
   }
 
   lua_State* m_Lua;
@@ -146,6 +164,35 @@ class Reader {
 };
 
 }  // namespace
+
+bool SameContent::operator()(const Value& a, const Value& b) const {
+  const Table &first = *a.IfTable(), &second = *b.IfTable();
+  return first.items.size() == second.items.size() && first.fields.size() == second.fields.size() &&
+         std::ranges::equal(first.items, second.items, SameItem) &&
+         std::ranges::equal(first.fields, second.fields, [](const auto& x, const auto& y) {
+           return x.first == y.first && SameItem(x.second, y.second);
+         });
+}
+
+std::size_t ContentHash::operator()(const Value& value) const {
+  const Table& table = *value.IfTable();
+  std::size_t hash = Combined(table.items.size(), table.fields.size());
+  for (const Value& item : table.items) hash = Combined(hash, HashOfItem(item));
+  for (const auto& [name, item] : table.fields)
+    hash = Combined(Combined(hash, std::hash<std::string>()(name)), HashOfItem(item));
+  return hash;
+}
+
+void ForgetCollectedDescriptions(lua_State* lua, LuaReadCache& cache) {
+  std::vector<std::int64_t> living;
+  if (lua_getfield(lua, LUA_REGISTRYINDEX, kIdentitiesKey) == LUA_TTABLE) {
+    for (lua_pushnil(lua); lua_next(lua, -2); lua_pop(lua, 1)) living.push_back(lua_tointeger(lua, -1));
+  }
+  lua_pop(lua, 1);
+  std::ranges::sort(living);
+  std::erase_if(cache.descriptions,
+                [&living](const auto& entry) { return !std::ranges::binary_search(living, entry.first); });
+}
 
 Value ReadLuaValue(lua_State* lua, int index, LuaReadCache* cache) {
   return Reader(lua, cache).Read(index, {}, 0);

@@ -1,8 +1,20 @@
 #include "engine/reflection/Value.h"
 
+#include <mutex>
+#include <set>
+
 #include <fmt/core.h>
 
 namespace zelmar {
+
+SourcePlace::SourcePlace(std::string_view file, int line) : line(line) {
+  if (file.empty()) return;
+  static std::mutex guard;
+  static std::set<std::string, std::less<>> names;
+  const std::lock_guard lock(guard);
+  const auto known = names.find(file);
+  this->file = known != names.end() ? *known : *names.emplace(file).first;
+}
 
 Value::Value(Table table) : m_Data(std::make_shared<const Table>(std::move(table))) {}
 

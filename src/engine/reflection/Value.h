@@ -76,8 +76,12 @@ class Value {
       m_Data;
 };
 
+/// A place in a data file. Each file's name is kept once for the run, however many places it holds.
 struct SourcePlace {
-  std::string file;
+  SourcePlace() = default;
+  SourcePlace(std::string_view file, int line = 0);
+
+  std::string_view file;
   /// 0 for the file as a whole.
   int line = 0;
 };

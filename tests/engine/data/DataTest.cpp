@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "engine/data/DataCheck.h"
@@ -189,26 +191,40 @@ TEST_F(Data, AFileThatReturnsTheWrongKindOfThingIsNamed) {
                           "scenes/Number.lua: expected an object, an instance or a list of them, found 5"));
 }
 
-TEST_F(Data, RepeatedListsOfNumbersAreReadOnceAndKeepTheirKindOfNumber) {
+TEST_F(Data, RepeatedPlainTablesAreReadOnceAndKeepTheirKindsOfNumberAndTheirDescriptions) {
   WriteData("points",
             "return { a = { 1, 2, 3 }, b = { 1, 2, 3 }, real = { 1.0, 2, 3 }, named = { 1, 2, x = 3 }, "
-            "text = { 1, 'x' }, long = { 1, 2, 3, 4, 5 } }");
-  WriteData("more", "return { { 1, 2, 3 }, { 1, 'x' } }");
+            "text = { 1, 'x' }, long = { 1, 2, 3, 4, 5 }, zero = { 0.0 }, minus = { -0.0 }, "
+            "set = { size = { 1, 2, 3 }, names = { 'a', 'b' } }, again = { names = { 'a', 'b' }, size = { 1, "
+            "2, 3 } }, "
+            "first = { Stock 'One' { count = 1 } }, second = { Stock 'One' { count = 1 } } }");
+  WriteData("more", "return { { 1, 2, 3 }, { 1, 'x' }, { 1, 2, x = 3 }, { 1, 2, 3, 4, 5 } }");
   DataFiles files({DataFolder()});
   const Table& points = files.Evaluate("points").AsTable();
-  const Table& more = files.Evaluate("more").AsList()[0].AsTable();
-  EXPECT_EQ(&points.Find("a")->AsTable(), &points.Find("b")->AsTable());
-  EXPECT_EQ(&points.Find("a")->AsTable(), &more);
-  EXPECT_NE(&points.Find("a")->AsTable(), &points.Find("real")->AsTable());
-  EXPECT_NE(&points.Find("text")->AsTable(), &files.Evaluate("more").AsList()[1].AsTable());
+  const std::vector<Value>& more = files.Evaluate("more").AsList();
+  const auto table = [&points](const char* name) { return &points.Find(name)->AsTable(); };
+  EXPECT_EQ(table("a"), table("b"));
+  EXPECT_EQ(table("a"), &more[0].AsTable());
+  EXPECT_EQ(table("text"), &more[1].AsTable());
+  EXPECT_EQ(table("named"), &more[2].AsTable());
+  EXPECT_EQ(table("long"), &more[3].AsTable());
+  EXPECT_EQ(table("set"), table("again"));
+  EXPECT_NE(table("a"), table("real"));
+  EXPECT_NE(table("zero"), table("minus"));
   EXPECT_NE(points.Find("a")->AsList()[0].If<std::int64_t>(), nullptr);
   EXPECT_NE(points.Find("real")->AsList()[0].If<double>(), nullptr);
-  EXPECT_EQ(points.Find("named")->AsTable().fields.size(), 1);
-  EXPECT_EQ(points.Find("long")->AsList().size(), 5);
+  EXPECT_EQ(table("named")->fields.size(), 1);
+  EXPECT_EQ(table("long")->items.size(), 5);
+  // Two descriptions alike are two assets, and so are the lists that hold them.
+  EXPECT_NE(table("first"), table("second"));
+  EXPECT_NE(points.Find("first")->AsList()[0].IfTable(), points.Find("second")->AsList()[0].IfTable());
 }
 
 TEST_F(Data, DescriptionsStayOneWhereFilesShareThemAndNewOnesAreNeverTakenForOld) {
-  WriteData("kit/looks", "return { glow = Stock \"Glow\" { count = 3 } }");
+  // Big enough for the reader to collect Lua's garbage, and let go of what it has converted, after each file.
+  WriteData("kit/looks",
+            "local filler = {} for j = 1, 20000 do filler[j] = { j } end "
+            "return { glow = Stock \"Glow\" { count = 3 }, filler = filler }");
   WriteData("first", "return require 'kit/looks'.glow");
   WriteData("second", "return { require 'kit/looks'.glow, require 'first' }");
   // Each file's own descriptions are let go once read; Lua may hand their room to the next ones.
@@ -230,6 +246,18 @@ TEST_F(Data, DescriptionsStayOneWhereFilesShareThemAndNewOnesAreNeverTakenForOld
   // A file that is required after the game has read it is run again, to the same content.
   EXPECT_EQ(second[1].IfTable()->name, "Glow");
   EXPECT_EQ(files.Evaluate("first").IfTable(), first);
+}
+
+// Places share one copy of each file's name, which outlasts the text that an error was first given.
+TEST(DataErrors, KeepTheirFileAndLineOnceTheNameTheyWereGivenIsGone) {
+  std::optional<DataError> error;
+  {
+    const std::string file = "templates/" + std::string(40, 'x') + ".lua";
+    error.emplace("a cause", SourcePlace(file, 7));
+  }
+  const std::string expected = "templates/" + std::string(40, 'x') + ".lua:7: \"Pod\": a cause";
+  EXPECT_EQ(error->Within("\"Pod\"").what(), expected);
+  EXPECT_EQ(error->InFile("other.lua").Within("\"Pod\"").what(), expected);
 }
 
 }  // namespace

@@ -291,6 +291,12 @@ TEST_F(DrawingTest, RepaintedRowsShowOnceTheyAreUploaded) {
     corner->texture.UploadRows(0, 1);
     EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows(Rgb(color)));
   }
+  // The driver's room for a picture is fixed once given; a picture of a new size needs new room.
+  for (const int side : {4, 2}) {
+    corner->texture.EditPixels() = Pixels({side, side}, Color(0, side == 4 ? 1 : 0, 1, 1));
+    corner->texture.Upload();
+    EXPECT_THAT(ColorAt({0.25f, 0.25f}), Shows({0, side == 4 ? 1.0f : 0.0f, 1})) << side;
+  }
 }
 
 TEST_F(DrawingTest, APictureOfOneChannelReadsAsRedOrAsTheAlphaOfWhite) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 #include <vector>
 
@@ -37,9 +38,25 @@ void UploadBytes(GLint level, GLenum format, GLenum channels, PixelSize size, co
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
-void UploadPixels(GLenum target, const Pixels& pixels, GLint level = 0) {
-  glTexImage2D(target, level, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+void UploadPixels(GLenum target, const Pixels& pixels) {
+  glTexImage2D(target, 0, GL_RGBA8, pixels.Size().x, pixels.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                pixels.All().data());
+}
+
+/// A picture's levels, from its own size down to one pixel.
+GLsizei LevelCount(PixelSize size) { return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))); }
+
+// Room for every level at once, so the driver holds the picture once: levels given one by one are kept apart
+// until the first draw copies them into a whole, and for that moment the driver holds the picture twice.
+void Reserve(PixelSize size, bool mipmaps, bool greyAndAlpha) {
+  glTexStorage2D(GL_TEXTURE_2D, mipmaps ? LevelCount(size) : 1, greyAndAlpha ? GL_RG8 : GL_RGBA8, size.x,
+                 size.y);
+}
+
+void FillBytes(GLint level, GLenum channels, PixelSize size, const std::uint8_t* bytes) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, size.x, size.y, channels, GL_UNSIGNED_BYTE, bytes);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 // Clouds and smoke are grey and see-through: two channels hold them whole, in half the memory.
@@ -56,12 +73,14 @@ void UploadGreyAndAlpha(const Pixels& pixels, GLint level) {
   std::vector<std::uint8_t> bytes;
   bytes.reserve(pixels.All().size() * 2);
   for (const Pixel& pixel : pixels.All()) bytes.insert(bytes.end(), {pixel.r, pixel.a});
-  UploadBytes(level, GL_RG8, GL_RG, pixels.Size(), bytes.data());
+  FillBytes(level, GL_RG, pixels.Size(), bytes.data());
 }
 
 /// The halving keeps a grey picture grey, so each of its mipmaps fits the same two channels.
 void UploadLevel(const Pixels& pixels, GLint level, bool greyAndAlpha) {
-  greyAndAlpha ? UploadGreyAndAlpha(pixels, level) : UploadPixels(GL_TEXTURE_2D, pixels, level);
+  if (greyAndAlpha) return UploadGreyAndAlpha(pixels, level);
+  glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Size().x, pixels.Size().y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  pixels.All().data());
 }
 
 /// The next smaller mipmap: each pixel the mean of the two by two beneath it, with a last odd row or
@@ -117,6 +136,7 @@ void UploadPicture(const Texture& texture) {
   const auto upload = [&texture, fromFile](const Pixels& picture) {
     const bool greyAndAlpha = fromFile && IsGreyAndSeeThrough(picture);
     SetSwizzle(GL_TEXTURE_2D, greyAndAlpha ? kGreyAndAlpha : kAsStored);
+    Reserve(picture.Size(), texture.mipmaps, greyAndAlpha);
     texture.mipmaps ? UploadWithMipmaps(picture, greyAndAlpha) : UploadLevel(picture, 0, greyAndAlpha);
   };
   if (!fromFile || texture.HoldsPixels()) {
@@ -153,12 +173,12 @@ void UploadFaces(const CubeMap& cube) {
 
 }  // namespace
 
-GlTexture::GlTexture() : m_Name(glGenTextures, glDeleteTextures) {}
+GlTexture::GlTexture() { m_Name.emplace(glGenTextures, glDeleteTextures); }
 
 void GlTexture::Bind(const Texture& texture) {
   const auto* cube = dynamic_cast<const CubeMap*>(&texture);
   const GLenum target = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
-  glBindTexture(target, m_Name);
+  glBindTexture(target, *m_Name);
   if (std::exchange(m_Version, texture.Version()) == texture.Version()) return;
   const auto [first, end] = texture.TakeChangedRows();
   const PixelSize size = texture.Size();
@@ -170,6 +190,11 @@ void GlTexture::Bind(const Texture& texture) {
   }
   if (!cube && sameSize && !texture.mipmaps && texture.File().empty() && end <= size.y)
     return UploadRows(texture.GetPixels(), first, end - first);
+  // A picture's room is fixed once given, so a new one takes a new name.
+  if (!cube && std::exchange(m_Reserved, true)) {
+    m_Name.emplace(glGenTextures, glDeleteTextures);
+    glBindTexture(target, *m_Name);
+  }
   // Otherwise the driver keeps room for mipmaps that never come.
   if (!texture.mipmaps) glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, 0);
   if (!cube) return UploadPicture(texture);

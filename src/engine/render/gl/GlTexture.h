@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/GlName.h"
 #include "engine/render/resources/Texture.h"
 
@@ -14,7 +16,9 @@ class GlTexture {
   void Bind(const Texture& texture);
 
  private:
-  GlName m_Name;
+  std::optional<GlName> m_Name;
+  /// Whether the name has been given room for a picture.
+  bool m_Reserved = false;
   std::uint32_t m_Version = 0;
   PixelSize m_Size{0};
 };

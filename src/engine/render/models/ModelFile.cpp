@@ -99,6 +99,12 @@ class GltfReader {
       mesh->EndSubMesh(MaterialOf(primitive).Name());
     }
     if (mesh->normals.size() != mesh->positions.size()) mesh->RecalculateNormals();
+    // A model's meshes stay as read for the run: room left by growing the lists would stay with them.
+    mesh->positions.shrink_to_fit();
+    mesh->normals.shrink_to_fit();
+    mesh->colors.shrink_to_fit();
+    mesh->uvs.shrink_to_fit();
+    mesh->indices.shrink_to_fit();
     mesh->Commit();
     return mesh;
   }
